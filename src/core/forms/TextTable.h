@@ -1,0 +1,25 @@
+#pragma once
+// A window's string table: texts by key ("IDS_0", "IDS_1", ...), English column shown.
+// Kept as data so that another language column can be added without touching a model.
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace fvx {
+
+class TextTable {
+ public:
+  TextTable(std::initializer_list<std::pair<const std::string, std::string>> english) : english_(english) {}
+  // An unknown key gives the key itself, so a missing entry shows up instead of an empty box.
+  std::string Text(const std::string& key) const {
+    auto found = english_.find(key);
+    return found == english_.end() ? key : found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> english_;
+};
+
+}  // namespace fvx

@@ -1,0 +1,21 @@
+#pragma once
+// What the operating system tells the program: separators, folders, dates, error texts,
+// and ending the process.
+#include <string>
+
+namespace fvx {
+
+class System {
+ public:
+  virtual ~System() = default;
+  virtual char DecimalSeparator() const = 0;
+  virtual char ThousandSeparator() const = 0;  // '\0' when the locale has none
+  virtual std::string ExecutablePath() const = 0;
+  virtual std::string TempPath() const = 0;  // the private temporary folder, created on demand
+  virtual std::string ShortDate() const = 0;  // today in the locale's short form
+  virtual std::string ErrorText(int code) const = 0;  // the system's text for an error number
+  // Ends the process after a fatal box. The test implementation throws instead.
+  [[noreturn]] virtual void Terminate(int exitCode) = 0;
+};
+
+}  // namespace fvx

@@ -1,0 +1,146 @@
+#include "core/project/NumberFormat.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "core/project/ProjectState.h"
+
+namespace fvx {
+namespace {
+
+// Fixed-point text of a non-negative value with "." and no grouping.
+std::string FixedText(double magnitude, int decimals) {
+  std::array<char, 400> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                    std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+  if (result.ec != std::errc{}) return "0";
+  return std::string(buffer.data(), result.ptr);
+}
+
+int SeparatorCount(double magnitude) {
+  if (magnitude >= 1e9) return 3;
+  if (magnitude >= 1e6) return 2;
+  if (magnitude >= 1e3) return 1;
+  return 0;
+}
+
+std::string Grouped(double value, int decimals, char decimalChar, char thousandChar) {
+  const bool negative = value < 0;
+  const double magnitude = negative ? -value : value;
+  if (!std::isfinite(magnitude)) return negative ? "-0" : "0";
+  std::string text = FixedText(magnitude, decimals);
+  std::size_t integerEnd = text.find('.');
+  if (integerEnd == std::string::npos) {
+    integerEnd = text.size();
+  } else {
+    text[integerEnd] = decimalChar;
+  }
+  const int separators = SeparatorCount(magnitude);
+  for (int i = 1; i <= separators && integerEnd > static_cast<std::size_t>(3 * i); ++i) {
+    text.insert(integerEnd - 3 * i, 1, thousandChar);
+  }
+  return negative ? "-" + text : text;
+}
+
+std::string Normalised(const Separators& separators, std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (const char c : text) {
+    if (c == separators.thousand) continue;
+    plain += c == separators.decimal ? '.' : c;
+  }
+  return plain;
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text;
+}
+
+double LeadingNumber(std::string_view text) {
+  text = SkipBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (result.ec != std::errc{} || !std::isfinite(value)) return 0;
+  return value;
+}
+
+}  // namespace
+
+Separators SeparatorsOf(const ProjectState& state) { return {state.DecimalChar, state.ThousandChar}; }
+
+std::string FormatGrouped(const Separators& separators, int decimals, double value) {
+  return Grouped(value, decimals, decimals >= 1 ? separators.decimal : '.', separators.thousand);
+}
+std::string FormatGrouped(const ProjectState& state, int decimals, double value) {
+  return FormatGrouped(SeparatorsOf(state), decimals, value);
+}
+
+std::string FormatGroupedReal(const Separators& separators, int decimals, float value) {
+  return Grouped(static_cast<double>(value), decimals, '.', separators.thousand);
+}
+std::string FormatGroupedReal(const ProjectState& state, int decimals, float value) {
+  return FormatGroupedReal(SeparatorsOf(state), decimals, value);
+}
+
+std::string FormatPlain(int decimals, double value) {
+  const bool negative = value < 0;
+  if (!std::isfinite(value)) return "0";
+  const std::string text = FixedText(negative ? -value : value, decimals);
+  return negative ? "-" + text : text;
+}
+
+std::string FormatFileValue(int decimals, int width, double value) {
+  return PadRight(FormatPlain(decimals, value) + ";", width);
+}
+
+std::string PadRight(std::string_view text, int width) {
+  std::string padded(text);
+  if (width > 0 && padded.size() < static_cast<std::size_t>(width)) padded.append(width - padded.size(), ' ');
+  return padded;
+}
+
+double ParseLocalNumber(const Separators& separators, std::string_view text) {
+  return LeadingNumber(Normalised(separators, text));
+}
+double ParseLocalNumber(const ProjectState& state, std::string_view text) {
+  return ParseLocalNumber(SeparatorsOf(state), text);
+}
+
+float ParseLocalSingle(const Separators& separators, std::string_view text) {
+  const double value = ParseLocalNumber(separators, text);
+  if (std::fabs(value) > std::numeric_limits<float>::max()) return 0;
+  return static_cast<float>(value);
+}
+float ParseLocalSingle(const ProjectState& state, std::string_view text) {
+  return ParseLocalSingle(SeparatorsOf(state), text);
+}
+
+int LeadingInteger(std::string_view text) {
+  text = SkipBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc{} ? value : 0;
+}
+
+int ParseLocalInteger(const Separators& separators, std::string_view text) {
+  return LeadingInteger(Normalised(separators, text));
+}
+int ParseLocalInteger(const ProjectState& state, std::string_view text) {
+  return ParseLocalInteger(SeparatorsOf(state), text);
+}
+
+bool ReadPlainNumber(std::string_view text, double& value) {
+  double parsed = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::fixed);
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace fvx

@@ -1,0 +1,65 @@
+#include "core/project/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace fvx {
+namespace {
+
+constexpr Separators kGerman{',', '.'};
+constexpr Separators kEnglish{'.', ','};
+
+struct GroupedCase {
+  const char* name;
+  Separators separators;
+  int decimals;
+  double value;
+  const char* expected;
+};
+
+TEST(FormatGrouped, MatchesTheShownForm) {
+  const GroupedCase cases[] = {
+      {"seven digits, German", kGerman, 2, 1234567.891, "1.234.567,89"},
+      {"negative whole", kGerman, 0, -2500, "-2.500"},
+      {"rounds up without a separator", kGerman, 2, 999.999, "1000,00"},
+      {"rounds up with one separator only", kGerman, 2, 999999.996, "1000.000,00"},
+      {"ten digits", kEnglish, 0, 1234567890, "1,234,567,890"},
+      {"three digits", kEnglish, 0, 999, "999"},
+      {"three separators at most", kEnglish, 0, 1234567890123, "1234,567,890,123"},
+      {"negative rounding to zero keeps its sign", kEnglish, 2, -0.001, "-0.00"},
+      {"equal separators fall back", Separators{'.', ','}, 2, 1234.5, "1,234.50"},
+      {"no decimals keeps the point out", kGerman, 0, 12.4, "12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormatGrouped(c.separators, c.decimals, c.value), c.expected);
+  }
+}
+
+TEST(FormatGroupedReal, KeepsThePointButGroups) {
+  EXPECT_EQ(FormatGroupedReal(kGerman, 2, 1234.5f), "1.234.50");
+  EXPECT_EQ(FormatGroupedReal(kGerman, 1, 12.25f), "12.2");
+}
+
+TEST(FormatFileValue, PadsAfterTheSemicolon) {
+  EXPECT_EQ(FormatFileValue(2, 15, 0.97), "0.97;          ");
+  EXPECT_EQ(FormatFileValue(0, 3, -12345), "-12345;");
+  EXPECT_EQ(PadRight("abc", 2), "abc");
+  EXPECT_EQ(PadRight("ab", 4), "ab  ");
+}
+
+TEST(ParseLocalNumber, ReadsTheShownForm) {
+  EXPECT_DOUBLE_EQ(ParseLocalNumber(kGerman, "1.234,5"), 1234.5);
+  EXPECT_DOUBLE_EQ(ParseLocalNumber(kGerman, "12.5"), 125);
+  EXPECT_DOUBLE_EQ(ParseLocalNumber(kEnglish, "1,234.5"), 1234.5);
+  EXPECT_DOUBLE_EQ(ParseLocalNumber(kEnglish, ""), 0);
+  EXPECT_DOUBLE_EQ(ParseLocalNumber(kEnglish, "abc"), 0);
+  EXPECT_DOUBLE_EQ(ParseLocalNumber(kEnglish, "inf"), 0);
+  EXPECT_DOUBLE_EQ(ParseLocalNumber(kEnglish, "nan"), 0);
+  EXPECT_EQ(ParseLocalInteger(kEnglish, "12.5"), 12);
+  EXPECT_EQ(ParseLocalInteger(kEnglish, "  -7x"), -7);
+  EXPECT_EQ(ParseLocalInteger(kEnglish, ""), 0);
+  EXPECT_FLOAT_EQ(ParseLocalSingle(kGerman, "0,768"), 0.768f);
+}
+
+}  // namespace
+}  // namespace fvx
