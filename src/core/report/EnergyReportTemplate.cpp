@@ -18,7 +18,7 @@ std::string TwoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to
 
 class PageBuilder {
  public:
-  explicit PageBuilder(ReportPage& page) : page_(page) {}
+  explicit PageBuilder(PreparedPage& page) : page_(page) {}
 
   ReportObject& Text(std::string name, double left, double top, double width, double height, std::string text,
                      ReportFont font = Plain, TextAlign align = TextAlign::Left, bool autoWidth = false) {
@@ -63,7 +63,7 @@ class PageBuilder {
     object.height = height;
     return object;
   }
-  ReportPage& page_;
+  PreparedPage& page_;
 };
 
 void AddHeading(PageBuilder& page) {

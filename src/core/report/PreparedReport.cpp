@@ -3,7 +3,7 @@
 namespace fvx {
 
 const ReportObject* PreparedReport::Find(const std::string& name) const {
-  for (const ReportPage& page : pages)
+  for (const PreparedPage& page : pages)
     for (const ReportObject& object : page.objects)
       if (object.name == name) return &object;
   return nullptr;

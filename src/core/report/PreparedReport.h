@@ -21,13 +21,13 @@ inline constexpr double BandOriginXMm = MarginMm;
 inline constexpr double BandOriginYMm = MarginMm + BandTopMm;
 }  // namespace report_page
 
-struct ReportPage {
+struct PreparedPage {
   std::vector<ReportObject> objects;
 };
 
 struct PreparedReport {
   std::string description;
-  std::vector<ReportPage> pages;
+  std::vector<PreparedPage> pages;
   // The object of that name on any page; nullptr when there is none.
   const ReportObject* Find(const std::string& name) const;
   ReportObject* Find(const std::string& name);

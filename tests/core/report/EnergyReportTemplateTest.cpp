@@ -72,7 +72,7 @@ TEST(EnergyReportTemplate, TwoPagesOfUniquelyNamedObjectsInsideTheirBand) {
   EXPECT_EQ(report.description, "Standard Report");
   ASSERT_EQ(report.pages.size(), 2u);
   std::set<std::string> names;
-  for (const ReportPage& page : report.pages) {
+  for (const PreparedPage& page : report.pages) {
     for (const ReportObject& object : page.objects) {
       SCOPED_TRACE(object.name);
       EXPECT_TRUE(names.insert(object.name).second) << "duplicate";
