@@ -16,6 +16,7 @@
 #include "core/forms/RadioButton.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
+#include "core/project/ParameterFields.h"
 #include "core/project/TReg.h"
 
 namespace fvx {
@@ -64,9 +65,8 @@ class TMULTIP {
   // Shows `page` and updates the page buttons; the wizard opens the window on a page this way.
   void SelectPage(int page);
 
-  // The bound fields by parameter number, for the parameter binding; nullptr where none.
-  Edit* BoundEdit(int listNumber);
-  ComboBox* BoundCombo(int listNumber);
+  // The field bound to a parameter number, for the parameter binding; neither where none.
+  BoundField FieldOf(int listNumber);
   // The ten fields of one curve (CurveIndex order: VFDE, DE, IVE, VAE, C1E, C2E), 100 % first.
   std::array<Edit*, 10> CurveFields(int curve);
   // A memo's text as it is kept and stored: every line followed by CR LF.
@@ -125,14 +125,17 @@ class TMULTIP {
  private:
   void ReadCurvesAndFactors();
   void ReadEffFlags();
-  void ReadCommonSettings(bool tickOptions);
-  void ApplyStoredCurrency();
-  void SetCurrency(int mode);
-  void ShowCurvesAndFactors(int factorDecimals);
-  void TickCurrency(int mode);
-  void TickCarbonSource(int mode);
-  void TickWeight(int weight);
-  std::string StoreText(const Edit& field) const;
+  void ReadCommonSettings(bool fromStart);
+  void ReadStoredCurrency();
+  void SetCurrency(int mode, const std::string& customSymbol);
+  void ShowCurvesAndFactors();
+  void TickCustomSelections();
+  void WriteCurves();
+  void WriteCarbonFootprint();
+  void WriteCurrency();
+  void MirrorCustomSelections();
+  // A number field's text in the store's form: no grouping, "." as decimal separator.
+  std::string StoreForm(const Edit& field) const;
 
   ProjectState& state_;
   ParameterTable& table_;
