@@ -1,19 +1,81 @@
 #pragma once
-// The data of the wizard's charts: the six energy charts and the duty-cycle chart, filled from
-// the calculation's results.
+// The wizard's graph step as data: the six energy charts (one per chart style, all filled in
+// every drawing run so that switching the style needs no new data), the duty-cycle chart of the
+// system data step, and the step's own controls with their handlers.
+#include <array>
+#include <string>
+
+#include "core/analysis/Chart.h"
+#include "core/analysis/EnergyResults.h"
+#include "core/forms/Button.h"
+#include "core/forms/CheckBox.h"
+#include "core/forms/ComboBox.h"
+#include "core/forms/Label.h"
+#include "core/forms/ScrollBar.h"
+
 namespace fvx {
 
 struct ProjectState;
+class Windows;
 
 class EnergyCharts {
  public:
-  explicit EnergyCharts(const ProjectState& state) : state_(state) {}
+  // The step as the wizard's creation leaves it: every chart in 3D, depth and rotation enabled.
+  explicit EnergyCharts(const ProjectState& state);
+
+  // Selector items: 0 cost, 1 annual hours, 2 time.
+  ComboBox SelectionGraphType;
+  CheckBox BW;         // "Pattern"
+  CheckBox CheckBox1;  // "3&D:"
+  ScrollBar Bar3D;     // depth, 1 ... 100 %
+  Label Label6A;       // "3D View  N%"
+  ScrollBar ScrollBar3;  // rotation, 270 ... 360 degrees
+  Button BitBtn9;      // "&Graph Type"
+  Button BitBtn16;     // "&Reset"
+  Button BitBtn17;     // "&Print Graph"
+  std::array<Label, 5> LegendLabels;  // Label1N ... Label5N: the series titles of the last graph
+
+  std::array<Chart, 6> Charts;  // Chart1 ... Chart6; GraphType n shows Charts[n - 1]
+  Chart DutyChart;              // one series, DutySeries1
+
   void ClearEnergyGraphs();
-  // Redraws the graph the chooser names: 0 cost, 1 annual hours, 2 time.
+  void DrawCostGraph();
+  void DrawHoursGraph();
+  void DrawTimeGraph();
+  // Redraws the graph the selector names: 0 cost, 1 annual hours, 2 time; any other draws nothing.
   void DrawSelectedGraph(int selection);
+  // Shows only the chart of GraphType; an out-of-range GraphType leaves all hidden.
+  void ShowSelectedChart();
+  // Solid fills, or a hatch per slot when "Pattern" is checked.
+  void ApplyGraphPattern();
   void RefreshDutyChart();
+  // Blue duty bars while the duty cycle totals 100, red otherwise.
+  void SetDutyBarsValid(bool totalIs100);
+
+  // The chart of GraphType, or nullptr when GraphType names none.
+  const Chart* SelectedChart() const;
+
+  // What the wizard's show handler does for this step and the duty chart.
+  void PrepareGraphPage();
+
+  // Handlers of the step's controls; the view updates the control, then calls the handler.
+  void SelectionGraphTypeChange();
+  void BWClick();
+  void CheckBox1Click();
+  void Bar3DChange();
+  void ScrollBar3Change();
+  void ResetGraphClick();
+  // Shows the graph type picker, then the chart it chose.
+  void BitBtn9Click(Windows& windows);
 
  private:
+  struct GraphContent;
+  static GraphContent SingleSeriesContent(std::string title, std::string valueAxis,
+                                          std::string pointValueAxis, const StepArray& data);
+  bool KnownApplication() const;
+  void FillCharts(const GraphContent& content);
+  std::string DepthCaption() const;
+
   const ProjectState& state_;
 };
 

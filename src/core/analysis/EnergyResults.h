@@ -44,6 +44,12 @@ struct EnergyResults {
   double AnnualCostCustom1 = 0, AnnualCostCustom2 = 0;
   double AnnualCostNoControl = 0;
   int AnnualHours = 0;
+  // False after a computation that stopped part-way (a curve value or efficiency of 0): the
+  // members then mix new and older figures, and the results page shows none of them.
+  bool EnergyResultsComplete = true;
+
+  // The unrounded saving shown in result rows 1 to 5 (rows not filled keep older values).
+  std::array<double, 5> RowSavings{};
 };
 
 }  // namespace fvx

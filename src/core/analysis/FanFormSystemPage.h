@@ -1,0 +1,33 @@
+#pragma once
+// The controls of the System Data page: operation, motor and drive data, the incentive, the duty cycle.
+#include <array>
+
+#include "core/forms/Button.h"
+#include "core/forms/Colour.h"
+#include "core/forms/Edit.h"
+#include "core/forms/Label.h"
+#include "core/forms/RadioButton.h"
+
+namespace fvx {
+
+struct FanFormSystemPage {
+  Edit A101, A102, A103, A104, A105, A106, A107, A108, A109;
+  Edit A110, A111, A112, A113, A114, A115, A116, A117, A118, A119;
+  Edit A173, A175;  // hidden: incentive kind and carbon footprint choice
+  Label Power_Label, Currency_label, Currency_label2, CompanyIncentiveLabel, DRIVEEFF;
+  Label FLD01A, FLD02A, FLD03A, FLD04A, FLD05A, FLD06A;
+  Label HDR01A, HDR04A, HDR05A, HDR06A, HDR07A, LBLAH01A, PROJECTNM01A, PAGELBL01A;
+  Label Label50, LabelMustEqual100;
+  RadioButton Incentive01, Incentive02;
+  Button Help, BitBtn19, ContinueStep2, GoBackStep2;
+  // Colour of the duty chart's bars: blue while the duty cycle totals 100, red otherwise.
+  Colour DutyBarColour = colours::Blue;
+
+  // The duty fields, 100 % flow first.
+  std::array<Edit*, 10> DutyFields() { return {&A110, &A111, &A112, &A113, &A114, &A115, &A116, &A117, &A118, &A119}; }
+  std::array<const Edit*, 10> DutyFields() const {
+    return {&A110, &A111, &A112, &A113, &A114, &A115, &A116, &A117, &A118, &A119};
+  }
+};
+
+}  // namespace fvx

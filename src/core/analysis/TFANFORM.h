@@ -1,0 +1,110 @@
+#pragma once
+// The analysis wizard as a model: the controls of its five pages as data, its handlers, the
+// energy calculation it drives and the results it shows. The view forwards each widget event to
+// the handler of the same name and then shows the controls again.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/analysis/EnergyCharts.h"
+#include "core/analysis/FanFormCustomerPage.h"
+#include "core/analysis/FanFormEstimationPage.h"
+#include "core/analysis/FanFormReportPage.h"
+#include "core/analysis/FanFormSystemPage.h"
+#include "core/forms/PageControl.h"
+#include "core/platform/Platform.h"
+#include "core/platform/Windows.h"
+
+namespace fvx {
+
+struct ProjectState;
+class ParameterTable;
+class TMULTIP;
+
+class TFANFORM : public FanFormCustomerPage,
+                 public FanFormSystemPage,
+                 public FanFormEstimationPage,
+                 public FanFormReportPage {
+ public:
+  // Runs the window's creation: page 0, bindings, `WizardReady`, `GraphType` 5.
+  TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform);
+
+  // Window frame.
+  std::string Caption;
+  PageControl PageControl1;
+  ModalResult modalResult = ModalResult::None;  // set when a button closes the wizard
+  EnergyCharts Charts;
+
+  // Set by the main window: its status panels and its Save Project command.
+  std::function<void()> UpdateStatusBar;
+  std::function<void()> SaveProject;
+
+  // Window events.
+  void FormShow();
+  void FormActivate();
+  void FormDeactivate();
+
+  // Fields and parameters.
+  void set_fields(int mode);  // 0 shows the parameter values, 1 stores the fields
+  void set_default_values();
+  // The wizard field bound to parameter `listNumber`, or nullptr when it has none here.
+  Edit* FieldOfParameter(int listNumber);
+
+  // Input validation.
+  bool KEYLOCK(char32_t key) const;  // true when the typed character is accepted
+  void CheckRange(Edit& field);
+  void A110Exit(Edit& field);
+  void CustomerTextChanged(Edit& field, const std::string& text);
+  bool DutyTotalValid();
+  void RefreshDutyDisplay();
+
+  // Navigation; the view sets `PageControl1.activePageIndex` to the clicked tab, then calls
+  // PageControl1Change.
+  void CONTINUECLICK();
+  void GOBACKCLICK();
+  void GoBackStep1Click();
+  void PageControl1Change();
+
+  // Calculation and results.
+  void RunEnergyEstimation();
+  void ComputeEnergy(int application);
+  void ShowEnergyResults(int application);
+  void MethodButtonClick(const MethodButton& button);
+  void LINE1Click();
+  void LINE2Click();
+  void LINE3Click();
+  void LINE4Click();
+  void LINECUSTOM1Click();
+  void LINECUSTOM2Click();
+
+  // Other buttons and choices.
+  void ResetStep1Click();
+  void HelpStep1Click();
+  void HelpClick();
+  void BitBtn19Click();
+  void BitBtn7Click();
+  void CFPButtonClick();
+  void BitBtn12Click();
+  void BitBtn10Click();
+  void BitBtn14Click();
+  void BitBtn15Click();
+  void NOTE3Click();
+  void ReportLayoutClick();
+  void Incentive01Click();
+  void Incentive02Click();
+  void CBFP_SELECTClick();
+  void RefreshCustomerNote();
+
+  // The numeric fields in the order `set_fields` treats them.
+  std::array<Edit*, 21> NumericFields();
+
+ private:
+  void InitialiseCaptions();
+
+  ProjectState& state_;
+  ParameterTable& parameters_;
+  TMULTIP& setup_;
+  Platform platform_;
+};
+
+}  // namespace fvx

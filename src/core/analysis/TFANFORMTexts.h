@@ -1,0 +1,117 @@
+#pragma once
+// The analysis wizard's string table and the keys its model and view use.
+#include "core/forms/TextTable.h"
+
+namespace fvx {
+
+const TextTable& TFANFORMTexts();
+
+// Keys of the wizard's string table, named after the text they hold.
+namespace fanform_text {
+// Page captions, index 0 to 4, and the step panels.
+inline constexpr const char* PageCustomer = "IDS_0";
+inline constexpr const char* PageSystem = "IDS_1";
+inline constexpr const char* PageEstimation = "IDS_2";
+inline constexpr const char* PageGraphs = "IDS_3";
+inline constexpr const char* PageReport = "IDS_4";
+inline constexpr const char* Step1 = "IDS_5";
+inline constexpr const char* Step2 = "IDS_6";
+inline constexpr const char* Step3 = "IDS_7";
+inline constexpr const char* Step4 = "IDS_8";
+inline constexpr const char* Step5 = "IDS_9";
+inline constexpr const char* Step6 = "IDS_10";
+// Customer information.
+inline constexpr const char* NameLabel = "IDS_11";
+inline constexpr const char* TitleLabel = "IDS_12";
+inline constexpr const char* CompanyLabel = "IDS_13";
+inline constexpr const char* AddressLabel = "IDS_14";
+inline constexpr const char* CountryLabel = "IDS_15";
+inline constexpr const char* CityLabel = "IDS_16";
+inline constexpr const char* TelephoneLabel = "IDS_17";
+inline constexpr const char* FaxLabel = "IDS_18";
+inline constexpr const char* EmailLabel = "IDS_19";
+inline constexpr const char* ProjectNameLabel = "IDS_20";
+inline constexpr const char* ProjectNameHint = "IDS_21";
+inline constexpr const char* Note1 = "IDS_22";
+inline constexpr const char* Note2 = "IDS_23";
+inline constexpr const char* Note3 = "IDS_24";
+inline constexpr const char* Note3Hint = "IDS_25";
+// System data.
+inline constexpr const char* HoursLabel = "IDS_26";
+inline constexpr const char* DaysLabel = "IDS_27";
+inline constexpr const char* WeeksLabel = "IDS_28";
+inline constexpr const char* HoursUnit = "IDS_29";
+inline constexpr const char* DaysUnit = "IDS_30";
+inline constexpr const char* WeeksUnit = "IDS_31";
+inline constexpr const char* PercentUnit = "IDS_32";
+inline constexpr const char* KilowattUnit = "IDS_33";
+inline constexpr const char* HorsepowerUnit = "IDS_34";
+inline constexpr const char* CostPerKwh = "IDS_35";  // FLD01A .. FLD06A
+inline constexpr const char* MotorPowerLabel = "IDS_36";
+inline constexpr const char* MotorEfficiencyLabel = "IDS_37";
+inline constexpr const char* DriveEfficiencyLabel = "IDS_38";
+inline constexpr const char* IncentiveLabel = "IDS_39";
+inline constexpr const char* VfdCostLabel = "IDS_40";
+inline constexpr const char* OneTimeIncentive = "IDS_41";
+inline constexpr const char* YearlyIncentive = "IDS_42";
+inline constexpr const char* DutyHint = "IDS_43";
+inline constexpr const char* MustEqual100 = "IDS_44";
+inline constexpr const char* DutyTotalWrong = "IDS_45";
+inline constexpr const char* DutyTotalNow = "IDS_46";
+inline constexpr const char* FlowAxisTitle = "IDS_47";
+inline constexpr const char* TimeAxisTitle = "IDS_48";
+// Headings the report copies (HDR01A .. HDR09A, PROJECTNM01A, LBLAH01A, PAGELBL01A).
+inline constexpr const char* Hdr01 = "IDS_49";
+inline constexpr const char* Hdr02 = "IDS_50";
+inline constexpr const char* Hdr03 = "IDS_51";
+inline constexpr const char* Hdr04 = "IDS_52";
+inline constexpr const char* Hdr05 = "IDS_53";
+inline constexpr const char* Hdr06 = "IDS_54";
+inline constexpr const char* Hdr07 = "IDS_55";
+inline constexpr const char* Hdr08 = "IDS_56";
+inline constexpr const char* Hdr09 = "IDS_57";
+inline constexpr const char* ProjectNm01 = "IDS_58";
+inline constexpr const char* Lblah01 = "IDS_59";
+inline constexpr const char* PageLbl01 = "IDS_60";
+// Estimation page.
+inline constexpr const char* NoSpeedControl = "IDS_61";
+inline constexpr const char* VariableSpeedDrive = "IDS_62";
+inline constexpr const char* OutletDamper = "IDS_63";
+inline constexpr const char* InletVane = "IDS_64";
+inline constexpr const char* ThrottlingValve = "IDS_65";
+inline constexpr const char* Never = "IDS_66";
+inline constexpr const char* Years = "IDS_67";
+inline constexpr const char* FanHeading = "IDS_68";
+inline constexpr const char* PumpHeading = "IDS_69";
+inline constexpr const char* NoSpeedControlInfo = "IDS_70";
+inline constexpr const char* ControlMethodHeading = "IDS_71";
+inline constexpr const char* CostSavingsHeading = "IDS_72";
+inline constexpr const char* EnergySavingsHeading = "IDS_73";
+inline constexpr const char* CarbonDioxideHeading = "IDS_74";
+inline constexpr const char* PaybackHeading = "IDS_75";
+inline constexpr const char* WeightDesign = "IDS_76";
+// Graphs and report pages.
+inline constexpr const char* GraphCost = "IDS_77";
+inline constexpr const char* GraphHours = "IDS_78";
+inline constexpr const char* GraphTime = "IDS_79";
+inline constexpr const char* GraphSelectHint = "IDS_80";
+inline constexpr const char* FinalReport = "IDS_81";
+inline constexpr const char* IncludeCarbonFootprint = "IDS_82";
+// Buttons.
+inline constexpr const char* ContinueButton = "IDS_83";
+inline constexpr const char* GoBackButton = "IDS_84";
+inline constexpr const char* ResetButton = "IDS_85";
+inline constexpr const char* HelpButton = "IDS_86";
+inline constexpr const char* CarbonSettingsButton = "IDS_87";
+inline constexpr const char* ReportLayoutButton = "IDS_88";
+inline constexpr const char* SaveEstimationButton = "IDS_89";
+inline constexpr const char* CloseButton = "IDS_90";
+inline constexpr const char* GoBackMainHint = "IDS_91";
+// Caption and application names.
+inline constexpr const char* ActiveFan = "IDS_92";
+inline constexpr const char* ActivePump = "IDS_93";
+inline constexpr const char* FanApplication = "IDS_94";
+inline constexpr const char* PumpApplication = "IDS_95";
+}  // namespace fanform_text
+
+}  // namespace fvx

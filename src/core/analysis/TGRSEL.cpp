@@ -1,0 +1,51 @@
+#include "core/analysis/TGRSEL.h"
+
+#include "core/analysis/SeriesColours.h"
+#include "core/analysis/TGRSELTexts.h"
+#include "core/project/ProjectState.h"
+
+namespace fvx {
+
+TGRSEL::TGRSEL(ProjectState& state) : state_(state) {
+  const TextTable& texts = TGRSELTexts();
+  Caption = texts.Text("IDS_0");
+  Label1.text = texts.Text("IDS_1");
+  close_button.caption = texts.Text("IDS_2");
+  Pictures = {GraphPicture{"Image1", 1, texts.Text("IDS_3")}, GraphPicture{"Image2", 2, texts.Text("IDS_4")},
+              GraphPicture{"Image5", 3, texts.Text("IDS_5")}, GraphPicture{"Image4", 4, texts.Text("IDS_6")},
+              GraphPicture{"Image3", 5, texts.Text("IDS_7")}, GraphPicture{"Image7", 6, texts.Text("IDS_8")}};
+}
+
+void TGRSEL::MarkCurrentChoice() {
+  for (GraphPicture& picture : Pictures) picture.frameVisible = picture.graphType == state_.GraphType;
+}
+
+void TGRSEL::FormShow() { MarkCurrentChoice(); }
+
+void TGRSEL::ImageClick(int graphType) {
+  state_.GraphType = graphType;
+  MarkCurrentChoice();
+}
+
+Chart TGRSEL::Thumbnail(SeriesKind kind) {
+  static constexpr std::array<std::array<double, 5>, 3> samples{{
+      {2, 5, 4, 7, 9}, {4, 7, 8, 9, 10}, {1, 3, 2, 4, 6}}};
+  Chart chart;
+  chart.kind = kind;
+  chart.view3D = true;
+  chart.legendVisible = false;
+  chart.axisLabelsVisible = false;
+  for (std::size_t slot = 0; slot < samples.size(); ++slot) {
+    ChartSeries series;
+    series.colour = SlotColour(kind, static_cast<int>(slot) + 1);
+    for (std::size_t i = 0; i < samples[slot].size(); ++i) {
+      const double step = (static_cast<double>(i) + 1) * 20;
+      const double value = samples[slot][i];
+      series.points.push_back(kind == SeriesKind::HorizontalBar ? ChartPoint{value, step} : ChartPoint{step, value});
+    }
+    chart.series.push_back(series);
+  }
+  return chart;
+}
+
+}  // namespace fvx

@@ -1,0 +1,21 @@
+#include "core/project/ParameterEntry.h"
+
+namespace fvx {
+
+int ParameterEntry::DecimalsOfStep(float step) {
+  if (step <= 1) return 0;
+  if (step <= 10) return 1;
+  if (step <= 100) return 2;
+  if (step <= 1000) return 3;
+  return 4;
+}
+
+std::string ParameterEntry::Code() const {
+  std::string code{letter, digit, '-'};
+  const unsigned list = listNumber % 100;
+  code += static_cast<char>('0' + list / 10);
+  code += static_cast<char>('0' + list % 10);
+  return code;
+}
+
+}  // namespace fvx

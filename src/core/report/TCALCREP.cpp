@@ -1,0 +1,108 @@
+#include "core/report/TCALCREP.h"
+
+#include "core/forms/Colour.h"
+#include "core/platform/Help.h"
+#include "core/platform/Platform.h"
+#include "core/project/NumberFormat.h"
+#include "core/project/ProjectState.h"
+#include "core/project/Utf8.h"
+#include "core/report/TCALCREPTexts.h"
+
+namespace fvx {
+namespace {
+
+namespace ids = calcrep_ids;
+
+std::string Text(const std::string& key) { return TCALCREPTexts().Text(key); }
+
+Label Caption(const std::string& key) { return Label{Text(key)}; }
+
+OverviewFigures Figures(const StepArray& power, const StepArray& hourCost, const StepArray& yearCost,
+                        double annualCost) {
+  return {&power, &hourCost, &yearCost, annualCost};
+}
+
+}  // namespace
+
+std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& r, int application, int method) {
+  const bool fan = application == 1;
+  const bool pump = application == 2;
+  if (!fan && !pump) return std::nullopt;
+  switch (method) {
+    case 1:
+      return fan ? Figures(r.StepPowerVfdFan, r.StepHourCostVfdFan, r.StepYearCostVfdFan, r.AnnualCostVfdFan)
+                 : Figures(r.StepPowerVfdPump, r.StepHourCostVfdPump, r.StepYearCostVfdPump, r.AnnualCostVfdPump);
+    case 2:
+      if (!fan) return std::nullopt;
+      return Figures(r.StepPowerDamper, r.StepHourCostDamper, r.StepYearCostDamper, r.AnnualCostDamper);
+    case 3:
+      return fan ? Figures(r.StepPowerVane, r.StepHourCostVane, r.StepYearCostVane, r.AnnualCostVane)
+                 : Figures(r.StepPowerValve, r.StepHourCostValve, r.StepYearCostValve, r.AnnualCostValve);
+    case 4:
+      return Figures(r.StepPowerCustom1, r.StepHourCostCustom1, r.StepYearCostCustom1, r.AnnualCostCustom1);
+    case 5:
+      return Figures(r.StepPowerCustom2, r.StepHourCostCustom2, r.StepYearCostCustom2, r.AnnualCostCustom2);
+    default:
+      return std::nullopt;
+  }
+}
+
+TCALCREP::TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel)
+    : Caption(Text(ids::Caption)),
+      FLOWM{Text(ids::Air), true, colours::Red},
+      LabelFlow(fvx::Caption(ids::Flow)),
+      LabelAnnualTime(fvx::Caption(ids::AnnualOperatingTime)),
+      LabelPercent(fvx::Caption(ids::Percent)),
+      LabelHours(fvx::Caption(ids::HoursPerYear)),
+      LabelOperational(fvx::Caption(ids::Operational)),
+      POWER_LABEL(fvx::Caption(ids::ShaftDesign)),
+      MULT1(fvx::Caption(ids::Multiplier)),
+      MULT2(fvx::Caption(ids::Multiplier)),
+      LabelCostPerHour(fvx::Caption(ids::CostPerHour)),
+      LabelOperatingCost(fvx::Caption(ids::OperatingCost)),
+      LabelTotal(fvx::Caption(ids::Total)),
+      LabelTotalPercent{"100"},
+      BitBtn3{Text(ids::HelpCaption), Text(ids::HelpHint)},
+      ESCCANCEL{Text(ids::CloseCaption), Text(ids::CloseHint)},
+      state_(state),
+      platform_(platform),
+      powerUnitLabel_(powerUnitLabel) {
+  for (int k = 0; k < 10; ++k) FlowCaptions[k].text = std::to_string((10 - k) * 10);
+}
+
+// Windows keep their designed pixel sizes on every screen, so there is nothing to scale.
+void TCALCREP::FormCreate() {}
+
+void TCALCREP::FormShow() {
+  POWER_LABEL.text = Text(ids::Shaft) + powerUnitLabel_.text;
+  Fill(state_.OverviewApplication, state_.OverviewMethod);
+}
+
+ModalResult TCALCREP::ESCCANCELClick() { return ModalResult::Cancel; }
+
+ModalResult TCALCREP::BitBtn3Click() {
+  platform_.help.ShowTopic("STEP4");
+  return ModalResult::Cancel;
+}
+
+std::string TCALCREP::MoneyPrefix() const { return Utf8Prefix(state_.CurrencySymbol.str() + "  ", 12); }
+
+void TCALCREP::Fill(int application, int method) {
+  const bool pump = application == 2;
+  FLOWM.text = Text(pump ? ids::Liquid : ids::Air);
+  const StepArray& hours = pump ? state_.PumpStepHours : state_.FanStepHours;
+  const auto figures = OverviewFiguresOf(state_, application, method);
+  const std::string money = MoneyPrefix();
+  for (int k = 0; k < 10; ++k) {
+    Ap[k].text = state_.DutyCycleText[k].str();
+    HRY[k].text = FormatGrouped(state_, 2, hours[k]);
+    if (!figures) continue;
+    SHP[k].text = FormatGrouped(state_, 2, (*figures->stepPower)[k]);
+    CPH[k].text = money + FormatGrouped(state_, 2, (*figures->stepHourCost)[k]);
+    OC[k].text = money + FormatGrouped(state_, 2, (*figures->stepYearCost)[k]);
+  }
+  TOTALCOST.text = figures ? money + FormatGrouped(state_, 0, figures->annualCost) : money;
+  TOTHOUR.text = FormatGrouped(state_, 2, pump ? state_.PumpTotalHours : state_.FanTotalHours);
+}
+
+}  // namespace fvx

@@ -1,0 +1,61 @@
+#pragma once
+// The calculation overview: for one control method, the share of time, hours, shaft power, hour
+// cost and year cost at each flow step, with the totals, exactly as the calculation left them.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/analysis/EnergyResults.h"
+#include "core/forms/Button.h"
+#include "core/forms/Label.h"
+#include "core/platform/Windows.h"
+
+namespace fvx {
+
+struct Platform;
+struct ProjectState;
+
+// The step arrays and the annual cost of one method; the arrays run from 100 % flow down.
+struct OverviewFigures {
+  const StepArray* stepPower;
+  const StepArray* stepHourCost;
+  const StepArray* stepYearCost;
+  double annualCost;
+};
+
+// Methods by number: fan 1 VFD, 2 outlet damper, 3 inlet guide vane, 4 and 5 the custom
+// controls; pump 1 VFD, 3 throttling valve, 4 and 5 the custom controls. Empty for any other pair.
+std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& results, int application, int method);
+
+class TCALCREP {
+ public:
+  // `powerUnitLabel` is the wizard's unit label of the motor power ("HP" or "kW").
+  TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel);
+
+  void FormCreate();
+  void FormShow();
+  ModalResult ESCCANCELClick();
+  ModalResult BitBtn3Click();
+
+  std::string Caption;
+  // Header.
+  Label FLOWM, LabelFlow, LabelAnnualTime, LabelPercent, LabelHours, LabelOperational;
+  Label POWER_LABEL, MULT1, MULT2, LabelCostPerHour, LabelOperatingCost;
+  // Body, element 0 the top row (100 % flow; the design names Ap10, HRY10, SHP10, CPH10, OC10),
+  // element 9 the bottom row (10 % flow; Ap100 ... OC100).
+  std::array<Label, 10> FlowCaptions;
+  std::array<Label, 10> Ap, HRY, SHP, CPH, OC;
+  // Total row.
+  Label LabelTotal, LabelTotalPercent, TOTHOUR, TOTALCOST;
+  Button BitBtn3, ESCCANCEL;
+
+ private:
+  void Fill(int application, int method);
+  std::string MoneyPrefix() const;
+
+  ProjectState& state_;
+  Platform& platform_;
+  const Label& powerUnitLabel_;
+};
+
+}  // namespace fvx

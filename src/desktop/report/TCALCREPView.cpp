@@ -1,0 +1,155 @@
+#include "desktop/report/TCALCREPView.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QString>
+
+#include "core/report/TCALCREP.h"
+
+namespace fvx {
+namespace {
+
+constexpr int kWidth = 665;
+constexpr int kHeight = 396;
+constexpr int kHeaderHeight = 56;
+constexpr int kTotalHeight = 34;
+constexpr int kButtonsHeight = 50;
+constexpr int kBodyHeight = kHeight - kHeaderHeight - kTotalHeight - kButtonsHeight;
+constexpr int kRowPitch = 24;
+constexpr int kLabelHeight = 18;
+
+// Left edge and width of the six columns: flow, % of time, hours, shaft power, hour cost, year cost.
+struct Column {
+  int left;
+  int width;
+};
+constexpr Column kFlow{8, 56}, kPercent{72, 56}, kHours{136, 96}, kPower{240, 100}, kHourCost{348, 140},
+    kYearCost{496, 160};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QColor ToQColor(const Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+}  // namespace
+
+TCALCREPView::TCALCREPView(TCALCREP& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(Q(model_.Caption));
+  setFixedSize(kWidth, kHeight);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  setFont(font);
+  BuildHeader();
+  BuildRows();
+  BuildTotals();
+  BuildButtons();
+  model_.FormCreate();
+}
+
+QWidget* TCALCREPView::Panel(int top, int height, bool bordered) {
+  auto* panel = new QFrame(this);
+  panel->setGeometry(0, top, kWidth, height);
+  if (bordered) {
+    panel->setFrameShape(QFrame::Box);
+    panel->setStyleSheet(QStringLiteral("QFrame { border: 1px solid white; }"
+                                        "QLabel { border: none; }"));
+  }
+  return panel;
+}
+
+QLabel* TCALCREPView::Place(QWidget* panel, const Label& label, const char* name, int left, int top, int width,
+                            Qt::Alignment alignment) {
+  auto* widget = new QLabel(panel);
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(left, top, width, kLabelHeight);
+  widget->setAlignment(alignment | Qt::AlignVCenter);
+  labels_.emplace_back(&label, widget);
+  return widget;
+}
+
+void TCALCREPView::BuildHeader() {
+  QWidget* header = Panel(0, kHeaderHeight, true);
+  const auto centre = Qt::AlignHCenter;
+  Place(header, model_.FLOWM, "FLOWM", kFlow.left, 6, kFlow.width, centre)->setFont([this] {
+    QFont medium = font();
+    medium.setBold(true);
+    return medium;
+  }());
+  Place(header, model_.LabelFlow, "LabelFlow", kFlow.left, 30, kFlow.width, centre);
+  Place(header, model_.LabelAnnualTime, "LabelAnnualTime", kPercent.left, 6, kPercent.width + kHours.width, centre);
+  Place(header, model_.LabelPercent, "LabelPercent", kPercent.left, 30, kPercent.width, centre);
+  Place(header, model_.LabelHours, "LabelHours", kHours.left, 30, kHours.width, centre);
+  Place(header, model_.LabelOperational, "LabelOperational", kPower.left, 6, kPower.width, centre);
+  Place(header, model_.POWER_LABEL, "POWER_LABEL", kPower.left, 30, kPower.width, centre);
+  Place(header, model_.MULT1, "MULT1", kHourCost.left, 6, kHourCost.width, centre);
+  Place(header, model_.LabelCostPerHour, "LabelCostPerHour", kHourCost.left, 30, kHourCost.width, centre);
+  Place(header, model_.MULT2, "MULT2", kYearCost.left, 6, kYearCost.width, centre);
+  Place(header, model_.LabelOperatingCost, "LabelOperatingCost", kYearCost.left, 30, kYearCost.width, centre);
+}
+
+void TCALCREPView::BuildRows() {
+  QWidget* body = Panel(kHeaderHeight, kBodyHeight, false);
+  const auto right = Qt::AlignRight;
+  for (int k = 0; k < 10; ++k) {
+    // The design names count downwards from the top row: Ap10 is 100 % flow, Ap100 is 10 %.
+    const std::string n = std::to_string((k + 1) * 10);
+    const int top = 8 + k * kRowPitch;
+    const auto name = [&n](const char* prefix) { return std::string(prefix) + n; };
+    Place(body, model_.FlowCaptions[k], name("Flow").c_str(), kFlow.left, top, kFlow.width, Qt::AlignHCenter);
+    Place(body, model_.Ap[k], name("Ap").c_str(), kPercent.left, top, kPercent.width, right);
+    Place(body, model_.HRY[k], name("HRY").c_str(), kHours.left, top, kHours.width, right);
+    Place(body, model_.SHP[k], name("SHP").c_str(), kPower.left, top, kPower.width, right);
+    Place(body, model_.CPH[k], name("CPH").c_str(), kHourCost.left, top, kHourCost.width, right);
+    Place(body, model_.OC[k], name("OC").c_str(), kYearCost.left, top, kYearCost.width, right);
+  }
+}
+
+void TCALCREPView::BuildTotals() {
+  QWidget* totals = Panel(kHeaderHeight + kBodyHeight, kTotalHeight, true);
+  const int top = (kTotalHeight - kLabelHeight) / 2;
+  Place(totals, model_.LabelTotal, "LabelTotal", kFlow.left, top, kFlow.width + 8, Qt::AlignLeft);
+  Place(totals, model_.LabelTotalPercent, "LabelTotalPercent", kPercent.left, top, kPercent.width, Qt::AlignRight);
+  Place(totals, model_.TOTHOUR, "TOTHOUR", kHours.left, top, kHours.width, Qt::AlignRight);
+  Place(totals, model_.TOTALCOST, "TOTALCOST", kYearCost.left, top, kYearCost.width, Qt::AlignRight);
+}
+
+void TCALCREPView::BuildButtons() {
+  QWidget* buttons = Panel(kHeight - kButtonsHeight, kButtonsHeight, false);
+  const auto button = [&](const Button& data, const char* name, int left) {
+    auto* widget = new QPushButton(Q(data.caption), buttons);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setToolTip(Q(data.hint));
+    widget->setGeometry(left, 10, 100, 30);
+    return widget;
+  };
+  // Both buttons close the window with "cancel"; Help shows its topic first.
+  connect(button(model_.BitBtn3, "BitBtn3", 10), &QPushButton::clicked, this, [this] {
+    model_.BitBtn3Click();
+    reject();
+  });
+  QPushButton* close = button(model_.ESCCANCEL, "ESCCANCEL", kWidth - 110);
+  connect(close, &QPushButton::clicked, this, [this] {
+    model_.ESCCANCELClick();
+    reject();
+  });
+}
+
+void TCALCREPView::showEvent(QShowEvent* event) {
+  model_.FormShow();
+  Refresh();
+  QDialog::showEvent(event);
+}
+
+void TCALCREPView::Refresh() {
+  for (const auto& [label, widget] : labels_) {
+    widget->setText(Q(label->text));
+    widget->setVisible(label->visible);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(label->colour));
+    widget->setPalette(palette);
+  }
+}
+
+}  // namespace fvx

@@ -1,0 +1,40 @@
+#pragma once
+// The calculation overview window over its model: four stacked panels (headings, ten flow rows,
+// totals, buttons), filled from the model each time the window is shown.
+#include <QDialog>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace fvx {
+
+class TCALCREP;
+struct Label;
+
+class TCALCREPView : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TCALCREPView(TCALCREP& model, QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* Panel(int top, int height, bool bordered);
+  QLabel* Place(QWidget* panel, const Label& label, const char* name, int left, int top, int width,
+                Qt::Alignment alignment = Qt::AlignLeft);
+  void BuildHeader();
+  void BuildRows();
+  void BuildTotals();
+  void BuildButtons();
+  void Refresh();
+
+  TCALCREP& model_;
+  std::vector<std::pair<const Label*, QLabel*>> labels_;
+};
+
+}  // namespace fvx

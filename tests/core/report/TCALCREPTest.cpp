@@ -1,0 +1,158 @@
+#include "core/report/TCALCREP.h"
+
+#include <gtest/gtest.h>
+
+#include "core/project/NumberFormat.h"
+#include "core/project/ProjectState.h"
+#include "support/FakePlatform.h"
+
+namespace fvx {
+namespace {
+
+class TCALCREPTest : public ::testing::Test {
+ protected:
+  test::FakePlatform fake;
+  ProjectState state;
+  Label powerUnit{"HP"};
+  TCALCREP overview{state, fake.platform, powerUnit};
+
+  void Show(int application, int method) {
+    state.OverviewApplication = application;
+    state.OverviewMethod = method;
+    overview.FormShow();
+  }
+};
+
+// The fan example of the estimation: 24 h, 7 days, 52 weeks, duty 1, 2, 9, 17, 24, 17, 13, 11,
+// 6, 0 %, outlet damper curve of the defaults.
+void FillWorkedExample(ProjectState& state) {
+  const char* duty[] = {"1", "2", "9", "17", "24", "17", "13", "11", "6", "0"};
+  const StepArray hours{87.6, 175.2, 788.4, 1489.2, 2102.4, 1489.2, 1138.8, 963.6, 525.6, 0};
+  const StepArray damperHourCost{11.77, 11.17, 10.53, 9.85, 9.12, 8.33, 7.45, 6.49, 5.26, 3.57};
+  state.FanTotalHours = 0;
+  state.AnnualCostDamper = 0;
+  for (int k = 0; k < 10; ++k) {
+    state.DutyCycleText[k] = duty[k];
+    state.FanStepHours[k] = hours[k];
+    state.FanTotalHours += hours[k];
+    state.StepHourCostDamper[k] = damperHourCost[k];
+    state.StepYearCostDamper[k] = damperHourCost[k] * hours[k];
+    state.AnnualCostDamper += state.StepYearCostDamper[k];
+    const double f = (10 - k) / 10.0;
+    state.StepPowerDamper[k] = f * f * f * 150;
+  }
+}
+
+TEST_F(TCALCREPTest, ShowsTheDamperRowsOfTheWorkedExample) {
+  FillWorkedExample(state);
+  state.StepPowerDamper[1] = 150 * 0.729 / 0.768;
+  Show(1, 2);
+  EXPECT_EQ(overview.FLOWM.text, "AIR");
+  EXPECT_EQ(overview.FLOWM.colour, colours::Red);
+  EXPECT_EQ(overview.POWER_LABEL.text, "Shaft HP");
+  EXPECT_EQ(overview.Ap[0].text, "1");
+  EXPECT_EQ(overview.HRY[0].text, "87.60");
+  EXPECT_EQ(overview.SHP[0].text, "150.00");
+  EXPECT_EQ(overview.CPH[0].text, "$  11.77");
+  EXPECT_EQ(overview.OC[0].text, "$  1,031.05");
+  EXPECT_EQ(overview.SHP[1].text, "142.38");
+  EXPECT_EQ(overview.HRY[4].text, "2,102.40");
+  EXPECT_EQ(overview.OC[4].text, "$  19,173.89");
+  EXPECT_EQ(overview.Ap[9].text, "0");
+  EXPECT_EQ(overview.OC[9].text, "$  0.00");
+  EXPECT_EQ(overview.TOTHOUR.text, "8,760.00");
+  EXPECT_EQ(overview.TOTALCOST.text, "$  75,040");
+}
+
+TEST_F(TCALCREPTest, EveryMethodShowsItsOwnArrays) {
+  // Each family of arrays carries its own marker in the top row, so a wrong pick shows.
+  struct Family {
+    StepArray* power;
+    StepArray* hourCost;
+    StepArray* yearCost;
+    double* annual;
+  };
+  const Family families[] = {
+      {&state.StepPowerVfdFan, &state.StepHourCostVfdFan, &state.StepYearCostVfdFan, &state.AnnualCostVfdFan},
+      {&state.StepPowerDamper, &state.StepHourCostDamper, &state.StepYearCostDamper, &state.AnnualCostDamper},
+      {&state.StepPowerVane, &state.StepHourCostVane, &state.StepYearCostVane, &state.AnnualCostVane},
+      {&state.StepPowerCustom1, &state.StepHourCostCustom1, &state.StepYearCostCustom1, &state.AnnualCostCustom1},
+      {&state.StepPowerCustom2, &state.StepHourCostCustom2, &state.StepYearCostCustom2, &state.AnnualCostCustom2},
+      {&state.StepPowerVfdPump, &state.StepHourCostVfdPump, &state.StepYearCostVfdPump, &state.AnnualCostVfdPump},
+      {&state.StepPowerValve, &state.StepHourCostValve, &state.StepYearCostValve, &state.AnnualCostValve},
+  };
+  for (int i = 0; i < 7; ++i) {
+    (*families[i].power)[0] = i + 1;
+    (*families[i].hourCost)[0] = 10 * (i + 1);
+    (*families[i].yearCost)[0] = 100 * (i + 1);
+    *families[i].annual = 1000 * (i + 1);
+  }
+  state.FanStepHours[0] = 11;
+  state.PumpStepHours[0] = 22;
+  state.FanTotalHours = 111;
+  state.PumpTotalHours = 222;
+
+  struct Case {
+    int application, method, family;
+    const char* medium;
+  };
+  const Case cases[] = {
+      {1, 1, 0, "AIR"},    {1, 2, 1, "AIR"},    {1, 3, 2, "AIR"},    {1, 4, 3, "AIR"}, {1, 5, 4, "AIR"},
+      {2, 1, 5, "LIQUID"}, {2, 3, 6, "LIQUID"}, {2, 4, 3, "LIQUID"}, {2, 5, 4, "LIQUID"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "application " << c.application << ", method " << c.method);
+    Show(c.application, c.method);
+    const int n = c.family + 1;
+    EXPECT_EQ(overview.FLOWM.text, c.medium);
+    EXPECT_EQ(overview.HRY[0].text, c.application == 1 ? "11.00" : "22.00");
+    EXPECT_EQ(overview.TOTHOUR.text, c.application == 1 ? "111.00" : "222.00");
+    EXPECT_EQ(overview.SHP[0].text, std::to_string(n) + ".00");
+    EXPECT_EQ(overview.CPH[0].text, "$  " + std::to_string(10 * n) + ".00");
+    EXPECT_EQ(overview.OC[0].text, "$  " + std::to_string(100 * n) + ".00");
+    EXPECT_EQ(overview.TOTALCOST.text, "$  " + FormatGrouped(state, 0, 1000 * n));
+  }
+}
+
+TEST_F(TCALCREPTest, AMethodWithoutDataLeavesTheFiguresAsTheyWere) {
+  FillWorkedExample(state);
+  Show(1, 2);
+  const std::string power = overview.SHP[3].text, hourCost = overview.CPH[3].text, yearCost = overview.OC[3].text;
+  state.PumpStepHours[3] = 5;
+  const std::pair<int, int> withoutData[] = {{2, 2}, {2, 0}, {1, 6}, {3, 1}};
+  for (const auto& [application, method] : withoutData) {
+    SCOPED_TRACE(testing::Message() << "application " << application << ", method " << method);
+    Show(application, method);
+    EXPECT_EQ(overview.SHP[3].text, power);
+    EXPECT_EQ(overview.CPH[3].text, hourCost);
+    EXPECT_EQ(overview.OC[3].text, yearCost);
+    EXPECT_EQ(overview.TOTALCOST.text, "$  ");
+  }
+  EXPECT_EQ(overview.HRY[3].text, "1,489.20");  // the last pair named no pump
+}
+
+TEST_F(TCALCREPTest, ShowsTheDutyTextAsTypedAndTheShownUnitsAndCurrency) {
+  FillWorkedExample(state);
+  state.DutyCycleText[0] = "01";
+  state.CurrencySymbol = "\u20ac";
+  state.DecimalChar = ',';
+  state.ThousandChar = '.';
+  powerUnit.text = "kW";
+  Show(1, 2);
+  EXPECT_EQ(overview.Ap[0].text, "01");
+  EXPECT_EQ(overview.POWER_LABEL.text, "Shaft kW");
+  EXPECT_EQ(overview.OC[0].text, "\u20ac  1.031,05");
+  EXPECT_EQ(overview.TOTALCOST.text, "\u20ac  75.040");
+}
+
+TEST_F(TCALCREPTest, ButtonsCloseTheWindowAndHelpShowsItsTopic) {
+  EXPECT_EQ(overview.ESCCANCEL.caption, "&Close");
+  EXPECT_EQ(overview.BitBtn3.hint, "Get Help!");
+  EXPECT_EQ(overview.ESCCANCELClick(), ModalResult::Cancel);
+  EXPECT_TRUE(fake.help.topics.empty());
+  EXPECT_EQ(overview.BitBtn3Click(), ModalResult::Cancel);
+  EXPECT_EQ(fake.help.topics, std::vector<std::string>{"STEP4"});
+}
+
+}  // namespace
+}  // namespace fvx

@@ -1,0 +1,108 @@
+// The overview window over its model: title and size, the figures of the chosen method in the
+// rows and totals, the red medium label, and both buttons closing the window.
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/project/ProjectState.h"
+#include "core/report/TCALCREP.h"
+#include "desktop/report/TCALCREPView.h"
+#include "support/FakePlatform.h"
+
+using namespace fvx;
+
+class TCALCREPViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  test::FakePlatform fake;
+  ProjectState state;
+  Label powerUnit{"kW"};
+
+  QString Text(const QWidget& window, const char* name) {
+    const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
+  }
+
+ private slots:
+  void init() {
+    state = ProjectState{};
+    for (int k = 0; k < 10; ++k) {
+      state.DutyCycleText[k] = "10";
+      state.PumpStepHours[k] = 876;
+      state.StepPowerValve[k] = 100 - 10 * k;
+      state.StepPowerVfdPump[k] = 1;
+      state.StepHourCostValve[k] = 7.5;
+      state.StepYearCostValve[k] = 6570;
+    }
+    state.DutyCycleText[9] = "05";
+    state.PumpTotalHours = 8760;
+    state.AnnualCostValve = 65700;
+  }
+
+  void showsTheChosenMethodTopRowFirst() {
+    state.OverviewApplication = 2;
+    state.OverviewMethod = 3;
+    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREPView view(model);
+    view.show();
+    QCOMPARE(view.windowTitle(), QStringLiteral("Ferravix Calculation Overview"));
+    QCOMPARE(view.size(), QSize(665, 396));
+    QCOMPARE(Text(view, "FLOWM"), QStringLiteral("LIQUID"));
+    const auto* medium = view.findChild<QLabel*>(QStringLiteral("FLOWM"));
+    QCOMPARE(medium->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(Text(view, "POWER_LABEL"), QStringLiteral("Shaft kW"));
+    QCOMPARE(Text(view, "SHP10"), QStringLiteral("100.00"));
+    QCOMPARE(Text(view, "SHP100"), QStringLiteral("10.00"));
+    QCOMPARE(Text(view, "Ap100"), QStringLiteral("05"));
+    QCOMPARE(Text(view, "HRY50"), QStringLiteral("876.00"));
+    QCOMPARE(Text(view, "CPH30"), QStringLiteral("$  7.50"));
+    QCOMPARE(Text(view, "OC70"), QStringLiteral("$  6,570.00"));
+    QCOMPARE(Text(view, "TOTHOUR"), QStringLiteral("8,760.00"));
+    QCOMPARE(Text(view, "TOTALCOST"), QStringLiteral("$  65,700"));
+    // The top row stands above the bottom row.
+    QVERIFY(view.findChild<QLabel*>(QStringLiteral("OC10"))->mapTo(&view, QPoint()).y() <
+            view.findChild<QLabel*>(QStringLiteral("OC100"))->mapTo(&view, QPoint()).y());
+  }
+
+  void refillsOnEveryShowing() {
+    state.OverviewApplication = 2;
+    state.OverviewMethod = 3;
+    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREPView view(model);
+    view.show();
+    view.hide();
+    state.OverviewMethod = 1;
+    powerUnit.text = "HP";
+    view.show();
+    QCOMPARE(Text(view, "SHP10"), QStringLiteral("1.00"));
+    QCOMPARE(Text(view, "POWER_LABEL"), QStringLiteral("Shaft HP"));
+  }
+
+  void buttonsCloseWithCancel_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("topics");
+    QTest::newRow("close") << QStringLiteral("ESCCANCEL") << QStringList{};
+    QTest::newRow("help") << QStringLiteral("BitBtn3") << QStringList{QStringLiteral("STEP4")};
+  }
+
+  void buttonsCloseWithCancel() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, topics);
+    fake.help.topics.clear();
+    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREPView view(model);
+    view.show();
+    QSignalSpy rejected(&view, &QDialog::rejected);
+    QTest::mouseClick(view.findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!view.isVisible());
+    QStringList shown;
+    for (const auto& topic : fake.help.topics) shown << QString::fromStdString(topic);
+    QCOMPARE(shown, topics);
+  }
+};
+
+QTEST_MAIN(TCALCREPViewTest)
+#include "TCALCREPViewTest.moc"
