@@ -60,6 +60,11 @@ struct ProjectState : ProgramSettings, EnergyResults {
   char DecimalChar = '.';
   char ThousandChar = ',';
 
+  // The company logo window's answer to the setup window that opened it.
+  std::string PreviousLogoFileName;  // LogoFileName as it was when the logo window was shown
+  bool LogoLoaded = false;           // a picture was loaded during this showing
+  bool LogoAccepted = false;         // OK was pressed while a picture was loaded
+
   // Selections of the result and graph steps.
   int OverviewApplication = 1;
   int OverviewMethod = 1;

@@ -1,5 +1,6 @@
 #pragma once
-// The members of the shared state that the settings store keeps between runs.
+// The members of the shared state that the settings store keeps between runs. Units, currency,
+// carbon footprint and the custom titles sit beside them in ProjectState under their own names.
 #include <array>
 #include <string>
 
@@ -15,10 +16,19 @@ struct ProgramSettings {
   std::array<EfficiencyCurve, 6> EfficiencyCurves{};
   bool Custom1Selected = false;
   bool Custom2Selected = false;
-  bool ShowCustomerInfo = true;
-  std::string ClosingLine1;
+
+  // Report and start-up options (check boxes L1 ... L7 of the setup window).
+  bool ShowCustomerInfo = true;  // L1
+  bool ShowReportTitle = true;   // L2
+  bool UseCustomLogo = false;    // L3
+  bool RoundPrices = false;      // L4, kept only
+  bool QuoteFollowUp = false;    // L5, kept only
+  bool WelcomeMessage = true;    // L6
+  bool LetterheadPaper = false;  // L7
+
+  std::string ClosingLine1;  // at most 80 characters, kept only
   std::string ClosingLine2;
-  std::string LogoFileName;
+  std::string LogoFileName;  // full path of the company logo
 };
 
 }  // namespace fvx

@@ -1,0 +1,155 @@
+#include "core/analysis/EnergyCalculation.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/project/NumberFormat.h"
+#include "core/project/ProjectState.h"
+
+namespace fvx {
+namespace {
+
+// Intermediate results carry extended precision; only stored members are doubles.
+using Extended = long double;
+
+// Thrown where a step cannot be computed; caught once, at the top, so the computation ends there.
+struct StepFailed {};
+
+double Stored(Extended value) {
+  const double stored = static_cast<double>(value);
+  if (!std::isfinite(stored)) throw StepFailed{};
+  return stored;
+}
+
+// One compared method's members; `curve` is null for the VFD, which loses in the drive instead.
+struct MethodMembers {
+  StepArray& power;
+  StepArray& hourCost;
+  StepArray& yearCost;
+  double& annualCost;
+  const EfficiencyCurve* curve;
+};
+
+std::vector<MethodMembers> MethodsOf(ProjectState& s, int application) {
+  const auto& curves = s.EfficiencyCurves;
+  MethodMembers custom1{s.StepPowerCustom1, s.StepHourCostCustom1, s.StepYearCostCustom1, s.AnnualCostCustom1, &curves[CurveC1E]};
+  MethodMembers custom2{s.StepPowerCustom2, s.StepHourCostCustom2, s.StepYearCostCustom2, s.AnnualCostCustom2, &curves[CurveC2E]};
+  if (application == 1) {
+    return {{s.StepPowerVfdFan, s.StepHourCostVfdFan, s.StepYearCostVfdFan, s.AnnualCostVfdFan, nullptr},
+            {s.StepPowerDamper, s.StepHourCostDamper, s.StepYearCostDamper, s.AnnualCostDamper, &curves[CurveDE]},
+            {s.StepPowerVane, s.StepHourCostVane, s.StepYearCostVane, s.AnnualCostVane, &curves[CurveIVE]},
+            custom1, custom2};
+  }
+  return {{s.StepPowerVfdPump, s.StepHourCostVfdPump, s.StepYearCostVfdPump, s.AnnualCostVfdPump, nullptr},
+          {s.StepPowerValve, s.StepHourCostValve, s.StepYearCostValve, s.AnnualCostValve, &curves[CurveVAE]},
+          custom1, custom2};
+}
+
+void ReadInputs(ProjectState& s, const EnergyFieldTexts& fields) {
+  s.HoursPerDay = ParseLocalInteger(s, fields.hoursPerDay);
+  s.DaysPerWeek = ParseLocalInteger(s, fields.daysPerWeek);
+  s.WeeksPerYear = ParseLocalInteger(s, fields.weeksPerYear);
+  s.EnergyPrice = ParseLocalNumber(s, fields.energyPrice);
+  s.MotorPower = ParseLocalNumber(s, fields.motorPower);
+  s.MotorEfficiency = ParseLocalNumber(s, fields.motorEfficiency);
+  s.DriveEfficiency = s.EfficiencyCurves[CurveVFDE][0];
+  s.IncentiveRate = ParseLocalNumber(s, fields.incentiveRate);
+  s.VfdCost = ParseLocalNumber(s, fields.vfdCost);
+}
+
+// A whole week of whole days stands for the 365 days of a year.
+int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear) {
+  const long long product = static_cast<long long>(hoursPerDay) * daysPerWeek * weeksPerYear;
+  if (product == 24 * 7 * 52) return 8760;
+  return static_cast<int>(product);
+}
+
+void ComputeHours(ProjectState& s, std::array<int, 10>& duty, StepArray& hours, double& totalHours) {
+  for (int k = 0; k < 10; ++k) duty[k] = ParseLocalInteger(s, s.DutyCycleText[k].str());
+  Extended total = 0;
+  for (int k = 0; k < 10; ++k) {
+    hours[k] = Stored(s.AnnualHours * (static_cast<Extended>(duty[k]) / 100));
+    total += hours[k];
+  }
+  totalHours = Stored(total);
+}
+
+void ComputeStepPowers(const ProjectState& s, std::vector<MethodMembers>& methods) {
+  for (int k = 0; k < 10; ++k) {
+    const Extended flow = static_cast<Extended>(10 - k) / 10;
+    const Extended cube = flow * flow * flow * s.MotorPower;
+    for (MethodMembers& method : methods) {
+      method.power[k] = Stored(method.curve == nullptr ? cube : cube / (*method.curve)[k]);
+    }
+  }
+}
+
+void ResetTotals(std::vector<MethodMembers>& methods) {
+  for (MethodMembers& method : methods) method.annualCost = 0;
+}
+
+void ComputeNoControl(ProjectState& s) {
+  s.AnnualCostNoControl =
+      Stored(static_cast<Extended>(s.AnnualHours) * s.MotorPower / s.MotorEfficiency * s.PowerFactor * s.EnergyPrice);
+}
+
+void ComputeCosts(const ProjectState& s, std::vector<MethodMembers>& methods, const StepArray& hours) {
+  for (int k = 0; k < 10; ++k) {
+    for (MethodMembers& method : methods) {
+      const Extended perHour = static_cast<Extended>(method.power[k]) * s.PowerFactor * s.EnergyPrice;
+      const Extended lossless = method.curve == nullptr ? static_cast<Extended>(s.MotorEfficiency) * s.DriveEfficiency
+                                                        : static_cast<Extended>(s.MotorEfficiency);
+      method.hourCost[k] = RoundHourCost(perHour / lossless);
+    }
+  }
+  for (MethodMembers& method : methods) {
+    for (int k = 0; k < 10; ++k) {
+      method.yearCost[k] = Stored(static_cast<Extended>(method.hourCost[k]) * hours[k]);
+      method.annualCost = Stored(static_cast<Extended>(method.annualCost) + method.yearCost[k]);
+    }
+  }
+}
+
+void Compute(ProjectState& s, int application) {
+  s.EnergyPrice = Stored(static_cast<Extended>(s.EnergyPrice) / 100);
+  s.MotorEfficiency = Stored(static_cast<Extended>(s.MotorEfficiency) / 100);
+  s.AnnualHours = AnnualHoursOf(s.HoursPerDay, s.DaysPerWeek, s.WeeksPerYear);
+  const bool fan = application == 1;
+  StepArray& hours = fan ? s.FanStepHours : s.PumpStepHours;
+  ComputeHours(s, fan ? s.FanDutyCycle : s.PumpDutyCycle, hours, fan ? s.FanTotalHours : s.PumpTotalHours);
+  std::vector<MethodMembers> methods = MethodsOf(s, application);
+  // The pump resets its totals and prices no speed control before its step powers; the order
+  // shows only in which members a failed step leaves untouched.
+  if (fan) {
+    ComputeStepPowers(s, methods);
+    ResetTotals(methods);
+    ComputeNoControl(s);
+  } else {
+    ResetTotals(methods);
+    ComputeNoControl(s);
+    ComputeStepPowers(s, methods);
+  }
+  ComputeCosts(s, methods, hours);
+}
+
+}  // namespace
+
+double RoundHourCost(long double cost) {
+  const Extended hundredths = std::round(cost * 100);
+  return Stored(hundredths) / 100.0;
+}
+
+bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, int application) {
+  ReadInputs(state, fields);
+  if (application != 1 && application != 2) return true;
+  state.EnergyResultsComplete = false;
+  try {
+    Compute(state, application);
+  } catch (const StepFailed&) {
+    return false;
+  }
+  state.EnergyResultsComplete = true;
+  return true;
+}
+
+}  // namespace fvx

@@ -1,0 +1,32 @@
+#pragma once
+// The energy calculation of one application: from the wizard's field texts, the duty cycle and
+// the efficiency curves to the hours, shaft power, hour cost and year cost of every compared
+// control method, left in the shared state.
+#include <string>
+
+namespace fvx {
+
+struct ProjectState;
+
+// The texts of the wizard fields the calculation reads, as typed.
+struct EnergyFieldTexts {
+  std::string hoursPerDay;      // A101
+  std::string daysPerWeek;      // A102
+  std::string weeksPerYear;     // A103
+  std::string energyPrice;      // A104, hundredths of the currency per kWh
+  std::string motorPower;       // A105
+  std::string motorEfficiency;  // A106, %
+  std::string incentiveRate;    // A108
+  std::string vfdCost;          // A109
+};
+
+// `application` 1 is a fan, 2 a pump; any other reads the inputs only. A step that cannot be
+// computed (a division by a curve value or efficiency of 0) ends the computation there, silently:
+// what was written before keeps its new value, the rest its old one. Returns false then, and
+// `EnergyResultsComplete` tells the same to later readers.
+bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, int application);
+
+// An hour cost rounded to whole hundredths, halves away from zero.
+double RoundHourCost(long double cost);
+
+}  // namespace fvx

@@ -1,0 +1,549 @@
+#include "core/setup/TMULTIP.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/platform/Dialogs.h"
+#include "core/project/NumberFormat.h"
+#include "core/project/ParameterTable.h"
+#include "core/project/ProjectState.h"
+#include "core/project/Utf8.h"
+#include "core/setup/StoredSettings.h"
+#include "core/setup/TMULTIPTexts.h"
+
+namespace fvx {
+namespace {
+
+namespace text = tmultip_text;
+
+using EditField = Edit TMULTIP::*;
+constexpr std::array<std::array<EditField, 10>, 6> kCurveFields{{
+    {&TMULTIP::VFDE100, &TMULTIP::VFDE90, &TMULTIP::VFDE80, &TMULTIP::VFDE70, &TMULTIP::VFDE60,
+     &TMULTIP::VFDE50, &TMULTIP::VFDE40, &TMULTIP::VFDE30, &TMULTIP::VFDE20, &TMULTIP::VFDE10},
+    {&TMULTIP::DE100, &TMULTIP::DE90, &TMULTIP::DE80, &TMULTIP::DE70, &TMULTIP::DE60,
+     &TMULTIP::DE50, &TMULTIP::DE40, &TMULTIP::DE30, &TMULTIP::DE20, &TMULTIP::DE10},
+    {&TMULTIP::IVE100, &TMULTIP::IVE90, &TMULTIP::IVE80, &TMULTIP::IVE70, &TMULTIP::IVE60,
+     &TMULTIP::IVE50, &TMULTIP::IVE40, &TMULTIP::IVE30, &TMULTIP::IVE20, &TMULTIP::IVE10},
+    {&TMULTIP::VAE100, &TMULTIP::VAE90, &TMULTIP::VAE80, &TMULTIP::VAE70, &TMULTIP::VAE60,
+     &TMULTIP::VAE50, &TMULTIP::VAE40, &TMULTIP::VAE30, &TMULTIP::VAE20, &TMULTIP::VAE10},
+    {&TMULTIP::C1E100, &TMULTIP::C1E90, &TMULTIP::C1E80, &TMULTIP::C1E70, &TMULTIP::C1E60,
+     &TMULTIP::C1E50, &TMULTIP::C1E40, &TMULTIP::C1E30, &TMULTIP::C1E20, &TMULTIP::C1E10},
+    {&TMULTIP::C2E100, &TMULTIP::C2E90, &TMULTIP::C2E80, &TMULTIP::C2E70, &TMULTIP::C2E60,
+     &TMULTIP::C2E50, &TMULTIP::C2E40, &TMULTIP::C2E30, &TMULTIP::C2E20, &TMULTIP::C2E10},
+}};
+
+// The factor fields in CarbonFactorIndex order, and the state members they feed.
+constexpr std::array<EditField, 4> kFactorFields{&TMULTIP::CFPLBS, &TMULTIP::CFPLBS1, &TMULTIP::CFPLBS2,
+                                                 &TMULTIP::CFPLBS3};
+constexpr std::array<double ProjectState::*, 4> kFactors{
+    &ProjectState::CarbonFactorCustom, &ProjectState::CarbonFactorCoal, &ProjectState::CarbonFactorGas,
+    &ProjectState::CarbonFactorOil};
+
+// Parameter numbers of the mirrored settings.
+constexpr int kDriveEntry = 20;
+constexpr int kFirstCurveEntry = 21;  // DE100; the five curves after the drive follow in order
+constexpr int kCustom1Entry = 71;
+constexpr int kCustom2Entry = 72;
+constexpr std::array<int, 4> kFactorEntries{74, 76, 77, 78};
+
+// The seven option check boxes, their stored names, defaults and the settings they set.
+struct OptionSetting {
+  CheckBox TMULTIP::*box;
+  const char* name;
+  bool defaultValue;
+  bool ProgramSettings::*flag;
+};
+constexpr std::array<OptionSetting, 7> kOptions{{
+    {&TMULTIP::L1, "L1", true, &ProgramSettings::ShowCustomerInfo},
+    {&TMULTIP::L2, "L2", true, &ProgramSettings::ShowReportTitle},
+    {&TMULTIP::L3, "L3", false, &ProgramSettings::UseCustomLogo},
+    {&TMULTIP::L4, "L4", false, &ProgramSettings::RoundPrices},
+    {&TMULTIP::L5, "L5", false, &ProgramSettings::QuoteFollowUp},
+    {&TMULTIP::L6, "L6", true, &ProgramSettings::WelcomeMessage},
+    {&TMULTIP::L7, "L7", false, &ProgramSettings::LetterheadPaper},
+}};
+
+// The three method selections that are never shown, with their internal flags.
+struct MethodSelection {
+  CheckBox TMULTIP::*box;
+  const char* name;
+  bool TMULTIP::*flag;
+};
+constexpr std::array<MethodSelection, 3> kMethodSelections{{
+    {&TMULTIP::DAMPERSELECT, "DAMPER", &TMULTIP::DamperSelected},
+    {&TMULTIP::INLETVANESELECT, "INLETVANE", &TMULTIP::InletVaneSelected},
+    {&TMULTIP::VALVESELECT, "VALVE", &TMULTIP::ValveSelected},
+}};
+
+using RadioField = RadioButton TMULTIP::*;
+constexpr std::array<RadioField, 4> kCurrencyButtons{&TMULTIP::CUR001, &TMULTIP::CUR002, &TMULTIP::CUR003,
+                                                     &TMULTIP::CUR004};
+constexpr std::array<RadioField, 4> kCarbonButtons{&TMULTIP::CFP01, &TMULTIP::CFP02, &TMULTIP::CFP03,
+                                                   &TMULTIP::CFP04};
+constexpr std::array<RadioField, 2> kWeightButtons{&TMULTIP::W01, &TMULTIP::W02};
+constexpr int kDollar = 1;
+constexpr int kUserCurrency = 3;
+
+constexpr std::size_t kTitleLength = 30;
+constexpr std::size_t kClosingLineLength = 80;
+constexpr std::size_t kCustomCurrencyLength = 5;
+constexpr std::size_t kCurrencySymbolLength = 10;
+constexpr int kShownDecimals = 3;
+
+std::string T(const char* key) { return TMULTIPTexts().Text(key); }
+
+template <std::size_t N>
+void Tick(TMULTIP& window, const std::array<RadioField, N>& group, int index) {
+  for (std::size_t i = 0; i < N; ++i) (window.*group[i]).checked = static_cast<int>(i) == index;
+}
+
+// Index of the first ticked button of a group, -1 when none is.
+template <std::size_t N>
+int Ticked(const TMULTIP& window, const std::array<RadioField, N>& group) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if ((window.*group[i]).checked) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int InRangeOr(int value, int last, int fallback) { return value >= 0 && value <= last ? value : fallback; }
+
+Edit MakeEdit(std::string initial = {}, int maxLength = 0) {
+  Edit edit;
+  edit.text = std::move(initial);
+  edit.maxLength = maxLength;
+  return edit;
+}
+
+}  // namespace
+
+TMULTIP::TMULTIP(ProjectState& state, ParameterTable& table, Platform& platform)
+    : REGIST(platform.registry), state_(state), table_(table), platform_(platform) {
+  PageControl1.pageCaptions = {T(text::PagePreferences), T(text::PageEfficiency), T(text::PageCustomEfficiency),
+                               T(text::PageCarbonFootprint), T(text::PageReportLayout)};
+  L1 = {T(text::ShowCustomerInfo), true};
+  L2 = {T(text::ShowTitle), false};
+  L3 = {T(text::UseCustomLogo), false};
+  L4 = {T(text::RoundPrices), false, true, false};
+  L5 = {T(text::QuoteFollowUp), false, true, false};
+  L6 = {T(text::WelcomeMessage), true};
+  L7 = {T(text::Letterhead), false, true, false};
+  KW = {T(text::Kw), false};
+  HP = {T(text::Hp), true};
+  CUR001 = {T(text::Euro), false};
+  CUR002 = {T(text::Dollar), true};
+  CUR003 = {T(text::PoundSterling), false};
+  CUR004 = {T(text::UserCurrency), false};
+  CURRCUSTOM = MakeEdit("-", 3);
+  for (Edit* field : CurveFields(CurveVFDE)) field->visible = field == &VFDE100;
+  BitBtn20 = {T(text::Reset), T(text::ResetHint)};
+  DAMPERSELECT = INLETVANESELECT = VALVESELECT = {T(text::Selected), false, true, false};
+  CUST1SELECT = CUST2SELECT = {T(text::Selected), false};
+  CustomTitle1 = CustomTitle2 = MakeEdit({}, 25);
+  CST01.items = CST02.items = {T(text::Disabled), T(text::Enabled)};
+  CST01.itemIndex = CST02.itemIndex = 0;
+  CST01.visible = CST02.visible = false;
+  CFP01 = {T(text::Coal), true};
+  CFP02 = {T(text::NaturalGas), false};
+  CFP03 = {T(text::Oil), false};
+  CFP04 = {T(text::UserDefined), false};
+  CFPLBS = MakeEdit("1.000");
+  CFPDES = MakeEdit({}, 12);
+  W01 = {T(text::Lbs), true};
+  W02 = {T(text::Kg), false};
+  CompanyInfo = PRBY = MakeEdit({}, 240);
+  LOGOFILENHint = T(text::LogoFileNameHint);
+  VIEWLOGO.caption = T(text::ViewLogo);
+  Closing_Line1 = Closing_Line2 = MakeEdit({}, 80);
+  Closing_Line1.visible = Closing_Line2.visible = false;
+  GoBack_button = {T(text::GoBack), T(text::GoBackHint)};
+  NextButton = {T(text::NextPage), T(text::NextPageHint)};
+  SelectBtn.caption = T(text::Ok);
+  cancel_button.caption = T(text::Cancel);
+  SelectPage(PagePreferences);
+  BindParameterFields(table_, state_, platform_, [this](int listNumber) { return FieldOf(listNumber); });
+}
+
+std::array<Edit*, 10> TMULTIP::CurveFields(int curve) {
+  std::array<Edit*, 10> fields{};
+  for (int step = 0; step < 10; ++step) fields[step] = &(this->*kCurveFields.at(curve)[step]);
+  return fields;
+}
+
+BoundField TMULTIP::FieldOf(int listNumber) {
+  if (listNumber == kDriveEntry) return {&VFDE100, nullptr};
+  if (listNumber >= kFirstCurveEntry && listNumber < kCustom1Entry) {
+    const int offset = listNumber - kFirstCurveEntry;
+    return {CurveFields(CurveDE + offset / 10)[offset % 10], nullptr};
+  }
+  if (listNumber == kCustom1Entry) return {nullptr, &CST01};
+  if (listNumber == kCustom2Entry) return {nullptr, &CST02};
+  for (std::size_t i = 0; i < kFactorEntries.size(); ++i) {
+    if (listNumber == kFactorEntries[i]) return {&(this->*kFactorFields[i]), nullptr};
+  }
+  return {};
+}
+
+// ---- Settings ------------------------------------------------------------------------------
+
+double TMULTIP::ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText) {
+  double value = 0;
+  if (ReadPlainNumber(REGIST.ReadString(Key, Name, DefaultText), value)) return value;
+  REGIST.WriteString(Key, Name, DefaultText);
+  ReadPlainNumber(DefaultText, value);
+  return value;
+}
+
+void TMULTIP::ReadCurvesAndFactors() {
+  for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
+    for (int step = 0; step < 10; ++step) {
+      state_.EfficiencyCurves[curve][step] =
+          ReadNumberSetting(EffKey, CurveValueName(curve, step), CurveDefaultText(curve, step));
+    }
+  }
+  const auto& factors = CarbonFactorSettings();
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    state_.*kFactors[i] = ReadNumberSetting(CarbonKey, factors[i].name, factors[i].defaultText);
+  }
+}
+
+void TMULTIP::ReadEffFlags() {
+  for (const auto& selection : kMethodSelections) this->*selection.flag = REGIST.ReadBool(EffKey, selection.name, true);
+  state_.Custom1Selected = REGIST.ReadBool(EffKey, "CUSTOM1", false);
+  state_.Custom2Selected = REGIST.ReadBool(EffKey, "CUSTOM2", false);
+}
+
+void TMULTIP::TickCustomSelections() {
+  CUST1SELECT.checked = state_.Custom1Selected;
+  CUST2SELECT.checked = state_.Custom2Selected;
+}
+
+void TMULTIP::SetCurrency(int mode, const std::string& customSymbol) {
+  state_.CurrencyMode = mode;
+  switch (mode) {
+    case 0:
+      state_.CurrencySymbol = T(text::EuroSymbol);
+      state_.CurrencySubunit = T(text::Cents);
+      break;
+    case 2:
+      state_.CurrencySymbol = T(text::PoundSymbol);
+      state_.CurrencySubunit = T(text::Pence);
+      break;
+    case kUserCurrency:
+      state_.CurrencySymbol = customSymbol;
+      state_.CurrencySubunit = state_.CustomCurrency.str() + T(text::PerHundred);
+      break;
+    default:
+      state_.CurrencyMode = kDollar;
+      state_.CurrencySymbol = T(text::DollarSymbol);
+      state_.CurrencySubunit = T(text::Cents);
+      break;
+  }
+}
+
+void TMULTIP::ReadStoredCurrency() {
+  int mode = REGIST.ReadInteger(ProgramKey, "CS", kDollar);
+  if (mode < 0 || mode > kUserCurrency) {
+    mode = kDollar;
+    REGIST.WriteInteger(ProgramKey, "CS", mode);
+  }
+  Tick(*this, kCurrencyButtons, mode);
+  SetCurrency(mode, state_.CustomCurrency);
+}
+
+// What both loads read besides the curves, factors and custom controls; only the start-up load
+// ticks the option boxes and fills the source name field, the dialog's show does that otherwise.
+void TMULTIP::ReadCommonSettings(bool fromStart) {
+  state_.LogoFileName = LOGOFILEN.text = REGIST.ReadString(CustomReportKey, "LOGOFN", "");
+  Closing_Line1.text = REGIST.ReadString(CustomReportKey, "CL1", "");
+  Closing_Line2.text = REGIST.ReadString(CustomReportKey, "CL2", "");
+  state_.ClosingLine1 = Utf8Prefix(Closing_Line1.text, kClosingLineLength);
+  state_.ClosingLine2 = Utf8Prefix(Closing_Line2.text, kClosingLineLength);
+  for (const auto& option : kOptions) {
+    state_.*option.flag = REGIST.ReadBool(ProgramKey, option.name, option.defaultValue);
+    if (fromStart) (this->*option.box).checked = state_.*option.flag;
+  }
+  PRBY.text = MemoText(REGIST.ReadString(UserKey, "PREP", ""));
+  CompanyInfo.text = MemoText(REGIST.ReadString(UserKey, "CPINFO", ""));
+  KW.checked = REGIST.ReadBool(ProgramKey, "PS", false);
+  HP.checked = !KW.checked;
+  state_.PowerUnitsKW = KW.checked;
+  CURRCUSTOM.text = REGIST.ReadString(ProgramKey, "CC", "-");
+  state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
+  ReadStoredCurrency();
+  state_.CarbonFootprintMode = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFP", 0), 3, 0);
+  Tick(*this, kCarbonButtons, state_.CarbonFootprintMode);
+  state_.CarbonFootprintWeight = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFPW", 0), 1, 0);
+  Tick(*this, kWeightButtons, state_.CarbonFootprintWeight);
+  state_.CarbonFootprintTitle = REGIST.ReadString(CarbonKey, "CFPDES", "");
+  if (fromStart) CFPDES.text = state_.CarbonFootprintTitle;
+}
+
+void TMULTIP::ShowCurvesAndFactors() {
+  for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
+    const auto fields = CurveFields(curve);
+    for (int step = 0; step < 10; ++step) {
+      fields[step]->text = FormatGrouped(state_, kShownDecimals, state_.EfficiencyCurves[curve][step]);
+    }
+  }
+  for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
+    (this->*kFactorFields[i]).text = FormatGrouped(state_, kShownDecimals, state_.*kFactors[i]);
+  }
+}
+
+void TMULTIP::Load_OPT2() {
+  Set_Fields(0);
+  REGIST.OpenSection();
+  ReadCurvesAndFactors();
+  ReadEffFlags();
+  TickCustomSelections();
+  state_.CustomTitle1Text = REGIST.ReadString(EffKey, "CUSTOM1TITLE", T(text::CustomControl1));
+  state_.CustomTitle2Text = REGIST.ReadString(EffKey, "CUSTOM2TITLE", T(text::CustomControl2));
+  CustomTitle1.text = state_.CustomTitle1Text;
+  CustomTitle2.text = state_.CustomTitle2Text;
+  ReadCommonSettings(true);
+  REGIST.EndSection();
+  // The settings in effect are taken back from the 3-decimal texts, so they are what is shown.
+  ShowCurvesAndFactors();
+  Save_Opt();
+  Set_Fields(1);
+}
+
+void TMULTIP::Load_OPT() {
+  REGIST.OpenSection();
+  // Read for the repairs only: the project's own copy in the parameter table is what counts.
+  ReadCurvesAndFactors();
+  state_.EfficiencyCurves[CurveVFDE].fill(table_.Entry(kDriveEntry)->value);
+  for (int curve = CurveDE; curve <= CurveC2E; ++curve) {
+    for (int step = 0; step < 10; ++step) {
+      state_.EfficiencyCurves[curve][step] = table_.Entry(kFirstCurveEntry + 10 * (curve - CurveDE) + step)->value;
+    }
+  }
+  for (std::size_t i = 0; i < kFactorEntries.size(); ++i) state_.*kFactors[i] = table_.Entry(kFactorEntries[i])->value;
+  ReadEffFlags();
+  state_.Custom1Selected = std::lround(table_.Entry(kCustom1Entry)->value) != 0;
+  state_.Custom2Selected = std::lround(table_.Entry(kCustom2Entry)->value) != 0;
+  TickCustomSelections();
+  ReadCommonSettings(false);
+  REGIST.EndSection();
+}
+
+std::string TMULTIP::StoreForm(const Edit& field) const {
+  std::string plain;
+  for (const char c : field.text) {
+    if (c == state_.ThousandChar) continue;
+    plain += c == state_.DecimalChar ? '.' : c;
+  }
+  return plain;
+}
+
+void TMULTIP::WriteCurves() {
+  for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
+    const auto fields = CurveFields(curve);
+    for (int step = 0; step < 10; ++step) {
+      REGIST.WriteString(EffKey, CurveValueName(curve, step), StoreForm(*fields[step]));
+      state_.EfficiencyCurves[curve][step] = ParseLocalNumber(state_, fields[step]->text);
+    }
+  }
+}
+
+void TMULTIP::WriteCarbonFootprint() {
+  state_.CarbonFootprintMode = std::max(Ticked(*this, kCarbonButtons), 0);
+  REGIST.WriteInteger(CarbonKey, "CFP", state_.CarbonFootprintMode);
+  state_.CarbonFootprintWeight = W02.checked && !W01.checked ? 1 : 0;
+  REGIST.WriteInteger(CarbonKey, "CFPW", state_.CarbonFootprintWeight);
+  REGIST.WriteString(CarbonKey, "CFPDES", CFPDES.text);
+  // The source name confirmed here is the one in effect, as the next load would make it.
+  state_.CarbonFootprintTitle = CFPDES.text;
+  const auto& factors = CarbonFactorSettings();
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    REGIST.WriteString(CarbonKey, factors[i].name, StoreForm(this->*kFactorFields[i]));
+  }
+}
+
+void TMULTIP::WriteCurrency() {
+  int mode = Ticked(*this, kCurrencyButtons);
+  if (mode < 0) mode = kDollar;
+  REGIST.WriteInteger(ProgramKey, "CS", mode);
+  if (mode == kUserCurrency) state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
+  SetCurrency(mode, Utf8Prefix(CURRCUSTOM.text, kCurrencySymbolLength));
+  REGIST.WriteString(ProgramKey, "CC", CURRCUSTOM.text);
+}
+
+void TMULTIP::MirrorCustomSelections() {
+  table_.Entry(kCustom1Entry)->value = state_.Custom1Selected ? 1.0f : 0.0f;
+  table_.Entry(kCustom2Entry)->value = state_.Custom2Selected ? 1.0f : 0.0f;
+  CST01.itemIndex = state_.Custom1Selected ? 1 : 0;
+  CST02.itemIndex = state_.Custom2Selected ? 1 : 0;
+}
+
+bool TMULTIP::Save_Opt() {
+  REGIST.OpenSection();
+  WriteCurves();
+  REGIST.WriteString(EffKey, "CUSTOM1TITLE", CustomTitle1.text);
+  REGIST.WriteString(EffKey, "CUSTOM2TITLE", CustomTitle2.text);
+  state_.CustomTitle1Text = CustomTitle1.text;
+  state_.CustomTitle2Text = CustomTitle2.text;
+  for (const auto& selection : kMethodSelections) {
+    this->*selection.flag = (this->*selection.box).checked;
+    REGIST.WriteBool(EffKey, selection.name, this->*selection.flag);
+  }
+  state_.Custom1Selected = CUST1SELECT.checked;
+  state_.Custom2Selected = CUST2SELECT.checked;
+  REGIST.WriteBool(EffKey, "CUSTOM1", state_.Custom1Selected);
+  REGIST.WriteBool(EffKey, "CUSTOM2", state_.Custom2Selected);
+  for (const auto& option : kOptions) {
+    REGIST.WriteBool(ProgramKey, option.name, (this->*option.box).checked);
+    state_.*option.flag = (this->*option.box).checked;
+  }
+  WriteCarbonFootprint();
+  state_.PowerUnitsKW = KW.checked;
+  REGIST.WriteBool(ProgramKey, "PS", state_.PowerUnitsKW);
+  WriteCurrency();
+  state_.LogoFileName = LOGOFILEN.text;
+  REGIST.WriteString(CustomReportKey, "LOGOFN", LOGOFILEN.text);
+  REGIST.WriteString(CustomReportKey, "CL1", Closing_Line1.text);
+  REGIST.WriteString(CustomReportKey, "CL2", Closing_Line2.text);
+  state_.ClosingLine1 = Utf8Prefix(Closing_Line1.text, kClosingLineLength);
+  state_.ClosingLine2 = Utf8Prefix(Closing_Line2.text, kClosingLineLength);
+  REGIST.WriteString(UserKey, "PREP", PRBY.text);
+  REGIST.WriteString(UserKey, "CPINFO", CompanyInfo.text);
+  REGIST.EndSection();
+  MirrorCustomSelections();
+  for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
+    state_.*kFactors[i] = ParseLocalNumber(state_, (this->*kFactorFields[i]).text);
+  }
+  return true;
+}
+
+void TMULTIP::SET_DEFAULT() {
+  for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
+    for (int step = 0; step < 10; ++step) {
+      ReadPlainNumber(CurveDefaultText(curve, step), state_.EfficiencyCurves[curve][step]);
+    }
+  }
+  // The factors are shown again as they stand, with the decimals they are stored from, so that
+  // a reset followed by OK leaves them unchanged.
+  ShowCurvesAndFactors();
+  CUST1SELECT.checked = CUST2SELECT.checked = false;
+  CST01.itemIndex = CST02.itemIndex = 0;
+  state_.Custom1Selected = state_.Custom2Selected = false;
+  state_.CustomTitle1Text = state_.CustomTitle2Text = "";
+  CustomTitle1.text = CustomTitle2.text = "";
+}
+
+void TMULTIP::Set_Fields(int direction) {
+  const FieldMode mode = direction == 0 ? FieldMode::Show : FieldMode::Store;
+  auto edit = [&](Edit& field) { INITIALIZE_EDIT(field, mode, table_, state_, platform_); };
+  edit(VFDE100);
+  for (int curve = CurveDE; curve <= CurveC2E; ++curve) {
+    for (Edit* field : CurveFields(curve)) edit(*field);
+  }
+  INITIALIZE_COMBO(CST01, mode, table_, platform_);
+  INITIALIZE_COMBO(CST02, mode, table_, platform_);
+  for (const EditField factor : kFactorFields) edit(this->*factor);
+}
+
+// ---- Window handlers -----------------------------------------------------------------------
+
+void TMULTIP::FormShow() {
+  const bool unitsEditable = !state_.ProjectActive;
+  PowerUnitsGroupEnabled = CurrencyGroupEnabled = unitsEditable;
+  KW.enabled = HP.enabled = CURRCUSTOM.enabled = unitsEditable;
+  for (const RadioField button : kCurrencyButtons) (this->*button).enabled = unitsEditable;
+  KW.checked = state_.PowerUnitsKW;
+  HP.checked = !KW.checked;
+  Tick(*this, kCurrencyButtons, InRangeOr(state_.CurrencyMode, kUserCurrency, kDollar));
+  CURRCUSTOM.text = state_.CustomCurrency;
+  for (const auto& option : kOptions) (this->*option.box).checked = state_.*option.flag;
+  ShowCurvesAndFactors();
+  CustomTitle1.text = state_.CustomTitle1Text;
+  CustomTitle2.text = state_.CustomTitle2Text;
+  for (const auto& selection : kMethodSelections) (this->*selection.box).checked = this->*selection.flag;
+  TickCustomSelections();
+  LOGOFILEN.text = LOGOFILENHint = state_.LogoFileName;
+  Closing_Line1.text = state_.ClosingLine1;
+  Closing_Line2.text = state_.ClosingLine2;
+  REGIST.OpenSection();
+  PRBY.text = MemoText(REGIST.ReadString(UserKey, "PREP", ""));
+  CompanyInfo.text = MemoText(REGIST.ReadString(UserKey, "CPINFO", ""));
+  REGIST.EndSection();
+  PageControl1Click();
+}
+
+void TMULTIP::FormDeactivate() { Set_Fields(1); }
+
+void TMULTIP::PageControl1Click() {
+  const int last = static_cast<int>(PageControl1.pageCaptions.size()) - 1;
+  GoBack_button.visible = PageControl1.activePageIndex != 0;
+  NextButton.visible = PageControl1.activePageIndex != last;
+}
+
+void TMULTIP::SelectPage(int page) {
+  const int last = static_cast<int>(PageControl1.pageCaptions.size()) - 1;
+  PageControl1.activePageIndex = std::clamp(page, 0, last);
+  PageControl1Click();
+}
+
+void TMULTIP::BitBtn2Click() {
+  if (PageControl1.activePageIndex > 0) SelectPage(PageControl1.activePageIndex - 1);
+}
+
+void TMULTIP::BitBtn3Click() {
+  if (PageControl1.activePageIndex + 1 < static_cast<int>(PageControl1.pageCaptions.size())) {
+    SelectPage(PageControl1.activePageIndex + 1);
+  }
+}
+
+ModalResult TMULTIP::SelectBClick() {
+  Save_Opt();
+  return ModalResult::Ok;
+}
+
+ModalResult TMULTIP::cancel_buttonClick() { return ModalResult::Cancel; }
+
+void TMULTIP::BitBtn20Click() { SET_DEFAULT(); }
+
+void TMULTIP::VIEVLogo() {
+  state_.LogoFileName = LOGOFILEN.text;
+  // The setup window loses activation to the logo window.
+  FormDeactivate();
+  platform_.windows.ShowModal(WindowId::TCLG);
+  if (state_.LogoAccepted) LOGOFILEN.text = state_.LogoFileName;
+  LOGOFILENHint = state_.LogoFileName;
+}
+
+bool TMULTIP::MULTkeyPress(char32_t key) const {
+  return key == 8 || (key >= U'0' && key <= U'9') || key == static_cast<unsigned char>(state_.DecimalChar) ||
+         key == static_cast<unsigned char>(state_.ThousandChar);
+}
+
+void TMULTIP::MULTEXIT(Edit& field) {
+  const ParameterEntry* entry = table_.Entry(field.tag);
+  if (entry == nullptr || field.text.empty()) return;
+  float value = ParseLocalSingle(state_, field.text);
+  if (value > entry->maximum) {
+    platform_.dialogs.Beep();
+    value = entry->maximum;
+  } else if (value < entry->minimum) {
+    platform_.dialogs.Beep();
+    value = entry->minimum;
+  }
+  field.text = FormatGrouped(state_, entry->Decimals(), value);
+  state_.ProjectModified = true;
+}
+
+std::string TMULTIP::MemoText(std::string_view typed) {
+  std::string stored;
+  std::size_t start = 0;
+  while (start < typed.size()) {
+    std::size_t end = typed.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = typed.size();
+    stored.append(typed.substr(start, end - start)).append("\r\n");
+    if (end < typed.size() && typed[end] == '\r' && end + 1 < typed.size() && typed[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return stored;
+}
+
+}  // namespace fvx

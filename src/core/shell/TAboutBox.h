@@ -1,0 +1,32 @@
+#pragma once
+// The about box, and the program's last resort for an error nothing else handled.
+#include <string>
+
+#include "core/forms/Label.h"
+#include "core/shell/LinkLabel.h"
+
+namespace fvx {
+
+class Dialogs;
+class System;
+struct ProjectState;
+
+class TAboutBox {
+ public:
+  TAboutBox(const ProjectState& state, Dialogs& dialogs, System& system);
+
+  std::string Caption;
+  Label Version;
+  LinkLabel URL;
+
+  void FormShow();
+  // The error box "EXCEPTION ERROR : " + message + " Program Aborted !", then the process ends.
+  void ApplicationException(const std::string& message);
+
+ private:
+  const ProjectState& state_;
+  Dialogs& dialogs_;
+  System& system_;
+};
+
+}  // namespace fvx

@@ -1,0 +1,90 @@
+#pragma once
+// The main window: the project lifecycle (new, open, save, close), the recent-project list, the
+// status panels, help and the start-up handlers that lead to the welcome screen.
+#include <array>
+#include <string>
+
+#include "core/forms/Button.h"
+#include "core/forms/Label.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Platform.h"
+#include "core/project/TReg.h"
+#include "core/shell/LinkLabel.h"
+
+namespace fvx {
+
+struct ProjectState;
+class TForm1Peers;
+class TWelc;
+class TAPPSEL2;
+class TGuideIt;
+class TSaveDialogMsg;
+
+// The small windows whose answers the main window acts on.
+struct TForm1Dialogs {
+  TWelc& welc;
+  TAPPSEL2& appsel2;
+  TGuideIt& guideIt;
+  TSaveDialogMsg& saveDialogMsg;
+};
+
+class TForm1 {
+ public:
+  static constexpr int RecentCount = 4;
+
+  TForm1(ProjectState& state, const Platform& platform, TForm1Peers& peers, const TForm1Dialogs& dialogs);
+
+  std::string Caption;
+  Label StatusPanel1;  // project name
+  Label StatusPanel3;  // "Active" / "Not Active"
+  std::array<Button, RecentCount> HIS;  // HIS1 ... HIS4
+  LinkLabel URL;
+  LinkLabel Calculator;
+  bool Timer1Enabled = false;  // the one-shot start-up timer that shows the welcome screen
+
+  void FormShow();
+  void Timer1Timer();
+  void NewProjectClick();
+  void FAN_ANALYSISClick();
+  void PUMP_ANALYSISClick();
+  void OpenfilebuttonClick();
+  void OpenProjectFile(const std::string& path);
+  void SavefilebuttonClick();
+  void SaveAsLargeButton1Click();
+  void CloseProjectClick();
+  void ActiveLargeButton1Click();
+  // False refuses the close.
+  bool FormCloseQuery();
+  void PropertiesClick();
+  void UpdateStatusBar();
+  void AddToRecentList(const std::string& path);
+  void RefreshRecentMenu();
+  void ShowRecentEntry(int index, const std::string& caption);  // index 1 ... 4
+  void HISClick(int index);                                      // index 1 ... 4
+  void GetHelp(const std::string& topic);
+  void HelpLargeButton1Click();
+  void BtnCalcClick();
+  void btnHomePageClick();
+  void About1Click();
+  void FormularClick();
+  void formulas2Click();
+
+ private:
+  // The save prompt of New, Open, open by path, Close and closing the window. False abandons
+  // the command; otherwise the project is no longer active.
+  bool SavePrompt();
+  void StartApplication(int code, const char* type);
+  // What a successful read of `path` leads to: the project open, its settings in effect, the wizard.
+  void ProjectLoaded(const std::string& path);
+  FileDialogRequest ProjectFileRequest(const char* verb) const;
+  void NoProjectBox();
+  void WriteRecentFiles();
+
+  ProjectState& state_;
+  Platform platform_;
+  TForm1Peers& peers_;
+  TForm1Dialogs dialogs_;
+  TReg REGIST;
+};
+
+}  // namespace fvx

@@ -1,0 +1,16 @@
+#pragma once
+// The splash window's part of the start-up: the command line taken as one project path.
+#include <string>
+#include <vector>
+
+namespace fvx {
+
+struct ProjectState;
+
+class TLOADING {
+ public:
+  // All arguments joined by single blanks, so that an unquoted path with blanks arrives whole.
+  TLOADING(ProjectState& state, const std::vector<std::string>& arguments);
+};
+
+}  // namespace fvx

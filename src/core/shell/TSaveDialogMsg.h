@@ -1,0 +1,34 @@
+#pragma once
+// The save prompt: a question with Yes, No and Cancel; any other way of closing it is Cancel.
+#include <string>
+
+#include "core/forms/Label.h"
+#include "core/platform/Windows.h"
+
+namespace fvx {
+
+// The answers as the prompt's callers compare them.
+enum SaveAnswer { SaveYes = 6, SaveNo = 7, SaveCancel = 2 };
+
+class TSaveDialogMsg {
+ public:
+  explicit TSaveDialogMsg(Windows& windows) : windows_(windows) {}
+
+  Label Message1;
+  int SaveChoice = SaveCancel;
+  ModalResult Result = ModalResult::None;
+
+  // Shows `text` modally and returns the answer.
+  int ShowSaveDialog(const std::string& text);
+  void FormShow();
+  void YesButtonClick();
+  void NoButtonClick();
+  void CancelButtonClick();
+
+ private:
+  void Answer(int choice, ModalResult result);
+
+  Windows& windows_;
+};
+
+}  // namespace fvx

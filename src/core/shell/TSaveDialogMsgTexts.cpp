@@ -1,0 +1,15 @@
+#include "core/shell/TSaveDialogMsgTexts.h"
+
+namespace fvx {
+
+const TextTable& TSaveDialogMsgTexts() {
+  static const TextTable table{
+      {"IDS_0", "Information"},
+      {"IDS_1", "&Yes"},
+      {"IDS_2", "&No"},
+      {"IDS_3", "&Cancel"},
+  };
+  return table;
+}
+
+}  // namespace fvx

@@ -1,0 +1,46 @@
+#include "core/shell/TWelc.h"
+
+#include "core/project/ProjectState.h"
+#include "core/shell/TWelcTexts.h"
+
+namespace fvx {
+
+TWelc::TWelc(ProjectState& state, RegistryBackend& registry) : state_(state), REGIST(registry) {
+  WelcBox.caption = TWelcTexts().Text(welc_text::ShowWelcome);
+}
+
+void TWelc::FormShow() {
+  WelcomeChoice = WelcomeAnswer::Nothing;
+  Result = ModalResult::None;
+  REGIST.OpenSection();
+  state_.FirstRun = REGIST.ReadBool("PRG", "RS", true);
+  Panel4Visible = state_.FirstRun;
+  Panel5Visible = !state_.FirstRun;
+  // The introduction is shown once only.
+  if (state_.FirstRun) REGIST.WriteBool("PRG", "RS", false);
+  REGIST.EndSection();
+  WelcBox.checked = true;
+}
+
+void TWelc::BitBtn5Click() {
+  Panel4Visible = false;
+  Panel5Visible = true;
+}
+
+void TWelc::NewQuote_NavigationClick() { Choose(WelcomeAnswer::NewProject); }
+void TWelc::Open_Quote_NavigationClick() { Choose(WelcomeAnswer::OpenProject); }
+void TWelc::Program_Setup_NavigationClick() { Choose(WelcomeAnswer::ProgramSetup); }
+void TWelc::BitBtn1Click() { Choose(WelcomeAnswer::Nothing); }
+
+void TWelc::Choose(WelcomeAnswer answer) {
+  WelcomeChoice = answer;
+  Result = ModalResult::Ok;
+}
+
+void TWelc::FormClose() {
+  REGIST.OpenSection();
+  REGIST.WriteBool("PROGRAM", "L6", WelcBox.checked);
+  REGIST.EndSection();
+}
+
+}  // namespace fvx

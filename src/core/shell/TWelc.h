@@ -1,0 +1,41 @@
+#pragma once
+// The welcome screen: the introduction on the first run, then the three starting choices and
+// the "Show welcome screen" box. Its answer is `WelcomeChoice`, read by the main window.
+#include "core/forms/CheckBox.h"
+#include "core/platform/Windows.h"
+#include "core/project/TReg.h"
+
+namespace fvx {
+
+class RegistryBackend;
+struct ProjectState;
+
+enum class WelcomeAnswer { Nothing = 0, NewProject = 1, OpenProject = 2, ProgramSetup = 3 };
+
+class TWelc {
+ public:
+  TWelc(ProjectState& state, RegistryBackend& registry);
+
+  bool Panel4Visible = false;  // the introduction
+  bool Panel5Visible = true;   // the choices
+  CheckBox WelcBox;
+  WelcomeAnswer WelcomeChoice = WelcomeAnswer::Nothing;
+  ModalResult Result = ModalResult::None;  // set when a button closes the window
+
+  void FormShow();
+  void BitBtn5Click();
+  void NewQuote_NavigationClick();
+  void Open_Quote_NavigationClick();
+  void Program_Setup_NavigationClick();
+  void BitBtn1Click();
+  // Runs however the window closes.
+  void FormClose();
+
+ private:
+  void Choose(WelcomeAnswer answer);
+
+  ProjectState& state_;
+  TReg REGIST;
+};
+
+}  // namespace fvx

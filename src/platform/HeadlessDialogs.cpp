@@ -1,0 +1,37 @@
+#include "platform/HeadlessDialogs.h"
+
+#include <iostream>
+
+namespace fvx {
+namespace {
+
+const char* KindName(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Error:
+      return "Error";
+    case MessageKind::Warning:
+      return "Warning";
+    case MessageKind::Information:
+      return "Information";
+    case MessageKind::Confirmation:
+      return "Confirmation";
+  }
+  return "Message";
+}
+
+MessageAnswer DefaultButton(MessageButtons buttons) {
+  return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok : MessageAnswer::Yes;
+}
+
+}  // namespace
+
+HeadlessDialogs::HeadlessDialogs(std::ostream& out) : out_(out) {}
+HeadlessDialogs::HeadlessDialogs() : out_(std::cerr) {}
+
+MessageAnswer HeadlessDialogs::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
+                                       const std::string&) {
+  out_ << KindName(kind) << ": " << text << '\n' << std::flush;
+  return DefaultButton(buttons);
+}
+
+}  // namespace fvx

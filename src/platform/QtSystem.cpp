@@ -1,0 +1,51 @@
+#include "platform/QtSystem.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QString>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/PrivateTempDir.h"
+
+namespace fvx {
+namespace {
+
+// The shown numbers carry one byte per separator: a blank of any kind (the French and Swedish
+// narrow no-break spaces) becomes a plain blank, any other character outside ASCII counts as none.
+char SingleByte(const QString& separator) {
+  if (separator.size() != 1) return '\0';
+  const QChar c = separator.front();
+  if (c.isSpace()) return ' ';
+  return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\0';
+}
+
+}  // namespace
+
+char QtSystem::DecimalSeparator() const { return SingleByte(QLocale::system().decimalPoint()); }
+
+char QtSystem::ThousandSeparator() const { return SingleByte(QLocale::system().groupSeparator()); }
+
+std::string QtSystem::ExecutablePath() const {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : path.string();
+}
+
+std::string QtSystem::TempPath() const {
+  return PrivateTempDir(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(), QDir::tempPath().toStdString());
+}
+
+std::string QtSystem::ShortDate() const {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+std::string QtSystem::ErrorText(int code) const { return QString::fromLocal8Bit(std::strerror(code)).toStdString(); }
+
+void QtSystem::Terminate(int exitCode) { std::exit(exitCode); }
+
+}  // namespace fvx

@@ -1,0 +1,19 @@
+#pragma once
+// The system as Qt and the C library give it: the separators of the LC_NUMERIC locale, the short
+// date of the LC_TIME locale, the private temporary folder, error texts, ending the process.
+#include "core/platform/System.h"
+
+namespace fvx {
+
+class QtSystem : public System {
+ public:
+  char DecimalSeparator() const override;
+  char ThousandSeparator() const override;
+  std::string ExecutablePath() const override;
+  std::string TempPath() const override;
+  std::string ShortDate() const override;
+  std::string ErrorText(int code) const override;
+  [[noreturn]] void Terminate(int exitCode) override;
+};
+
+}  // namespace fvx

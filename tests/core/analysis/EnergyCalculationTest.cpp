@@ -1,0 +1,195 @@
+#include "core/analysis/EnergyCalculation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "WorkedExample.h"
+
+namespace fvx {
+namespace {
+
+using test::UseWorkedExample;
+using test::WorkedExampleFields;
+
+class EnergyCalculationTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UseWorkedExample(state); }
+  bool Compute(int application) { return ComputeEnergy(state, fields, application); }
+  ProjectState state;
+  EnergyFieldTexts fields = WorkedExampleFields();
+};
+
+void ExpectSteps(const StepArray& actual, const StepArray& expected, double tolerance) {
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE("flow step " + std::to_string(k));
+    EXPECT_NEAR(actual[k], expected[k], tolerance);
+  }
+}
+
+TEST_F(EnergyCalculationTest, WorkedExampleFanFigures) {
+  ASSERT_TRUE(Compute(1));
+  EXPECT_EQ(state.AnnualHours, 8760);
+  ExpectSteps(state.FanStepHours, {87.6, 175.2, 788.4, 1489.2, 2102.4, 1489.2, 1138.8, 963.6, 525.6, 0}, 1e-9);
+  EXPECT_NEAR(state.FanTotalHours, 8760, 1e-9);
+  EXPECT_EQ(state.FanDutyCycle, (std::array<int, 10>{1, 2, 9, 17, 24, 17, 13, 11, 6, 0}));
+  // Hour costs are stored rounded to hundredths, exactly as their two-decimal text reads back.
+  EXPECT_EQ(state.StepHourCostVfdFan, (StepArray{12.14, 8.85, 6.21, 4.16, 2.62, 1.52, 0.78, 0.33, 0.10, 0.01}));
+  EXPECT_EQ(state.StepHourCostDamper, (StepArray{11.77, 11.17, 10.53, 9.85, 9.12, 8.33, 7.45, 6.49, 5.26, 3.57}));
+  EXPECT_EQ(state.StepHourCostVane, (StepArray{11.77, 10.60, 9.42, 8.24, 7.06, 5.89, 4.71, 3.49, 2.35, 1.13}));
+  EXPECT_NEAR(state.AnnualCostVfdFan, 22735.704, 1e-6);
+  EXPECT_NEAR(state.AnnualCostDamper, 75039.912, 1e-6);
+  EXPECT_NEAR(state.AnnualCostVane, 56162.112, 1e-6);
+  EXPECT_NEAR(state.AnnualCostNoControl, 103142.0842, 1e-4);  // shown as 103,142
+  // Custom curves of 1.000 carry no drive loss, so they come out cheaper than the VFD.
+  EXPECT_NEAR(state.AnnualCostCustom1, 22043.664, 1e-6);
+  EXPECT_NEAR(state.AnnualCostCustom2, 22043.664, 1e-6);
+  EXPECT_NEAR(state.StepPowerVfdFan[1], 0.729 * 150, 1e-9);
+  EXPECT_NEAR(state.StepPowerDamper[1], 0.729 * 150 / 0.7683, 1e-9);
+  EXPECT_NEAR(state.StepYearCostVfdFan[0], 12.14 * 87.6, 1e-9);
+  EXPECT_TRUE(state.EnergyResultsComplete);
+}
+
+TEST_F(EnergyCalculationTest, InputsAreReadFromTheFields) {
+  fields.incentiveRate = "100";
+  ASSERT_TRUE(Compute(1));
+  EXPECT_EQ(state.HoursPerDay, 24);
+  EXPECT_DOUBLE_EQ(state.EnergyPrice, 0.10);
+  EXPECT_DOUBLE_EQ(state.MotorPower, 150);
+  EXPECT_DOUBLE_EQ(state.MotorEfficiency, 0.95);
+  EXPECT_DOUBLE_EQ(state.DriveEfficiency, 0.97);
+  EXPECT_DOUBLE_EQ(state.IncentiveRate, 100);
+  EXPECT_DOUBLE_EQ(state.VfdCost, 12000);
+}
+
+TEST_F(EnergyCalculationTest, OnlyAWholeWeekOfWholeDaysBecomesAYear) {
+  struct Case { const char* hours; const char* days; const char* weeks; int annual; };
+  for (const Case& c : {Case{"24", "7", "52", 8760}, Case{"24", "7", "51", 8568}, Case{"8", "5", "52", 2080},
+                        Case{"12", "7", "52", 4368}}) {
+    SCOPED_TRACE(std::string(c.hours) + " x " + c.days + " x " + c.weeks);
+    fields.hoursPerDay = c.hours;
+    fields.daysPerWeek = c.days;
+    fields.weeksPerYear = c.weeks;
+    ASSERT_TRUE(Compute(1));
+    EXPECT_EQ(state.AnnualHours, c.annual);
+    EXPECT_NEAR(state.FanTotalHours, c.annual, 1e-9);
+  }
+}
+
+TEST_F(EnergyCalculationTest, DutyTextsAreReadAsWholeNumbers) {
+  struct Case { const char* text; int duty; };
+  for (const Case& c : {Case{"12.5", 12}, Case{"", 0}, Case{" 7", 7}, Case{"x", 0}, Case{"1,000", 1000}}) {
+    SCOPED_TRACE(c.text);
+    state.DutyCycleText[3] = c.text;
+    ASSERT_TRUE(Compute(2));
+    EXPECT_EQ(state.PumpDutyCycle[3], c.duty);
+  }
+}
+
+TEST_F(EnergyCalculationTest, AStepWithoutTimeCostsNothingWhateverItsHourCost) {
+  ASSERT_TRUE(Compute(1));
+  EXPECT_GT(state.StepHourCostDamper[9], 0);
+  EXPECT_EQ(state.StepYearCostDamper[9], 0);
+  EXPECT_EQ(state.StepYearCostVane[9], 0);
+}
+
+TEST_F(EnergyCalculationTest, KilowattsTakeTheMotorPowerAsKilowatts) {
+  state.PowerUnitsKW = true;
+  state.PowerFactor = 1.0;
+  fields.motorPower = "100";
+  ASSERT_TRUE(Compute(1));
+  EXPECT_NEAR(state.AnnualCostNoControl, 8760 * 100 / 0.95 * 0.10, 1e-6);
+  EXPECT_DOUBLE_EQ(state.StepHourCostVfdFan[0], 10.85);  // 100 x 0.1 / (0.95 x 0.97) = 10.8519
+}
+
+TEST_F(EnergyCalculationTest, EachApplicationKeepsTheOthersResults) {
+  ASSERT_TRUE(Compute(2));
+  const ProjectState afterPump = state;
+  EXPECT_NEAR(state.AnnualCostValve, 75039.912, 1e-6);  // the valve curve equals the damper's
+  EXPECT_NEAR(state.AnnualCostVfdPump, 22735.704, 1e-6);
+  state.EfficiencyCurves[CurveC1E].fill(0.5);
+  ASSERT_TRUE(Compute(1));
+  EXPECT_EQ(state.AnnualCostVfdPump, afterPump.AnnualCostVfdPump);
+  EXPECT_EQ(state.AnnualCostValve, afterPump.AnnualCostValve);
+  EXPECT_EQ(state.PumpDutyCycle, afterPump.PumpDutyCycle);
+  EXPECT_EQ(state.StepYearCostValve, afterPump.StepYearCostValve);
+  EXPECT_EQ(state.PumpStepHours, afterPump.PumpStepHours);
+  EXPECT_NE(state.AnnualCostCustom1, afterPump.AnnualCostCustom1);  // shared: the last computation wins
+
+  const ProjectState afterFan = state;
+  state.DutyCycleText[0] = "3";
+  state.DutyCycleText[1] = "0";
+  ASSERT_TRUE(Compute(2));
+  EXPECT_EQ(state.AnnualCostDamper, afterFan.AnnualCostDamper);
+  EXPECT_EQ(state.AnnualCostVfdFan, afterFan.AnnualCostVfdFan);
+  EXPECT_EQ(state.FanDutyCycle, afterFan.FanDutyCycle);
+  EXPECT_EQ(state.StepPowerVane, afterFan.StepPowerVane);
+}
+
+TEST_F(EnergyCalculationTest, AnotherApplicationReadsTheInputsOnly) {
+  fields.motorPower = "75";
+  EXPECT_TRUE(Compute(0));
+  EXPECT_DOUBLE_EQ(state.MotorPower, 75);
+  EXPECT_DOUBLE_EQ(state.MotorEfficiency, 95);  // not yet turned into a fraction
+  EXPECT_EQ(state.AnnualHours, 0);
+  EXPECT_EQ(state.AnnualCostVfdFan, 0);
+}
+
+TEST(RoundHourCost, HalvesGoAwayFromZero) {
+  struct Case { long double cost; double rounded; };
+  for (const Case& c : {Case{0.125L, 0.13}, Case{0.375L, 0.38}, Case{2.625L, 2.63}, Case{-0.125L, -0.13},
+                        Case{12.1384L, 12.14}, Case{0.0971L, 0.10}, Case{0.0121L, 0.01}, Case{0.004L, 0}}) {
+    SCOPED_TRACE(static_cast<double>(c.cost));
+    EXPECT_EQ(RoundHourCost(c.cost), c.rounded);
+  }
+}
+
+// A curve value or efficiency of 0 cannot be divided by: the computation ends at that step.
+TEST_F(EnergyCalculationTest, AZeroDivisorEndsTheComputationAtThatStep) {
+  ASSERT_TRUE(Compute(1));
+  const ProjectState before = state;
+  state.EfficiencyCurves[CurveIVE][3] = 0;
+  state.DutyCycleText[0] = "2";
+  state.DutyCycleText[1] = "1";
+  EXPECT_FALSE(Compute(1));
+  EXPECT_FALSE(state.EnergyResultsComplete);
+  EXPECT_EQ(state.FanDutyCycle[0], 2);                            // before the failing step
+  EXPECT_DOUBLE_EQ(state.StepPowerDamper[3], 0.343 * 150 / 0.4098);  // written before the vane at 70 %
+  EXPECT_EQ(state.StepPowerVane[3], before.StepPowerVane[3]);
+  EXPECT_EQ(state.AnnualCostVfdFan, before.AnnualCostVfdFan);     // totals not reached
+  for (const double value : state.StepPowerVane) EXPECT_TRUE(std::isfinite(value));
+
+  state.EfficiencyCurves[CurveIVE][3] = 0.49;
+  EXPECT_TRUE(Compute(1));
+  EXPECT_TRUE(state.EnergyResultsComplete);
+}
+
+TEST_F(EnergyCalculationTest, APumpResetsItsTotalsBeforeAFailingStepPower) {
+  ASSERT_TRUE(Compute(2));
+  state.EfficiencyCurves[CurveVAE][0] = 0;
+  EXPECT_FALSE(Compute(2));
+  EXPECT_EQ(state.AnnualCostVfdPump, 0);
+  EXPECT_EQ(state.AnnualCostValve, 0);
+  EXPECT_NEAR(state.AnnualCostNoControl, 103142.0842, 1e-4);  // shown as 103,142
+}
+
+TEST_F(EnergyCalculationTest, ADriveEfficiencyOfZeroStopsAtTheHourCosts) {
+  state.EfficiencyCurves[CurveVFDE][0] = 0;
+  EXPECT_FALSE(Compute(1));
+  EXPECT_EQ(state.StepHourCostVfdFan[0], 0);
+  EXPECT_DOUBLE_EQ(state.StepPowerVfdFan[0], 150);
+  fields.motorEfficiency = "0";
+  state.EfficiencyCurves[CurveVFDE][0] = 0.97;
+  EXPECT_FALSE(Compute(1));
+}
+
+TEST_F(EnergyCalculationTest, AnEnergyPriceOfZeroCostsNothing) {
+  fields.energyPrice = "0";
+  ASSERT_TRUE(Compute(1));
+  EXPECT_EQ(state.AnnualCostVfdFan, 0);
+  EXPECT_EQ(state.AnnualCostNoControl, 0);
+}
+
+}  // namespace
+}  // namespace fvx

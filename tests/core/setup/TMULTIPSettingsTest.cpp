@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/setup/StoredSettings.h"
+#include "SetupFixture.h"
+
+namespace fvx {
+namespace {
+
+using test::SetupFixture;
+using SettingsTest = SetupFixture;
+
+TEST_F(SettingsTest, FirstRunStoresEverySetting) {
+  window->Load_OPT2();
+  for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
+    for (int step = 0; step < 10; ++step) {
+      EXPECT_NE(Stored("EFF", CurveValueName(curve, step)), "<missing>") << CurveValueName(curve, step);
+    }
+  }
+  const struct {
+    const char* key;
+    const char* name;
+    const char* expected;
+  } values[] = {
+      {"PROGRAM", "CS", "1"},          {"PROGRAM", "PS", "0"},        {"PROGRAM", "CC", "-"},
+      {"EFF", "DE90", "0.768"},        {"EFF", "VFDE100", "0.970"},   {"EFF", "VFDE10", "0.970"},
+      {"EFF", "IVE10", "0.010"},       {"CARBONFP", "CBFPCONV3", "0.550"}, {"CARBONFP", "CBFPCONV", "1.000"},
+      {"CARBONFP", "CFP", "0"},        {"CARBONFP", "CFPW", "0"},     {"CARBONFP", "CFPDES", ""},
+      {"EFF", "CUSTOM1TITLE", "Custom Control 1"}, {"EFF", "CUSTOM2", "0"}, {"EFF", "DAMPER", "0"},
+      {"EFF", "INLETVANE", "0"},       {"EFF", "VALVE", "0"},         {"PROGRAM", "L1", "1"},
+      {"PROGRAM", "L2", "1"},          {"PROGRAM", "L3", "0"},        {"PROGRAM", "L6", "1"},
+      {"PROGRAM", "L7", "0"},          {"CUSTOMREP", "LOGOFN", ""},   {"CUSTOMREP", "CL1", ""},
+      {"CUSTOMREP", "CL2", ""},        {"USER", "CPINFO", ""},        {"USER", "PREP", ""},
+  };
+  for (const auto& v : values) {
+    SCOPED_TRACE(std::string(v.key) + "/" + v.name);
+    EXPECT_EQ(Stored(v.key, v.name), v.expected);
+  }
+}
+
+TEST_F(SettingsTest, StartUpRoundsTheCurvesToTheShownDecimals) {
+  window->Load_OPT2();
+  const double damper[] = {1.000, 0.768, 0.573, 0.410, 0.279, 0.177, 0.101, 0.049, 0.018, 0.003};
+  for (int step = 0; step < 10; ++step) {
+    EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][step], damper[step]) << step;
+  }
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][7], 0.091);
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][8], 0.040);
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][9], 0.010);
+  EXPECT_FLOAT_EQ(Parameter(26), 0.177f) << "the table takes the shown value back";
+  EXPECT_DOUBLE_EQ(state.CarbonFactorCoal, 0.705);
+  EXPECT_EQ(state.CurrencySymbol, "$");
+  EXPECT_EQ(state.CurrencySubunit, "Cents");
+  EXPECT_EQ(state.CustomTitle1Text, "Custom Control 1");
+}
+
+TEST_F(SettingsTest, ReadNumberSettingRepairsOnlyDamagedTexts) {
+  const struct {
+    const char* stored;  // nullptr: missing
+    double expected;
+    const char* storedAfter;
+  } cases[] = {
+      {nullptr, 0.1767, "<missing>"}, {"abc", 0.1767, "0.1767"}, {"", 0.1767, "0.1767"},
+      {"0,5", 0.1767, "0.1767"},      {"0.5 ", 0.1767, "0.1767"}, {"0.5", 0.5, "0.5"},
+      {"1e3", 0.1767, "0.1767"},      {"-0.25", -0.25, "-0.25"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? std::string("stored \"") + c.stored + "\"" : "missing");
+    fake.registry.keys.clear();
+    if (c.stored) Plant("EFF", "DE50", c.stored);
+    EXPECT_DOUBLE_EQ(window->ReadNumberSetting("EFF", "DE50", "0.1767"), c.expected);
+    EXPECT_EQ(Stored("EFF", "DE50"), c.storedAfter);
+  }
+}
+
+TEST_F(SettingsTest, ADamagedCurveValueTakesItsDefaultAtStartUp) {
+  Plant("EFF", "DE50", "abc");
+  window->Load_OPT2();
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.177);
+  EXPECT_EQ(Stored("EFF", "DE50"), "0.177");
+}
+
+TEST_F(SettingsTest, CommaLocaleStoresPointsAndReadsThemBack) {
+  UseGermanSeparators();
+  window->Load_OPT2();
+  EXPECT_EQ(window->DE90.text, "0,768");
+  window->DE90.text = "0,85";
+  window->CFPLBS3.text = "1.250,5";
+  window->Save_Opt();
+  EXPECT_EQ(Stored("EFF", "DE90"), "0.85");
+  EXPECT_EQ(Stored("CARBONFP", "CBFPCONV3"), "1250.5");
+  Restart();
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][1], 0.85);
+  EXPECT_DOUBLE_EQ(state.CarbonFactorOil, 1250.5);
+}
+
+TEST_F(SettingsTest, StoredCurrencyChoiceSetsSymbolAndSubunit) {
+  const struct {
+    const char* stored;
+    const char* custom;
+    int mode;
+    const char* symbol;
+    const char* subunit;
+    const char* storedAfter;
+  } cases[] = {
+      {"0", "-", 0, "\u20ac", "Cents", "0"},
+      {"1", "-", 1, "$", "Cents", "1"},
+      {"2", "-", 2, "\u00a3", "Pence", "2"},
+      {"3", "kr", 3, "kr", "kr/100", "3"},
+      {"3", "ABCDEFG", 3, "ABCDE", "ABCDE/100", "3"},
+      {"7", "-", 1, "$", "Cents", "1"},
+      {"-1", "-", 1, "$", "Cents", "1"},
+      {"x", "-", 1, "$", "Cents", "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("CS \"") + c.stored + "\"");
+    Plant("PROGRAM", "CS", c.stored);
+    Plant("PROGRAM", "CC", c.custom);
+    window->Load_OPT();
+    EXPECT_EQ(state.CurrencyMode, c.mode);
+    EXPECT_EQ(state.CurrencySymbol, c.symbol);
+    EXPECT_EQ(state.CurrencySubunit, c.subunit);
+    EXPECT_EQ(Stored("PROGRAM", "CS"), c.storedAfter);
+    EXPECT_EQ(window->CURRCUSTOM.text, c.custom);
+    const RadioButton* buttons[] = {&window->CUR001, &window->CUR002, &window->CUR003, &window->CUR004};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(buttons[i]->checked, i == c.mode) << i;
+  }
+}
+
+TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
+  const struct {
+    const char* source;
+    const char* weight;
+    int mode;
+    int unit;
+  } cases[] = {{"2", "1", 2, 1}, {"3", "0", 3, 0}, {"4", "2", 0, 0}, {"-1", "-1", 0, 0}, {"oil", "kg", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + "/" + c.weight);
+    Plant("CARBONFP", "CFP", c.source);
+    Plant("CARBONFP", "CFPW", c.weight);
+    window->Load_OPT();
+    EXPECT_EQ(state.CarbonFootprintMode, c.mode);
+    EXPECT_EQ(state.CarbonFootprintWeight, c.unit);
+    const RadioButton* sources[] = {&window->CFP01, &window->CFP02, &window->CFP03, &window->CFP04};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(sources[i]->checked, i == c.mode) << i;
+    EXPECT_EQ(window->W01.checked, c.unit == 0);
+    EXPECT_EQ(window->W02.checked, c.unit == 1);
+  }
+}
+
+TEST_F(SettingsTest, LoadOptTakesTheProjectsCopyFromTheParameterTable) {
+  window->Load_OPT2();
+  Plant("EFF", "VFDE90", "0.5");
+  Plant("EFF", "CUSTOM1", "0");
+  tables.ParameterTable.Entry(20)->value = 0.9f;
+  tables.ParameterTable.Entry(35)->value = 0.3f;
+  tables.ParameterTable.Entry(71)->value = 0.6f;
+  tables.ParameterTable.Entry(78)->value = 12.5f;
+  window->Load_OPT();
+  for (double element : state.EfficiencyCurves[CurveVFDE]) EXPECT_DOUBLE_EQ(element, 0.9f);
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][4], 0.3f);
+  EXPECT_TRUE(state.Custom1Selected);
+  EXPECT_TRUE(window->CUST1SELECT.checked);
+  EXPECT_FALSE(state.Custom2Selected);
+  EXPECT_DOUBLE_EQ(state.CarbonFactorOil, 12.5);
+  EXPECT_EQ(Stored("EFF", "VFDE90"), "0.5") << "Load_OPT writes nothing but repairs";
+}
+
+TEST_F(SettingsTest, LoadOptLeavesTheOptionBoxesAndSourceNameToTheShow) {
+  window->Load_OPT2();
+  Plant("PROGRAM", "L3", "1");
+  Plant("CARBONFP", "CFPDES", "Wind");
+  window->Load_OPT();
+  EXPECT_TRUE(state.UseCustomLogo);
+  EXPECT_FALSE(window->L3.checked);
+  EXPECT_EQ(state.CarbonFootprintTitle, "Wind");
+  EXPECT_EQ(window->CFPDES.text, "");
+  window->FormShow();
+  EXPECT_TRUE(window->L3.checked);
+}
+
+TEST_F(SettingsTest, LongStoredTextsAreCutWhereTheSettingsKeepThem) {
+  const std::string title(40, 'T'), line(100, 'L');
+  Plant("EFF", "CUSTOM1TITLE", title);
+  Plant("CUSTOMREP", "CL1", line);
+  window->Load_OPT2();
+  EXPECT_EQ(state.CustomTitle1Text, std::string(30, 'T'));
+  EXPECT_EQ(state.ClosingLine1, std::string(80, 'L'));
+  EXPECT_EQ(window->Closing_Line1.text, line);
+}
+
+TEST_F(SettingsTest, MemosKeepEveryLineFollowedByCrLf) {
+  Plant("USER", "CPINFO", "ACME Fans\r\nMain Street 1");
+  window->Load_OPT2();
+  EXPECT_EQ(window->CompanyInfo.text, "ACME Fans\r\nMain Street 1\r\n");
+  EXPECT_EQ(Stored("USER", "CPINFO"), "ACME Fans\r\nMain Street 1\r\n");
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {{"", ""}, {"a", "a\r\n"}, {"a\nb", "a\r\nb\r\n"}, {"a\r\n", "a\r\n"},
+               {"a\n\nb", "a\r\n\r\nb\r\n"}, {"a\rb", "a\r\nb\r\n"}, {"\n", "\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(TMULTIP::MemoText(c.typed), c.kept);
+  }
+}
+
+TEST_F(SettingsTest, SaveOptWritesTheChoicesAndMirrorsTheCustomSelections) {
+  window->Load_OPT2();
+  window->KW.checked = true;
+  window->HP.checked = false;
+  window->CUR002.checked = false;
+  window->CUR004.checked = true;
+  window->CURRCUSTOM.text = "kr";
+  window->CFP01.checked = false;
+  window->CFP03.checked = true;
+  window->W01.checked = false;
+  window->W02.checked = true;
+  window->CFPDES.text = "Wind";
+  window->CUST2SELECT.checked = true;
+  window->L2.checked = false;
+  window->LOGOFILEN.text = "/home/u/logo.png";
+  window->PRBY.text = TMULTIP::MemoText("J. Doe");
+  EXPECT_TRUE(window->Save_Opt());
+  EXPECT_TRUE(state.PowerUnitsKW);
+  EXPECT_EQ(state.CurrencyMode, 3);
+  EXPECT_EQ(state.CurrencySymbol, "kr");
+  EXPECT_EQ(state.CurrencySubunit, "kr/100");
+  EXPECT_EQ(state.CarbonFootprintMode, 2);
+  EXPECT_EQ(state.CarbonFootprintWeight, 1);
+  EXPECT_EQ(state.CarbonFootprintTitle, "Wind");
+  EXPECT_TRUE(state.Custom2Selected);
+  EXPECT_FALSE(state.ShowReportTitle);
+  EXPECT_EQ(state.LogoFileName, "/home/u/logo.png");
+  EXPECT_FLOAT_EQ(Parameter(72), 1.0f);
+  EXPECT_EQ(window->CST02.itemIndex, 1);
+  EXPECT_EQ(Stored("PROGRAM", "PS"), "1");
+  EXPECT_EQ(Stored("PROGRAM", "CS"), "3");
+  EXPECT_EQ(Stored("PROGRAM", "CC"), "kr");
+  EXPECT_EQ(Stored("CARBONFP", "CFP"), "2");
+  EXPECT_EQ(Stored("CARBONFP", "CFPW"), "1");
+  EXPECT_EQ(Stored("EFF", "CUSTOM2"), "1");
+  EXPECT_EQ(Stored("PROGRAM", "L2"), "0");
+  EXPECT_EQ(Stored("USER", "PREP"), "J. Doe\r\n");
+  Restart();
+  EXPECT_EQ(state.CurrencySymbol, "kr");
+  EXPECT_TRUE(window->KW.checked);
+  EXPECT_TRUE(window->CFP03.checked);
+  EXPECT_EQ(window->CFPDES.text, "Wind");
+  EXPECT_EQ(window->PRBY.text, "J. Doe\r\n");
+}
+
+TEST_F(SettingsTest, NoTickedCurrencyIsStoredAsDollar) {
+  window->Load_OPT2();
+  window->CUR002.checked = false;
+  window->Save_Opt();
+  EXPECT_EQ(Stored("PROGRAM", "CS"), "1");
+  EXPECT_EQ(state.CurrencySymbol, "$");
+}
+
+TEST_F(SettingsTest, AClearedFieldIsStoredEmptyAndRepairedAtTheNextStart) {
+  window->Load_OPT2();
+  window->VFDE100.text = "";
+  window->Save_Opt();
+  EXPECT_EQ(Stored("EFF", "VFDE100"), "");
+  Restart();
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveVFDE][0], 0.97);
+  EXPECT_EQ(Stored("EFF", "VFDE100"), "0.970");
+}
+
+TEST_F(SettingsTest, ResetRestoresTheCurvesOnly) {
+  window->Load_OPT2();
+  window->DE50.text = "0.5";
+  window->CUST1SELECT.checked = true;
+  window->CustomTitle1.text = "Bypass";
+  window->CUR001.checked = true;
+  window->CUR002.checked = false;
+  window->PRBY.text = "me\r\n";
+  window->Save_Opt();
+  window->BitBtn20Click();
+  EXPECT_EQ(window->DE50.text, "0.177");
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.1767);
+  EXPECT_FALSE(window->CUST1SELECT.checked);
+  EXPECT_EQ(window->CST01.itemIndex, 0);
+  EXPECT_FALSE(state.Custom1Selected);
+  EXPECT_EQ(window->CustomTitle1.text, "");
+  EXPECT_EQ(state.CustomTitle1Text, "");
+  EXPECT_EQ(Stored("EFF", "DE50"), "0.5") << "nothing is stored before OK";
+  EXPECT_TRUE(window->CUR001.checked);
+  EXPECT_EQ(window->PRBY.text, "me\r\n");
+  window->Save_Opt();
+  EXPECT_EQ(Stored("CARBONFP", "CBFPCONV1"), "0.705") << "a reset and OK keep the CO2 factors";
+  EXPECT_DOUBLE_EQ(state.CarbonFactorCoal, 0.705);
+  EXPECT_EQ(Stored("PROGRAM", "CS"), "0");
+}
+
+}  // namespace
+}  // namespace fvx

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "SetupFixture.h"
+
+namespace fvx {
+namespace {
+
+using test::SetupFixture;
+using WindowTest = SetupFixture;
+
+TEST_F(WindowTest, LeavingANumberFieldCorrectsItToTheLimitsWithABeep) {
+  const struct {
+    const char* name;
+    Edit TMULTIP::*field;
+    bool german;
+    const char* typed;
+    const char* shown;
+    int beeps;
+  } cases[] = {
+      {"above the maximum", &TMULTIP::DE90, false, "1.5", "1.000", 1},
+      {"within, comma locale", &TMULTIP::DE90, true, "0,0004", "0,000", 0},
+      {"grouped in comma locale", &TMULTIP::CFPLBS3, true, "1.000", "1.000,00", 0},
+      {"oil has the wider range and two decimals", &TMULTIP::CFPLBS3, false, "250", "250.00", 0},
+      {"coal stops at 100", &TMULTIP::CFPLBS1, false, "250", "100.000", 1},
+      {"at the maximum exactly", &TMULTIP::VFDE100, false, "1", "1.000", 0},
+      {"zero is the minimum", &TMULTIP::C2E10, false, "0", "0.000", 0},
+      {"repeated separators read what leads", &TMULTIP::IVE50, false, "0.5.5", "0.500", 0},
+      {"empty stays empty", &TMULTIP::DE90, false, "", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.DecimalChar = c.german ? ',' : '.';
+    state.ThousandChar = c.german ? '.' : ',';
+    state.ProjectModified = false;
+    fake.dialogs.beeps = 0;
+    Edit& field = (*window).*c.field;
+    field.text = c.typed;
+    window->MULTEXIT(field);
+    EXPECT_EQ(field.text, c.shown);
+    EXPECT_EQ(fake.dialogs.beeps, c.beeps);
+    EXPECT_EQ(state.ProjectModified, *c.typed != '\0');
+  }
+}
+
+TEST_F(WindowTest, OnlyDigitsBackspaceAndTheSeparatorsCanBeTyped) {
+  for (char32_t key : {U'0', U'5', U'9', U'\b', U'.', U','}) EXPECT_TRUE(window->MULTkeyPress(key)) << int(key);
+  for (char32_t key : {U'a', U'-', U'+', U'e', U' ', U'\u20ac', U';'}) EXPECT_FALSE(window->MULTkeyPress(key)) << int(key);
+  state.DecimalChar = ',';
+  state.ThousandChar = '\'';
+  EXPECT_TRUE(window->MULTkeyPress(U'\''));
+  EXPECT_FALSE(window->MULTkeyPress(U'.'));
+}
+
+TEST_F(WindowTest, PageButtonsHideAtTheEnds) {
+  const struct {
+    int page;
+    bool back;
+    bool next;
+  } cases[] = {{0, false, true}, {1, true, true}, {3, true, true}, {4, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    window->SelectPage(c.page);
+    EXPECT_EQ(window->GoBack_button.visible, c.back);
+    EXPECT_EQ(window->NextButton.visible, c.next);
+  }
+  window->SelectPage(0);
+  window->BitBtn2Click();
+  EXPECT_EQ(window->PageControl1.activePageIndex, 0);
+  for (int i = 0; i < 6; ++i) window->BitBtn3Click();
+  EXPECT_EQ(window->PageControl1.activePageIndex, 4);
+  window->BitBtn2Click();
+  EXPECT_EQ(window->PageControl1.activePageIndex, 3);
+  EXPECT_TRUE(window->NextButton.visible);
+}
+
+TEST_F(WindowTest, AnActiveProjectLocksUnitsAndCurrencyAndOkKeepsThem) {
+  Plant("PROGRAM", "PS", "1");
+  Plant("PROGRAM", "CS", "0");
+  window->Load_OPT2();
+  for (bool active : {true, false}) {
+    SCOPED_TRACE(active ? "project active" : "no project");
+    state.ProjectActive = active;
+    window->FormShow();
+    for (bool enabled : {window->PowerUnitsGroupEnabled, window->CurrencyGroupEnabled, window->KW.enabled,
+                         window->HP.enabled, window->CUR001.enabled, window->CUR004.enabled, window->CURRCUSTOM.enabled}) {
+      EXPECT_EQ(enabled, !active);
+    }
+  }
+  state.ProjectActive = true;
+  window->FormShow();
+  EXPECT_TRUE(window->KW.checked);
+  EXPECT_FALSE(window->HP.checked);
+  EXPECT_TRUE(window->CUR001.checked);
+  EXPECT_EQ(window->SelectBClick(), ModalResult::Ok);
+  EXPECT_EQ(Stored("PROGRAM", "PS"), "1");
+  EXPECT_EQ(Stored("PROGRAM", "CS"), "0");
+}
+
+TEST_F(WindowTest, CancelKeepsTheStoreButTheProjectTakesTheTypedCurve) {
+  window->Load_OPT2();
+  window->Load_OPT();
+  window->FormShow();
+  window->DE50.text = "0.5";
+  window->MULTEXIT(window->DE50);
+  EXPECT_EQ(window->cancel_buttonClick(), ModalResult::Cancel);
+  window->FormDeactivate();
+  EXPECT_EQ(Stored("EFF", "DE50"), "0.177");
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.177f);
+  window->Load_OPT();
+  window->FormShow();
+  EXPECT_EQ(window->DE50.text, "0.500");
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.5f);
+}
+
+TEST_F(WindowTest, ShowFillsTheFieldsFromTheSettings) {
+  window->Load_OPT2();
+  state.EfficiencyCurves[CurveC1E][3] = 0.4567;
+  state.CarbonFactorOil = 12.345;
+  state.CustomTitle2Text = "Bypass";
+  state.Custom2Selected = true;
+  state.LogoFileName = "/srv/logo.gif";
+  state.CurrencyMode = 9;
+  Plant("USER", "PREP", "Sales");
+  window->SelectPage(TMULTIP::PageReportLayout);
+  window->FormShow();
+  EXPECT_EQ(window->C1E70.text, "0.457");
+  EXPECT_EQ(window->CFPLBS3.text, "12.345");
+  EXPECT_EQ(window->CustomTitle2.text, "Bypass");
+  EXPECT_TRUE(window->CUST2SELECT.checked);
+  EXPECT_EQ(window->LOGOFILEN.text, "/srv/logo.gif");
+  EXPECT_EQ(window->LOGOFILENHint, "/srv/logo.gif");
+  EXPECT_TRUE(window->CUR002.checked);
+  EXPECT_EQ(window->PRBY.text, "Sales\r\n");
+  EXPECT_EQ(window->PageControl1.activePageIndex, TMULTIP::PageReportLayout) << "the page last left stays";
+  EXPECT_FALSE(window->NextButton.visible);
+}
+
+TEST_F(WindowTest, TheLogoWindowsAnswerDecidesTheFileField) {
+  window->Load_OPT2();
+  window->LOGOFILEN.text = "/old.png";
+  for (bool accepted : {false, true}) {
+    SCOPED_TRACE(accepted ? "accepted" : "not accepted");
+    std::string seenName;
+    fake.windows.onShow[WindowId::TCLG] = [&] {
+      seenName = state.LogoFileName;
+      state.LogoFileName = "/new.png";
+      state.LogoAccepted = accepted;
+      return ModalResult::Ok;
+    };
+    window->VIEVLogo();
+    EXPECT_EQ(seenName, "/old.png");
+    EXPECT_EQ(window->LOGOFILEN.text, accepted ? "/new.png" : "/old.png");
+    EXPECT_EQ(window->LOGOFILENHint, "/new.png");
+  }
+}
+
+TEST_F(WindowTest, OpeningTheLogoWindowStoresTheTypedFields) {
+  window->Load_OPT2();
+  window->CFPLBS.text = "2.500";
+  window->VIEVLogo();
+  EXPECT_FLOAT_EQ(Parameter(74), 2.5f);
+}
+
+}  // namespace
+}  // namespace fvx

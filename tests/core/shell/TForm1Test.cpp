@@ -1,0 +1,517 @@
+#include "core/shell/TForm1.h"
+
+#include "core/shell/ShellFixture.h"
+#include "core/shell/TForm1Texts.h"
+
+namespace fvx::test {
+namespace {
+
+constexpr const char* kSavePrompt = "Save active project?";
+constexpr const char* kNoProject =
+    "There is currently no active project. Start a new project by clicking on the \"New Project\" button.";
+
+using TForm1Test = ShellTest;
+
+// Each command that passes through the save prompt, run on an open, modified project.
+struct PromptedCommand {
+  const char* name;
+  void (*run)(TForm1&, const std::string& otherFile);
+};
+
+const PromptedCommand kPromptedCommands[] = {
+    {"New Project", [](TForm1& f, const std::string&) { f.NewProjectClick(); }},
+    {"Open Project", [](TForm1& f, const std::string&) { f.OpenfilebuttonClick(); }},
+    {"open by path", [](TForm1& f, const std::string& other) { f.OpenProjectFile(other); }},
+    {"Close Project", [](TForm1& f, const std::string&) { f.CloseProjectClick(); }},
+    {"closing the window", [](TForm1& f, const std::string&) { f.FormCloseQuery(); }},
+};
+
+TEST_F(TForm1Test, SavePromptCancelLeavesTheProjectOpenAndUnchanged) {
+  for (const PromptedCommand& command : kPromptedCommands) {
+    SCOPED_TRACE(command.name);
+    const std::string current = ExistingFile("current.BFV");
+    OpenModifiedProject(current);
+    SavePromptAnswers(SaveCancel);
+    fake.dialogs.messages.clear();
+    peers.writes.clear();
+    peers.reads.clear();
+    command.run(form1, ExistingFile("other.BFV"));
+    EXPECT_EQ(saveDialogMsg.Message1.text, kSavePrompt);
+    EXPECT_TRUE(state.ProjectActive);
+    EXPECT_TRUE(state.ProjectModified);
+    EXPECT_EQ(state.ProjectFileName, current);
+    EXPECT_TRUE(peers.writes.empty());
+    EXPECT_TRUE(peers.reads.empty());
+    EXPECT_TRUE(fake.dialogs.fileRequests.empty());
+  }
+}
+
+TEST_F(TForm1Test, SavePromptYesSavesAndNoDoesNotThenTheProjectCloses) {
+  for (const int answer : {int(SaveYes), int(SaveNo)}) {
+    for (const PromptedCommand& command : kPromptedCommands) {
+      SCOPED_TRACE(std::string(command.name) + (answer == SaveYes ? ", yes" : ", no"));
+      const std::string current = ExistingFile("current.BFV");
+      OpenModifiedProject(current);
+      SavePromptAnswers(answer);
+      peers.writes.clear();
+      command.run(form1, (folder / "missing.BFV").string());
+      EXPECT_EQ(peers.writes, answer == SaveYes ? std::vector<std::string>{current} : std::vector<std::string>{});
+      EXPECT_FALSE(state.ProjectActive);
+      EXPECT_EQ(state.ProjectModified, answer == SaveNo) << "the prompt leaves the modified mark alone";
+    }
+  }
+}
+
+TEST_F(TForm1Test, SavePromptYesWhoseSaveFailsOrIsCancelledKeepsTheProject) {
+  // No file name: Yes leads to Save As, whose dialog is cancelled.
+  OpenModifiedProject("");
+  SavePromptAnswers(SaveYes);
+  form1.NewProjectClick();
+  EXPECT_TRUE(state.ProjectActive);
+  EXPECT_EQ(Count(WindowId::TAPPSEL2), 0);
+
+  // A file name whose write fails.
+  OpenModifiedProject(ExistingFile("current.BFV"));
+  peers.writeSucceeds = false;
+  EXPECT_FALSE(form1.FormCloseQuery());
+  EXPECT_TRUE(state.ProjectActive);
+}
+
+TEST_F(TForm1Test, UnmodifiedProjectClosesWithoutPrompt) {
+  state.ProjectActive = true;
+  EXPECT_TRUE(form1.FormCloseQuery());
+  EXPECT_FALSE(state.ProjectActive);
+  EXPECT_EQ(Count(WindowId::TSaveDialogMsg), 0);
+}
+
+TEST_F(TForm1Test, WelcomeScreenAtStartUpFollowsTheTwoStoredFlags) {
+  struct Case {
+    const char* name;
+    const char* rs;  // nullptr: missing
+    const char* l6;
+    bool welcome;
+  };
+  const Case cases[] = {
+      {"empty store", nullptr, nullptr, true},
+      {"both 0", "0", "0", false},
+      {"first run missing, welcome off", nullptr, "0", true},
+      {"not first run, welcome on", "0", "1", true},
+      {"numbers above 0 are true", "0", "2", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.registry.keys.clear();
+    if (c.rs) Store("PRG", "RS", c.rs);
+    if (c.l6) Store("PROGRAM", "L6", c.l6);
+    form1.Timer1Enabled = false;
+    form1.FormShow();
+    EXPECT_EQ(form1.Timer1Enabled, c.welcome);
+  }
+}
+
+TEST_F(TForm1Test, FormShowReadsTheStoreWritesPathAndVersionAndLoadsTheSettings) {
+  state.ExeDir = "/opt/ferravix/bin";
+  const std::string recent = ExistingFile("recent.BFV");
+  Store("FHIS", "H2", recent);
+  form1.FormShow();
+  EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix");
+  EXPECT_EQ(Stored("PRG", "PROGRAMPATH"), "/opt/ferravix/bin");
+  EXPECT_EQ(Stored("PRG", "PROGRAMVERSION"), "1.03.00");
+  EXPECT_EQ(peers.loadOpt2, 1);
+  EXPECT_EQ(state.RecentFiles[1], recent);
+  EXPECT_FALSE(form1.HIS[0].visible);
+  EXPECT_TRUE(form1.HIS[1].visible);
+  EXPECT_EQ(form1.HIS[1].caption, recent);
+  EXPECT_EQ(form1.StatusPanel3.text, "Not Active");
+  EXPECT_EQ(form1.URL.URL, MakerWebSite);
+}
+
+TEST_F(TForm1Test, CommandLineFileOpensAtStartUpInsteadOfTheWelcomeScreen) {
+  const std::string path = ExistingFile("My Projects a.BFV");
+  state.CommandLineFile = path;
+  form1.FormShow();
+  ASSERT_EQ(peers.reads.size(), 1u);
+  EXPECT_EQ(peers.reads[0].mode, ReadMode::Load) << "open by path has no test read";
+  EXPECT_FALSE(form1.Timer1Enabled);
+  EXPECT_TRUE(state.ProjectActive);
+  EXPECT_EQ(form1.StatusPanel3.text, "Active");
+  EXPECT_EQ(form1.StatusPanel3.colour, colours::Red);
+  EXPECT_EQ(state.RecentFiles[0], "") << "open by path leaves the recent list alone";
+}
+
+TEST_F(TForm1Test, CommandLineNamingNoFileLeadsToTheWelcomeScreenWithoutError) {
+  state.CommandLineFile = (folder / "nothing here.BFV").string();
+  form1.FormShow();
+  EXPECT_TRUE(form1.Timer1Enabled);
+  EXPECT_TRUE(peers.reads.empty());
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+TEST_F(TForm1Test, WelcomeChoiceStartsItsCommand) {
+  struct Case {
+    WelcomeAnswer choice;
+    WindowId expectedWindow;
+    bool openDialog;
+  };
+  const Case cases[] = {
+      {WelcomeAnswer::NewProject, WindowId::TAPPSEL2, false},
+      {WelcomeAnswer::OpenProject, WindowId::TLOADING, true},
+      {WelcomeAnswer::ProgramSetup, WindowId::TMULTIP, false},
+      {WelcomeAnswer::Nothing, WindowId::TLOADING, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.choice));
+    fake.windows.shown.clear();
+    fake.dialogs.fileRequests.clear();
+    fake.windows.onShow[WindowId::TWelc] = [&] {
+      welc.FormShow();
+      welc.WelcomeChoice = c.choice;
+      return ModalResult::Ok;
+    };
+    form1.Timer1Enabled = true;
+    form1.Timer1Timer();
+    EXPECT_FALSE(form1.Timer1Enabled);
+    EXPECT_EQ(fake.windows.shown.front(), WindowId::TWelc);
+    if (c.expectedWindow != WindowId::TLOADING) EXPECT_EQ(Count(c.expectedWindow), 1);
+    EXPECT_EQ(fake.windows.shown.size(), c.expectedWindow != WindowId::TLOADING ? 2u : 1u);
+    EXPECT_EQ(fake.dialogs.fileRequests.size(), c.openDialog ? 1u : 0u);
+  }
+}
+
+TEST_F(TForm1Test, NewProjectRunsTheChosenApplicationAfterTheGuide) {
+  struct Case {
+    ApplicationChoice choice;
+    bool guideAccepted;
+    int expectedCode;
+    const char* expectedType;
+  };
+  const Case cases[] = {
+      {ApplicationChoice::Fan, true, 1, "FAN"},
+      {ApplicationChoice::Pump, true, 2, "PUMP"},
+      {ApplicationChoice::Pump, false, 0, "FAN"},
+      {ApplicationChoice::None, true, 0, "FAN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.choice) * 10 + c.guideAccepted);
+    state = ProjectState{};
+    state.ProjectFileName = "/old/name.BFV";
+    peers.defaults = 0;
+    fake.windows.shown.clear();
+    fake.windows.onShow[WindowId::TAPPSEL2] = [&] {
+      appsel2.FormShow();
+      if (c.choice == ApplicationChoice::Fan) appsel2.SpeedButton1Click();
+      if (c.choice == ApplicationChoice::Pump) appsel2.SpeedButton2Click();
+      if (c.choice == ApplicationChoice::None) appsel2.BitBtn1Click();
+      return appsel2.Result;
+    };
+    GuideAnswers(c.guideAccepted);
+    form1.NewProjectClick();
+    const bool started = c.expectedCode != 0;
+    EXPECT_EQ(state.ApplicationCode, c.expectedCode);
+    EXPECT_EQ(state.ApplicationType, c.expectedType);
+    EXPECT_EQ(state.ProjectActive, started);
+    EXPECT_EQ(state.ProjectFileName, "");
+    EXPECT_EQ(peers.defaults, started ? 1 : 0);
+    EXPECT_EQ(Count(WindowId::TFANFORM), started ? 1 : 0);
+    EXPECT_EQ(form1.StatusPanel3.text, started ? "Active" : "Not Active");
+  }
+}
+
+TEST_F(TForm1Test, ApplicationWhileAProjectIsActiveOnlyTellsSo) {
+  state.ProjectActive = true;
+  form1.PUMP_ANALYSISClick();
+  ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Information);
+  EXPECT_EQ(fake.dialogs.messages[0].text,
+            "A projecy is already active. To start a new project click on the \"New Project\" button otherwise "
+            "click on \"Active Project\".");
+  EXPECT_TRUE(fake.windows.shown.empty());
+}
+
+TEST_F(TForm1Test, OpenReadsTwiceThenOpensTheWizardAndListsTheFile) {
+  const std::string path = ExistingFile("plant.BFV");
+  fake.dialogs.openFileAnswers.push_back(path);
+  form1.OpenfilebuttonClick();
+  ASSERT_EQ(fake.dialogs.fileRequests.size(), 1u);
+  EXPECT_EQ(fake.dialogs.fileRequests[0].filter, "Brennivaldatronics Ferravix Files (*.BFV)|*.BFV");
+  EXPECT_EQ(fake.dialogs.fileRequests[0].title, "Open Brennivaldatronics Ferravix File");
+  ASSERT_EQ(peers.reads.size(), 2u);
+  EXPECT_EQ(peers.reads[0].mode, ReadMode::Test);
+  EXPECT_EQ(peers.reads[1].mode, ReadMode::Load);
+  EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix: plant.BFV");
+  EXPECT_EQ(state.ProjectFileName, path);
+  EXPECT_FALSE(state.ProjectModified);
+  EXPECT_EQ(peers.loadOpt, 1);
+  EXPECT_EQ(Count(WindowId::TFANFORM), 1);
+  EXPECT_EQ(state.RecentFiles[0], path);
+  EXPECT_EQ(Stored("FHIS", "H1"), path);
+  EXPECT_EQ(form1.StatusPanel3.text, "Active");
+}
+
+TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingTower) {
+  const struct {
+    int fileCode;
+    int code;
+    const char* type;
+    int wizards;
+  } cases[] = {{1, 1, "FAN", 1}, {2, 2, "PUMP", 1}, {3, 0, "FAN", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileCode);
+    state = ProjectState{};
+    fake.windows.shown.clear();
+    peers.fileApplicationCode = c.fileCode;
+    form1.OpenProjectFile(ExistingFile("any.BFV"));
+    EXPECT_TRUE(state.ProjectActive);
+    EXPECT_EQ(state.ApplicationCode, c.code);
+    EXPECT_EQ(state.ApplicationType, c.type);
+    EXPECT_EQ(Count(WindowId::TFANFORM), c.wizards);
+  }
+}
+
+TEST_F(TForm1Test, FailedOrCancelledOpenLeavesNoProjectOpen) {
+  const std::string path = ExistingFile("bad.BFV");
+  struct Case {
+    const char* name;
+    bool picked, testOk, loadOk;
+    size_t reads;
+  };
+  const Case cases[] = {{"dialog cancelled", false, true, true, 0},
+                        {"test read fails", true, false, true, 1},
+                        {"load read fails", true, true, false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.ProjectActive = true;
+    state.ProjectModified = false;
+    peers.reads.clear();
+    peers.testSucceeds = c.testOk;
+    peers.readSucceeds = c.loadOk;
+    if (c.picked) fake.dialogs.openFileAnswers.push_back(path);
+    form1.OpenfilebuttonClick();
+    EXPECT_EQ(peers.reads.size(), c.reads);
+    EXPECT_FALSE(state.ProjectActive);
+    EXPECT_EQ(state.RecentFiles[0], "");
+    EXPECT_EQ(form1.StatusPanel3.text, "Not Active");
+  }
+}
+
+TEST_F(TForm1Test, OpenByPathOfAMissingFileSaysSo) {
+  state.ProjectActive = true;
+  form1.OpenProjectFile((folder / "gone.BFV").string());
+  ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Error);
+  EXPECT_EQ(fake.dialogs.messages[0].text, "File does not exist!");
+  EXPECT_FALSE(state.ProjectActive) << "the previous project was closed by then";
+  EXPECT_TRUE(peers.reads.empty());
+}
+
+TEST_F(TForm1Test, SaveAsNamesTheFileWithTheProgramsExtension) {
+  struct Case {
+    const char* current;  // ProjectFileName before
+    const char* typed;
+    const char* proposed;
+    const char* written;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"", "plant.txt", "BFVQ_Project", "plant.BFV", true},
+      {"", "plant", "BFVQ_Project", "plant.BFV", false},
+      {"/x/old name.BFV", "plant.bfv", "old name", "plant.BFV", false},
+      {"", "my.plant.data", "BFVQ_Project", "my.plant.BFV", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    state.ProjectActive = true;
+    state.ProjectModified = true;
+    state.ProjectFileName = c.current;
+    fake.dialogs.messages.clear();
+    fake.dialogs.fileRequests.clear();
+    peers.writes.clear();
+    fake.dialogs.saveFileAnswers.push_back((folder / c.typed).string());
+    form1.SaveAsLargeButton1Click();
+    ASSERT_EQ(fake.dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(fake.dialogs.fileRequests[0].fileName, c.proposed);
+    EXPECT_EQ(fake.dialogs.fileRequests[0].title, "Save Brennivaldatronics Ferravix File");
+    const std::string written = (folder / c.written).string();
+    EXPECT_EQ(peers.writes, std::vector<std::string>{written});
+    EXPECT_EQ(fake.dialogs.messages.size(), c.warned ? 1u : 0u);
+    if (c.warned) EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(state.ProjectFileName, written);
+    EXPECT_FALSE(state.ProjectModified);
+    EXPECT_EQ(state.RecentFiles[0], written);
+    std::filesystem::remove(written);
+  }
+}
+
+TEST_F(TForm1Test, SaveAsOverAnExistingFileAsksFirst) {
+  const std::string path = ExistingFile("plant.BFV");
+  for (const auto answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+    SCOPED_TRACE(answer == MessageAnswer::Yes ? "yes" : "no");
+    state.ProjectActive = true;
+    state.ProjectModified = true;
+    fake.dialogs.messages.clear();
+    peers.writes.clear();
+    fake.dialogs.saveFileAnswers.push_back(path);
+    fake.dialogs.answers.push_back(answer);
+    form1.SaveAsLargeButton1Click();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, path + " already exists!\nDo you want to replace it");
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(peers.writes.size(), answer == MessageAnswer::Yes ? 1u : 0u);
+    EXPECT_EQ(state.ProjectModified, answer == MessageAnswer::No);
+  }
+}
+
+TEST_F(TForm1Test, FailedSaveKeepsTheProjectModifiedAndTheListUnchanged) {
+  state.ProjectActive = true;
+  state.ProjectModified = true;
+  peers.writeSucceeds = false;
+  fake.dialogs.saveFileAnswers.push_back((folder / "plant").string());
+  form1.SaveAsLargeButton1Click();
+  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_EQ(state.ProjectFileName, "");
+  EXPECT_EQ(state.RecentFiles[0], "");
+
+  state.ProjectFileName = ExistingFile("named.BFV");
+  form1.SavefilebuttonClick();
+  EXPECT_TRUE(state.ProjectModified);
+}
+
+TEST_F(TForm1Test, SaveWithoutNameIsSaveAsAndSaveWithNameLeavesTheListAlone) {
+  state.ProjectActive = true;
+  state.ProjectModified = true;
+  form1.SavefilebuttonClick();
+  EXPECT_EQ(fake.dialogs.fileRequests.size(), 1u) << "no file name: the Save As dialog";
+
+  const std::string path = ExistingFile("named.BFV");
+  state.ProjectFileName = path;
+  form1.SavefilebuttonClick();
+  EXPECT_EQ(peers.writes, std::vector<std::string>{path});
+  EXPECT_FALSE(state.ProjectModified);
+  EXPECT_EQ(state.RecentFiles[0], "");
+}
+
+TEST_F(TForm1Test, CommandsThatNeedAProjectShowTheNoProjectBox) {
+  const struct {
+    const char* name;
+    void (TForm1::*command)();
+  } commands[] = {{"Save", &TForm1::SavefilebuttonClick},
+                  {"Save As", &TForm1::SaveAsLargeButton1Click},
+                  {"Close", &TForm1::CloseProjectClick},
+                  {"Active Project", &TForm1::ActiveLargeButton1Click}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.messages.clear();
+    (form1.*c.command)();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, kNoProject);
+    EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Information);
+  }
+  EXPECT_TRUE(fake.windows.shown.empty());
+  EXPECT_TRUE(fake.dialogs.fileRequests.empty());
+}
+
+TEST_F(TForm1Test, CloseEmptiesTheNameAndShowsNotActive) {
+  state.ProjectActive = true;
+  state.ProjectFileName = "/x/plant.BFV";
+  form1.Caption = "Brennivaldatronics Ferravix: plant.BFV";
+  form1.CloseProjectClick();
+  EXPECT_FALSE(state.ProjectActive);
+  EXPECT_EQ(state.ProjectFileName, "");
+  EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix");
+  EXPECT_EQ(form1.StatusPanel3.text, "Not Active");
+  EXPECT_EQ(form1.StatusPanel3.colour, colours::Black);
+}
+
+TEST_F(TForm1Test, SameFileOpenedTwiceIsStoredTwiceButListedOnce) {
+  const std::string path = ExistingFile("twice.BFV");
+  for (int i = 0; i < 2; ++i) {
+    fake.dialogs.openFileAnswers.push_back(path);
+    form1.OpenfilebuttonClick();
+  }
+  EXPECT_EQ(Stored("FHIS", "H1"), path);
+  EXPECT_EQ(Stored("FHIS", "H2"), path);
+  EXPECT_TRUE(form1.HIS[0].visible);
+  EXPECT_FALSE(form1.HIS[1].visible);
+}
+
+TEST_F(TForm1Test, RecentEntriesShowOnlyExistingFilesInTheirOwnSlots) {
+  const std::string first = ExistingFile("one.BFV");
+  const std::string third = ExistingFile("three.BFV");
+  state.RecentFiles = {first, (folder / "deleted.BFV").string(), third, "*" + third};
+  form1.RefreshRecentMenu();
+  EXPECT_TRUE(form1.HIS[0].visible);
+  EXPECT_FALSE(form1.HIS[1].visible);
+  EXPECT_TRUE(form1.HIS[2].visible);
+  EXPECT_EQ(form1.HIS[2].caption, third);
+  EXPECT_FALSE(form1.HIS[3].visible) << "an entry beginning with * is never shown";
+}
+
+TEST_F(TForm1Test, DuplicateRuleEmptiesLaterCopiesInMemoryOnly) {
+  const std::string a = ExistingFile("a.BFV");
+  const std::string b = ExistingFile("b.BFV");
+  state.RecentFiles = {b, a, b, a};
+  form1.RefreshRecentMenu();
+  EXPECT_EQ(state.RecentFiles, (std::array<std::string, 4>{b, a, "", ""}));
+  EXPECT_TRUE(fake.registry.keys.empty());
+}
+
+TEST_F(TForm1Test, AddToRecentListPushesTheNewestFirst) {
+  state.RecentFiles = {"1", "2", "3", "4"};
+  form1.AddToRecentList("new");
+  EXPECT_EQ(state.RecentFiles, (std::array<std::string, 4>{"new", "1", "2", "3"}));
+  EXPECT_EQ(Stored("FHIS", "H4"), "3");
+}
+
+TEST_F(TForm1Test, RecentEntryOpensItsFileAndRefreshesTheStatus) {
+  const std::string path = ExistingFile("recent.BFV");
+  state.RecentFiles[2] = path;
+  form1.HISClick(3);
+  ASSERT_EQ(peers.reads.size(), 1u);
+  EXPECT_EQ(peers.reads[0].path, path);
+  EXPECT_EQ(form1.StatusPanel3.text, "Active");
+}
+
+TEST_F(TForm1Test, StatusPanelNamesTheProject) {
+  form1.UpdateStatusBar();
+  EXPECT_EQ(form1.StatusPanel1.text, "Project Name: <No Name>");
+  peers.projectName = "Cooling water pump 3";
+  form1.UpdateStatusBar();
+  EXPECT_EQ(form1.StatusPanel1.text, "Project Name: Cooling water pump 3");
+}
+
+TEST_F(TForm1Test, ProgramSetupReloadsTheSettingsBeforeTheDialog) {
+  form1.PropertiesClick();
+  EXPECT_EQ(peers.loadOpt, 1);
+  EXPECT_EQ(fake.windows.shown, std::vector<WindowId>{WindowId::TMULTIP});
+}
+
+TEST_F(TForm1Test, ToolsAndHelpCommandsReachTheirWindowsAndServices) {
+  form1.FormularClick();
+  form1.formulas2Click();
+  form1.About1Click();
+  EXPECT_EQ(fake.windows.shown, (std::vector<WindowId>{WindowId::TFM, WindowId::TFM2, WindowId::TAboutBox}));
+  form1.HelpLargeButton1Click();
+  form1.GetHelp("STEP4");
+  EXPECT_EQ(fake.help.topics, (std::vector<std::string>{"HLP_CONTENTS", "STEP4"}));
+  form1.FormShow();
+  form1.btnHomePageClick();
+  EXPECT_EQ(fake.shell.openedUrls, std::vector<std::string>{MakerWebSite});
+}
+
+TEST_F(TForm1Test, CalculatorStartsTheFirstInstalledCalculatorOrSaysNoneIsThere) {
+  fake.shell.existingPrograms = {"xcalc", "kcalc"};
+  form1.BtnCalcClick();
+  ASSERT_EQ(fake.shell.startedPrograms.size(), 1u);
+  EXPECT_EQ(fake.shell.startedPrograms[0].first, "kcalc");
+  EXPECT_TRUE(fake.shell.startedPrograms[0].second.empty());
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+
+  fake.shell.existingPrograms.clear();
+  form1.BtnCalcClick();
+  EXPECT_EQ(fake.shell.startedPrograms.size(), 1u);
+  ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+}
+
+}  // namespace
+}  // namespace fvx::test

@@ -1,0 +1,39 @@
+#include "platform/QtSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace fvx {
+namespace {
+
+// CTest runs every test under en_US.UTF-8.
+TEST(QtSystem, GivesTheSeparatorsOfTheNumericLocale) {
+  QtSystem system;
+  EXPECT_EQ(system.DecimalSeparator(), '.');
+  EXPECT_EQ(system.ThousandSeparator(), ',');
+}
+
+TEST(QtSystem, GivesTheSystemsErrorText) {
+  QtSystem system;
+  EXPECT_EQ(system.ErrorText(ENOENT), "No such file or directory");
+  EXPECT_EQ(system.ErrorText(ENOSPC), "No space left on device");
+}
+
+TEST(QtSystem, KnowsItsOwnFileAndAPrivateTempFolder) {
+  QtSystem system;
+  EXPECT_EQ(std::filesystem::path(system.ExecutablePath()).filename(), "render_tests");
+  const std::string temp = system.TempPath();
+  ASSERT_FALSE(temp.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(temp));
+  EXPECT_EQ(std::filesystem::status(temp).permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST(QtSystem, WritesTheDateInTheShortForm) {
+  const std::string date = QtSystem().ShortDate();
+  EXPECT_EQ(std::count(date.begin(), date.end(), '/'), 2) << date;
+}
+
+}  // namespace
+}  // namespace fvx
