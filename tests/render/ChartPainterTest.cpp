@@ -129,22 +129,27 @@ TEST_F(ChartPainterTest, ChartWithoutDataShowsTitleAndAxesOnly) {
 }
 
 TEST_F(ChartPainterTest, ThreeDimensionsAddDepthAndTheSilverWall) {
-  for (const Chart& chart : charts.Charts) {
-    SCOPED_TRACE(chart.name);
-    Chart flat = chart;
-    flat.view3D = false;
-    Chart oblique = chart;
-    oblique.orthogonal = true;
-    Chart turned = chart;
-    turned.orthogonal = false;
-    turned.rotation = 300;
-    const QImage flatImage = Render(flat), obliqueImage = Render(oblique), turnedImage = Render(turned);
-    // Anti-aliased text and grid lines give a few silver pixels; the wall gives thousands.
-    EXPECT_LT(CountNear(flatImage, kSilver, 4), 1000);
-    EXPECT_GT(CountNear(obliqueImage, kSilver, 4), 2000);
-    EXPECT_GT(CountNear(turnedImage, kSilver, 4), 2000);
-    EXPECT_NE(obliqueImage, turnedImage);
-    EXPECT_NE(flatImage, obliqueImage);
+  for (bool withData : {true, false}) {
+    if (!withData) charts.ClearEnergyGraphs();
+    for (const Chart& chart : charts.Charts) {
+      SCOPED_TRACE(chart.name + (withData ? " with data" : " empty"));
+      Chart flat = chart;
+      flat.view3D = false;
+      Chart oblique = chart;
+      oblique.orthogonal = true;
+      Chart turned = chart;
+      turned.orthogonal = false;
+      turned.rotation = 300;
+      const QImage flatImage = Render(flat), obliqueImage = Render(oblique), turnedImage = Render(turned);
+      EXPECT_NE(obliqueImage, turnedImage);
+      EXPECT_NE(flatImage, obliqueImage);
+      // Anti-aliased text gives a few silver pixels; the wall, bare in an empty chart, thousands.
+      EXPECT_LT(CountNear(flatImage, kSilver, 4), 1000);
+      if (!withData) {
+        EXPECT_GT(CountNear(obliqueImage, kSilver, 4), 8000);
+        EXPECT_GT(CountNear(turnedImage, kSilver, 4), 8000);
+      }
+    }
   }
 }
 
