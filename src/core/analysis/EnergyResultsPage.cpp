@@ -1,0 +1,214 @@
+#include "core/analysis/EnergyResultsPage.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "core/analysis/MethodSort.h"
+#include "core/analysis/Payback.h"
+#include "core/analysis/TFANFORMTexts.h"
+#include "core/project/NumberFormat.h"
+#include "core/project/ProjectState.h"
+
+namespace fvx {
+namespace {
+
+namespace t = fanform_text;
+
+std::string Text(const char* key) { return TFANFORMTexts().Text(key); }
+
+// A figure that the last computation could not produce.
+const std::string kNoFigure = "-";
+
+void ShowRow(ResultRow row) {
+  for (Label* label : {&row.method, &row.saving, &row.paybackCaption, &row.paybackValue}) label->visible = true;
+}
+
+void ClearRow(ResultRow row) {
+  for (Label* label : {&row.method, &row.saving, &row.paybackCaption, &row.paybackValue}) {
+    label->text.clear();
+    label->visible = false;
+  }
+}
+
+// A figure that is not a benefit, or that cannot be told, reads "None" in red.
+void SetFigure(Label& label, std::optional<double> value, const ProjectState& state) {
+  if (value && *value >= 0) {
+    label.text = FormatGrouped(state, 0, *value);
+    label.colour = colours::Black;
+  } else {
+    label.text = "None";
+    label.colour = colours::Red;
+  }
+}
+
+// Result panel height and the CO2 line's top, in pixels of the designed page, by rows shown.
+struct RowLayout {
+  int panelHeight;
+  int co2Top;
+};
+constexpr std::array<RowLayout, 4> kLayouts{{{55, 405}, {80, 431}, {105, 456}, {130, 481}}};
+
+// CO2 per kWh of coal, natural gas, oil and the user's source, in the order of the source buttons.
+std::array<double, 4> CarbonFactors(const ProjectState& s) {
+  return {s.CarbonFactorCoal, s.CarbonFactorGas, s.CarbonFactorOil, s.CarbonFactorCustom};
+}
+
+}  // namespace
+
+void EnergyResultsPage::Show(int application, bool yearlyIncentive, const CarbonSourceChoice& carbon) {
+  if (application == 1 || application == 2) {
+    const bool fan = application == 1;
+    page_.FLOWM.text = Text(fan ? t::FanHeading : t::PumpHeading);
+    FillCostList(fan);
+    FillRows(fan, yearlyIncentive);
+  }
+  FillEnergyColumns(carbon);
+  FillCarbonLine(carbon);
+}
+
+std::vector<EnergyResultsPage::Method> EnergyResultsPage::ListMethods(bool fan) const {
+  const ProjectState& s = state_;
+  std::vector<Method> methods{{Text(t::NoSpeedControl), s.AnnualCostNoControl, MethodClick::LINE1Click},
+                              {Text(t::VariableSpeedDrive), VfdCost(fan), MethodClick::LINE2Click}};
+  if (fan) {
+    methods.push_back({Text(t::OutletDamper), s.AnnualCostDamper, MethodClick::LINE3Click});
+    methods.push_back({Text(t::InletVane), s.AnnualCostVane, MethodClick::LINE4Click});
+  } else {
+    methods.push_back({Text(t::ThrottlingValve), s.AnnualCostValve, MethodClick::LINE3Click});
+  }
+  if (s.Custom1Selected) methods.push_back({s.CustomTitle1Text.str(), s.AnnualCostCustom1, MethodClick::LINECUSTOM1Click});
+  if (s.Custom2Selected) methods.push_back({s.CustomTitle2Text.str(), s.AnnualCostCustom2, MethodClick::LINECUSTOM2Click});
+  return methods;
+}
+
+// Every method of the list but the VFD itself, which the rows compare against.
+std::vector<EnergyResultsPage::Method> EnergyResultsPage::RowMethods(bool fan) const {
+  std::vector<Method> methods = ListMethods(fan);
+  methods.erase(methods.begin() + 1);
+  return methods;
+}
+
+void EnergyResultsPage::FillCostList(bool fan) {
+  if (fan) page_.LINE4.visible = page_.VAL4.visible = page_.CONTROL3.visible = page_.VALUE3.visible = true;
+  const std::vector<Method> methods = ListMethods(fan);
+  std::vector<MethodEntry> entries;
+  for (std::size_t m = 0; m < methods.size(); ++m) entries.push_back({methods[m].annualCost, static_cast<int>(m)});
+  if (state_.EnergyResultsComplete) SortAscending(entries);
+  const auto buttons = page_.ListButtons();
+  const auto values = page_.ListValues();
+  for (std::size_t p = 0; p < entries.size(); ++p) {
+    const Method& method = methods[entries[p].method];
+    buttons[p]->caption = method.name;
+    buttons[p]->onClick = method.click;
+    values[p]->text = Money(method.annualCost);
+  }
+  HideUnusedListPositions(fan, static_cast<int>(entries.size()));
+}
+
+void EnergyResultsPage::HideUnusedListPositions(bool fan, int count) {
+  FanFormEstimationPage& p = page_;
+  if (fan) {
+    p.LINECUSTOM1.visible = count >= 5;
+    p.LINECUSTOM2.visible = count == 6;
+    if (count < 6) p.VALCUSTOM2.text.clear();
+    if (count < 5) p.VALCUSTOM1.text.clear();
+    return;
+  }
+  p.LINECUSTOM2.visible = false;
+  p.VALCUSTOM2.text.clear();
+  p.LINE4.visible = count >= 4;
+  p.LINECUSTOM1.visible = count == 5;
+  if (count < 4) p.VAL4.text.clear();
+  if (count < 5) p.VALCUSTOM1.text.clear();
+  p.CONTROL3.visible = p.VALUE3.visible = false;
+}
+
+void EnergyResultsPage::FillRows(bool fan, bool yearlyIncentive) {
+  page_.CONTROL1.visible = page_.CONTROL2.visible = page_.VALUE1.visible = page_.VALUE2.visible = true;
+  if (fan) page_.CONTROL3.visible = page_.VALUE3.visible = true;
+  const std::vector<Method> methods = RowMethods(fan);
+  const double vfdCost = VfdCost(fan);
+  std::vector<MethodEntry> entries;
+  // The rows are ordered by the saving in whole currency units, an exact half to the even one.
+  for (std::size_t m = 0; m < methods.size(); ++m) {
+    entries.push_back({std::nearbyint(methods[m].annualCost - vfdCost), static_cast<int>(m)});
+  }
+  if (state_.EnergyResultsComplete) SortDescending(entries);
+  for (std::size_t r = 0; r < entries.size(); ++r) {
+    const Method& method = methods[entries[r].method];
+    const double saving = method.annualCost - vfdCost;
+    state_.RowSavings[r] = saving;
+    ResultRow row = page_.Row(static_cast<int>(r) + 1);
+    row.method.text = row.paybackCaption.text = method.name;
+    row.saving.text = Money(saving);
+    PaybackText payback{kNoFigure, colours::Black};
+    if (state_.EnergyResultsComplete) {
+      payback = PaybackOf({saving, state_.MotorPower, state_.IncentiveRate, state_.VfdCost, yearlyIncentive},
+                          SeparatorsOf(state_));
+    }
+    row.paybackValue.text = payback.text;
+    row.paybackValue.colour = payback.colour;
+  }
+  LayOutRows(static_cast<int>(entries.size()));
+}
+
+void EnergyResultsPage::LayOutRows(int count) {
+  for (int r = 1; r <= 5; ++r) {
+    if (r <= count) ShowRow(page_.Row(r));
+    else ClearRow(page_.Row(r));
+  }
+  const RowLayout& layout = kLayouts[count - 2];
+  page_.ResultPanelHeight = layout.panelHeight;
+  page_.CO2LABELMAIN.top = layout.co2Top;
+}
+
+void EnergyResultsPage::FillEnergyColumns(const CarbonSourceChoice& carbon) {
+  const std::array<double, 4> factors = CarbonFactors(state_);
+  const bool anySource = carbon.checked[0] || carbon.checked[1] || carbon.checked[2] || carbon.checked[3];
+  for (int r = 1; r <= 5; ++r) {
+    ResultRow row = page_.Row(r);
+    row.kwh.visible = row.co2.visible = row.saving.visible;
+    if (!row.saving.visible) {
+      row.kwh.text = kNoFigure;
+      continue;
+    }
+    if (!state_.EnergyResultsComplete || !anySource) {
+      row.co2.text = kNoFigure;
+      row.co2.colour = colours::Black;
+    }
+    if (!state_.EnergyResultsComplete) {
+      row.kwh.text = kNoFigure;
+      row.kwh.colour = colours::Black;
+      continue;
+    }
+    // Without a price no energy can be told from the money saved.
+    std::optional<double> energy;
+    if (state_.EnergyPrice > 0) energy = state_.RowSavings[r - 1] / state_.EnergyPrice;
+    SetFigure(row.kwh, energy, state_);
+    for (int source = 0; source < 4; ++source) {
+      if (!carbon.checked[source]) continue;
+      SetFigure(row.co2, energy ? std::optional<double>(*energy * factors[source]) : std::nullopt, state_);
+    }
+  }
+}
+
+void EnergyResultsPage::FillCarbonLine(const CarbonSourceChoice& carbon) {
+  const std::array<double, 4> factors = CarbonFactors(state_);
+  const std::string unit = state_.CarbonFootprintWeight == 1 ? carbon.kilograms : carbon.pounds;
+  page_.WeightLabel.text = "(" + unit + ")";
+  for (int source = 0; source < 4; ++source) {
+    if (!carbon.checked[source]) continue;
+    page_.CO2LABELMAIN.text = carbon.introduction + " " + carbon.source[source] + " at " +
+                              FormatGrouped(state_, 3, factors[source]) + " " + unit + " of CO2/kWh";
+  }
+}
+
+std::string EnergyResultsPage::Money(double value) const {
+  if (!state_.EnergyResultsComplete) return kNoFigure;
+  return state_.CurrencySymbol.str() + " " + FormatGrouped(state_, 0, value);
+}
+
+double EnergyResultsPage::VfdCost(bool fan) const { return fan ? state_.AnnualCostVfdFan : state_.AnnualCostVfdPump; }
+
+}  // namespace fvx

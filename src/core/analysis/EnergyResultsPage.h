@@ -1,0 +1,41 @@
+#pragma once
+// Fills the Energy Estimation page from the last computation: the annual cost list, cheapest
+// first; the result rows, largest saving first, with payback, energy and CO2 saved; the CO2 line.
+#include <string>
+#include <vector>
+
+#include "core/analysis/CarbonSourceChoice.h"
+#include "core/analysis/FanFormEstimationPage.h"
+
+namespace fvx {
+
+struct ProjectState;
+
+class EnergyResultsPage {
+ public:
+  EnergyResultsPage(FanFormEstimationPage& page, ProjectState& state) : page_(page), state_(state) {}
+  // `application` 1 fan, 2 pump.
+  void Show(int application, bool yearlyIncentive, const CarbonSourceChoice& carbon);
+
+ private:
+  struct Method {
+    std::string name;
+    double annualCost;
+    MethodClick click;
+  };
+  std::vector<Method> ListMethods(bool fan) const;
+  std::vector<Method> RowMethods(bool fan) const;
+  void FillCostList(bool fan);
+  void HideUnusedListPositions(bool fan, int count);
+  void FillRows(bool fan, bool yearlyIncentive);
+  void LayOutRows(int count);
+  void FillEnergyColumns(const CarbonSourceChoice& carbon);
+  void FillCarbonLine(const CarbonSourceChoice& carbon);
+  std::string Money(double value) const;
+  double VfdCost(bool fan) const;
+
+  FanFormEstimationPage& page_;
+  ProjectState& state_;
+};
+
+}  // namespace fvx

@@ -1,0 +1,21 @@
+#pragma once
+// The formula calculator in metric units: kW, Nm, cubic metres per minute.
+#include "core/formulas/FormulaCalculator.h"
+
+namespace fvx {
+
+class TFM2 : public FormulaCalculator {
+ public:
+  TFM2(const ProjectState& state, const Platform& platform);
+
+ protected:
+  double FanPower(double flow, double pressure, int unit, double efficiency) const override;
+  double PumpPower(double flow, double pressure, int unit, double gravity, double efficiency) const override;
+  double RotatingPower(double torque, double speed) const override;
+  double LinearPower(double force, double velocity) const override;
+  double TorqueFromPower(double power, double speed) const override;
+  double TorqueFromForce(double force, double radius) const override;
+  double AccelerationTorque(double fullLoad, double breakdown, double lockedRotor) const override;
+};
+
+}  // namespace fvx

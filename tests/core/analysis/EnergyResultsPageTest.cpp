@@ -1,0 +1,208 @@
+#include "core/analysis/EnergyResultsPage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WorkedExample.h"
+#include "core/analysis/EnergyCalculation.h"
+
+namespace fvx {
+namespace {
+
+CarbonSourceChoice Coal() {
+  CarbonSourceChoice carbon;
+  carbon.checked = {true, false, false, false};
+  carbon.source = {"Coal", "Natural Gas", "Oil", "my plant"};
+  carbon.introduction = "Carbon Dioxide (CO2) savings estimation based on electricity produced from";
+  return carbon;
+}
+
+class EnergyResultsPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::UseWorkedExample(state);
+    state.CustomTitle1Text = "Custom Control 1";
+    state.CustomTitle2Text = "Custom Control 2";
+  }
+  void Show(int application, bool yearly = false) {
+    ComputeEnergy(state, fields, application);
+    EnergyResultsPage(page, state).Show(application, yearly, carbon);
+  }
+  // Captions and values of the visible list positions, top down.
+  std::vector<std::string> List() {
+    std::vector<std::string> list;
+    const auto buttons = page.ListButtons();
+    const auto values = page.ListValues();
+    for (int p = 0; p < 6; ++p) {
+      if (buttons[p]->visible) list.push_back(buttons[p]->caption + " | " + values[p]->text);
+    }
+    return list;
+  }
+  // The shown rows: method, saving, payback, kWh and CO2.
+  std::vector<std::string> Rows() {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 5; ++r) {
+      ResultRow row = page.Row(r);
+      if (!row.method.visible) continue;
+      EXPECT_TRUE(row.saving.visible && row.paybackCaption.visible && row.paybackValue.visible && row.kwh.visible);
+      EXPECT_EQ(row.paybackCaption.text, row.method.text);
+      rows.push_back(row.method.text + " | " + row.saving.text + " | " + row.paybackValue.text + " | " +
+                     row.kwh.text + " | " + row.co2.text);
+    }
+    return rows;
+  }
+  ProjectState state;
+  EnergyFieldTexts fields = test::WorkedExampleFields();
+  FanFormEstimationPage page;
+  CarbonSourceChoice carbon = Coal();
+};
+
+TEST_F(EnergyResultsPageTest, WorkedExampleFan) {
+  Show(1);
+  EXPECT_EQ(page.FLOWM.text, "Payback Estimation: Fan Application ");
+  EXPECT_EQ(List(), (std::vector<std::string>{"Variable Speed Drive | $ 22,736", "Inlet Vane Control | $ 56,162",
+                                              "Outlet Damper Control | $ 75,040", "No Speed Control | $ 103,142"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{
+                        "No Speed Control | $ 80,406 | 0.149 Years | 804,064 | 566,865",
+                        "Outlet Damper Control | $ 52,304 | 0.229 Years | 523,042 | 368,745",
+                        "Inlet Vane Control | $ 33,426 | 0.359 Years | 334,264 | 235,656"}));
+  EXPECT_FALSE(page.VALUE4.visible);
+  EXPECT_EQ(page.CONTROL4.text, "");
+  EXPECT_FALSE(page.VALUE4_KWH.visible);
+  EXPECT_EQ(page.VALUE4_KWH.text, "-");
+  EXPECT_EQ(page.ResultPanelHeight, 80);
+  EXPECT_EQ(page.CO2LABELMAIN.top, 431);
+  EXPECT_DOUBLE_EQ(state.RowSavings[0], state.AnnualCostNoControl - state.AnnualCostVfdFan);
+  EXPECT_EQ(page.WeightLabel.text, "(Lbs)");
+  EXPECT_EQ(page.CO2LABELMAIN.text,
+            "Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 Lbs of CO2/kWh");
+  EXPECT_EQ(page.PAYBACKVALUE1.colour, colours::Black);
+}
+
+TEST_F(EnergyResultsPageTest, TheHandlerFollowsTheMethodNotThePosition) {
+  Show(1);
+  EXPECT_EQ(page.LINE1.onClick, MethodClick::LINE2Click);  // the VFD is the cheapest
+  EXPECT_EQ(page.LINE2.onClick, MethodClick::LINE4Click);
+  EXPECT_EQ(page.LINE3.onClick, MethodClick::LINE3Click);
+  EXPECT_EQ(page.LINE4.onClick, MethodClick::LINE1Click);
+}
+
+TEST_F(EnergyResultsPageTest, ACustomControlWithTheDefaultCurveSavesNothing) {
+  state.Custom1Selected = true;
+  Show(1);
+  EXPECT_EQ(List().front(), "Custom Control 1 | $ 22,044");
+  EXPECT_EQ(page.LINE1.onClick, MethodClick::LINECUSTOM1Click);
+  EXPECT_EQ(List().size(), 5u);
+  EXPECT_EQ(Rows().back(), "Custom Control 1 | $ -692 | Never | None | None");
+  EXPECT_EQ(page.PAYBACKVALUE4.colour, colours::Red);
+  EXPECT_EQ(page.VALUE4_KWH.colour, colours::Red);
+  EXPECT_EQ(page.VALUE4_CFP.colour, colours::Red);
+  EXPECT_EQ(page.ResultPanelHeight, 105);
+  EXPECT_EQ(page.CO2LABELMAIN.top, 456);
+  EXPECT_EQ(page.VALCUSTOM2.text, "");
+}
+
+TEST_F(EnergyResultsPageTest, LayoutFollowsApplicationAndCustomControls) {
+  struct Case { int application; bool custom1; bool custom2; int list; int rows; int height; int co2Top; };
+  const Case cases[] = {
+      {1, false, false, 4, 3, 80, 431}, {1, true, false, 5, 4, 105, 456}, {1, true, true, 6, 5, 130, 481},
+      {1, false, true, 5, 4, 105, 456}, {2, false, false, 3, 2, 55, 405}, {2, false, true, 4, 3, 80, 431},
+      {2, true, true, 5, 4, 105, 456},  {1, false, false, 4, 3, 80, 431},
+  };
+  // Run in one sequence: each layout must undo what the previous one left.
+  for (const Case& c : cases) {
+    SCOPED_TRACE("application " + std::to_string(c.application) + " customs " + std::to_string(c.custom1) +
+                 std::to_string(c.custom2));
+    state.Custom1Selected = c.custom1;
+    state.Custom2Selected = c.custom2;
+    Show(c.application);
+    EXPECT_EQ(static_cast<int>(List().size()), c.list);
+    EXPECT_EQ(static_cast<int>(Rows().size()), c.rows);
+    EXPECT_EQ(page.ResultPanelHeight, c.height);
+    EXPECT_EQ(page.CO2LABELMAIN.top, c.co2Top);
+    for (int p = c.list; p < 6; ++p) EXPECT_EQ(page.ListValues()[p]->text, "");
+  }
+}
+
+TEST_F(EnergyResultsPageTest, APumpShowsItsOnlyCustomControlInRowThree) {
+  state.Custom2Selected = true;
+  state.EfficiencyCurves[CurveC2E].fill(0.5);
+  Show(2);
+  EXPECT_EQ(page.FLOWM.text, "Payback Estimation: Pump Application ");
+  EXPECT_EQ(page.CONTROL3.text, "Custom Control 2");
+  EXPECT_TRUE(page.CONTROL3.visible);
+  EXPECT_EQ(List(), (std::vector<std::string>{"Variable Speed Drive | $ 22,736", "Custom Control 2 | $ 44,128",
+                                              "Throttling Valve Control | $ 75,040", "No Speed Control | $ 103,142"}));
+  EXPECT_EQ(page.LINE2.onClick, MethodClick::LINECUSTOM2Click);
+  EXPECT_FALSE(page.LINECUSTOM1.visible);
+}
+
+TEST_F(EnergyResultsPageTest, IncentiveKinds) {
+  state.VfdCost = 12000;
+  fields.incentiveRate = "100";
+  Show(1);
+  EXPECT_EQ(page.PAYBACKVALUE1.text, "Immediately");
+  EXPECT_EQ(page.PAYBACKVALUE3.text, "Immediately");
+  Show(1, true);
+  EXPECT_EQ(page.PAYBACKVALUE1.text, "0.126 Years");  // 12000 / (80406 + 15000)
+}
+
+TEST_F(EnergyResultsPageTest, WeightUnitAndSourceFollowTheSettings) {
+  state.CarbonFootprintWeight = 1;
+  carbon.checked = {false, false, false, true};
+  Show(1);
+  EXPECT_EQ(page.WeightLabel.text, "(Kg)");
+  EXPECT_EQ(page.CO2LABELMAIN.text,
+            "Carbon Dioxide (CO2) savings estimation based on electricity produced from my plant at 1.000 Kg of CO2/kWh");
+  EXPECT_EQ(page.VALUE1_CFP.text, "804,064");
+}
+
+// A price of 0 makes every saving 0: no energy can be told from it.
+TEST_F(EnergyResultsPageTest, AnEnergyPriceOfZeroShowsNoEnergy) {
+  fields.energyPrice = "0";
+  Show(1);
+  EXPECT_EQ(page.VALUE1.text, "$ 0");
+  EXPECT_EQ(page.PAYBACKVALUE1.text, "Never");
+  for (int r = 1; r <= 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(page.Row(r).kwh.text, "None");
+    EXPECT_EQ(page.Row(r).co2.text, "None");
+    EXPECT_EQ(page.Row(r).kwh.colour, colours::Red);
+  }
+}
+
+// A computation that stopped part-way leaves a mix of new and older figures: none is shown.
+TEST_F(EnergyResultsPageTest, AFailedComputationShowsNoStaleFigures) {
+  Show(1);
+  state.EfficiencyCurves[CurveDE][5] = 0;
+  Show(1);
+  EXPECT_EQ(List(), (std::vector<std::string>{"No Speed Control | -", "Variable Speed Drive | -",
+                                              "Outlet Damper Control | -", "Inlet Vane Control | -"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"No Speed Control | - | - | - | -", "Outlet Damper Control | - | - | - | -",
+                                              "Inlet Vane Control | - | - | - | -"}));
+  state.EfficiencyCurves[CurveDE][5] = 0.1767;
+  Show(1);
+  EXPECT_EQ(page.VALUE1.text, "$ 80,406");
+}
+
+TEST_F(EnergyResultsPageTest, WithoutACheckedSourceNoCarbonFigureIsShown) {
+  Show(1);
+  carbon.checked = {};
+  Show(1);
+  EXPECT_EQ(page.VALUE1_CFP.text, "-");
+  EXPECT_EQ(page.VALUE1_KWH.text, "804,064");
+}
+
+TEST_F(EnergyResultsPageTest, SeparatorsOfTheLocale) {
+  state.DecimalChar = ',';
+  state.ThousandChar = '.';
+  fields = {"24", "7", "52", "10,00", "150,0", "95,0", "0", "12.000"};
+  Show(1);
+  EXPECT_EQ(page.VAL4.text, "$ 103.142");
+  EXPECT_EQ(page.PAYBACKVALUE2.text, "0,229 Years");
+}
+
+}  // namespace
+}  // namespace fvx
