@@ -1,7 +1,19 @@
 #include "core/analysis/TFANFORM.h"
 
+#include <cmath>
+
+#include "core/analysis/CarbonSourceChoice.h"
+#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/EnergyResultsPage.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Help.h"
+#include "core/project/BuiltInParameters.h"
+#include "core/project/NumberFormat.h"
+#include "core/project/ParameterFields.h"
+#include "core/project/ParameterTable.h"
 #include "core/project/ProjectState.h"
+#include "core/setup/TMULTIP.h"
 
 namespace fvx {
 namespace {
@@ -66,8 +78,288 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
   for (Edit* field : NumericFields()) field->maxLength = 6;
   A105.maxLength = 8;
   A107.visible = A173.visible = A175.visible = false;
+  Caption = state_.ProgramTitle;
+  FormActivate();
   state_.WizardReady = true;
   state_.GraphType = 5;
 }
+
+// ---- Window events
+
+void TFANFORM::FormShow() {
+  ShowUnitLabels();
+  RefreshCustomerNote();
+  PageControl1.activePageIndex = PageCustomer;
+  if (state_.WizardReady) set_fields(0);
+  DRIVEEFF.text = FormatGrouped(state_, 2, state_.EfficiencyCurves[CurveVFDE][0] * 100);
+  RefreshDutyDisplay();
+  SetCaption();
+  if (DutyTotalValid()) {
+    ComputeEnergy(state_.ApplicationCode);
+    ShowEnergyResults(state_.ApplicationCode);
+  }
+  SelectionGraphType.itemIndex = 0;
+  Charts.DrawSelectedGraph(SelectionGraphType.itemIndex);
+  ShowIncentiveAndCarbonChoice();
+}
+
+void TFANFORM::FormActivate() {
+  BindParameterFields(parameters_, state_, platform_, [this](int listNumber) { return BoundField{FieldOfParameter(listNumber)}; });
+}
+
+void TFANFORM::FormDeactivate() { set_fields(1); }
+
+void TFANFORM::ShowUnitLabels() {
+  Power_Label.text = Text(state_.PowerUnitsKW ? t::KilowattUnit : t::HorsepowerUnit);
+  state_.PowerFactor = state_.PowerUnitsKW ? 1.0 : 0.7457;
+  Currency_label.text = state_.CurrencySymbol;
+  Currency_label2.text = state_.CurrencySubunit;
+  CompanyIncentiveLabel.text = state_.CurrencySymbol.str() + "/" + Power_Label.text;
+}
+
+// The caption names the application whatever the duty cycle, so it never names the one of an
+// earlier project.
+void TFANFORM::SetCaption() {
+  if (state_.ApplicationCode == 1) Caption = state_.ProgramTitle + Text(t::ActiveFan);
+  if (state_.ApplicationCode == 2) Caption = state_.ProgramTitle + Text(t::ActivePump);
+}
+
+void TFANFORM::ShowIncentiveAndCarbonChoice() {
+  const ParameterEntry* incentive = parameters_.Entry(73);
+  const ParameterEntry* carbon = parameters_.Entry(75);
+  Incentive01.checked = incentive != nullptr && std::lround(incentive->value) != 0;
+  Incentive02.checked = !Incentive01.checked;
+  CBFP_SELECT.checked = carbon != nullptr && std::lround(carbon->value) != 0;
+}
+
+// ---- Fields and parameters
+
+void TFANFORM::set_fields(int mode) {
+  for (Edit* field : NumericFields()) INITIALIZE_EDIT(*field, static_cast<FieldMode>(mode), parameters_, state_, platform_);
+}
+
+void TFANFORM::set_default_values() {
+  for (int number = 1; number <= 19; ++number) {
+    if (ParameterEntry* entry = parameters_.Entry(number)) entry->value = BuiltInParameters()[number - 1].defaultValue;
+  }
+  for (Edit* field : CustomerFields()) field->text.clear();
+}
+
+Edit* TFANFORM::FieldOfParameter(int listNumber) {
+  if (listNumber >= 1 && listNumber <= 19) return NumericFields()[listNumber - 1];
+  if (listNumber == 73) return &A173;
+  if (listNumber == 75) return &A175;
+  return nullptr;
+}
+
+// ---- Input validation
+
+bool TFANFORM::KEYLOCK(char32_t key) const {
+  return key == U'\b' || (key >= U'0' && key <= U'9') || key == static_cast<unsigned char>(state_.DecimalChar) ||
+         key == static_cast<unsigned char>(state_.ThousandChar);
+}
+
+void TFANFORM::CheckRange(Edit& field) {
+  state_.ProjectModified = true;
+  const ParameterEntry* entry = parameters_.Entry(field.tag);
+  if (entry == nullptr) return;
+  float value = ParseLocalSingle(state_, field.text);
+  if (value > entry->maximum || value < entry->minimum) {
+    platform_.dialogs.Beep();
+    value = value > entry->maximum ? entry->maximum : entry->minimum;
+  }
+  field.text = FormatGrouped(state_, entry->Decimals(), value);
+}
+
+void TFANFORM::A110Exit(Edit& field) {
+  CheckRange(field);
+  RefreshDutyDisplay();
+}
+
+void TFANFORM::CustomerTextChanged(Edit& field, const std::string& text) {
+  field.text = text;
+  state_.ProjectModified = true;
+  if (UpdateStatusBar) UpdateStatusBar();
+}
+
+int TFANFORM::DutyTotal() {
+  const auto fields = DutyFields();
+  int total = 0;
+  for (int k = 0; k < 10; ++k) {
+    state_.DutyCycleText[k] = fields[k]->text;
+    total += ParseLocalInteger(state_, state_.DutyCycleText[k].str());
+  }
+  return total;
+}
+
+bool TFANFORM::DutyTotalValid() {
+  const int total = DutyTotal();
+  if (total == 100) return true;
+  if (PageControl1.activePageIndex == PageSystem) {
+    platform_.dialogs.Message(MessageKind::Error,
+                              Text(t::DutyTotalWrong) + "\n" + Text(t::DutyTotalNow) + FormatGrouped(state_, 0, total) + "%",
+                              MessageButtons::Ok);
+  }
+  return false;
+}
+
+void TFANFORM::RefreshDutyDisplay() {
+  const int total = DutyTotal();
+  const bool complete = total == 100;
+  DutyBarColour = complete ? colours::Blue : colours::Red;
+  Label50.text = FormatGrouped(state_, 0, total) + "%";
+  Label50.colour = complete ? colours::Black : colours::Red;
+  LabelMustEqual100.visible = !complete;
+  if (complete) RunEnergyEstimation();
+}
+
+// ---- Navigation
+
+void TFANFORM::CONTINUECLICK() {
+  if (!DutyTotalValid()) return;
+  RunEnergyEstimation();
+  if (PageControl1.activePageIndex < PageReport) ++PageControl1.activePageIndex;
+}
+
+void TFANFORM::GOBACKCLICK() {
+  if (!DutyTotalValid()) return;
+  RunEnergyEstimation();
+  if (PageControl1.activePageIndex > PageCustomer) --PageControl1.activePageIndex;
+}
+
+void TFANFORM::GoBackStep1Click() { modalResult = ModalResult::Cancel; }
+
+// Returning to System Data is itself a page change: that one explains the refusal, from the page
+// that holds the duty cycle.
+void TFANFORM::PageControl1Change() {
+  if (!state_.WizardReady) return;
+  if (DutyTotalValid()) {
+    RunEnergyEstimation();
+  } else if (PageControl1.activePageIndex != PageSystem) {
+    PageControl1.activePageIndex = PageSystem;
+    PageControl1Change();
+  }
+}
+
+// ---- Calculation and results
+
+void TFANFORM::RunEnergyEstimation() {
+  if (DutyTotalValid()) {
+    const int application = state_.ApplicationCode;
+    if (application == 1 || application == 2) {
+      ComputeEnergy(application);
+      ShowEnergyResults(application);
+    }
+    Charts.DrawSelectedGraph(SelectionGraphType.itemIndex);
+  }
+  Charts.RefreshDutyChart();
+}
+
+void TFANFORM::ComputeEnergy(int application) {
+  fvx::ComputeEnergy(state_, {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text},
+                     application);
+}
+
+void TFANFORM::ShowEnergyResults(int application) {
+  EnergyResultsPage(*this, state_).Show(application, Incentive02.checked, CarbonChoice());
+}
+
+CarbonSourceChoice TFANFORM::CarbonChoice() const {
+  CarbonSourceChoice carbon;
+  carbon.checked = {setup_.CFP01.checked, setup_.CFP02.checked, setup_.CFP03.checked, setup_.CFP04.checked};
+  carbon.source = {setup_.CFP01.caption, setup_.CFP02.caption, setup_.CFP03.caption, setup_.CFPDES.text};
+  carbon.pounds = setup_.W01.caption;
+  carbon.kilograms = setup_.W02.caption;
+  carbon.introduction = Text(t::CarbonIntroduction);
+  return carbon;
+}
+
+void TFANFORM::MethodButtonClick(const MethodButton& button) {
+  switch (button.onClick) {
+    case MethodClick::LINE1Click: return LINE1Click();
+    case MethodClick::LINE2Click: return LINE2Click();
+    case MethodClick::LINE3Click: return LINE3Click();
+    case MethodClick::LINE4Click: return LINE4Click();
+    case MethodClick::LINECUSTOM1Click: return LINECUSTOM1Click();
+    case MethodClick::LINECUSTOM2Click: return LINECUSTOM2Click();
+  }
+}
+
+void TFANFORM::LINE1Click() {
+  platform_.dialogs.Message(MessageKind::Information, Text(t::NoSpeedControlInfo), MessageButtons::Ok);
+}
+
+// The overview numbers a pump's valve 3, the number of the fan's inlet vane, which a pump lacks.
+void TFANFORM::LINE2Click() { OpenOverview(1); }
+void TFANFORM::LINE3Click() { OpenOverview(state_.ApplicationCode == 2 ? 3 : 2); }
+void TFANFORM::LINE4Click() {
+  if (state_.ApplicationCode == 1) OpenOverview(3);
+}
+void TFANFORM::LINECUSTOM1Click() { OpenOverview(4); }
+void TFANFORM::LINECUSTOM2Click() { OpenOverview(5); }
+
+// The overview shows the per-step figures of one method, computed afresh; the page keeps its labels.
+void TFANFORM::OpenOverview(int method) {
+  const int application = state_.ApplicationCode;
+  if (!DutyTotalValid() || (application != 1 && application != 2)) return;
+  ComputeEnergy(application);
+  state_.OverviewApplication = application;
+  state_.OverviewMethod = method;
+  platform_.windows.ShowModal(WindowId::TCALCREP);
+}
+
+// ---- Other buttons and choices
+
+void TFANFORM::ResetStep1Click() {
+  for (Edit* field : CustomerFields()) CustomerTextChanged(*field, {});
+}
+
+void TFANFORM::HelpStep1Click() { platform_.help.ShowTopic("STEP1"); }
+void TFANFORM::HelpClick() { platform_.help.ShowTopic("STEP2"); }
+void TFANFORM::BitBtn7Click() { platform_.help.ShowTopic("STEP4"); }
+void TFANFORM::BitBtn12Click() { platform_.help.ShowTopic("STEP5"); }
+void TFANFORM::BitBtn10Click() { platform_.help.ShowTopic("STEP6"); }
+
+void TFANFORM::BitBtn19Click() {
+  const auto fields = DutyFields();
+  for (int k = 0; k < 10; ++k) fields[k]->text = FormatGrouped(state_, 0, BuiltInParameters()[9 + k].defaultValue);
+  RefreshDutyDisplay();
+}
+
+void TFANFORM::CFPButtonClick() {
+  OpenSetupPage(TMULTIP::PageCarbonFootprint);
+  RunEnergyEstimation();
+}
+
+void TFANFORM::BitBtn14Click() {
+  set_fields(1);
+  if (SaveProject) SaveProject();
+}
+
+void TFANFORM::BitBtn15Click() { modalResult = ModalResult::Cancel; }
+void TFANFORM::NOTE3Click() { OpenSetupPage(TMULTIP::PageReportLayout); }
+void TFANFORM::ReportLayoutClick() { OpenSetupPage(TMULTIP::PageReportLayout); }
+
+void TFANFORM::OpenSetupPage(int page) {
+  setup_.SelectPage(page);
+  platform_.windows.ShowModal(WindowId::TMULTIP);
+  RefreshCustomerNote();
+}
+
+void TFANFORM::Incentive01Click() {
+  Incentive01.checked = true;
+  Incentive02.checked = false;
+  A173.text = "1";
+}
+
+void TFANFORM::Incentive02Click() {
+  Incentive01.checked = false;
+  Incentive02.checked = true;
+  A173.text = "0";
+}
+
+void TFANFORM::CBFP_SELECTClick() { A175.text = CBFP_SELECT.checked ? "1" : "0"; }
+
+void TFANFORM::RefreshCustomerNote() { NOTE1.visible = NOTE2.visible = NOTE3.visible = !state_.ShowCustomerInfo; }
 
 }  // namespace fvx

@@ -21,6 +21,8 @@ struct ProjectState;
 class ParameterTable;
 class TMULTIP;
 
+struct CarbonSourceChoice;
+
 class TFANFORM : public FanFormCustomerPage,
                  public FanFormSystemPage,
                  public FanFormEstimationPage,
@@ -28,6 +30,14 @@ class TFANFORM : public FanFormCustomerPage,
  public:
   // Runs the window's creation: page 0, bindings, `WizardReady`, `GraphType` 5.
   TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform);
+  TFANFORM(const TFANFORM&) = delete;
+  TFANFORM& operator=(const TFANFORM&) = delete;
+
+  static constexpr int PageCustomer = 0;
+  static constexpr int PageSystem = 1;
+  static constexpr int PageEstimation = 2;
+  static constexpr int PageGraphs = 3;
+  static constexpr int PageReport = 4;
 
   // Window frame.
   std::string Caption;
@@ -50,7 +60,8 @@ class TFANFORM : public FanFormCustomerPage,
   // The wizard field bound to parameter `listNumber`, or nullptr when it has none here.
   Edit* FieldOfParameter(int listNumber);
 
-  // Input validation.
+  // Input validation. The view calls CustomerTextChanged for every edit of a customer text,
+  // CheckRange when A101 ... A109 (and the hidden A173, A175) are left, A110Exit for the duty fields.
   bool KEYLOCK(char32_t key) const;  // true when the typed character is accepted
   void CheckRange(Edit& field);
   void A110Exit(Edit& field);
@@ -100,6 +111,13 @@ class TFANFORM : public FanFormCustomerPage,
 
  private:
   void InitialiseCaptions();
+  void ShowUnitLabels();
+  void SetCaption();
+  void ShowIncentiveAndCarbonChoice();
+  int DutyTotal();
+  void OpenSetupPage(int page);
+  void OpenOverview(int method);
+  CarbonSourceChoice CarbonChoice() const;
 
   ProjectState& state_;
   ParameterTable& parameters_;

@@ -100,6 +100,7 @@ const TextTable& TFANFORMTexts() {
       {"IDS_93", ", Active Project: Pump Application"},
       {"IDS_94", "Fan Application"},
       {"IDS_95", "Pump Application"},
+      {"IDS_96", "Carbon Dioxide (CO2) savings estimation based on electricity produced from"},
   };
   return table;
 }

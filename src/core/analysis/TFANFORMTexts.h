@@ -112,6 +112,8 @@ inline constexpr const char* ActiveFan = "IDS_92";
 inline constexpr const char* ActivePump = "IDS_93";
 inline constexpr const char* FanApplication = "IDS_94";
 inline constexpr const char* PumpApplication = "IDS_95";
+// The setup window's line before the carbon source, as the CO2 line of the results page starts.
+inline constexpr const char* CarbonIntroduction = "IDS_96";
 }  // namespace fanform_text
 
 }  // namespace fvx

@@ -1,0 +1,107 @@
+#include "render/ReportPictures.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+inline void InitReportResources() { Q_INIT_RESOURCE(ReportResources); }
+
+namespace fvx {
+
+struct ReportPictures::Picture {
+  QByteArray bytes;
+  std::unique_ptr<QSvgRenderer> svg;
+  QImage image;
+  QSizeF NaturalSize() const { return svg ? QSizeF(svg->defaultSize()) : QSizeF(image.size()); }
+};
+
+namespace {
+
+QString PictureSource(const ReportObject& object) {
+  return object.bannerPicture ? QStringLiteral(":/report/banner.svg") : QString::fromStdString(object.pictureFile);
+}
+
+bool LooksLikeSvg(const QByteArray& bytes) {
+  QByteArray head = bytes.left(512);
+  return head.contains("<svg") || (head.contains("<?xml") && bytes.contains("<svg"));
+}
+
+}  // namespace
+
+ReportPictures::ReportPictures(PreparedReport& report) {
+  InitReportResources();
+  for (PreparedPage& page : report.pages) {
+    for (ReportObject& object : page.objects) {
+      if (object.kind != ReportObjectKind::Picture || !object.visible) continue;
+      QString source = PictureSource(object);
+      if (source.isEmpty()) continue;  // an empty picture box: shown, nothing in it
+      QFile file(source);
+      auto picture = std::make_unique<Picture>();
+      if (file.open(QIODevice::ReadOnly)) picture->bytes = file.readAll();
+      if (LooksLikeSvg(picture->bytes)) {
+        picture->svg = std::make_unique<QSvgRenderer>(picture->bytes);
+        if (!picture->svg->isValid()) picture->svg.reset();
+      } else {
+        picture->image = QImage::fromData(picture->bytes);
+      }
+      if (!picture->svg && picture->image.isNull()) {
+        object.visible = false;
+        continue;
+      }
+      pictures_[object.name] = std::move(picture);
+    }
+  }
+}
+
+ReportPictures::~ReportPictures() = default;
+
+const ReportPictures::Picture* ReportPictures::Find(const ReportObject& object) const {
+  auto found = pictures_.find(object.name);
+  return found == pictures_.end() ? nullptr : found->second.get();
+}
+
+QRectF ReportPictures::Fitted(const QSizeF& natural, const QRectF& box) {
+  if (natural.isEmpty()) return box;
+  QSizeF size = natural.scaled(box.size(), Qt::KeepAspectRatio);
+  return QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
+                size.height());
+}
+
+void ReportPictures::Draw(QPainter& painter, const QRectF& box, const ReportObject& object) const {
+  const Picture* picture = Find(object);
+  if (!picture) return;
+  QRectF target = Fitted(picture->NaturalSize(), box);
+  if (picture->svg) {
+    picture->svg->render(&painter, target);
+  } else {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture->image);
+    painter.restore();
+  }
+}
+
+QImage ReportPictures::Raster(const ReportObject& object, const QSize& size) const {
+  const Picture* picture = Find(object);
+  if (!picture) return {};
+  QSize fitted = Fitted(picture->NaturalSize(), QRectF(QPointF(0, 0), QSizeF(size))).size().toSize();
+  if (fitted.isEmpty()) return {};
+  if (!picture->svg) return picture->image.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  picture->svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(fitted)));
+  return image;
+}
+
+QByteArray ReportPictures::Bytes(const ReportObject& object) const {
+  const Picture* picture = Find(object);
+  return picture ? picture->bytes : QByteArray();
+}
+
+bool ReportPictures::IsSvg(const ReportObject& object) const {
+  const Picture* picture = Find(object);
+  return picture && picture->svg;
+}
+
+}  // namespace fvx

@@ -1,0 +1,143 @@
+#include "render/export/HtmlReportWriter.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include "core/report/PreparedReport.h"
+#include "render/ReportPictures.h"
+
+namespace fvx {
+namespace {
+
+QString Mm(double value) { return QString::number(value, 'f', 2) + QStringLiteral("mm"); }
+
+QString Colour(fvx::Colour colour) {
+  return QStringLiteral("#%1%2%3")
+      .arg(colour.red, 2, 16, QLatin1Char('0'))
+      .arg(colour.green, 2, 16, QLatin1Char('0'))
+      .arg(colour.blue, 2, 16, QLatin1Char('0'));
+}
+
+double PageX(const ReportObject& object) { return report_page::BandOriginXMm + object.left; }
+double PageY(const ReportObject& object) { return report_page::BandOriginYMm + object.top; }
+
+QString Box(const ReportObject& object) {
+  return QStringLiteral("left:%1;top:%2;width:%3;height:%4;")
+      .arg(Mm(PageX(object)), Mm(PageY(object)), Mm(object.width), Mm(object.height));
+}
+
+// An auto-width text keeps the edge its alignment names and grows away from it.
+QString AutoWidthBox(const ReportObject& object) {
+  QString vertical = QStringLiteral("top:%1;height:%2;").arg(Mm(PageY(object)), Mm(object.height));
+  switch (object.align) {
+    case TextAlign::Right:
+      return vertical + QStringLiteral("right:%1;").arg(Mm(report_page::WidthMm - PageX(object) - object.width));
+    case TextAlign::Center:
+      return vertical + QStringLiteral("left:%1;transform:translateX(-50%);").arg(Mm(PageX(object) + object.width / 2));
+    case TextAlign::Left: break;
+  }
+  return vertical + QStringLiteral("left:%1;").arg(Mm(PageX(object)));
+}
+
+QString TextDiv(const ReportObject& object) {
+  static const char* alignments[] = {"left", "right", "center"};
+  QString style = (object.autoWidth ? AutoWidthBox(object) + QStringLiteral("white-space:pre;") : Box(object)) +
+                  QStringLiteral("font-size:%1pt;text-align:%2;")
+                      .arg(object.font.sizePt)
+                      .arg(QLatin1String(alignments[static_cast<int>(object.align)]));
+  if (object.font.bold) style += QStringLiteral("font-weight:bold;");
+  if (object.font.underline) style += QStringLiteral("text-decoration:underline;");
+  QString text = QString::fromStdString(object.text);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return QStringLiteral("<div class=\"t\" id=\"%1\" style=\"%2\">%3</div>\n")
+      .arg(QString::fromStdString(object.name), style, HtmlEscaped(text));
+}
+
+QString PictureImg(const ReportObject& object, const ReportPictures& pictures) {
+  QByteArray data;
+  QString type;
+  if (pictures.IsSvg(object)) {
+    data = pictures.Bytes(object);
+    type = QStringLiteral("image/svg+xml");
+  } else {
+    QImage image = pictures.Raster(object, QSize(qRound(object.width / 25.4 * 150), qRound(object.height / 25.4 * 150)));
+    if (image.isNull()) return {};
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    type = QStringLiteral("image/png");
+  }
+  if (data.isEmpty()) return {};
+  return QStringLiteral("<img class=\"p\" alt=\"\" style=\"%1\" src=\"data:%2;base64,%3\">\n")
+      .arg(Box(object), type, QString::fromLatin1(data.toBase64()));
+}
+
+QString FrameDiv(const ReportObject& object) {
+  QString style = Box(object) + QStringLiteral("border:%1pt solid %2;").arg(object.lineWidthPt).arg(Colour(object.lineColour));
+  if (object.filled) style += QStringLiteral("background:%1;").arg(Colour(object.fillColour));
+  return QStringLiteral("<div class=\"f\" style=\"%1\"></div>\n").arg(style);
+}
+
+QString LineDiv(const ReportObject& object) {
+  bool horizontal = object.direction == LineDirection::Horizontal;
+  QString style = QStringLiteral("left:%1;top:%2;width:%3;height:%4;%5:%6pt solid %7;")
+                      .arg(Mm(PageX(object)), Mm(PageY(object)), Mm(horizontal ? object.width : 0),
+                           Mm(horizontal ? 0 : object.height),
+                           horizontal ? QStringLiteral("border-top") : QStringLiteral("border-left"))
+                      .arg(object.lineWidthPt)
+                      .arg(Colour(object.lineColour));
+  return QStringLiteral("<div class=\"f\" style=\"%1\"></div>\n").arg(style);
+}
+
+QString ObjectHtml(const ReportObject& object, const ReportPictures& pictures) {
+  switch (object.kind) {
+    case ReportObjectKind::Text: return object.text.empty() ? QString() : TextDiv(object);
+    case ReportObjectKind::Picture: return PictureImg(object, pictures);
+    case ReportObjectKind::Frame: return FrameDiv(object);
+    case ReportObjectKind::Line: return LineDiv(object);
+  }
+  return {};
+}
+
+const char* StyleSheet =
+    "body{margin:0;background:#808080}\n"
+    ".page{position:relative;width:215.9mm;height:279.4mm;margin:5mm auto;background:#fff;overflow:hidden;"
+    "page-break-after:always;color:#000}\n"
+    ".t,.p,.f{position:absolute;box-sizing:border-box;margin:0}\n"
+    ".t{font-family:Arial,'Liberation Sans',Helvetica,sans-serif;white-space:pre-wrap;overflow:hidden;"
+    "line-height:1.15;padding:0.26mm 0.53mm 0 0.53mm}\n"
+    ".p{object-fit:contain}\n"
+    "@media print{body{background:none}.page{margin:0}}\n";
+
+}  // namespace
+
+QString HtmlEscaped(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    switch (c.unicode()) {
+      case '&': out += QStringLiteral("&amp;"); break;
+      case '<': out += QStringLiteral("&lt;"); break;
+      case '>': out += QStringLiteral("&gt;"); break;
+      case '"': out += QStringLiteral("&quot;"); break;
+      case '\'': out += QStringLiteral("&#39;"); break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+QByteArray HtmlReport(const PreparedReport& report, const ReportPictures& pictures, const QString& title) {
+  QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+                 HtmlEscaped(title) + QStringLiteral("</title>\n<style>\n") + QLatin1String(StyleSheet) +
+                 QStringLiteral("</style>\n</head>\n<body>\n");
+  for (const PreparedPage& page : report.pages) {
+    html += QStringLiteral("<div class=\"page\">\n");
+    for (const ReportObject& object : page.objects)
+      if (object.visible) html += ObjectHtml(object, pictures);
+    html += QStringLiteral("</div>\n");
+  }
+  return (html + QStringLiteral("</body>\n</html>\n")).toUtf8();
+}
+
+}  // namespace fvx

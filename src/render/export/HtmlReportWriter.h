@@ -1,0 +1,16 @@
+#pragma once
+// The report as one HTML file: the two pages laid out as on paper, every object placed in
+// millimetres, every text escaped, the pictures embedded (SVG graphs stay vectors).
+#include <QByteArray>
+#include <QString>
+
+namespace fvx {
+
+struct PreparedReport;
+class ReportPictures;
+
+QByteArray HtmlReport(const PreparedReport& report, const ReportPictures& pictures, const QString& title);
+// &, <, >, " and ' as character references; everything else as it stands (the file is UTF-8).
+QString HtmlEscaped(const QString& text);
+
+}  // namespace fvx

@@ -1,0 +1,110 @@
+#include "render/export/RtfReportWriter.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <cmath>
+
+#include "core/report/PreparedReport.h"
+#include "render/ReportPainter.h"
+#include "render/ReportPictures.h"
+
+namespace fvx {
+namespace {
+
+// A device of 1440 dots per inch measures the layout directly in twips.
+QImage TwipDevice() {
+  QImage device(1, 1, QImage::Format_RGB32);
+  device.setDotsPerMeterX(qRound(1440 / 0.0254));
+  device.setDotsPerMeterY(qRound(1440 / 0.0254));
+  return device;
+}
+
+// Word processors measure text a little differently; an auto-width frame gets room to spare on
+// the side its alignment leaves free.
+constexpr double AutoWidthSlackTwips = 567 * 0.8;
+
+QByteArray Number(double twips) { return QByteArray::number(qRound(twips)); }
+
+QByteArray FramePosition(const QRectF& box) {
+  return "\\pard\\plain\\phpg\\pvpg\\posx" + Number(box.left()) + "\\posy" + Number(box.top()) + "\\absw" +
+         Number(box.width()) + "\\absh-" + Number(box.height()) + "\\f0";
+}
+
+QByteArray AlignmentControl(TextAlign align) {
+  switch (align) {
+    case TextAlign::Right: return "\\qr";
+    case TextAlign::Center: return "\\qc";
+    case TextAlign::Left: break;
+  }
+  return "\\ql";
+}
+
+QByteArray TextFrame(const ReportObject& object, const QImage& device) {
+  ReportPainter::TextLayout layout = ReportPainter::LayOutText(object, device);
+  QRectF box = layout.box;
+  if (object.autoWidth) {
+    if (object.align == TextAlign::Right) box.setLeft(std::max(0.0, box.left() - AutoWidthSlackTwips));
+    else box.setRight(box.right() + AutoWidthSlackTwips);
+  }
+  QByteArray font = "\\fs" + QByteArray::number(qRound(object.font.sizePt * 2));
+  if (object.font.bold) font += "\\b";
+  if (object.font.underline) font += "\\ul";
+  return "{" + FramePosition(box) + AlignmentControl(object.align) + font + " " +
+         RtfEscaped(QString::fromStdString(object.text)) + "\\par}\n";
+}
+
+QByteArray PictureFrame(const ReportObject& object, const ReportPictures& pictures, const QImage& device) {
+  QRectF box = ReportPainter::DeviceRect(object, device);
+  // 150 dots per inch of the box: sharp on paper, small in the file.
+  QSize pixels(qRound(object.width / 25.4 * 150), qRound(object.height / 25.4 * 150));
+  QImage image = pictures.Raster(object, pixels);
+  if (image.isNull()) return {};
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  QRectF fitted = ReportPictures::Fitted(QSizeF(image.size()), box);
+  return "{" + FramePosition(box) + "\\qc{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
+         QByteArray::number(image.height()) + "\\picwgoal" + Number(fitted.width()) + "\\pichgoal" +
+         Number(fitted.height()) + "\n" + png.toHex() + "}\\par}\n";
+}
+
+}  // namespace
+
+QByteArray RtfEscaped(const QString& text) {
+  QByteArray out;
+  QString normalised = text;
+  normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  for (QChar c : normalised) {  // UTF-16 units: a letter beyond the BMP becomes its two surrogates
+    ushort unit = c.unicode();
+    if (unit == '\\' || unit == '{' || unit == '}') out += '\\' + QByteArray(1, char(unit));
+    else if (unit == '\n') out += "\\line ";
+    else if (unit == '\t') out += "\\tab ";
+    else if (unit >= 0x20 && unit < 0x80) out += char(unit);
+    else if (unit >= 0x80) out += "\\u" + QByteArray::number(static_cast<short>(unit)) + "?";
+  }
+  return out;
+}
+
+QByteArray RtfReport(const PreparedReport& report, const ReportPictures& pictures) {
+  const QImage device = TwipDevice();
+  const int margin = qRound(report_page::MarginMm * 1440 / 25.4);
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
+                   "{\\info{\\author  }{\\doccomm " + RtfEscaped(QString::fromStdString(report.description)) + "}}\n"
+                   "\\paperw12240\\paperh15840\\margl" + QByteArray::number(margin) + "\\margr" +
+                   QByteArray::number(margin) + "\\margt" + QByteArray::number(margin) + "\\margb" +
+                   QByteArray::number(margin) + "\\viewkind1\n";
+  for (std::size_t page = 0; page < report.pages.size(); ++page) {
+    // A section break rather than a page break: word processors then keep the next page's
+    // frames where they belong instead of pushing them down.
+    if (page > 0) rtf += "\\pard\\plain\\par\\sect\\sectd\\sbkpage\n";
+    for (const ReportObject& object : report.pages[page].objects) {
+      if (!object.visible) continue;
+      if (object.kind == ReportObjectKind::Text && !object.text.empty()) rtf += TextFrame(object, device);
+      if (object.kind == ReportObjectKind::Picture) rtf += PictureFrame(object, pictures, device);
+    }
+  }
+  return rtf + "\\pard\\plain\\par}\n";
+}
+
+}  // namespace fvx

@@ -1,0 +1,17 @@
+#pragma once
+// The report as an RTF document for word processors: every text and picture in a frame placed
+// where it sits on paper, pages separated by page breaks, pictures embedded as PNG. Frames and
+// lines of the layout are not written.
+#include <QByteArray>
+#include <QString>
+
+namespace fvx {
+
+struct PreparedReport;
+class ReportPictures;
+
+QByteArray RtfReport(const PreparedReport& report, const ReportPictures& pictures);
+// A text in RTF: \, { and } escaped, line breaks as \line, letters beyond ASCII as \u escapes.
+QByteArray RtfEscaped(const QString& text);
+
+}  // namespace fvx

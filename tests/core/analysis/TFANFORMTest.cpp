@@ -1,0 +1,307 @@
+#include "core/analysis/TFANFORM.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WizardFixture.h"
+
+namespace fvx {
+namespace {
+
+using TFANFORMTest = test::WizardFixture;
+
+TEST_F(TFANFORMTest, ShowingTheWizardShowsTheProjectAndItsResults) {
+  wizard.FormShow();
+  EXPECT_EQ(wizard.A101.text, "24");
+  EXPECT_EQ(wizard.A104.text, "10.00");
+  EXPECT_EQ(wizard.A105.text, "150.0");
+  EXPECT_EQ(wizard.A109.text, "12,000");
+  EXPECT_EQ(wizard.DRIVEEFF.text, "97.00");
+  EXPECT_EQ(wizard.Power_Label.text, "HP");
+  EXPECT_EQ(wizard.CompanyIncentiveLabel.text, "$/HP");
+  EXPECT_EQ(wizard.Currency_label2.text, "Cents");
+  EXPECT_EQ(wizard.Caption, "Brennivaldatronics Ferravix, Active Project: Fan Application");
+  EXPECT_EQ(wizard.PageControl1.activePageIndex, TFANFORM::PageCustomer);
+  EXPECT_EQ(wizard.Label50.text, "100%");
+  EXPECT_FALSE(wizard.LabelMustEqual100.visible);
+  EXPECT_EQ(wizard.VAL1.text, "$ 22,736");
+  EXPECT_EQ(wizard.VALUE1.text, "$ 80,406");
+  EXPECT_EQ(wizard.PAYBACKVALUE2.text, "0.229 Years");
+  EXPECT_EQ(wizard.VALUE3_CFP.text, "235,656");
+  EXPECT_TRUE(wizard.Incentive01.checked);  // parameter 73 defaults to one-time
+  EXPECT_FALSE(wizard.CBFP_SELECT.checked);
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+TEST_F(TFANFORMTest, UnitsCurrencyAndApplicationFollowTheProject) {
+  state.PowerUnitsKW = true;
+  state.CurrencySymbol = "€";
+  state.ApplicationCode = 2;
+  tables.ParameterTable.Entry(73)->value = 0;
+  tables.ParameterTable.Entry(75)->value = 1;
+  wizard.FormShow();
+  EXPECT_EQ(wizard.Power_Label.text, "kW");
+  EXPECT_EQ(state.PowerFactor, 1.0);
+  EXPECT_EQ(wizard.CompanyIncentiveLabel.text, "€/kW");
+  EXPECT_EQ(wizard.Caption, "Brennivaldatronics Ferravix, Active Project: Pump Application");
+  EXPECT_EQ(wizard.FLOWM.text, "Payback Estimation: Pump Application ");
+  EXPECT_TRUE(wizard.Incentive02.checked);
+  EXPECT_FALSE(wizard.Incentive01.checked);
+  EXPECT_TRUE(wizard.CBFP_SELECT.checked);
+}
+
+TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
+  wizard.FormShow();
+  struct Case { Edit* field; const char* typed; const char* shown; int beeps; };
+  const Case cases[] = {
+      {&wizard.A101, "30", "24", 1},      {&wizard.A101, "0", "1", 1},          {&wizard.A101, "12", "12", 0},
+      {&wizard.A105, "0.2", "0.2", 0},    {&wizard.A105, "0.1", "0.2", 1},      {&wizard.A105, "150", "150.0", 0},
+      {&wizard.A105, "6,000", "5,000.0", 1}, {&wizard.A104, "12.5", "12.50", 0}, {&wizard.A109, "", "0", 0},
+      {&wizard.A106, "49", "50.0", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " -> " + c.shown);
+    fake.dialogs.beeps = 0;
+    state.ProjectModified = false;
+    c.field->text = c.typed;
+    wizard.CheckRange(*c.field);
+    EXPECT_EQ(c.field->text, c.shown);
+    EXPECT_EQ(fake.dialogs.beeps, c.beeps);
+    EXPECT_TRUE(state.ProjectModified);
+  }
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+  EXPECT_EQ(Parameter(1), 24);  // the table learns the value only when the fields are stored
+  wizard.FormDeactivate();
+  EXPECT_EQ(Parameter(1), 12);
+}
+
+TEST_F(TFANFORMTest, CommaDecimalLocale) {
+  state.DecimalChar = ',';
+  state.ThousandChar = '.';
+  wizard.FormShow();
+  wizard.A104.text = "12,5";
+  wizard.CheckRange(wizard.A104);
+  EXPECT_EQ(wizard.A104.text, "12,50");
+  EXPECT_TRUE(wizard.KEYLOCK(U','));
+  EXPECT_TRUE(wizard.KEYLOCK(U'.'));
+}
+
+TEST_F(TFANFORMTest, TheKeyFilterTakesDigitsSeparatorsAndBackspaceOnly) {
+  for (const char32_t key : {U'0', U'9', U'.', U',', U'\b'}) EXPECT_TRUE(wizard.KEYLOCK(key)) << static_cast<int>(key);
+  for (const char32_t key : {U'a', U'Z', U'-', U'+', U' ', U'e', U'ä', U'/'}) EXPECT_FALSE(wizard.KEYLOCK(key)) << static_cast<int>(key);
+}
+
+TEST_F(TFANFORMTest, ADutyTotalOtherThan100BlocksEveryWayOn) {
+  wizard.FormShow();
+  wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;
+  SetDuty({"10", "10", "10", "10", "10", "10", "10", "10", "10", "9"});
+  wizard.A110Exit(wizard.A119);
+  EXPECT_EQ(wizard.Label50.text, "99%");
+  EXPECT_EQ(wizard.Label50.colour, colours::Red);
+  EXPECT_TRUE(wizard.LabelMustEqual100.visible);
+  EXPECT_EQ(wizard.DutyBarColour, colours::Red);
+  EXPECT_EQ(ErrorBoxes(), 0);  // leaving a field only shows the total
+
+  wizard.CONTINUECLICK();
+  ASSERT_EQ(ErrorBoxes(), 1);
+  EXPECT_EQ(fake.dialogs.messages.back().text,
+            "Total Duty Cycle Percentages should equal 100%\nPercentages entered currently equal: 99%");
+  EXPECT_EQ(wizard.PageControl1.activePageIndex, TFANFORM::PageSystem);
+
+  wizard.GOBACKCLICK();
+  EXPECT_EQ(ErrorBoxes(), 2);
+  EXPECT_EQ(wizard.PageControl1.activePageIndex, TFANFORM::PageSystem);
+
+  wizard.PageControl1.activePageIndex = TFANFORM::PageGraphs;  // a tab was clicked
+  wizard.PageControl1Change();
+  EXPECT_EQ(wizard.PageControl1.activePageIndex, TFANFORM::PageSystem);
+  EXPECT_EQ(ErrorBoxes(), 3);  // one box, shown from System Data
+}
+
+TEST_F(TFANFORMTest, AWrongTotalGivesNoBoxAwayFromSystemData) {
+  wizard.FormShow();
+  SetDuty({"50", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+  wizard.CONTINUECLICK();
+  EXPECT_EQ(wizard.PageControl1.activePageIndex, TFANFORM::PageCustomer);
+  EXPECT_EQ(ErrorBoxes(), 0);
+}
+
+TEST_F(TFANFORMTest, TheDutyResetRestoresTheTotalAndComputesAtOnce) {
+  wizard.FormShow();
+  SetDuty({"10", "10", "10", "10", "10", "10", "10", "10", "10", "9"});
+  wizard.A110Exit(wizard.A110);
+  wizard.VAL1.text = "stale";
+  wizard.BitBtn19Click();
+  EXPECT_EQ(wizard.A114.text, "24");
+  EXPECT_EQ(wizard.Label50.text, "100%");
+  EXPECT_EQ(wizard.Label50.colour, colours::Black);
+  EXPECT_EQ(wizard.DutyBarColour, colours::Blue);
+  EXPECT_EQ(wizard.VAL1.text, "$ 22,736");
+}
+
+TEST_F(TFANFORMTest, ContinueAndGoBackWalkThePages) {
+  wizard.FormShow();
+  for (int page = 1; page <= 4; ++page) {
+    wizard.CONTINUECLICK();
+    EXPECT_EQ(wizard.PageControl1.activePageIndex, page);
+  }
+  wizard.CONTINUECLICK();
+  EXPECT_EQ(wizard.PageControl1.activePageIndex, TFANFORM::PageReport);
+  for (int page = 3; page >= 0; --page) {
+    wizard.GOBACKCLICK();
+    EXPECT_EQ(wizard.PageControl1.activePageIndex, page);
+  }
+  EXPECT_EQ(wizard.modalResult, ModalResult::None);
+  wizard.GoBackStep1Click();
+  EXPECT_NE(wizard.modalResult, ModalResult::None);
+}
+
+TEST_F(TFANFORMTest, ChangesOnSystemDataReachTheResultsOnContinue) {
+  wizard.FormShow();
+  wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;
+  wizard.A108.text = "10";
+  wizard.Incentive02Click();
+  EXPECT_EQ(wizard.A173.text, "0");
+  wizard.CONTINUECLICK();
+  EXPECT_EQ(wizard.PageControl1.activePageIndex, TFANFORM::PageEstimation);
+  EXPECT_EQ(wizard.PAYBACKVALUE1.text, "0.147 Years");  // 12000 / (80406 + 150 x 10)
+  wizard.FormDeactivate();
+  EXPECT_EQ(Parameter(73), 0);
+  EXPECT_EQ(Parameter(8), 10);
+}
+
+TEST_F(TFANFORMTest, MethodButtonsOpenTheOverviewOfTheirMethod) {
+  wizard.FormShow();
+  struct Seen { int application; int method; };
+  std::vector<Seen> seen;
+  fake.windows.onShow[WindowId::TCALCREP] = [&] {
+    seen.push_back({state.OverviewApplication, state.OverviewMethod});
+    return ModalResult::Cancel;
+  };
+  wizard.MethodButtonClick(wizard.LINE1);  // the cheapest: the VFD
+  wizard.MethodButtonClick(wizard.LINE2);  // the inlet vane
+  wizard.MethodButtonClick(wizard.LINE3);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].method, 1);
+  EXPECT_EQ(seen[1].method, 3);
+  EXPECT_EQ(seen[2].method, 2);
+  EXPECT_EQ(seen[0].application, 1);
+
+  wizard.MethodButtonClick(wizard.LINE4);  // no speed control explains itself
+  ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Information);
+  EXPECT_EQ(fake.dialogs.messages[0].text, "No Speed Control: Energy Cost when the motor is running across the line.");
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(TFANFORMTest, APumpValveOpensAsMethodThree) {
+  state.ApplicationCode = 2;
+  wizard.FormShow();
+  int method = 0;
+  fake.windows.onShow[WindowId::TCALCREP] = [&] {
+    method = state.OverviewMethod;
+    EXPECT_EQ(state.OverviewApplication, 2);
+    return ModalResult::Cancel;
+  };
+  wizard.LINE3Click();
+  EXPECT_EQ(method, 3);
+  method = 0;
+  wizard.LINE4Click();  // a pump has no inlet vane
+  EXPECT_EQ(method, 0);
+}
+
+TEST_F(TFANFORMTest, MethodButtonsDoNothingWhileTheDutyCycleIsWrong) {
+  wizard.FormShow();
+  SetDuty({"50", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+  wizard.LINE2Click();
+  EXPECT_TRUE(fake.windows.shown.empty());
+}
+
+TEST_F(TFANFORMTest, CustomerTextsMarkTheProjectAndRefreshTheStatus) {
+  wizard.FormShow();
+  wizard.CustomerTextChanged(wizard.PROJECTNAME, "Cooling tower");
+  EXPECT_EQ(wizard.PROJECTNAME.text, "Cooling tower");
+  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_EQ(statusBarUpdates, 1);
+  wizard.CustomerTextChanged(wizard.Faxfor, "0123");
+  wizard.ResetStep1Click();
+  for (const Edit* field : wizard.CustomerFields()) EXPECT_EQ(field->text, "");
+  EXPECT_GE(statusBarUpdates, 3);
+}
+
+TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {
+  state.ApplicationCode = 2;
+  wizard.FormShow();
+  wizard.A101.text = "8";
+  wizard.A110.text = "0";
+  wizard.Incentive02Click();
+  wizard.CustomerTextChanged(wizard.Companyfor, "Acme");
+  wizard.FormDeactivate();
+  tables.ParameterTable.Entry(76)->value = 0.9f;
+  wizard.set_default_values();
+  EXPECT_EQ(Parameter(1), 24);
+  EXPECT_EQ(Parameter(10), 1);
+  EXPECT_EQ(Parameter(73), 0);  // the incentive kind belongs to the settings block
+  EXPECT_FLOAT_EQ(Parameter(76), 0.9f);
+  EXPECT_EQ(wizard.Companyfor.text, "");
+}
+
+TEST_F(TFANFORMTest, TheCustomerNoteFollowsTheSetting) {
+  state.ShowCustomerInfo = false;
+  wizard.FormShow();
+  EXPECT_TRUE(wizard.NOTE3.visible);
+  int page = -1;
+  fake.windows.onShow[WindowId::TMULTIP] = [&] {
+    page = setup.PageControl1.activePageIndex;
+    state.ShowCustomerInfo = true;
+    return ModalResult::Ok;
+  };
+  wizard.NOTE3Click();
+  EXPECT_EQ(page, TMULTIP::PageReportLayout);
+  EXPECT_FALSE(wizard.NOTE1.visible || wizard.NOTE2.visible || wizard.NOTE3.visible);
+}
+
+TEST_F(TFANFORMTest, CarbonSettingsRecomputeTheResults) {
+  wizard.FormShow();
+  int page = -1;
+  fake.windows.onShow[WindowId::TMULTIP] = [&] {
+    page = setup.PageControl1.activePageIndex;
+    setup.CFP01.checked = false;
+    setup.CFP02.checked = true;
+    return ModalResult::Ok;
+  };
+  wizard.CFPButtonClick();
+  EXPECT_EQ(page, TMULTIP::PageCarbonFootprint);
+  EXPECT_EQ(wizard.CO2LABELMAIN.text,
+            "Carbon Dioxide (CO2) savings estimation based on electricity produced from Natural Gas at 0.419 Lbs of CO2/kWh");
+  EXPECT_EQ(wizard.VALUE1_CFP.text, "336,903");  // 804,064 kWh x 0.419
+}
+
+TEST_F(TFANFORMTest, SaveEstimationStoresTheFieldsFirst) {
+  wizard.FormShow();
+  wizard.A109.text = "9000";
+  wizard.BitBtn14Click();
+  EXPECT_EQ(Parameter(9), 9000);
+  EXPECT_EQ(saves, 1);
+}
+
+TEST_F(TFANFORMTest, HelpButtonsOpenTheirStep) {
+  struct Case { void (TFANFORM::*click)(); const char* topic; };
+  for (const Case& c : {Case{&TFANFORM::HelpStep1Click, "STEP1"}, Case{&TFANFORM::HelpClick, "STEP2"},
+                        Case{&TFANFORM::BitBtn7Click, "STEP4"}, Case{&TFANFORM::BitBtn12Click, "STEP5"},
+                        Case{&TFANFORM::BitBtn10Click, "STEP6"}}) {
+    (wizard.*c.click)();
+    EXPECT_EQ(fake.help.topics.back(), c.topic);
+  }
+}
+
+TEST_F(TFANFORMTest, EveryBoundFieldFindsItsParameter) {
+  for (int number = 1; number <= 19; ++number) EXPECT_EQ(wizard.FieldOfParameter(number)->tag, number) << number;
+  EXPECT_EQ(wizard.A173.tag, 73);
+  EXPECT_EQ(wizard.A175.tag, 75);
+  EXPECT_EQ(wizard.FieldOfParameter(20), nullptr);
+}
+
+}  // namespace
+}  // namespace fvx

@@ -1,0 +1,228 @@
+#include "core/report/EnergyReport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/project/ProjectState.h"
+
+namespace fvx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EnergyReportTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::path(testing::TempDir()) / ("report_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    state.TempDir = folder.string();
+    state.ApplicationCode = 1;
+    state.HoursPerDay = 24;
+    state.DaysPerWeek = 7;
+    state.WeeksPerYear = 52;
+    state.EnergyPrice = 0.12;
+    state.MotorPower = 150;
+    state.MotorEfficiency = 0.95;
+    state.DriveEfficiency = 0.97;
+    state.IncentiveRate = 10;
+    state.VfdCost = 12000;
+    state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    state.CarbonFactorCoal = 0.705;
+    state.CarbonFactorGas = 0.419;
+    state.CarbonFactorOil = 0.55;
+    state.CarbonFactorCustom = 1.25;
+    sources.wizardLabels["Power_Label"] = {"HP"};
+    sources.wizardLabels["CompanyIncentiveLabel"] = {"$/HP"};
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Prepared(const std::string& name) {
+    report_ = report.Prepare(state, sources);
+    const ReportObject* object = report_.Find(name);
+    return object ? object->text : "<missing>";
+  }
+  bool Visible(const std::string& name) {
+    report_ = report.Prepare(state, sources);
+    return report_.Find(name)->visible;
+  }
+  void Touch(const fs::path& path) { std::ofstream(path) << "<svg/>"; }
+
+  fs::path folder;
+  ProjectState state;
+  ReportSources sources;
+  EnergyReport report;
+  PreparedReport report_;
+};
+
+TEST_F(EnergyReportTest, FramesAndLinesAreLeftOutOnlyWhileAnRtfExportRuns) {
+  report.RtfExportActive = true;
+  PreparedReport duringRtf = report.Prepare(state, sources);
+  report.RtfExportActive = false;
+  PreparedReport afterwards = report.Prepare(state, sources);
+  for (const char* name : {"FRAME1", "FRAME2", "LINER1", "LINER5", "LINER9"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(duringRtf.Find(name)->visible);
+    EXPECT_TRUE(afterwards.Find(name)->visible);
+  }
+  EXPECT_TRUE(duringRtf.Find("SHAPE2")->visible);
+}
+
+TEST_F(EnergyReportTest, CustomerBlockSkipsEmptyFieldsAndJoinsTelephoneAndFax) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> fields;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"everything",
+       {{"Companyfor", "Acme & Sons <Mill>"}, {"Titlefor", "Dr."}, {"PREPFOR", "Jürgen {Ö}"},
+        {"AddressFor", "1 Main St"}, {"ZipFor", "Springfield / IL / 62701"}, {"CountryFor", "USA"},
+        {"Telfor", "555-1"}, {"Faxfor", "555-2"}, {"EmailFor", "a@b.c"}},
+       "Acme & Sons <Mill>\nDr. Jürgen {Ö}\n1 Main St\nSpringfield / IL / 62701\nUSA\nTel: 555-1 / Fax: 555-2\n"},
+      {"a title without a name prints neither", {{"Titlefor", "Dr."}, {"CountryFor", "USA"}}, "USA\n"},
+      {"only a fax", {{"Faxfor", "555-2"}}, "Fax: 555-2\n"},
+      {"only a telephone", {{"PREPFOR", "Ann"}, {"Telfor", "555-1"}}, "Ann\nTel: 555-1\n"},
+      {"nothing", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sources.customerFields = c.fields;
+    EXPECT_EQ(Prepared("CUSTOMER_INFO_FIELD"), c.expected);
+    EXPECT_TRUE(Visible("TO_Field"));
+  }
+}
+
+TEST_F(EnergyReportTest, CustomerInformationSwitchedOffLeavesOnlyTheSilverBox) {
+  sources.customerFields = {{"Companyfor", "Acme"}};
+  state.ShowCustomerInfo = false;
+  EXPECT_EQ(Prepared("CUSTOMER_INFO_FIELD"), "");
+  EXPECT_FALSE(Visible("TO_Field"));
+  EXPECT_TRUE(Visible("SHAPE2"));
+}
+
+TEST_F(EnergyReportTest, HoursAndDutyRowsUseTheTypedHoursAndTheLocaleSeparators) {
+  EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), "8,736 Hours");
+  EXPECT_EQ(Prepared("TIMEH_100"), "87.4 Hrs");
+  EXPECT_EQ(Prepared("TIMEH_60"), "2,096.6 Hrs");
+  EXPECT_EQ(Prepared("TIMEP_60"), "24 %");
+  EXPECT_EQ(Prepared("TIMEP_10"), "0 %");
+  state.DecimalChar = ',';
+  state.ThousandChar = '.';
+  EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), "8.736 Hours");
+  EXPECT_EQ(Prepared("TIMEH_60"), "2.096,6 Hrs");
+}
+
+TEST_F(EnergyReportTest, DutyRowsFollowTheApplication) {
+  state.PumpDutyCycle = {50, 50, 0, 0, 0, 0, 0, 0, 0, 0};
+  state.ApplicationCode = 2;
+  EXPECT_EQ(Prepared("TIMEP_100"), "50 %");
+  EXPECT_EQ(Prepared("APPLICATION_TYPE"), "Pump Application");
+  state.ApplicationCode = 0;
+  EXPECT_EQ(Prepared("TIMEP_100"), "0");
+  EXPECT_EQ(Prepared("APPLICATION_TYPE"), "Fan Application");
+}
+
+TEST_F(EnergyReportTest, InputValuesCarryCurrencyAndUnits) {
+  const std::pair<const char*, const char*> table[] = {
+      {"KWHR_FIELD", "$ 0.12"},         {"MTRHP_FIELD", "150.0 HP"},      {"MTREFF_FIELD", "95.0 %"},
+      {"VFDEFF_FIELD", "97.0 %"},       {"INCENTIVE_FIELD", "10.0 $/HP"}, {"VFDCOST_FIELD", "$ 12,000"},
+  };
+  for (const auto& [name, expected] : table) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Prepared(name), expected);
+  }
+}
+
+TEST_F(EnergyReportTest, CopiesWizardCaptionsAndTheirVisibility) {
+  sources.wizardLabels["HDR02A"] = {"Annual Energy Cost:"};
+  sources.wizardLabels["PAGELBL01A"] = {"Page:"};
+  sources.wizardLabels["LINE3"] = {"Outlet Damper"};
+  sources.wizardLabels["VAL3"] = {"$ 40,000"};
+  sources.wizardLabels["LINECUSTOM2"] = {"Custom", false};
+  sources.wizardLabels["CONTROL2"] = {"Inlet Vane"};
+  sources.wizardLabels["VALUE2"] = {"$ 1,000"};
+  sources.wizardLabels["VALUE2_KWH"] = {"10,000"};
+  sources.wizardLabels["VALUE2_CFP"] = {"7,050"};
+  sources.wizardLabels["PAYBACKVALUE2"] = {"1.2 Years"};
+  sources.wizardLabels["CONTROL5"] = {"", false};
+  sources.wizardLabels["VALUE5"] = {"", false};
+  sources.wizardLabels["VALUE5_KWH"] = {"0", true};
+  sources.wizardLabels["PAYBACKVALUE5"] = {"", false};
+  const std::pair<const char*, const char*> texts[] = {
+      {"HDR02", "Annual Energy Cost:"},  {"PAGELBL02", "Page:"},          {"COMPARE_SYSTEM_03", "Outlet Damper :"},
+      {"COMPARE_SYSTEM_03C", "$ 40,000"}, {"COMPARE_SYSTEM_02S", "Inlet Vane :"}, {"COMPARE_SYSTEM_02CS", "$ 1,000"},
+      {"ENERGY_02CS", "10,000"},          {"ENERGY_02CFP", "7,050"},       {"SYSTEM_02_PAYBACK", "1.2 Years"},
+      {"HDR05", "% Flow"},
+  };
+  for (const auto& [name, expected] : texts) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Prepared(name), expected);
+  }
+  for (const char* hidden : {"COMPARE_SYSTEM_06", "COMPARE_SYSTEM_05S", "COMPARE_SYSTEM_05CS", "ENERGY_05CS",
+                             "ENERGY_05CFP", "SYSTEM_05_PAYBACK"}) {
+    SCOPED_TRACE(hidden);
+    EXPECT_FALSE(Visible(hidden));
+  }
+}
+
+TEST_F(EnergyReportTest, MissingPicturesAreHiddenAndPresentOnesShown) {
+  Touch(folder / "FVXGRAPH1.svg");
+  Touch(folder / "FVXGRAPH3.svg");
+  PreparedReport prepared = report.Prepare(state, sources);
+  EXPECT_TRUE(prepared.Find("ENERGY_PICTURE1")->visible);
+  EXPECT_EQ(prepared.Find("ENERGY_PICTURE1")->pictureFile, (folder / "FVXGRAPH1.svg").string());
+  EXPECT_FALSE(prepared.Find("ENERGY_PICTURE2")->visible);
+  EXPECT_TRUE(prepared.Find("ENERGY_PICTURE3")->visible);
+
+  state.LogoFileName = (folder / "deleted.png").string();
+  EXPECT_TRUE(Visible("COMPANY_LOGO_FIELD")) << "without a custom logo the field keeps its template state";
+  sources.useCustomLogo = true;
+  EXPECT_FALSE(Visible("COMPANY_LOGO_FIELD"));
+  Touch(folder / "deleted.png");
+  EXPECT_TRUE(Visible("COMPANY_LOGO_FIELD"));
+
+  sources.showReportTitle = false;
+  EXPECT_FALSE(Visible("MAIN_LOGO"));
+}
+
+TEST_F(EnergyReportTest, CarbonSentenceNamesTheChosenSourceAndFactor) {
+  sources.carbonSourceCaptions[3] = "Hydro & Wind Farm";
+  const struct {
+    int source;
+    const char* weight;
+    const char* expected;
+  } table[] = {
+      {0, "Lbs", "Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 Lbs of CO2/kWh"},
+      {1, "Kg", "Carbon Dioxide (CO2) savings estimation based on electricity produced from Natural Gas at 0.419 Kg of CO2/kWh"},
+      {2, "Lbs", "Carbon Dioxide (CO2) savings estimation based on electricity produced from Oil at 0.550 Lbs of CO2/kWh"},
+      {3, "Lbs", "Carbon Dioxide (CO2) savings estimation based on electricity produced from Hydro & Wind at 1.250 Lbs of CO2/kWh"},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.source);
+    sources.carbonSource = row.source;
+    sources.weightUnitCaption = row.weight;
+    EXPECT_EQ(Prepared("CO2SAVINGSLABEL"), row.expected);
+  }
+}
+
+TEST_F(EnergyReportTest, FooterCarriesTitleAndPageNumbers) {
+  EXPECT_EQ(Prepared("PRINT_TITLE_FIELD"), "Brennivaldatronics Ferravix");
+  EXPECT_EQ(Prepared("PRINT_TITLE_FIELD2"), "Brennivaldatronics Ferravix");
+  EXPECT_EQ(Prepared("Memo4"), "1/2");
+  EXPECT_EQ(Prepared("Memo32"), "2/2");
+}
+
+TEST_F(EnergyReportTest, SetupTextsAndProjectName) {
+  sources.companyInfo = "Drives Inc.\r\nLine 2\r\n";
+  sources.preparedBy = "Ann";
+  sources.customerFields["PROJECTNAME"] = "Q-17 \"North\"";
+  EXPECT_EQ(Prepared("COMPANY_INFO_FIELD"), "Drives Inc.\r\nLine 2\r\n");
+  EXPECT_EQ(Prepared("PREPBY_INFO_FIELD"), "Ann");
+  EXPECT_EQ(Prepared("PROJECT_NO_FIELD"), "Q-17 \"North\"");
+}
+
+}  // namespace
+}  // namespace fvx

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "core/report/ExportFormat.h"
+#include "render/ReportSample.h"
+#include "render/export/HtmlReportWriter.h"
+#include "render/export/ReportExporter.h"
+#include "render/export/RtfReportWriter.h"
+
+namespace fvx {
+namespace {
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ExportFormatsTest : public testing::Test {
+ protected:
+  std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
+  PreparedReport Sample(bool rtf = false) { return test::SampleReport(folder.path().toStdString() + "/temp", rtf); }
+  QTemporaryDir folder;
+};
+
+TEST_F(ExportFormatsTest, PdfHasTwoLetterPagesWithSelectableText) {
+  std::string path = Path("report.pdf");
+  ASSERT_TRUE(ExportPreparedReport(ExportFormat::Pdf, Sample(), path));
+  QString info = RunTool(QStringLiteral("pdfinfo"), {QString::fromStdString(path)});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts (letter)"))) << info.toStdString();
+  QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
+  // The company text wraps inside its box, so its words are looked for one by one.
+  QStringList expected = QString::fromUtf8(test::TrickyCompany).split(QLatin1Char(' '));
+  expected << QString::fromUtf8(test::TrickyName) << QStringLiteral("Q-17 <North>") << QStringLiteral("8,736 Hours")
+           << QStringLiteral("$ 98,765") << QStringLiteral("No Speed Control :")
+           << QStringLiteral("Brennivaldatronics Ferravix") << QStringLiteral("2/2") << QStringLiteral("Page:");
+  for (const QString& piece : expected) {
+    SCOPED_TRACE(piece.toStdString());
+    EXPECT_TRUE(text.contains(piece)) << text.toStdString();
+  }
+}
+
+TEST_F(ExportFormatsTest, ImagesHaveOnePicturePerPageAtPrintResolution) {
+  const std::pair<ExportFormat, const char*> table[] = {
+      {ExportFormat::Gif, "r.gif"}, {ExportFormat::Bmp, "r.bmp"}, {ExportFormat::Jpeg, "r.jpg"}, {ExportFormat::Tiff, "r.tif"}};
+  for (const auto& [format, name] : table) {
+    SCOPED_TRACE(name);
+    std::string path = Path(name);
+    ASSERT_TRUE(ExportPreparedReport(format, Sample(), path));
+    for (const std::string& page : {path, SecondPagePath(path)}) {
+      QImageReader reader(QString::fromStdString(page));
+      QImage image = reader.read();
+      ASSERT_FALSE(image.isNull()) << page << ": " << reader.errorString().toStdString();
+      EXPECT_EQ(image.size(), QSize(1275, 1650));
+    }
+    EXPECT_LT(path, SecondPagePath(path)) << "the second page sorts after the first";
+  }
+}
+
+TEST_F(ExportFormatsTest, RtfKeepsEveryCharacterAndLeavesFramesOut) {
+  std::string path = Path("r.rtf");
+  ASSERT_TRUE(ExportPreparedReport(ExportFormat::Rtf, Sample(true), path));
+  QByteArray rtf = ReadAll(QString::fromStdString(path));
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+  EXPECT_TRUE(rtf.contains(RtfEscaped(QString::fromUtf8(test::TrickyCompany))));
+  EXPECT_TRUE(rtf.contains("\\pngblip")) << "the logo and the graph are embedded";
+  EXPECT_TRUE(rtf.contains("\\sbkpage"));
+  int depth = 0;
+  for (int at = 0; at < rtf.size(); ++at) {
+    if (rtf[at] == '\\') ++at;
+    else if (rtf[at] == '{') ++depth;
+    else if (rtf[at] == '}') --depth;
+    ASSERT_GE(depth, 0);
+  }
+  EXPECT_EQ(depth, 0) << "braces balance";
+}
+
+TEST(RtfEscaped, EscapesControlCharactersAndWritesUnicode) {
+  const std::pair<const char*, const char*> table[] = {
+      {"a\\b{c}", "a\\\\b\\{c\\}"},
+      {"Öl\r\nx", "\\u214?l\\line x"},
+      {"€", "\\u8364?"},
+      {"𝄞", "\\u-10188?\\u-8930?"},
+  };
+  for (const auto& [text, expected] : table) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(RtfEscaped(QString::fromUtf8(text)), QByteArray(expected));
+  }
+}
+
+TEST_F(ExportFormatsTest, HtmlEscapesEveryTextAndEmbedsPictures) {
+  std::string path = Path("r.html");
+  ASSERT_TRUE(ExportPreparedReport(ExportFormat::Html, Sample(), path));
+  QString html = QString::fromUtf8(ReadAll(QString::fromStdString(path)));
+  EXPECT_TRUE(html.contains(QStringLiteral("Acme &lt;Drives&gt; &amp; &quot;Sons&quot; {GmbH} C:\\Temp Ölmühle Å")));
+  EXPECT_TRUE(html.contains(QStringLiteral("Jürgen O&#39;Brien")));
+  EXPECT_FALSE(html.contains(QStringLiteral("<North>")));
+  EXPECT_EQ(html.count(QStringLiteral("class=\"page\"")), 2);
+  EXPECT_TRUE(html.contains(QStringLiteral("data:image/svg+xml;base64,")));
+  EXPECT_TRUE(html.contains(QStringLiteral("data:image/png;base64,")));
+}
+
+TEST_F(ExportFormatsTest, AFailedExportLeavesTheOldFileWholeAndNothingNew) {
+  std::string missingFolder = Path("no/such/folder/r.pdf");
+  EXPECT_FALSE(ExportPreparedReport(ExportFormat::Pdf, Sample(), missingFolder));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(missingFolder)));
+
+  // A name so long that no temporary file fits beside it makes every write fail, even for root.
+  std::string old = Path((std::string(246, 'r') + ".bmp").c_str());
+  {
+    QFile file(QString::fromStdString(old));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old report");
+  }
+  EXPECT_FALSE(ExportPreparedReport(ExportFormat::Bmp, Sample(), old));
+  EXPECT_EQ(ReadAll(QString::fromStdString(old)), QByteArray("old report"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no second page, no temporary file";
+}
+
+}  // namespace
+}  // namespace fvx

@@ -1,0 +1,48 @@
+#pragma once
+// A filled report for the render tests: customer and company texts full of characters that every
+// output format must escape, the test logo, and a graph picture in the temporary folder.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/project/ProjectState.h"
+#include "core/report/EnergyReport.h"
+
+namespace fvx::test {
+
+inline const char* TrickyCompany = "Acme <Drives> & \"Sons\" {GmbH} C:\\Temp Ölmühle Å";
+inline const char* TrickyName = "Jürgen O'Brien";
+
+inline PreparedReport SampleReport(const std::filesystem::path& tempDir, bool rtf = false,
+                                   const std::string& logo = std::string(FERRAVIX_TEST_DATA) + "/report_logo.png") {
+  std::filesystem::create_directories(tempDir);
+  std::ofstream(tempDir / "FVXGRAPH1.svg")
+      << "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='160'><rect x='10' y='10' width='380' "
+         "height='140' fill='#3070c0'/><text x='20' y='80' font-size='30'>Cost graph</text></svg>";
+  ProjectState state;
+  state.TempDir = tempDir.string();
+  state.LogoFileName = logo;
+  state.ApplicationCode = 1;
+  state.HoursPerDay = 24;
+  state.DaysPerWeek = 7;
+  state.WeeksPerYear = 52;
+  state.EnergyPrice = 0.1;
+  state.MotorPower = 150;
+  state.MotorEfficiency = 0.95;
+  state.DriveEfficiency = 0.97;
+  state.VfdCost = 12000;
+  state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+  ReportSources sources;
+  sources.useCustomLogo = true;
+  sources.companyInfo = std::string(TrickyCompany) + "\r\n1 Main Street\r\n";
+  sources.preparedBy = "Ann Smith\r\nSales";
+  sources.customerFields = {{"Companyfor", TrickyCompany}, {"PREPFOR", TrickyName}, {"PROJECTNAME", "Q-17 <North>"}};
+  sources.wizardLabels["Power_Label"] = {"HP"};
+  sources.wizardLabels["LINE1"] = {"No Speed Control"};
+  sources.wizardLabels["VAL1"] = {"$ 98,765"};
+  EnergyReport report;
+  report.RtfExportActive = rtf;
+  return report.Prepare(state, sources);
+}
+
+}  // namespace fvx::test
