@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/formulas/TFM.h"
@@ -267,6 +268,19 @@ class TFMViewTest : public QObject {
     QCOMPARE(Field(QStringLiteral("F1"))->text(), QStringLiteral("2,000.00"));
     QCOMPARE(Find<QComboBox>(QStringLiteral("PRESSURE1"))->currentIndex(), 2);
     QCOMPARE(Result(QStringLiteral("FANHP")), QStringLiteral("16.56  HP"));
+  }
+
+  void shownModallyItOpensOnTheFirstPage() {
+    Open(QStringLiteral("TFM2"));
+    Click(QStringLiteral("NextButton"));
+    Click(QStringLiteral("close_button"));
+    int shownPage = -1;
+    QTimer::singleShot(0, view.get(), [&] {
+      shownPage = Pages()->currentIndex();
+      view->reject();
+    });
+    QCOMPARE(view->exec(), int(QDialog::Rejected));
+    QCOMPARE(shownPage, 0);
   }
 };
 

@@ -129,6 +129,11 @@ void FormulaCalculatorView::BuildButtons() {
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
 
+int FormulaCalculatorView::exec() {
+  model_.FMBOOK.activePageIndex = 0;
+  return QDialog::exec();
+}
+
 void FormulaCalculatorView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) Run([&] { model_.FormShow(); });

@@ -27,6 +27,8 @@ class FormulaCalculatorView : public QDialog {
 
  public:
   explicit FormulaCalculatorView(FormulaCalculator& model, QWidget* parent = nullptr);
+  // The Tools menu opens the window modally on its first page.
+  int exec() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
