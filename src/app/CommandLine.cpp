@@ -47,7 +47,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     return 1;
   }
   if (parser.isSet(help_)) {
-    Print(stdout, parser.helpText());
+    Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("ferravix")));
     return 0;
   }
   if (parser.isSet(version_)) {

@@ -5,13 +5,13 @@
 #include "app/CommandLine.h"
 #include "core/shell/ProgramModels.h"
 #include "desktop/platform/DesktopPlatform.h"
+#include "desktop/platform/QtConversions.h"
 #include "desktop/setup/ImagePictureBox.h"
 #include "desktop/shell/GuardedApplication.h"
 #include "desktop/shell/ProgramViews.h"
 #include "desktop/shell/ShellStyle.h"
 #include "desktop/shell/TForm1View.h"
 #include "desktop/shell/TLOADINGView.h"
-#include "desktop/platform/QtConversions.h"
 
 namespace fvx {
 
@@ -29,8 +29,8 @@ int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
   DesktopPlatform desktop(programTitle);
   ImagePictureBox logoPicture;
   ProgramModels models(desktop.platform, logoPicture, commandLine.Files());
-  ProgramViews views(models, desktop.windows, desktop.shell);
-  splash.finish(&views.MainWindow());
+  ProgramViews views(models, desktop.windows, desktop.shell, logoPicture);
+  splash.close();
 
   views.MainWindow().show();
   if (commandLine.QuitAfterShow()) QTimer::singleShot(0, &application, &QCoreApplication::quit);

@@ -36,7 +36,8 @@ ProgramModels::ProgramModels(Platform& platform, PictureBox& logoPicture, const 
       fm(state, platform),
       grsel(state),
       fm2(state, platform),
-      saveDialogMsg(platform.windows) {
+      saveDialogMsg(platform.windows),
+      projectFile(state, fanform, multip, platform) {
   fanform.UpdateStatusBar = [this] { form1.UpdateStatusBar(); };
   fanform.SaveProject = [this] { form1.SavefilebuttonClick(); };
 }

@@ -10,6 +10,7 @@
 #include "core/formulas/TFM2.h"
 #include "core/platform/Platform.h"
 #include "core/project/ParameterTables.h"
+#include "core/project/ProjectFile.h"
 #include "core/project/ProjectState.h"
 #include "core/report/TCALCREP.h"
 #include "core/setup/TCLG.h"
@@ -56,6 +57,8 @@ class ProgramModels {
   TGuideIt guideIt;
   TFM2 fm2;
   TSaveDialogMsg saveDialogMsg;
+  // The project file, over the wizard's customer texts and the setup dialog's choices.
+  ProjectFile projectFile;
 };
 
 }  // namespace fvx

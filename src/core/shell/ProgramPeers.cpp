@@ -4,9 +4,15 @@
 
 namespace fvx {
 
-bool ProgramPeers::ReadProjectFile(const std::string& path, ReadMode mode) { return false; }
+bool ProgramPeers::ReadProjectFile(const std::string& path, ReadMode mode) {
+  ParameterTables& tables = models_.tables;
+  return models_.projectFile.ReadProjectFile(
+      path, mode == ReadMode::Test ? tables.ParameterCheckTable : tables.ParameterTable, mode);
+}
 
-bool ProgramPeers::WriteProjectFile(const std::string& path) { return false; }
+bool ProgramPeers::WriteProjectFile(const std::string& path) {
+  return models_.projectFile.WriteProjectFile(models_.tables.ParameterTable, path);
+}
 
 void ProgramPeers::Load_OPT() { models_.multip.Load_OPT(); }
 

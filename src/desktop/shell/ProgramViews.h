@@ -5,6 +5,7 @@
 
 namespace fvx {
 
+class ImagePictureBox;
 class ProgramModels;
 class Shell;
 class TForm1View;
@@ -12,7 +13,8 @@ class WidgetWindows;
 
 class ProgramViews {
  public:
-  ProgramViews(ProgramModels& models, WidgetWindows& windows, Shell& shell);
+  // `logoPicture` is the picture box the company logo model loads into.
+  ProgramViews(ProgramModels& models, WidgetWindows& windows, Shell& shell, const ImagePictureBox& logoPicture);
   ~ProgramViews();
 
   // The other windows are the main window's children and live as long as it does.
