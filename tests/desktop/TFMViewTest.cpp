@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +160,16 @@ class TFMViewTest : public QObject {
     QTest::keyClick(Field(QStringLiteral("F1")), Qt::Key_Tab);
     QCOMPARE(Result(QStringLiteral("FANHP")), QStringLiteral("3.19  HP"));
     QCOMPARE(Field(QStringLiteral("F1"))->text(), QStringLiteral("2,000.00"));
+  }
+
+  void turningThePageLeavesTheFieldAndShowsTheNewPage() {
+    Open(QStringLiteral("TFM"));
+    Type(QStringLiteral("F1"), QStringLiteral("2000"));
+    Pages()->setCurrentIndex(2);
+    QCOMPARE(Result(QStringLiteral("FANHP")), QStringLiteral("3.19  HP"));
+    QCOMPARE(Pages()->tabBar()->currentIndex(), 2);
+    QCOMPARE(Pages()->currentWidget(), Pages()->widget(2));
+    QCOMPARE(model->FMBOOK.activePageIndex, 2);
   }
 
   void lettersAndSurplusCharactersCannotBeTyped() {

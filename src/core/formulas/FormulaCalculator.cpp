@@ -128,6 +128,7 @@ std::vector<FormulaPage> FormulaCalculator::BuildPages() {
   };
 }
 
+// The unit lists keep their choices for the run themselves, so showing again restores them.
 void FormulaCalculator::FormShow() {
   Update_Fields();
   for (const Formula formula :

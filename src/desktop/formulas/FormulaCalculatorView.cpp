@@ -121,8 +121,14 @@ void FormulaCalculatorView::BuildButtons() {
     connect(widget, &QPushButton::clicked, this, handler);
     row->addWidget(widget);
   };
-  add(model_.GoBack_button, "GoBack_button", [this] { Run([&] { model_.BitBtn11Click(); }); });
-  add(model_.NextButton, "NextButton", [this] { Run([&] { model_.BitBtn13Click(); }); });
+  add(model_.GoBack_button, "GoBack_button", [this] {
+    model_.BitBtn11Click();
+    ShowPage();
+  });
+  add(model_.NextButton, "NextButton", [this] {
+    model_.BitBtn13Click();
+    ShowPage();
+  });
   row->addStretch(1);
   add(model_.BitBtn1, "BitBtn1", [this] { model_.HelpClick(); });
   add(model_.close_button, "close_button", [this] { accept(); });
@@ -136,7 +142,9 @@ int FormulaCalculatorView::exec() {
 
 void FormulaCalculatorView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Run([&] { model_.FormShow(); });
+  if (event->spontaneous()) return;
+  Run([&] { model_.FormShow(); });
+  ShowPage();
 }
 
 void FormulaCalculatorView::Refresh() {
@@ -150,7 +158,8 @@ void FormulaCalculatorView::Refresh() {
     combo->setEnabled(list->enabled);
   }
   for (const auto& [label, widget] : results_) widget->setText(Q(label->text));
-  pages_->setCurrentIndex(model_.FMBOOK.activePageIndex);
 }
+
+void FormulaCalculatorView::ShowPage() { pages_->setCurrentIndex(model_.FMBOOK.activePageIndex); }
 
 }  // namespace fvx

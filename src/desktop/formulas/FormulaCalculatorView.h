@@ -47,6 +47,9 @@ class FormulaCalculatorView : public QDialog {
     Refresh();
   }
   void Refresh();
+  // Only the page buttons and showing move the page: a field left while the user turns the
+  // page refreshes the rest, and must not turn it back.
+  void ShowPage();
 
   FormulaCalculator& model_;
   QTabWidget* pages_ = nullptr;
