@@ -358,6 +358,8 @@ void TFANFORM::Incentive02Click() {
   A173.text = "0";
 }
 
+void TFANFORM::SelectionGraphTypeChange() { Charts.DrawSelectedGraph(SelectionGraphType.itemIndex); }
+
 void TFANFORM::CBFP_SELECTClick() { A175.text = CBFP_SELECT.checked ? "1" : "0"; }
 
 void TFANFORM::RefreshCustomerNote() { NOTE1.visible = NOTE2.visible = NOTE3.visible = !state_.ShowCustomerInfo; }
