@@ -30,7 +30,7 @@ struct Wizard {
     setup->Load_OPT2();
     state.ApplicationCode = 1;
     model = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);
-    view = std::make_unique<TFANFORMView>(*model, state);
+    view = std::make_unique<TFANFORMView>(*model, state, fake.platform);
   }
   void Show() {
     view->show();
@@ -217,16 +217,16 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.tables.ParameterTable.Entry(3)->value, 40.0f);
   }
 
-  void contentPagesTakeTheirContent() {
+  void theGraphsAndReportPagesShowTheirContent() {
     Wizard wizard;
-    auto* graphs = new QLabel(QStringLiteral("graphs"));
-    graphs->setObjectName(QStringLiteral("GraphsContent"));
-    wizard.view->SetGraphsContent(graphs);
-    wizard.view->SetReportContent(new QLabel(QStringLiteral("report")));
+    auto* report = new QLabel(QStringLiteral("report"));
+    wizard.view->SetReportContent(report);
     wizard.Show();
     wizard.Tabs()->setCurrentIndex(3);
-    QVERIFY(graphs->isVisible());
-    QCOMPARE(wizard.Find<QComboBox>("SelectionGraphType")->currentIndex(), 0);
+    QVERIFY(wizard.Find<QComboBox>("SelectionGraphType")->isVisible());
+    QVERIFY(!report->isVisible());
+    wizard.Tabs()->setCurrentIndex(4);
+    QVERIFY(report->isVisible());
   }
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/project/ProjectState.h"
-#include "core/report/EnergyReport.h"
+#include "core/report/EstimationReport.h"
 
 namespace fvx::test {
 
@@ -33,14 +33,14 @@ inline PreparedReport SampleReport(const std::filesystem::path& tempDir, bool rt
   state.VfdCost = 12000;
   state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
   ReportSources sources;
-  sources.useCustomLogo = true;
+  state.UseCustomLogo = true;
   sources.companyInfo = std::string(TrickyCompany) + "\r\n1 Main Street\r\n";
   sources.preparedBy = "Ann Smith\r\nSales";
   sources.customerFields = {{"Companyfor", TrickyCompany}, {"PREPFOR", TrickyName}, {"PROJECTNAME", "Q-17 <North>"}};
   sources.wizardLabels["Power_Label"] = {"HP"};
   sources.wizardLabels["LINE1"] = {"No Speed Control"};
   sources.wizardLabels["VAL1"] = {"$ 98,765"};
-  EnergyReport report;
+  EstimationReport report;
   report.RtfExportActive = rtf;
   return report.Prepare(state, sources);
 }

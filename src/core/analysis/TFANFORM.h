@@ -104,7 +104,6 @@ class TFANFORM : public FanFormCustomerPage,
   void Incentive01Click();
   void Incentive02Click();
   void CBFP_SELECTClick();
-  void SelectionGraphTypeChange();
   void RefreshCustomerNote();
 
   // The numeric fields in the order `set_fields` treats them.

@@ -38,6 +38,7 @@ Chart TGRSEL::Thumbnail(SeriesKind kind) {
   for (std::size_t slot = 0; slot < samples.size(); ++slot) {
     ChartSeries series;
     series.colour = SlotColour(kind, static_cast<int>(slot) + 1);
+    series.lineWidth = 2;  // reads at thumbnail size
     for (std::size_t i = 0; i < samples[slot].size(); ++i) {
       const double step = (static_cast<double>(i) + 1) * 20;
       const double value = samples[slot][i];

@@ -51,81 +51,84 @@ FormulaCalculator::FormulaCalculator(const ProjectState& state, const Platform& 
   Update_Fields();
 }
 
-FormulaRow FormulaCalculator::Row(const char* caption, NumberField& field, const char* unit) const {
-  return {Text(caption), &field, Text(unit), nullptr};
+FormulaRow FormulaCalculator::Row(const char* caption, const char* name, NumberField& field, const char* unit) const {
+  return {Text(caption), name, &field, unit ? Text(unit) : std::string(), {}, nullptr};
 }
 
-FormulaRow FormulaCalculator::Row(const char* caption, NumberField& field, ComboBox& list) const {
-  return {Text(caption), &field, {}, &list};
+FormulaRow FormulaCalculator::Row(const char* caption, const char* name, NumberField& field, const char* listName,
+                                  ComboBox& list) const {
+  return {Text(caption), name, &field, {}, listName, &list};
 }
 
-FormulaRow FormulaCalculator::Row(const char* caption, NumberField& field) const {
-  return {Text(caption), &field, {}, nullptr};
+FormulaRow FormulaCalculator::ListRow(const char* caption, const char* name, ComboBox& list) const {
+  return {Text(caption), {}, nullptr, {}, name, &list};
 }
 
-FormulaRow FormulaCalculator::ListRow(const char* caption, ComboBox& list) const {
-  return {Text(caption), nullptr, {}, &list};
-}
-
-FormulaGroup FormulaCalculator::Group(const char* heading, Formula formula, std::vector<FormulaRow> rows,
-                                      Label& result) const {
-  return {Text(heading), formula, std::move(rows), {Text(key::Calculate), Text(key::CalculateHint)}, &result};
+FormulaGroup FormulaCalculator::Group(const char* heading, Formula formula, const char* calculateName,
+                                      std::vector<FormulaRow> rows, const char* resultName, Label& result) const {
+  return {Text(heading), formula, std::move(rows), calculateName, {Text(key::Calculate), Text(key::CalculateHint)},
+          resultName,    &result};
 }
 
 std::vector<FormulaPage> FormulaCalculator::BuildPages() {
   return {
       {Text(key::PagePower),
-       {Group(key::HeadingFan, Formula::FanPower,
-              {Row(key::Flow, F1, key::FanFlowUnit), Row(key::Pressure, FANPRESS, PRESSURE1),
-               Row(key::FanEfficiency, FANEFF1)},
-              FANHP),
-        Group(key::HeadingPump, Formula::PumpPower,
-              {Row(key::Flow, GPM, key::PumpFlowUnit), Row(key::Pressure, PUMPPRES, PRESSURE2),
-               Row(key::SpecificGravity, GRAVITY1, key::GravityUnit),
-               Row(key::PumpEfficiency, PUMPEFF1)},
-              PUMPHP),
-        Group(key::HeadingRotating, Formula::RotatingPower,
-              {Row(key::Torque, TRQ1, key::TorqueUnit), Row(key::Speed, SPEED1, key::SpeedUnit)},
-              ROTHP),
-        Group(key::HeadingLinear, Formula::LinearPower,
-              {Row(key::Force, TRQ2, key::ForceUnit), Row(key::Velocity, VELO, key::VelocityUnit)},
-              LINEARHP)}},
+       {Group(key::HeadingFan, Formula::FanPower, "CALC1",
+              {Row(key::Flow, "F1", F1, key::FanFlowUnit),
+               Row(key::Pressure, "FANPRESS", FANPRESS, "PRESSURE1", PRESSURE1),
+               Row(key::FanEfficiency, "FANEFF1", FANEFF1)},
+              "FANHP", FANHP),
+        Group(key::HeadingPump, Formula::PumpPower, "CALC2",
+              {Row(key::Flow, "GPM", GPM, key::PumpFlowUnit),
+               Row(key::Pressure, "PUMPPRES", PUMPPRES, "PRESSURE2", PRESSURE2),
+               Row(key::SpecificGravity, "GRAVITY1", GRAVITY1, key::GravityUnit),
+               Row(key::PumpEfficiency, "PUMPEFF1", PUMPEFF1)},
+              "PUMPHP", PUMPHP),
+        Group(key::HeadingRotating, Formula::RotatingPower, "CALC3",
+              {Row(key::Torque, "TRQ1", TRQ1, key::TorqueUnit), Row(key::Speed, "SPEED1", SPEED1, key::SpeedUnit)},
+              "ROTHP", ROTHP),
+        Group(key::HeadingLinear, Formula::LinearPower, "CALC4",
+              {Row(key::Force, "TRQ2", TRQ2, key::ForceUnit), Row(key::Velocity, "VELO", VELO, key::VelocityUnit)},
+              "LINEARHP", LINEARHP)}},
       {Text(key::PageTorque),
-       {Group(key::HeadingTorque, Formula::TorqueFromPower,
-              {Row(key::Power, HP1, key::PowerUnit), Row(key::Speed, SPEED2, key::SpeedUnit)},
-              TRQ1CALC),
-        Group(key::HeadingTorque, Formula::TorqueFromForce,
-              {Row(key::Force, FORCE1, key::ForceUnit), Row(key::Radius, RAD, key::RadiusUnit)},
-              TRQCALC2),
-        Group(key::HeadingAcceleration, Formula::AccelerationTorque,
-              {Row(key::FullLoadTorque, FLT, key::TorqueUnit), Row(key::BreakdownTorque, BDT, key::TorqueUnit),
-               Row(key::LockedRotorTorque, LRT, key::TorqueUnit)},
-              TRQCALC3)}},
+       {Group(key::HeadingTorque, Formula::TorqueFromPower, "BitBtn3",
+              {Row(key::Power, "HP1", HP1, key::PowerUnit), Row(key::Speed, "SPEED2", SPEED2, key::SpeedUnit)},
+              "TRQ1CALC", TRQ1CALC),
+        Group(key::HeadingTorque, Formula::TorqueFromForce, "BitBtn4",
+              {Row(key::Force, "FORCE1", FORCE1, key::ForceUnit), Row(key::Radius, "RAD", RAD, key::RadiusUnit)},
+              "TRQCALC2", TRQCALC2),
+        Group(key::HeadingAcceleration, Formula::AccelerationTorque, "BitBtn5",
+              {Row(key::FullLoadTorque, "FLT", FLT, key::TorqueUnit),
+               Row(key::BreakdownTorque, "BDT", BDT, key::TorqueUnit),
+               Row(key::LockedRotorTorque, "LRT", LRT, key::TorqueUnit)},
+              "TRQCALC3", TRQCALC3)}},
       {Text(key::PageMotor),
-       {Group(key::HeadingSynchronous, Formula::SynchronousSpeed,
-              {Row(key::Frequency, FREQ, key::FrequencyUnit), Row(key::Poles, POLES)},
-              SPD),
-        Group(key::HeadingSlip, Formula::Slip,
-              {Row(key::SynchronousSpeed, SYNCSPEED, key::SpeedUnit),
-               Row(key::FullLoadSpeed, FULLSPEED, key::SpeedUnit)},
-              SLIP)}},
+       {Group(key::HeadingSynchronous, Formula::SynchronousSpeed, "BitBtn6",
+              {Row(key::Frequency, "FREQ", FREQ, key::FrequencyUnit), Row(key::Poles, "POLES", POLES)}, "SPD", SPD),
+        Group(key::HeadingSlip, Formula::Slip, "BitBtn7",
+              {Row(key::SynchronousSpeed, "SYNCSPEED", SYNCSPEED, key::SpeedUnit),
+               Row(key::FullLoadSpeed, "FULLSPEED", FULLSPEED, key::SpeedUnit)},
+              "SLIP", SLIP)}},
       {Text(key::PageOhm),
-       {Group(key::HeadingResistance, Formula::Resistance,
-              {Row(key::Voltage, VOLTS, key::VoltUnit), Row(key::Current, AMPS, key::AmpUnit)}, O1),
-        Group(key::HeadingCurrent, Formula::Current,
-              {Row(key::Voltage, VOLTS2, key::VoltUnit), Row(key::Resistance, RES1, key::OhmUnit)}, O2),
-        Group(key::HeadingVoltage, Formula::Voltage,
-              {Row(key::Current, AMPS2, key::AmpUnit), Row(key::Resistance, RES2, key::OhmUnit)}, O3)}},
+       {Group(key::HeadingResistance, Formula::Resistance, "BitBtn8",
+              {Row(key::Voltage, "VOLTS", VOLTS, key::VoltUnit), Row(key::Current, "AMPS", AMPS, key::AmpUnit)}, "O1",
+              O1),
+        Group(key::HeadingCurrent, Formula::Current, "BitBtn9",
+              {Row(key::Voltage, "VOLTS2", VOLTS2, key::VoltUnit), Row(key::Resistance, "RES1", RES1, key::OhmUnit)},
+              "O2", O2),
+        Group(key::HeadingVoltage, Formula::Voltage, "BitBtn10",
+              {Row(key::Current, "AMPS2", AMPS2, key::AmpUnit), Row(key::Resistance, "RES2", RES2, key::OhmUnit)}, "O3",
+              O3)}},
       {Text(key::PageAc),
-       {Group(key::HeadingThreePhase, Formula::ThreePhase,
-              {Row(key::Voltage, VOLT5, key::VoltUnit), Row(key::Current, CURR5, key::AmpUnit),
-               Row(key::Power, HP5, key::ThreePhasePowerUnit),
-               Row(key::PowerFactor, PF5), Row(key::Efficiency, EFF5),
-               ListRow(key::SelectCalculation, SELAC)},
-              ACC)}},
+       {Group(key::HeadingThreePhase, Formula::ThreePhase, "BitBtn12",
+              {Row(key::Voltage, "VOLT5", VOLT5, key::VoltUnit), Row(key::Current, "CURR5", CURR5, key::AmpUnit),
+               Row(key::Power, "HP5", HP5, key::ThreePhasePowerUnit), Row(key::PowerFactor, "PF5", PF5),
+               Row(key::Efficiency, "EFF5", EFF5), ListRow(key::SelectCalculation, "SELAC", SELAC)},
+              "ACC", ACC)}},
   };
 }
 
+// The unit lists keep their choices for the run themselves, so showing again restores them.
 void FormulaCalculator::FormShow() {
   Update_Fields();
   for (const Formula formula :
@@ -170,19 +173,32 @@ void FormulaCalculator::ListChange(ComboBox& list) {
 
 void FormulaCalculator::Calculate(Formula formula) {
   switch (formula) {
-    case Formula::FanPower: return CalcFanPower();
-    case Formula::PumpPower: return CalcPumpPower();
-    case Formula::RotatingPower: return CalcRotatingPower();
-    case Formula::LinearPower: return CalcLinearPower();
-    case Formula::TorqueFromPower: return CalcTorqueFromPower();
-    case Formula::TorqueFromForce: return CalcTorqueFromForce();
-    case Formula::AccelerationTorque: return CalcAccelerationTorque();
-    case Formula::SynchronousSpeed: return CalcSynchronousSpeed();
-    case Formula::Slip: return CalcSlip();
-    case Formula::Resistance: return CalcResistance();
-    case Formula::Current: return CalcCurrent();
-    case Formula::Voltage: return CalcVoltage();
-    case Formula::ThreePhase: return CalcThreePhase();
+    case Formula::FanPower:
+      return CalcFanPower();
+    case Formula::PumpPower:
+      return CalcPumpPower();
+    case Formula::RotatingPower:
+      return CalcRotatingPower();
+    case Formula::LinearPower:
+      return CalcLinearPower();
+    case Formula::TorqueFromPower:
+      return CalcTorqueFromPower();
+    case Formula::TorqueFromForce:
+      return CalcTorqueFromForce();
+    case Formula::AccelerationTorque:
+      return CalcAccelerationTorque();
+    case Formula::SynchronousSpeed:
+      return CalcSynchronousSpeed();
+    case Formula::Slip:
+      return CalcSlip();
+    case Formula::Resistance:
+      return CalcResistance();
+    case Formula::Current:
+      return CalcCurrent();
+    case Formula::Voltage:
+      return CalcVoltage();
+    case Formula::ThreePhase:
+      return CalcThreePhase();
   }
 }
 
@@ -213,8 +229,8 @@ void FormulaCalculator::CalcFanPower() {
 
 void FormulaCalculator::CalcPumpPower() {
   const double flow = Read(GPM), pressure = Read(PUMPPRES), gravity = Read(GRAVITY1), efficiency = Read(PUMPEFF1);
-  ShowResult(PUMPHP, PumpPower(flow, pressure, SelectedIndex(PRESSURE2), gravity, efficiency),
-             Text(key::PowerResult), Text(key::Error));
+  ShowResult(PUMPHP, PumpPower(flow, pressure, SelectedIndex(PRESSURE2), gravity, efficiency), Text(key::PowerResult),
+             Text(key::Error));
 }
 
 void FormulaCalculator::CalcRotatingPower() {
@@ -280,12 +296,21 @@ void FormulaCalculator::CalcThreePhase() {
   const ThreePhaseQuantity quantity = SelectedQuantity();
   const char* unit = nullptr;  // efficiency and power factor have none
   switch (quantity) {
-    case ThreePhaseQuantity::Amperes: unit = key::ThreePhaseAmpResult; break;
-    case ThreePhaseQuantity::HorsePower: unit = key::ThreePhaseHorsePowerResult; break;
-    case ThreePhaseQuantity::Kilowatts: unit = key::ThreePhaseKilowattResult; break;
-    case ThreePhaseQuantity::KiloVoltAmperes: unit = key::ThreePhaseKvaResult; break;
+    case ThreePhaseQuantity::Amperes:
+      unit = key::ThreePhaseAmpResult;
+      break;
+    case ThreePhaseQuantity::HorsePower:
+      unit = key::ThreePhaseHorsePowerResult;
+      break;
+    case ThreePhaseQuantity::Kilowatts:
+      unit = key::ThreePhaseKilowattResult;
+      break;
+    case ThreePhaseQuantity::KiloVoltAmperes:
+      unit = key::ThreePhaseKvaResult;
+      break;
     case ThreePhaseQuantity::Efficiency:
-    case ThreePhaseQuantity::PowerFactor: break;
+    case ThreePhaseQuantity::PowerFactor:
+      break;
   }
   ShowResult(ACC, ThreePhase(quantity, inputs), unit ? Text(unit) : std::string(), " " + Text(key::Error));
 }

@@ -109,11 +109,12 @@ class FormulaCalculator {
 
  private:
   std::vector<FormulaPage> BuildPages();
-  FormulaGroup Group(const char* heading, Formula formula, std::vector<FormulaRow> rows, Label& result) const;
-  FormulaRow Row(const char* caption, NumberField& field, const char* unit) const;
-  FormulaRow Row(const char* caption, NumberField& field, ComboBox& list) const;
-  FormulaRow Row(const char* caption, NumberField& field) const;
-  FormulaRow ListRow(const char* caption, ComboBox& list) const;
+  FormulaGroup Group(const char* heading, Formula formula, const char* calculateName, std::vector<FormulaRow> rows,
+                     const char* resultName, Label& result) const;
+  FormulaRow Row(const char* caption, const char* name, NumberField& field, const char* unit = nullptr) const;
+  FormulaRow Row(const char* caption, const char* name, NumberField& field, const char* listName,
+                 ComboBox& list) const;
+  FormulaRow ListRow(const char* caption, const char* name, ComboBox& list) const;
   // The group whose rows hold `control`, a field or a list.
   const FormulaGroup* GroupOf(const void* control) const;
 

@@ -18,10 +18,13 @@ enum class Formula {
 };
 
 // One line of a group: a caption, then a number field with its unit text or a list, or both.
+// Names are those of the controls, for the widgets built from them.
 struct FormulaRow {
   std::string caption;
+  std::string fieldName;
   NumberField* field = nullptr;
   std::string unit;
+  std::string listName;
   ComboBox* list = nullptr;
 };
 
@@ -29,7 +32,9 @@ struct FormulaGroup {
   std::string heading;
   Formula formula;
   std::vector<FormulaRow> rows;
+  std::string calculateName;
   Button calculate;
+  std::string resultName;
   Label* result = nullptr;
 };
 

@@ -10,9 +10,9 @@ int ParameterEntry::DecimalsOfStep(float step) {
   return 4;
 }
 
-std::string ParameterEntry::Code() const {
+std::string ParameterCode(char letter, char digit, int listNumber) {
   std::string code{letter, digit, '-'};
-  const unsigned list = listNumber % 100;
+  const unsigned list = static_cast<unsigned>(listNumber) % 100;
   code += static_cast<char>('0' + list / 10);
   code += static_cast<char>('0' + list % 10);
   return code;

@@ -8,6 +8,9 @@
 
 namespace fvx {
 
+// The code as project files and messages name it: "A1-07".
+std::string ParameterCode(char letter, char digit, int listNumber);
+
 struct ParameterEntry {
   std::uint16_t number = 0;      // 1...300; the entry's slot is number - 1
   char letter = 'A';
@@ -22,8 +25,7 @@ struct ParameterEntry {
   std::uint8_t editType = 0;     // 0 typed number, 1 item index or 0/1 state
 
   int Decimals() const { return DecimalsOfStep(step); }
-  // The code as project files and messages name it: "A1-07".
-  std::string Code() const;
+  std::string Code() const { return ParameterCode(letter, digit, listNumber); }
 
   // 1 -> 0 decimals, 10 -> 1, 100 -> 2, 1000 -> 3, anything finer -> 4.
   static int DecimalsOfStep(float step);

@@ -1,7 +1,7 @@
 #pragma once
 // What the report copies while it is filled, gathered from the windows that show it: the
 // wizard's labels and customer texts, and the program setup's texts and choices. Numbers and
-// the other settings come from the shared state.
+// the report options come from the shared state.
 #include <array>
 #include <map>
 #include <string>
@@ -19,8 +19,6 @@ struct ReportSources {
   // From the program setup dialog.
   std::string companyInfo;
   std::string preparedBy;
-  bool showReportTitle = true;
-  bool useCustomLogo = false;
   int carbonSource = 0;  // 0 coal, 1 natural gas, 2 oil, 3 the user's own source
   std::array<std::string, 4> carbonSourceCaptions{"Coal", "Natural Gas", "Oil", ""};
   std::string weightUnitCaption = "Lbs";

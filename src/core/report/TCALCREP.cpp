@@ -87,6 +87,12 @@ ModalResult TCALCREP::BitBtn3Click() {
 
 std::string TCALCREP::MoneyPrefix() const { return Utf8Prefix(state_.CurrencySymbol.str() + "  ", 12); }
 
+// A calculation that stopped at a step it could not compute (a curve value of 0) leaves the
+// power and cost arrays partly from an earlier run: those figures show "-" instead.
+std::string TCALCREP::Figure(int decimals, double value) const {
+  return state_.EnergyResultsComplete ? FormatGrouped(state_, decimals, value) : "-";
+}
+
 void TCALCREP::Fill(int application, int method) {
   const bool pump = application == 2;
   FLOWM.text = Text(pump ? ids::Liquid : ids::Air);
@@ -97,11 +103,11 @@ void TCALCREP::Fill(int application, int method) {
     Ap[k].text = state_.DutyCycleText[k].str();
     HRY[k].text = FormatGrouped(state_, 2, hours[k]);
     if (!figures) continue;
-    SHP[k].text = FormatGrouped(state_, 2, (*figures->stepPower)[k]);
-    CPH[k].text = money + FormatGrouped(state_, 2, (*figures->stepHourCost)[k]);
-    OC[k].text = money + FormatGrouped(state_, 2, (*figures->stepYearCost)[k]);
+    SHP[k].text = Figure(2, (*figures->stepPower)[k]);
+    CPH[k].text = money + Figure(2, (*figures->stepHourCost)[k]);
+    OC[k].text = money + Figure(2, (*figures->stepYearCost)[k]);
   }
-  TOTALCOST.text = figures ? money + FormatGrouped(state_, 0, figures->annualCost) : money;
+  TOTALCOST.text = figures ? money + Figure(0, figures->annualCost) : money;
   TOTHOUR.text = FormatGrouped(state_, 2, pump ? state_.PumpTotalHours : state_.FanTotalHours);
 }
 

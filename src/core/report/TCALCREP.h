@@ -52,6 +52,7 @@ class TCALCREP {
  private:
   void Fill(int application, int method);
   std::string MoneyPrefix() const;
+  std::string Figure(int decimals, double value) const;
 
   ProjectState& state_;
   Platform& platform_;

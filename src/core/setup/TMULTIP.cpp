@@ -8,6 +8,7 @@
 #include "core/project/ParameterTable.h"
 #include "core/project/ProjectState.h"
 #include "core/project/Utf8.h"
+#include "core/setup/MemoText.h"
 #include "core/setup/StoredSettings.h"
 #include "core/setup/TMULTIPTexts.h"
 
@@ -531,19 +532,6 @@ void TMULTIP::MULTEXIT(Edit& field) {
   }
   field.text = FormatGrouped(state_, entry->Decimals(), value);
   state_.ProjectModified = true;
-}
-
-std::string TMULTIP::MemoText(std::string_view typed) {
-  std::string stored;
-  std::size_t start = 0;
-  while (start < typed.size()) {
-    std::size_t end = typed.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = typed.size();
-    stored.append(typed.substr(start, end - start)).append("\r\n");
-    if (end < typed.size() && typed[end] == '\r' && end + 1 < typed.size() && typed[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-  return stored;
 }
 
 }  // namespace fvx

@@ -69,8 +69,6 @@ class TMULTIP {
   BoundField FieldOf(int listNumber);
   // The ten fields of one curve (CurveIndex order: VFDE, DE, IVE, VAE, C1E, C2E), 100 % first.
   std::array<Edit*, 10> CurveFields(int curve);
-  // A memo's text as it is kept and stored: every line followed by CR LF.
-  static std::string MemoText(std::string_view typed);
 
   // Controls, under the names of the window.
   PageControl PageControl1;
@@ -106,7 +104,7 @@ class TMULTIP {
   RadioButton W01, W02;  // "Lbs", "Kg": the captions are the weight-unit texts
 
   // Report layout.
-  Edit CompanyInfo, PRBY;  // memos, kept in MemoText form
+  Edit CompanyInfo, PRBY;  // memos, each line followed by CR LF (MemoText)
   Edit LOGOFILEN;
   std::string LOGOFILENHint;
   Button VIEWLOGO;

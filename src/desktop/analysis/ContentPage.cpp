@@ -4,10 +4,11 @@
 
 namespace fvx {
 
-ContentPage::ContentPage(TFANFORM& model, ControlBindings& bindings, std::function<void()> handled, QWidget* parent)
+ContentPage::ContentPage(TFANFORM& model, WidgetBindings& bindings, std::function<void()> handled, int contentTop,
+                         QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent), slot_(new QWidget(this)) {
   slot_->setObjectName(QStringLiteral("ContentSlot"));
-  slot_->setGeometry(8, 76, 830, 428);
+  slot_->setGeometry(8, contentTop, 830, PageBuilder::ButtonSlot(0).top() - 8 - contentTop);
   auto* layout = new QVBoxLayout(slot_);
   layout->setContentsMargins(0, 0, 0, 0);
 }

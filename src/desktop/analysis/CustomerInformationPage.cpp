@@ -8,7 +8,7 @@
 #include "core/analysis/TFANFORM.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "desktop/analysis/ClickLabel.h"
-#include "desktop/analysis/ControlBindings.h"
+#include "desktop/analysis/WidgetBindings.h"
 
 namespace fvx {
 namespace {
@@ -36,7 +36,7 @@ constexpr std::array<CustomerField, 10> kFields{{
 
 }  // namespace
 
-CustomerInformationPage::CustomerInformationPage(TFANFORM& model, ControlBindings& bindings,
+CustomerInformationPage::CustomerInformationPage(TFANFORM& model, WidgetBindings& bindings,
                                                  std::function<void()> handled, QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent) {
   build_.Step(t::Step1, TFANFORMTexts().Text(t::PageCustomer), 8, 8);

@@ -1,24 +1,17 @@
 #pragma once
-// The duty-cycle bar chart of the System Data page: one bar per flow step from the duty values
-// of the last computation for the project's application, blue while the duty cycle totals 100
-// and red otherwise.
-#include <QWidget>
+// The duty-cycle bar chart of the wizard's system data page. Call update() after the wizard has
+// refilled or recoloured the duty chart.
+#include "desktop/analysis/ChartWidget.h"
 
 namespace fvx {
 
-struct ProjectState;
-class TFANFORM;
+class EnergyCharts;
 
-class DutyChartWidget : public QWidget {
+class DutyChartWidget : public ChartWidget {
+  Q_OBJECT
+
  public:
-  DutyChartWidget(const ProjectState& state, const TFANFORM& model, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  const ProjectState& state_;
-  const TFANFORM& model_;
+  DutyChartWidget(const EnergyCharts& charts, const ProjectState& state, QWidget* parent = nullptr);
 };
 
 }  // namespace fvx

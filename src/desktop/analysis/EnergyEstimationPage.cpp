@@ -8,7 +8,7 @@
 
 #include "core/analysis/TFANFORM.h"
 #include "core/analysis/TFANFORMTexts.h"
-#include "desktop/analysis/ControlBindings.h"
+#include "desktop/analysis/WidgetBindings.h"
 
 namespace fvx {
 namespace {
@@ -34,7 +34,7 @@ std::string Name(const char* stem, int row, const char* suffix = "") { return st
 
 }  // namespace
 
-EnergyEstimationPage::EnergyEstimationPage(TFANFORM& model, ControlBindings& bindings, std::function<void()> handled,
+EnergyEstimationPage::EnergyEstimationPage(TFANFORM& model, WidgetBindings& bindings, std::function<void()> handled,
                                            QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent) {
   build_.Step(t::Step4, {}, 8, 8);

@@ -15,7 +15,7 @@
 #include "core/forms/Label.h"
 #include "core/forms/RadioButton.h"
 #include "desktop/analysis/ClickLabel.h"
-#include "desktop/analysis/ControlBindings.h"
+#include "desktop/analysis/WidgetBindings.h"
 
 namespace fvx {
 namespace {

@@ -15,7 +15,7 @@ class QWidget;
 namespace fvx {
 
 class ClickLabel;
-class ControlBindings;
+class WidgetBindings;
 struct Button;
 struct CheckBox;
 struct ComboBox;
@@ -25,8 +25,8 @@ struct RadioButton;
 
 class PageBuilder {
  public:
-  PageBuilder(QWidget* page, ControlBindings& bindings) : page_(page), bindings_(bindings) {}
-  ControlBindings& Bindings() const { return bindings_; }
+  PageBuilder(QWidget* page, WidgetBindings& bindings) : page_(page), bindings_(bindings) {}
+  WidgetBindings& Bindings() const { return bindings_; }
 
   QLabel* Place(const Label& label, const char* name, QRect place);
   // A label the user clicks like a link.
@@ -47,7 +47,7 @@ class PageBuilder {
 
  private:
   QWidget* page_;
-  ControlBindings& bindings_;
+  WidgetBindings& bindings_;
 };
 
 }  // namespace fvx

@@ -51,7 +51,7 @@ constexpr int kDutyLeft = 440;
 
 }  // namespace
 
-SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, ControlBindings& bindings,
+SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, WidgetBindings& bindings,
                                std::function<void()> handled, QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent) {
   BuildSystemData();
@@ -107,8 +107,7 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
   build_.Place(model_.Label50, "Label50", {kDutyLeft + 48, totalTop, 56, 24})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   build_.Place(model_.LabelMustEqual100, "LabelMustEqual100", {kDutyLeft + 110, totalTop, 130, 24});
   OnClick(build_.Place(model_.BitBtn19, "BitBtn19", {kDutyLeft, totalTop + 34, 116, 28}), [this] { model_.BitBtn19Click(); });
-  chart_ = new DutyChartWidget(state, model_, this);
-  chart_->setObjectName(QStringLiteral("DutyChart"));
+  chart_ = new DutyChartWidget(model_.Charts, state, this);
   chart_->setGeometry(kDutyLeft + 150, 44, 240, 280);
 }
 

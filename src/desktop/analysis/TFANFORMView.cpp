@@ -1,7 +1,6 @@
 #include "desktop/analysis/TFANFORMView.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -12,6 +11,7 @@
 #include "desktop/analysis/ContentPage.h"
 #include "desktop/analysis/CustomerInformationPage.h"
 #include "desktop/analysis/EnergyEstimationPage.h"
+#include "desktop/analysis/EnergyGraphsPage.h"
 #include "desktop/analysis/SystemDataPage.h"
 
 namespace fvx {
@@ -26,7 +26,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, QWidget* parent)
+TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Platform& platform, QWidget* parent)
     : QDialog(parent), model_(model), tabs_(new QTabWidget(this)) {
   setFixedSize(kWidth, kHeight);
   tabs_->setObjectName(QStringLiteral("PageControl1"));
@@ -35,11 +35,11 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, QWidget* 
   auto* customerPage = new CustomerInformationPage(model_, bindings_, handled, tabs_);
   systemPage_ = new SystemDataPage(model_, state, bindings_, handled, tabs_);
   estimationPage_ = new EnergyEstimationPage(model_, bindings_, handled, tabs_);
-  graphsPage_ = new ContentPage(model_, bindings_, handled, tabs_);
-  reportPage_ = new ContentPage(model_, bindings_, handled, tabs_);
+  graphsPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
+  reportPage_ = new ContentPage(model_, bindings_, handled, 76, tabs_);
   const QList<QWidget*> pages{customerPage, systemPage_, estimationPage_, graphsPage_, reportPage_};
   for (int page = 0; page < pages.size(); ++page) tabs_->addTab(pages[page], Q(model_.PageControl1.pageCaptions[page]));
-  BuildGraphsPage();
+  BuildGraphsPage(state, platform);
   BuildReportPage();
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
     model_.PageControl1.activePageIndex = page;
@@ -52,17 +52,11 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, QWidget* 
 // Hidden while whole: hiding moves the focus, and a field that loses it runs its handler.
 TFANFORMView::~TFANFORMView() { hide(); }
 
-void TFANFORMView::BuildGraphsPage() {
+void TFANFORMView::BuildGraphsPage(const ProjectState& state, const Platform& platform) {
   PageBuilder& build = graphsPage_->Builder();
   build.Step(t::Step5, TFANFORMTexts().Text(t::PageGraphs), 8, 8);
-  QComboBox* selector = build.Place(model_.SelectionGraphType, "SelectionGraphType", {16, 44, 320, 24});
-  selector->setToolTip(Q(TFANFORMTexts().Text(t::GraphSelectHint)));
-  connect(selector, &QComboBox::currentIndexChanged, this, [this](int index) {
-    graphsPage_->Run([this, index] {
-      model_.SelectionGraphType.itemIndex = index;
-      model_.SelectionGraphTypeChange();
-    });
-  });
+  graphs_ = new EnergyGraphsPage(model_.Charts, state, platform);
+  graphsPage_->SetContent(graphs_);
   graphsPage_->OnClick(build.Place(model_.GoBackStep5, "GoBackStep5", PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
   graphsPage_->OnClick(build.Place(model_.BitBtn12, "BitBtn12", PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn12Click(); });
   graphsPage_->OnClick(build.Place(model_.ContinueStep5, "ContinueStep5", PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
@@ -84,7 +78,6 @@ void TFANFORMView::BuildReportPage() {
   reportPage_->OnClick(build.Place(model_.BitBtn15, "BitBtn15", PageBuilder::LastButtonSlot()), [this] { model_.BitBtn15Click(); });
 }
 
-void TFANFORMView::SetGraphsContent(QWidget* content) { graphsPage_->SetContent(content); }
 void TFANFORMView::SetReportContent(QWidget* content) { reportPage_->SetContent(content); }
 
 void TFANFORMView::Refresh() {
@@ -96,6 +89,7 @@ void TFANFORMView::Refresh() {
   bindings_.Refresh();
   systemPage_->Refresh();
   estimationPage_->Refresh();
+  graphs_->Refresh();
 }
 
 // A handler that closes the wizard leaves its answer in the model.

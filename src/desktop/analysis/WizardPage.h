@@ -9,11 +9,11 @@
 namespace fvx {
 
 class TFANFORM;
-class ControlBindings;
+class WidgetBindings;
 
 class WizardPage : public QWidget {
  public:
-  WizardPage(TFANFORM& model, ControlBindings& bindings, std::function<void()> handled, QWidget* parent)
+  WizardPage(TFANFORM& model, WidgetBindings& bindings, std::function<void()> handled, QWidget* parent)
       : QWidget(parent), model_(model), build_(this, bindings), handled_(std::move(handled)) {}
 
   // Runs a handler of the model, then lets the window show its result.

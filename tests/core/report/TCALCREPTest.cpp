@@ -131,6 +131,17 @@ TEST_F(TCALCREPTest, AMethodWithoutDataLeavesTheFiguresAsTheyWere) {
   EXPECT_EQ(overview.HRY[3].text, "1,489.20");  // the last pair named no pump
 }
 
+TEST_F(TCALCREPTest, AnIncompleteCalculationShowsNoFigureOfAnEarlierRun) {
+  FillWorkedExample(state);
+  state.EnergyResultsComplete = false;
+  Show(1, 2);
+  EXPECT_EQ(overview.HRY[0].text, "87.60");  // the hours come before any curve is used
+  EXPECT_EQ(overview.SHP[0].text, "-");
+  EXPECT_EQ(overview.CPH[0].text, "$  -");
+  EXPECT_EQ(overview.OC[9].text, "$  -");
+  EXPECT_EQ(overview.TOTALCOST.text, "$  -");
+}
+
 TEST_F(TCALCREPTest, ShowsTheDutyTextAsTypedAndTheShownUnitsAndCurrency) {
   FillWorkedExample(state);
   state.DutyCycleText[0] = "01";

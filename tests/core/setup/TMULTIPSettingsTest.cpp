@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/setup/MemoText.h"
 #include "core/setup/StoredSettings.h"
 #include "SetupFixture.h"
 
@@ -202,7 +203,11 @@ TEST_F(SettingsTest, MemosKeepEveryLineFollowedByCrLf) {
                {"a\n\nb", "a\r\n\r\nb\r\n"}, {"a\rb", "a\r\nb\r\n"}, {"\n", "\r\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(TMULTIP::MemoText(c.typed), c.kept);
+    EXPECT_EQ(MemoText(c.typed), c.kept);
+  }
+  for (const char* kept : {"a\r\n", "a\r\n\r\n", "\r\na\r\n", "a\r\n\r\nb\r\n", ""}) {
+    SCOPED_TRACE(kept);
+    EXPECT_EQ(MemoFromEditor(MemoShown(kept)), kept) << "what the editor shows is kept unchanged";
   }
 }
 
@@ -221,7 +226,7 @@ TEST_F(SettingsTest, SaveOptWritesTheChoicesAndMirrorsTheCustomSelections) {
   window->CUST2SELECT.checked = true;
   window->L2.checked = false;
   window->LOGOFILEN.text = "/home/u/logo.png";
-  window->PRBY.text = TMULTIP::MemoText("J. Doe");
+  window->PRBY.text = MemoText("J. Doe");
   EXPECT_TRUE(window->Save_Opt());
   EXPECT_TRUE(state.PowerUnitsKW);
   EXPECT_EQ(state.CurrencyMode, 3);

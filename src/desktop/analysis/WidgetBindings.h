@@ -21,7 +21,7 @@ struct Edit;
 struct Label;
 struct RadioButton;
 
-class ControlBindings {
+class WidgetBindings {
  public:
   void Bind(const Label& label, QLabel* widget);
   void Bind(const Edit& edit, QLineEdit* widget);

@@ -1,4 +1,4 @@
-#include "desktop/analysis/ControlBindings.h"
+#include "desktop/analysis/WidgetBindings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +27,7 @@ void SetTextIfChanged(Widget* widget, const QString& text) {
 
 }  // namespace
 
-void ControlBindings::Bind(const Label& label, QLabel* widget) {
+void WidgetBindings::Bind(const Label& label, QLabel* widget) {
   refreshers_.push_back([&label, widget] {
     SetTextIfChanged(widget, Q(label.text));
     widget->setVisible(label.visible);
@@ -37,7 +37,7 @@ void ControlBindings::Bind(const Label& label, QLabel* widget) {
   });
 }
 
-void ControlBindings::Bind(const Edit& edit, QLineEdit* widget) {
+void WidgetBindings::Bind(const Edit& edit, QLineEdit* widget) {
   refreshers_.push_back([&edit, widget] {
     const QSignalBlocker blocker(widget);
     widget->setMaxLength(edit.maxLength > 0 ? edit.maxLength : 32767);
@@ -47,7 +47,7 @@ void ControlBindings::Bind(const Edit& edit, QLineEdit* widget) {
   });
 }
 
-void ControlBindings::Bind(const Button& button, QAbstractButton* widget) {
+void WidgetBindings::Bind(const Button& button, QAbstractButton* widget) {
   refreshers_.push_back([&button, widget] {
     SetTextIfChanged(widget, Q(button.caption));
     widget->setToolTip(Q(button.hint));
@@ -56,7 +56,7 @@ void ControlBindings::Bind(const Button& button, QAbstractButton* widget) {
   });
 }
 
-void ControlBindings::Bind(const RadioButton& radio, QRadioButton* widget) {
+void WidgetBindings::Bind(const RadioButton& radio, QRadioButton* widget) {
   refreshers_.push_back([&radio, widget] {
     const QSignalBlocker blocker(widget);
     SetTextIfChanged(widget, Q(radio.caption));
@@ -66,7 +66,7 @@ void ControlBindings::Bind(const RadioButton& radio, QRadioButton* widget) {
   });
 }
 
-void ControlBindings::Bind(const CheckBox& check, QCheckBox* widget) {
+void WidgetBindings::Bind(const CheckBox& check, QCheckBox* widget) {
   refreshers_.push_back([&check, widget] {
     const QSignalBlocker blocker(widget);
     SetTextIfChanged(widget, Q(check.caption));
@@ -76,7 +76,7 @@ void ControlBindings::Bind(const CheckBox& check, QCheckBox* widget) {
   });
 }
 
-void ControlBindings::Bind(const ComboBox& combo, QComboBox* widget) {
+void WidgetBindings::Bind(const ComboBox& combo, QComboBox* widget) {
   refreshers_.push_back([&combo, widget] {
     const QSignalBlocker blocker(widget);
     if (widget->count() != static_cast<int>(combo.items.size())) {
@@ -89,7 +89,7 @@ void ControlBindings::Bind(const ComboBox& combo, QComboBox* widget) {
   });
 }
 
-void ControlBindings::Refresh() const {
+void WidgetBindings::Refresh() const {
   for (const auto& refresh : refreshers_) refresh();
 }
 

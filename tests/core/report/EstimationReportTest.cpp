@@ -1,4 +1,4 @@
-#include "core/report/EnergyReport.h"
+#include "core/report/EstimationReport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EnergyReportTest : public testing::Test {
+class EstimationReportTest : public testing::Test {
  protected:
   void SetUp() override {
     folder = fs::path(testing::TempDir()) / ("report_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -53,11 +53,11 @@ class EnergyReportTest : public testing::Test {
   fs::path folder;
   ProjectState state;
   ReportSources sources;
-  EnergyReport report;
+  EstimationReport report;
   PreparedReport report_;
 };
 
-TEST_F(EnergyReportTest, FramesAndLinesAreLeftOutOnlyWhileAnRtfExportRuns) {
+TEST_F(EstimationReportTest, FramesAndLinesAreLeftOutOnlyWhileAnRtfExportRuns) {
   report.RtfExportActive = true;
   PreparedReport duringRtf = report.Prepare(state, sources);
   report.RtfExportActive = false;
@@ -70,7 +70,7 @@ TEST_F(EnergyReportTest, FramesAndLinesAreLeftOutOnlyWhileAnRtfExportRuns) {
   EXPECT_TRUE(duringRtf.Find("SHAPE2")->visible);
 }
 
-TEST_F(EnergyReportTest, CustomerBlockSkipsEmptyFieldsAndJoinsTelephoneAndFax) {
+TEST_F(EstimationReportTest, CustomerBlockSkipsEmptyFieldsAndJoinsTelephoneAndFax) {
   struct Case {
     const char* what;
     std::map<std::string, std::string> fields;
@@ -95,7 +95,7 @@ TEST_F(EnergyReportTest, CustomerBlockSkipsEmptyFieldsAndJoinsTelephoneAndFax) {
   }
 }
 
-TEST_F(EnergyReportTest, CustomerInformationSwitchedOffLeavesOnlyTheSilverBox) {
+TEST_F(EstimationReportTest, CustomerInformationSwitchedOffLeavesOnlyTheSilverBox) {
   sources.customerFields = {{"Companyfor", "Acme"}};
   state.ShowCustomerInfo = false;
   EXPECT_EQ(Prepared("CUSTOMER_INFO_FIELD"), "");
@@ -103,7 +103,7 @@ TEST_F(EnergyReportTest, CustomerInformationSwitchedOffLeavesOnlyTheSilverBox) {
   EXPECT_TRUE(Visible("SHAPE2"));
 }
 
-TEST_F(EnergyReportTest, HoursAndDutyRowsUseTheTypedHoursAndTheLocaleSeparators) {
+TEST_F(EstimationReportTest, HoursAndDutyRowsUseTheTypedHoursAndTheLocaleSeparators) {
   EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), "8,736 Hours");
   EXPECT_EQ(Prepared("TIMEH_100"), "87.4 Hrs");
   EXPECT_EQ(Prepared("TIMEH_60"), "2,096.6 Hrs");
@@ -115,7 +115,7 @@ TEST_F(EnergyReportTest, HoursAndDutyRowsUseTheTypedHoursAndTheLocaleSeparators)
   EXPECT_EQ(Prepared("TIMEH_60"), "2.096,6 Hrs");
 }
 
-TEST_F(EnergyReportTest, DutyRowsFollowTheApplication) {
+TEST_F(EstimationReportTest, DutyRowsFollowTheApplication) {
   state.PumpDutyCycle = {50, 50, 0, 0, 0, 0, 0, 0, 0, 0};
   state.ApplicationCode = 2;
   EXPECT_EQ(Prepared("TIMEP_100"), "50 %");
@@ -125,7 +125,7 @@ TEST_F(EnergyReportTest, DutyRowsFollowTheApplication) {
   EXPECT_EQ(Prepared("APPLICATION_TYPE"), "Fan Application");
 }
 
-TEST_F(EnergyReportTest, InputValuesCarryCurrencyAndUnits) {
+TEST_F(EstimationReportTest, InputValuesCarryCurrencyAndUnits) {
   const std::pair<const char*, const char*> table[] = {
       {"KWHR_FIELD", "$ 0.12"},         {"MTRHP_FIELD", "150.0 HP"},      {"MTREFF_FIELD", "95.0 %"},
       {"VFDEFF_FIELD", "97.0 %"},       {"INCENTIVE_FIELD", "10.0 $/HP"}, {"VFDCOST_FIELD", "$ 12,000"},
@@ -136,7 +136,7 @@ TEST_F(EnergyReportTest, InputValuesCarryCurrencyAndUnits) {
   }
 }
 
-TEST_F(EnergyReportTest, CopiesWizardCaptionsAndTheirVisibility) {
+TEST_F(EstimationReportTest, CopiesWizardCaptionsAndTheirVisibility) {
   sources.wizardLabels["HDR02A"] = {"Annual Energy Cost:"};
   sources.wizardLabels["PAGELBL01A"] = {"Page:"};
   sources.wizardLabels["LINE3"] = {"Outlet Damper"};
@@ -168,7 +168,7 @@ TEST_F(EnergyReportTest, CopiesWizardCaptionsAndTheirVisibility) {
   }
 }
 
-TEST_F(EnergyReportTest, MissingPicturesAreHiddenAndPresentOnesShown) {
+TEST_F(EstimationReportTest, MissingPicturesAreHiddenAndPresentOnesShown) {
   Touch(folder / "FVXGRAPH1.svg");
   Touch(folder / "FVXGRAPH3.svg");
   PreparedReport prepared = report.Prepare(state, sources);
@@ -179,16 +179,16 @@ TEST_F(EnergyReportTest, MissingPicturesAreHiddenAndPresentOnesShown) {
 
   state.LogoFileName = (folder / "deleted.png").string();
   EXPECT_TRUE(Visible("COMPANY_LOGO_FIELD")) << "without a custom logo the field keeps its template state";
-  sources.useCustomLogo = true;
+  state.UseCustomLogo = true;
   EXPECT_FALSE(Visible("COMPANY_LOGO_FIELD"));
   Touch(folder / "deleted.png");
   EXPECT_TRUE(Visible("COMPANY_LOGO_FIELD"));
 
-  sources.showReportTitle = false;
+  state.ShowReportTitle = false;
   EXPECT_FALSE(Visible("MAIN_LOGO"));
 }
 
-TEST_F(EnergyReportTest, CarbonSentenceNamesTheChosenSourceAndFactor) {
+TEST_F(EstimationReportTest, CarbonSentenceNamesTheChosenSourceAndFactor) {
   sources.carbonSourceCaptions[3] = "Hydro & Wind Farm";
   const struct {
     int source;
@@ -208,14 +208,14 @@ TEST_F(EnergyReportTest, CarbonSentenceNamesTheChosenSourceAndFactor) {
   }
 }
 
-TEST_F(EnergyReportTest, FooterCarriesTitleAndPageNumbers) {
+TEST_F(EstimationReportTest, FooterCarriesTitleAndPageNumbers) {
   EXPECT_EQ(Prepared("PRINT_TITLE_FIELD"), "Brennivaldatronics Ferravix");
   EXPECT_EQ(Prepared("PRINT_TITLE_FIELD2"), "Brennivaldatronics Ferravix");
   EXPECT_EQ(Prepared("Memo4"), "1/2");
   EXPECT_EQ(Prepared("Memo32"), "2/2");
 }
 
-TEST_F(EnergyReportTest, SetupTextsAndProjectName) {
+TEST_F(EstimationReportTest, SetupTextsAndProjectName) {
   sources.companyInfo = "Drives Inc.\r\nLine 2\r\n";
   sources.preparedBy = "Ann";
   sources.customerFields["PROJECTNAME"] = "Q-17 \"North\"";

@@ -1,4 +1,4 @@
-#include "core/report/EnergyReport.h"
+#include "core/report/EstimationReport.h"
 
 #include <array>
 #include <filesystem>
@@ -174,7 +174,7 @@ std::string GraphPicturePath(const std::string& tempDir, int number) {
   return tempDir + "/FVXGRAPH" + std::to_string(number) + ".svg";
 }
 
-void EnergyReport::EnergyReportBeforePrint(ReportObject& object, const ProjectState& state,
+void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const ProjectState& state,
                                            const ReportSources& sources) const {
   const std::string& name = object.name;
   if (IsFrameOrLine(name)) {
@@ -190,13 +190,13 @@ void EnergyReport::EnergyReportBeforePrint(ReportObject& object, const ProjectSt
     if (state.ApplicationCode == 1) object.text = Text("IDS_0");
     if (state.ApplicationCode == 2) object.text = Text("IDS_1");
   } else if (name == "MAIN_LOGO") {
-    object.visible = sources.showReportTitle;
+    object.visible = state.ShowReportTitle;
   } else if (name == "COMPANY_INFO_FIELD") {
     object.text = sources.companyInfo;
   } else if (name == "PREPBY_INFO_FIELD") {
     object.text = sources.preparedBy;
   } else if (name == "COMPANY_LOGO_FIELD") {
-    if (sources.useCustomLogo) ShowPictureFile(object, state.LogoFileName);
+    if (state.UseCustomLogo) ShowPictureFile(object, state.LogoFileName);
   } else if (name.starts_with("ENERGY_PICTURE") && name.size() == 15 && name[14] >= '1' && name[14] <= '3') {
     ShowPictureFile(object, GraphPicturePath(state.TempDir, name[14] - '0'));
   } else if (name == "PROJECT_NO_FIELD") {
@@ -216,7 +216,8 @@ void EnergyReport::EnergyReportBeforePrint(ReportObject& object, const ProjectSt
   }
 }
 
-PreparedReport EnergyReport::Prepare(ProjectState& state, const ReportSources& sources) const {
+PreparedReport EstimationReport::Prepare(ProjectState& state, const ReportSources& sources) const {
+  state.LetterheadPaper = false;
   PreparedReport report = EnergyReportTemplate();
   const std::string pageNumber = "[Page#]";
   for (std::size_t page = 0; page < report.pages.size(); ++page) {

@@ -8,7 +8,7 @@ namespace fvx {
 
 struct ProjectState;
 
-class EnergyReport {
+class EstimationReport {
  public:
   // Set only while an RTF export runs: word processors get neither the frames nor the lines.
   bool RtfExportActive = false;

@@ -1,0 +1,82 @@
+// Drawing one energy chart in 3D, as the graph step and the report pictures do: into a
+// 1000 x 600 image, and into an SVG document in memory. Run with QT_QPA_PLATFORM=offscreen.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <benchmark/benchmark.h>
+
+#include "core/analysis/EnergyCharts.h"
+#include "core/project/ProjectState.h"
+#include "render/ChartPainter.h"
+
+namespace {
+
+using namespace fvx;
+
+// A fan project with both custom controls: five series of eleven points in every chart.
+ProjectState FanProject() {
+  ProjectState state;
+  state.ApplicationCode = 1;
+  state.Custom1Selected = state.Custom2Selected = true;
+  state.CustomTitle1Text = "Bypass";
+  state.CustomTitle2Text = "Eddy Clutch";
+  for (std::size_t k = 0; k < 10; ++k) {
+    const double flow = (10.0 - static_cast<double>(k)) / 10;
+    state.StepYearCostVfdFan[k] = 90000 * flow * flow * flow;
+    state.StepYearCostDamper[k] = 90000 * (0.6 + 0.4 * flow);
+    state.StepYearCostVane[k] = 90000 * (0.4 + 0.6 * flow * flow);
+    state.StepYearCostCustom1[k] = 80000 * flow;
+    state.StepYearCostCustom2[k] = 85000 * flow * flow;
+  }
+  return state;
+}
+
+void ChartIntoImage(benchmark::State& run) {
+  ProjectState state = FanProject();
+  EnergyCharts charts(state);
+  charts.DrawCostGraph();
+  const Chart& chart = charts.Charts[static_cast<std::size_t>(run.range(0) - 1)];
+  const ChartPainter painter(SeparatorsOf(state));
+  QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : run) {
+    QPainter device(&image);
+    painter.Paint(device, QRectF(0, 0, 1000, 600), chart);
+    device.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void ChartIntoSvg(benchmark::State& run) {
+  ProjectState state = FanProject();
+  EnergyCharts charts(state);
+  charts.DrawCostGraph();
+  const Chart& chart = charts.Charts[static_cast<std::size_t>(run.range(0) - 1)];
+  const ChartPainter painter(SeparatorsOf(state));
+  for (auto _ : run) {
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(960, 400));
+    generator.setViewBox(QRect(0, 0, 960, 400));
+    QPainter device(&generator);
+    painter.Paint(device, QRectF(0, 0, 960, 400), chart);
+    device.end();
+    benchmark::DoNotOptimize(buffer.data().size());
+  }
+}
+
+// Argument: the GraphType of the chart, 1 area ... 6 fast line.
+BENCHMARK(ChartIntoImage)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChartIntoSvg)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,156 @@
+#include "core/project/ProjectFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "core/analysis/FanFormCustomerPage.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Platform.h"
+#include "core/platform/System.h"
+#include "core/project/AtomicFile.h"
+#include "core/project/LineSplitter.h"
+#include "core/project/OsError.h"
+#include "core/project/ParameterTable.h"
+#include "core/project/ProjectFileContents.h"
+#include "core/project/ProjectFileEncoding.h"
+#include "core/project/ProjectFileReader.h"
+#include "core/project/ProjectFileWriter.h"
+#include "core/project/ProjectState.h"
+#include "core/project/TTranslationFormTexts.h"
+#include "core/setup/TMULTIP.h"
+
+namespace fvx {
+namespace {
+
+// Lines are read into a buffer of 60 characters; the rest of a longer line is skipped. A
+// character takes at most 4 bytes, and 3 more let a cut character be recognised as one.
+constexpr std::size_t kLineCharacters = 60;
+constexpr std::size_t kLineBytes = 4 * kLineCharacters + 3;
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr int kIncentiveKindParameter = 73;
+
+int LastError() { return errno != 0 ? errno : EIO; }
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+ProjectFile::ProjectFile(ProjectState& state, FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
+    : state_(state), customer_(customer), setup_(setup), platform_(platform) {}
+
+bool ProjectFile::WriteProjectFile(const ParameterTable& table, const std::string& path) {
+  ProjectInfoTexts info;
+  const auto fields = customer_.CustomerFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) info[i] = fields[i]->text;
+  info[10] = setup_.CustomTitle1.text;
+  info[11] = setup_.CustomTitle2.text;
+  const std::string text = ProjectFileText(table, state_, info, platform_.system.ShortDate());
+  if (ShowOsError(platform_.dialogs, platform_.system, ReplaceFileContents(path, EncodeFileText(text)))) return false;
+  platform_.dialogs.Message(MessageKind::Information, TTranslationFormTexts().Text(translation_texts::kEstimationSaved),
+                            MessageButtons::Ok);
+  return true;
+}
+
+bool ProjectFile::ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode) {
+  errno = 0;
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    ShowOsError(platform_.dialogs, platform_.system, LastError());
+    return false;
+  }
+  return Read(table, mode, [&](LineSplitter& splitter, const LineSplitter::Sink& sink) {
+    std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
+    errno = 0;
+    for (;;) {
+      const std::size_t count = std::fread(buffer.get(), 1, kChunkBytes, file.get());
+      if (count > 0 && !splitter.Feed({buffer.get(), count}, sink)) return 0;
+      if (count < kChunkBytes) break;
+    }
+    if (std::ferror(file.get())) return LastError();
+    splitter.Finish(sink);
+    errno = 0;
+    return std::fclose(file.release()) == 0 ? 0 : LastError();
+  });
+}
+
+bool ProjectFile::ReadProjectBytes(std::string_view bytes, ParameterTable& table, ReadMode mode) {
+  return Read(table, mode, [&](LineSplitter& splitter, const LineSplitter::Sink& sink) {
+    if (splitter.Feed(bytes, sink)) splitter.Finish(sink);
+    return 0;
+  });
+}
+
+template <typename Feed>
+bool ProjectFile::Read(ParameterTable& table, ReadMode mode, Feed feed) {
+  ProjectFileContents contents(state_);
+  ParameterTable read = table;
+  ProjectFileReader reader(contents, read, state_.ParameterCount, mode, platform_.dialogs);
+  bool cancelled = false;
+  LineSplitter splitter(kLineBytes);
+  const LineSplitter::Sink sink = [&](std::string_view bytes, bool cut) {
+    cancelled = !reader.Line(DecodeFileLine(bytes, cut, kLineCharacters));
+    return !cancelled;
+  };
+  if (ShowOsError(platform_.dialogs, platform_.system, feed(splitter, sink))) return false;
+  // A Cancel on the last line ends the read as one on any other line does.
+  if (cancelled || !reader.Complete()) return false;
+  Apply(contents, table, read, mode);
+  return true;
+}
+
+void ProjectFile::Apply(const ProjectFileContents& contents, ParameterTable& table, const ParameterTable& read,
+                        ReadMode mode) {
+  contents.ApplyTo(state_);
+  if (mode == ReadMode::Test) return;
+  table = read;
+  const auto fields = customer_.CustomerFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->text = state_.InfoLines[i].str();
+  state_.CustomTitle1Text = state_.InfoLines[10].str();
+  state_.CustomTitle2Text = state_.InfoLines[11].str();
+  // The titles are written back from the setup's fields, so they show the loaded ones too.
+  setup_.CustomTitle1.text = state_.CustomTitle1Text.str();
+  setup_.CustomTitle2.text = state_.CustomTitle2Text.str();
+  ApplyCurrency();
+  setup_.KW.checked = state_.PowerUnitsKW;
+  setup_.HP.checked = !state_.PowerUnitsKW;
+  setup_.REGIST.OpenSection();
+  setup_.REGIST.WriteBool("PROGRAM", "PS", state_.PowerUnitsKW);
+  setup_.REGIST.WriteInteger("PROGRAM", "CS", state_.CurrencyMode);
+  setup_.REGIST.WriteString("PROGRAM", "CC", state_.CustomCurrency.str());
+  setup_.REGIST.EndSection();
+  if (!contents.incentiveFound) {
+    if (ParameterEntry* kind = table.Entry(kIncentiveKindParameter)) kind->value = 0;
+  }
+}
+
+void ProjectFile::ApplyCurrency() {
+  namespace t = translation_texts;
+  const TextTable& texts = TTranslationFormTexts();
+  RadioButton* const buttons[] = {&setup_.CUR001, &setup_.CUR002, &setup_.CUR003, &setup_.CUR004};
+  for (RadioButton* button : buttons) button->checked = false;
+  buttons[state_.CurrencyMode]->checked = true;
+  switch (state_.CurrencyMode) {
+    case 0:
+      state_.CurrencySymbol = texts.Text(t::kEuroSymbol);
+      state_.CurrencySubunit = texts.Text(t::kCents);
+      break;
+    case 1:
+      state_.CurrencySymbol = texts.Text(t::kDollarSymbol);
+      state_.CurrencySubunit = texts.Text(t::kCents);
+      break;
+    case 2:
+      state_.CurrencySymbol = texts.Text(t::kPoundSymbol);
+      state_.CurrencySubunit = texts.Text(t::kPence);
+      break;
+    default:
+      state_.CurrencySymbol = state_.CustomCurrency.str();
+      state_.CurrencySubunit = state_.CustomCurrency.str() + texts.Text(t::kHundredth);
+      setup_.CURRCUSTOM.text = state_.CustomCurrency.str();
+      break;
+  }
+}
+
+}  // namespace fvx

@@ -1,0 +1,28 @@
+#pragma once
+// What a line of a project file is: one of the section headers, or a line inside a section.
+// Lines are compared without surrounding blanks and in capitals, so "  [power] " is a header.
+#include <string>
+#include <string_view>
+
+namespace fvx {
+
+enum class ProjectLineKind {
+  Content,  // any line that is not a header
+  FileInfo,
+  Application,
+  Power,
+  CurrencyMode,
+  CustomCurrency,
+  CarbonFootprintMode,
+  CarbonFootprintWeight,
+  CarbonFootprintTitle,
+  Incentive,
+  Parameters,
+  Info,
+};
+
+// The line without leading and trailing blanks, its letters in capitals.
+std::string ComparisonForm(std::string_view line);
+ProjectLineKind ClassifyProjectLine(std::string_view line);
+
+}  // namespace fvx

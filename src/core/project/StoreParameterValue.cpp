@@ -1,0 +1,49 @@
+#include "core/project/StoreParameterValue.h"
+
+#include <string>
+
+#include "core/platform/Dialogs.h"
+#include "core/project/ParameterLine.h"
+#include "core/project/ParameterTable.h"
+#include "core/project/TTranslationFormTexts.h"
+
+namespace fvx {
+namespace {
+
+bool Continues(Dialogs& dialogs, MessageKind kind, const std::string& text) {
+  return dialogs.Message(kind, text, MessageButtons::OkCancel) != MessageAnswer::Cancel;
+}
+
+std::string ParameterMessage(const ParameterLine& line, const char* endKey) {
+  const TextTable& texts = TTranslationFormTexts();
+  return texts.Text(translation_texts::kParameter) + ParameterCode(line.letter, line.digit, line.listNumber) +
+         texts.Text(endKey);
+}
+
+}  // namespace
+
+bool StoreParameterValue(ParameterTable& table, int parameterCount, const ParameterLine& line, Dialogs& dialogs) {
+  if (line.position > parameterCount) {
+    return Continues(dialogs, MessageKind::Confirmation, TTranslationFormTexts().Text(translation_texts::kLineOutOfRange));
+  }
+  bool matched = false;
+  for (int number = 1; number <= ParameterTable::kSlots; ++number) {
+    ParameterEntry* entry = table.Entry(number);
+    if (entry == nullptr || entry->letter != line.letter || entry->digit != line.digit ||
+        entry->listNumber != line.listNumber) {
+      continue;
+    }
+    matched = true;
+    if (line.value < entry->minimum || line.value > entry->maximum) {
+      if (!Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterOutOfRange))) {
+        return false;
+      }
+    } else {
+      entry->value = line.value;
+    }
+  }
+  if (matched) return true;
+  return Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterNoMatch));
+}
+
+}  // namespace fvx

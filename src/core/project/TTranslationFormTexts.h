@@ -1,0 +1,29 @@
+#pragma once
+// The shared message table of the window TTranslationForm: the project file's messages and the
+// currency texts a loaded file sets.
+#include "core/forms/TextTable.h"
+
+namespace fvx {
+
+namespace translation_texts {
+inline constexpr const char* kEstimationSaved = "IDS_0";
+inline constexpr const char* kApplicationMissing = "IDS_1";
+inline constexpr const char* kPowerMissing = "IDS_2";
+inline constexpr const char* kCurrencyMissing = "IDS_3";
+inline constexpr const char* kErrorInLine = "IDS_4";
+inline constexpr const char* kErrorInLineEnd = "IDS_5";
+inline constexpr const char* kLineOutOfRange = "IDS_6";
+inline constexpr const char* kParameter = "IDS_7";
+inline constexpr const char* kParameterOutOfRange = "IDS_8";
+inline constexpr const char* kParameterNoMatch = "IDS_9";
+inline constexpr const char* kEuroSymbol = "IDS_10";
+inline constexpr const char* kDollarSymbol = "IDS_11";
+inline constexpr const char* kPoundSymbol = "IDS_12";
+inline constexpr const char* kCents = "IDS_13";
+inline constexpr const char* kPence = "IDS_14";
+inline constexpr const char* kHundredth = "IDS_15";
+}  // namespace translation_texts
+
+const TextTable& TTranslationFormTexts();
+
+}  // namespace fvx

@@ -1,0 +1,13 @@
+#pragma once
+// Gathers what the report copies from the wizard and the program setup as they stand now.
+#include "core/report/ReportSources.h"
+
+namespace fvx {
+
+struct ProjectState;
+class TFANFORM;
+class TMULTIP;
+
+ReportSources ReportSourcesOf(const TFANFORM& wizard, const TMULTIP& setup, const ProjectState& state);
+
+}  // namespace fvx

@@ -1,0 +1,79 @@
+#include "desktop/setup/ControlBindings.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "core/forms/Button.h"
+#include "core/forms/CheckBox.h"
+#include "core/forms/Edit.h"
+#include "core/forms/RadioButton.h"
+#include "core/setup/MemoText.h"
+
+namespace fvx {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The widget's own state, without telling anyone: a refresh is no user action.
+template <typename Widget, typename Change>
+void Quietly(Widget* widget, Change change) {
+  const QSignalBlocker blocker(widget);
+  change();
+}
+
+}  // namespace
+
+void ControlBindings::Add(Edit& model, QLineEdit* widget) { edits_.push_back({&model, widget}); }
+void ControlBindings::AddMemo(Edit& model, QPlainTextEdit* widget) { memos_.push_back({&model, widget}); }
+void ControlBindings::Add(CheckBox& model, QAbstractButton* widget) { checks_.push_back({&model, widget}); }
+void ControlBindings::Add(RadioButton& model, QAbstractButton* widget) { radios_.push_back({&model, widget}); }
+void ControlBindings::Add(Button& model, QPushButton* widget) { buttons_.push_back({&model, widget}); }
+
+void ControlBindings::Refresh() {
+  for (auto& [model, widget] : edits_) {
+    Quietly(widget, [&] {
+      widget->setMaxLength(model->maxLength > 0 ? model->maxLength : 32767);
+      if (widget->text() != Q(model->text)) widget->setText(Q(model->text));
+    });
+    widget->setEnabled(model->enabled);
+    widget->setVisible(model->visible);
+  }
+  for (auto& [model, widget] : memos_) {
+    const QString shown = Q(MemoShown(model->text));
+    if (widget->toPlainText() != shown) Quietly(widget, [&] { widget->setPlainText(shown); });
+    widget->setEnabled(model->enabled);
+  }
+  for (auto& [model, widget] : checks_) {
+    Quietly(widget, [&] { widget->setChecked(model->checked); });
+    widget->setText(Q(model->caption));
+    widget->setEnabled(model->enabled);
+    widget->setVisible(model->visible);
+  }
+  for (auto& [model, widget] : radios_) {
+    Quietly(widget, [&] { widget->setChecked(model->checked); });
+    widget->setText(Q(model->caption));
+    widget->setEnabled(model->enabled);
+  }
+  for (auto& [model, widget] : buttons_) {
+    widget->setText(Q(model->caption));
+    widget->setToolTip(Q(model->hint));
+    widget->setEnabled(model->enabled);
+    widget->setVisible(model->visible);
+  }
+}
+
+void ControlBindings::Collect() {
+  for (auto& [model, widget] : edits_) model->text = widget->text().toStdString();
+  for (auto& [model, widget] : memos_) {
+    QString shown = widget->toPlainText();
+    if (model->maxLength > 0 && shown.size() > model->maxLength) shown.truncate(model->maxLength);
+    model->text = MemoFromEditor(shown.toStdString());
+  }
+  for (auto& [model, widget] : checks_) model->checked = widget->isChecked();
+  for (auto& [model, widget] : radios_) model->checked = widget->isChecked();
+}
+
+}  // namespace fvx

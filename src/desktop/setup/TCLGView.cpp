@@ -1,0 +1,79 @@
+#include "desktop/setup/TCLGView.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "core/setup/TCLG.h"
+#include "desktop/setup/ImagePictureBox.h"
+
+namespace fvx {
+namespace {
+
+constexpr int kWidth = 357;
+constexpr int kHeight = 167;
+constexpr int kPictureWidth = 250;
+constexpr int kPictureHeight = 100;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int top) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(272, top, 76, 28);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TCLGView::TCLGView(TCLG& model, const ImagePictureBox& picture, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model), picture_(picture) {
+  setObjectName(QStringLiteral("TCLG"));
+  setFixedSize(kWidth, kHeight);
+  LG1_ = new QLabel(this);
+  LG1_->setObjectName(QStringLiteral("LG1"));
+  LG1_->setGeometry(10, (kHeight - kPictureHeight) / 2, kPictureWidth, kPictureHeight);
+  LG1_->setFrameShape(QFrame::Box);
+  LG1_->setAlignment(Qt::AlignCenter);
+  ok_ = MakeButton(this, "SpeedButton1", 24);
+  select_ = MakeButton(this, "SpeedButton3", 68);
+  cancel_ = MakeButton(this, "SpeedButton2", 112);
+  bindings_.Add(model_.SpeedButton1, ok_);
+  bindings_.Add(model_.SpeedButton3, select_);
+  bindings_.Add(model_.SpeedButton2, cancel_);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    model_.SpeedButton1Click();
+    accept();
+  });
+  connect(select_, &QPushButton::clicked, this, [this] {
+    model_.SpeedButton3Click();
+    Refresh();
+  });
+  connect(cancel_, &QPushButton::clicked, this, &TCLGView::reject);
+  Refresh();
+}
+
+void TCLGView::reject() {
+  model_.SpeedButton2Click();
+  QDialog::reject();
+}
+
+void TCLGView::showEvent(QShowEvent* event) {
+  model_.FormShow();
+  Refresh();
+  QDialog::showEvent(event);
+}
+
+void TCLGView::Refresh() {
+  setWindowTitle(Q(model_.Caption));
+  bindings_.Refresh();
+  // The picture is centred and stretched to the box.
+  if (!picture_.Picture().isNull()) {
+    LG1_->setPixmap(QPixmap::fromImage(
+        picture_.Picture().scaled(kPictureWidth, kPictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  }
+}
+
+}  // namespace fvx

@@ -1,0 +1,313 @@
+#include "desktop/setup/TMULTIPView.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "core/project/NumberFormat.h"
+#include "core/setup/ProgramSettings.h"
+#include "core/setup/TMULTIP.h"
+#include "core/setup/TMULTIPTexts.h"
+#include "desktop/setup/NumberKeyFilter.h"
+
+namespace fvx {
+namespace {
+
+namespace text = tmultip_text;
+
+constexpr int kWidth = 690;
+constexpr int kHeight = 472;
+constexpr int kPanelHeight = 52;
+constexpr int kRowHeight = 22;
+constexpr int kRowPitch = 26;
+constexpr int kFieldWidth = 80;
+
+QString Q(const std::string& value) { return QString::fromStdString(value); }
+QString T(const char* key) { return Q(TMULTIPTexts().Text(key)); }
+
+// The names of the curve fields, as the widgets are named for them.
+QString CurveFieldName(const char* prefix, int step) {
+  return QString::fromLatin1(prefix) + Q(FormatGrouped(Separators{}, 0, 100 - 10 * step));
+}
+
+}  // namespace
+
+TMULTIPView::TMULTIPView(TMULTIP& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setObjectName(QStringLiteral("TMULTIP"));
+  setWindowTitle(T(text::Caption));
+  setFixedSize(kWidth, kHeight);
+  setFont(QFont(QStringLiteral("Arial"), 9));
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("PageControl1"));
+  pages_->setGeometry(0, 0, kWidth, kHeight - kPanelHeight);
+  for (const std::string& caption : model_.PageControl1.pageCaptions) pages_->addTab(new QWidget, Q(caption));
+  BuildPreferences(pages_->widget(TMULTIP::PagePreferences));
+  BuildEfficiency(pages_->widget(TMULTIP::PageEfficiency));
+  BuildCustomEfficiency(pages_->widget(TMULTIP::PageCustomEfficiency));
+  BuildCarbonFootprint(pages_->widget(TMULTIP::PageCarbonFootprint));
+  BuildReportLayout(pages_->widget(TMULTIP::PageReportLayout));
+  BuildButtons();
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { Run([this, page] { model_.SelectPage(page); }); });
+  Refresh();
+}
+
+// ---- Building ------------------------------------------------------------------------------
+
+QLabel* TMULTIPView::Text(QWidget* parent, const char* key, int left, int top, int width, bool bold) {
+  auto* label = new QLabel(T(key), parent);
+  label->setGeometry(left, top, width, kRowHeight);
+  if (bold) {
+    QFont heading = label->font();
+    heading.setBold(true);
+    heading.setPointSize(11);
+    label->setFont(heading);
+  }
+  return label;
+}
+
+QLineEdit* TMULTIPView::TextField(QWidget* parent, Edit& field, const char* name, int left, int top, int width) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(left, top, width, kRowHeight);
+  bindings_.Add(field, edit);
+  return edit;
+}
+
+QLineEdit* TMULTIPView::NumberField(QWidget* parent, Edit& field, int left, int top) {
+  auto* edit = new QLineEdit(parent);
+  edit->setGeometry(left, top, kFieldWidth, kRowHeight);
+  edit->setAlignment(Qt::AlignRight);
+  edit->setValidator(new NumberKeyFilter([this](char32_t key) { return model_.MULTkeyPress(key); }, edit));
+  connect(edit, &QLineEdit::editingFinished, this, [this, &field] { Run([this, &field] { model_.MULTEXIT(field); }); });
+  bindings_.Add(field, edit);
+  return edit;
+}
+
+void TMULTIPView::Check(QWidget* parent, CheckBox& box, const char* name, int left, int top, int width) {
+  auto* check = new QCheckBox(parent);
+  check->setObjectName(QString::fromLatin1(name));
+  check->setGeometry(left, top, width, kRowHeight);
+  bindings_.Add(box, check);
+}
+
+void TMULTIPView::Radio(QWidget* parent, RadioButton& button, const char* name, int left, int top, int width) {
+  auto* radio = new QRadioButton(parent);
+  radio->setObjectName(QString::fromLatin1(name));
+  radio->setGeometry(left, top, width, kRowHeight);
+  bindings_.Add(button, radio);
+}
+
+void TMULTIPView::BuildFlowLabels(QWidget* parent, int left, int top) {
+  for (int step = 0; step < 10; ++step) {
+    auto* label = new QLabel(Q(FormatGrouped(Separators{}, 0, 100 - 10 * step)) + QLatin1Char('%'), parent);
+    label->setGeometry(left, top + step * kRowPitch, 50, kRowHeight);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
+
+void TMULTIPView::BuildPreferences(QWidget* page) {
+  Text(page, text::ProgramPreferences, 16, 10, 400, true);
+  Check(page, model_.L1, "L1", 24, 44, 420);
+  Check(page, model_.L6, "L6", 24, 70, 420);
+  Check(page, model_.L3, "L3", 24, 96, 420);
+  powerUnits_ = new QGroupBox(T(text::PowerUnits), page);
+  powerUnits_->setObjectName(QStringLiteral("PowerUnitsGroup"));
+  powerUnits_->setGeometry(16, 136, 190, 84);
+  Radio(powerUnits_, model_.KW, "KW", 16, 24, 150);
+  Radio(powerUnits_, model_.HP, "HP", 16, 50, 150);
+  currency_ = new QGroupBox(T(text::Currency), page);
+  currency_->setObjectName(QStringLiteral("CurrencyGroup"));
+  currency_->setGeometry(224, 136, 440, 136);
+  Radio(currency_, model_.CUR001, "CUR001", 16, 24, 240);
+  Radio(currency_, model_.CUR002, "CUR002", 16, 50, 240);
+  Radio(currency_, model_.CUR003, "CUR003", 16, 76, 240);
+  Radio(currency_, model_.CUR004, "CUR004", 16, 102, 200);
+  TextField(currency_, model_.CURRCUSTOM, "CURRCUSTOM", 224, 102, 60);
+  QLabel* note = Text(page, text::ProjectActiveNote, 16, 300, 650);
+  note->setStyleSheet(QStringLiteral("color: gray;"));
+}
+
+void TMULTIPView::BuildEfficiency(QWidget* page) {
+  Text(page, text::EfficiencySetup, 16, 10, 400, true);
+  constexpr int top = 76;
+  Text(page, text::VfdInverter, 16, 48, 110);
+  NumberField(page, model_.VFDE100, 16, top)->setObjectName(QStringLiteral("VFDE100"));
+  Text(page, text::Flow, 150, 48, 50);
+  BuildFlowLabels(page, 140, top);
+  const struct {
+    const char* heading;
+    int curve;
+    const char* prefix;
+    int left;
+  } columns[] = {{text::OutletDamper, CurveDE, "DE", 220},
+                 {text::InletGuideVane, CurveIVE, "IVE", 330},
+                 {text::ThrottlingValve, CurveVAE, "VAE", 440}};
+  for (const auto& column : columns) {
+    Text(page, column.heading, column.left, 48, 110);
+    const auto fields = model_.CurveFields(column.curve);
+    for (int step = 0; step < 10; ++step) {
+      NumberField(page, *fields[step], column.left, top + step * kRowPitch)->setObjectName(CurveFieldName(column.prefix, step));
+    }
+  }
+  auto* reset = new QPushButton(page);
+  reset->setObjectName(QStringLiteral("BitBtn20"));
+  reset->setGeometry(560, top + 9 * kRowPitch - 6, 100, 30);
+  reset->setAutoDefault(false);
+  bindings_.Add(model_.BitBtn20, reset);
+  connect(reset, &QPushButton::clicked, this, [this] { Run([this] { model_.BitBtn20Click(); }); });
+}
+
+void TMULTIPView::BuildCustomPanel(QWidget* page, int index, int left) {
+  const bool first = index == 1;
+  auto* panel = new QGroupBox(T(first ? text::CustomControl1 : text::CustomControl2), page);
+  panel->setGeometry(left, 40, 320, 344);
+  auto* select = new QCheckBox(panel);
+  select->setObjectName(QString::fromLatin1(first ? "CUST1SELECT" : "CUST2SELECT"));
+  select->setGeometry(200, 20, 110, kRowHeight);
+  select->setToolTip(T(text::SelectedHint));
+  bindings_.Add(first ? model_.CUST1SELECT : model_.CUST2SELECT, select);
+  Text(panel, text::Title, 12, 48, 40);
+  QLineEdit* title = TextField(panel, first ? model_.CustomTitle1 : model_.CustomTitle2,
+                               first ? "CustomTitle1" : "CustomTitle2", 56, 48, 250);
+  title->setToolTip(T(text::TitleHint));
+  Text(panel, text::Flow, 40, 80, 50);
+  Text(panel, text::Efficiency, 120, 80, 90);
+  constexpr int top = 104;
+  BuildFlowLabels(panel, 20, top);
+  const auto fields = model_.CurveFields(first ? CurveC1E : CurveC2E);
+  for (int step = 0; step < 10; ++step) {
+    NumberField(panel, *fields[step], 120, top + step * 23)->setObjectName(CurveFieldName(first ? "C1E" : "C2E", step));
+  }
+}
+
+void TMULTIPView::BuildCustomEfficiency(QWidget* page) {
+  Text(page, text::EfficiencySetup, 16, 10, 400, true);
+  BuildCustomPanel(page, 1, 16);
+  BuildCustomPanel(page, 2, 350);
+}
+
+void TMULTIPView::BuildCarbonFootprint(QWidget* page) {
+  Text(page, text::CarbonFootprintCalculation, 16, 10, 400, true);
+  Text(page, text::CarbonSourceIntro, 16, 44, 650);
+  const struct {
+    RadioButton& button;
+    const char* name;
+    Edit& factor;
+    const char* factorName;
+  } sources[] = {{model_.CFP01, "CFP01", model_.CFPLBS1, "CFPLBS1"},
+                 {model_.CFP02, "CFP02", model_.CFPLBS2, "CFPLBS2"},
+                 {model_.CFP03, "CFP03", model_.CFPLBS3, "CFPLBS3"},
+                 {model_.CFP04, "CFP04", model_.CFPLBS, "CFPLBS"}};
+  int top = 80;
+  for (const auto& source : sources) {
+    Radio(page, source.button, source.name, 32, top, 150);
+    NumberField(page, source.factor, 190, top)->setObjectName(QString::fromLatin1(source.factorName));
+    top += 32;
+  }
+  TextField(page, model_.CFPDES, "CFPDES", 52, top - 4, 130);
+  auto* weight = new QGroupBox(page);
+  weight->setGeometry(300, 72, 360, 100);
+  Radio(weight, model_.W01, "W01", 16, 20, 80);
+  Radio(weight, model_.W02, "W02", 16, 52, 80);
+  Text(weight, text::PerKwh, 110, 36, 240);
+}
+
+void TMULTIPView::BuildReportLayout(QWidget* page) {
+  Check(page, model_.L2, "L2", 16, 10, 300);
+  const struct {
+    const char* heading;
+    Edit& memo;
+    const char* name;
+    int left;
+  } memos[] = {{text::CompanyAddress, model_.CompanyInfo, "CompanyInfo", 16},
+               {text::PreparedBy, model_.PRBY, "PRBY", 350}};
+  for (const auto& memo : memos) {
+    Text(page, memo.heading, memo.left, 44, 300);
+    auto* editor = new QPlainTextEdit(page);
+    editor->setObjectName(QString::fromLatin1(memo.name));
+    editor->setGeometry(memo.left, 68, 316, 150);
+    editor->setTabChangesFocus(true);
+    bindings_.AddMemo(memo.memo, editor);
+    // The most a memo holds is kept while typing, as the edit boxes do.
+    connect(editor, &QPlainTextEdit::textChanged, this, [this, editor, &memo = memo.memo] {
+      if (editor->toPlainText().size() > memo.maxLength) Run([] {});
+    });
+  }
+  page->findChild<QPlainTextEdit*>(QStringLiteral("CompanyInfo"))->setToolTip(T(text::CompanyAddressHint));
+  Text(page, text::LogoFileName, 16, 236, 300);
+  logoFile_ = TextField(page, model_.LOGOFILEN, "LOGOFILEN", 16, 260, 648);
+  auto* viewLogo = new QPushButton(page);
+  viewLogo->setObjectName(QStringLiteral("VIEWLOGO"));
+  viewLogo->setGeometry(16, 296, 220, 30);
+  viewLogo->setAutoDefault(false);
+  bindings_.Add(model_.VIEWLOGO, viewLogo);
+  connect(viewLogo, &QPushButton::clicked, this, [this] { Run([this] { model_.VIEVLogo(); }); });
+}
+
+void TMULTIPView::BuildButtons() {
+  const struct {
+    Button& model;
+    const char* name;
+    int left;
+    std::function<void()> action;
+  } buttons[] = {
+      {model_.GoBack_button, "GoBack_button", 12, [this] { Run([this] { model_.BitBtn2Click(); }); }},
+      {model_.NextButton, "NextButton", 132, [this] { Run([this] { model_.BitBtn3Click(); }); }},
+      {model_.SelectBtn, "SelectBtn", 452, [this] {
+         Run([this] { model_.SelectBClick(); });
+         accept();
+       }},
+      {model_.cancel_button, "cancel_button", 572, [this] {
+         model_.cancel_buttonClick();
+         reject();
+       }},
+  };
+  for (const auto& button : buttons) {
+    auto* widget = new QPushButton(this);
+    widget->setObjectName(QString::fromLatin1(button.name));
+    widget->setGeometry(button.left, kHeight - kPanelHeight + 11, 108, 30);
+    widget->setAutoDefault(false);
+    bindings_.Add(button.model, widget);
+    connect(widget, &QPushButton::clicked, this, button.action);
+  }
+}
+
+// ---- Events --------------------------------------------------------------------------------
+
+void TMULTIPView::Run(const std::function<void()>& handler) {
+  bindings_.Collect();
+  handler();
+  Refresh();
+}
+
+void TMULTIPView::Refresh() {
+  bindings_.Refresh();
+  {
+    const QSignalBlocker blocker(pages_);
+    pages_->setCurrentIndex(model_.PageControl1.activePageIndex);
+  }
+  powerUnits_->setEnabled(model_.PowerUnitsGroupEnabled);
+  currency_->setEnabled(model_.CurrencyGroupEnabled);
+  logoFile_->setToolTip(Q(model_.LOGOFILENHint));
+}
+
+void TMULTIPView::showEvent(QShowEvent* event) {
+  model_.FormShow();
+  Refresh();
+  QDialog::showEvent(event);
+}
+
+void TMULTIPView::done(int result) {
+  bindings_.Collect();
+  model_.FormDeactivate();
+  QDialog::done(result);
+}
+
+}  // namespace fvx

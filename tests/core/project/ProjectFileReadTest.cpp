@@ -1,0 +1,275 @@
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "ProjectFileFixture.h"
+
+namespace fvx::test {
+namespace {
+
+// The three sections a file needs, then the parameter section.
+const std::string kHeader = "[APPLICATION]\r\nFAN\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n[DATA ENERGY SAVER]\r\n";
+
+class ProjectFileReadTest : public ProjectFileFixture {
+ protected:
+  bool Load(const std::string& bytes) { return file.ReadProjectBytes(bytes, tables.ParameterTable, ReadMode::Load); }
+};
+
+TEST_F(ProjectFileReadTest, OpensAFileOfTheWindowsProgram) {
+  const std::string path = DataFile("project_windows1252.BFV");
+  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterCheckTable, ReadMode::Test));
+  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+  EXPECT_EQ(state.FileApplicationCode, 2);
+  EXPECT_TRUE(state.PowerUnitsKW);
+  EXPECT_EQ(state.CurrencyMode, 0);
+  EXPECT_EQ(state.CurrencySymbol, "€");
+  EXPECT_EQ(state.CurrencySubunit, "Cents");
+  EXPECT_TRUE(setup.CUR001.checked);
+  EXPECT_FALSE(setup.CUR002.checked);
+  EXPECT_EQ(state.CustomCurrency, "-");
+  EXPECT_EQ(state.CarbonFootprintMode, 1);
+  EXPECT_EQ(state.CarbonFootprintWeight, 1);
+  EXPECT_EQ(state.CarbonFootprintTitle, "Kohle – Mittelwert");
+  EXPECT_EQ(customer.PREPFOR.text, "Jürgen Müller");
+  EXPECT_EQ(customer.Companyfor.text, "Müller & Söhne GmbH");
+  EXPECT_EQ(customer.AddressFor.text, "Hauptstraße 5");
+  EXPECT_EQ(customer.PROJECTNAME.text, "Kühlwasserpumpe Halle 3 €");
+  EXPECT_EQ(state.CustomTitle1Text, "Eigene Regelung");
+  EXPECT_EQ(setup.CustomTitle1.text, "Eigene Regelung");
+  EXPECT_EQ(Value(1), 16);
+  EXPECT_EQ(Value(4), 12.5f);
+  EXPECT_EQ(Value(5), 75.5f);
+  EXPECT_EQ(Value(9), 8500);
+  EXPECT_EQ(Value(22), 0.75f);
+  EXPECT_EQ(Value(73), 1) << "the file has its incentive section";
+  EXPECT_EQ(tables.ParameterCheckTable.Entry(1)->value, 24) << "a test read stores no value";
+  EXPECT_EQ(Stored("PS"), "1");
+  EXPECT_EQ(Stored("CS"), "0");
+  EXPECT_EQ(Stored("CC"), "-");
+}
+
+TEST_F(ProjectFileReadTest, CarriageReturnsAloneEndLinesToo) {
+  ASSERT_TRUE(file.ReadProjectFile(DataFile("project_cr_only.BFV"), tables.ParameterTable, ReadMode::Load));
+  EXPECT_EQ(Value(9), 8500);
+  EXPECT_EQ(customer.PROJECTNAME.text, "Kühlwasserpumpe Halle 3 €");
+}
+
+TEST_F(ProjectFileReadTest, AHandWrittenFileLoadsByTheReadersRules) {
+  state.CustomCurrency = "SEK";
+  ASSERT_TRUE(file.ReadProjectFile(DataFile("project_handwritten.BFV"), tables.ParameterTable, ReadMode::Load));
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+  EXPECT_EQ(state.FileApplicationCode, 1);
+  EXPECT_TRUE(state.PowerUnitsKW);
+  EXPECT_EQ(state.CurrencyMode, 2);
+  EXPECT_EQ(state.CurrencySymbol, "£");
+  EXPECT_EQ(state.CurrencySubunit, "Pence");
+  EXPECT_TRUE(setup.CUR003.checked);
+  EXPECT_EQ(state.CustomCurrency, "SEK") << "an empty custom currency line changes nothing";
+  EXPECT_EQ(state.CarbonFootprintMode, 3);
+  EXPECT_EQ(state.CarbonFootprintWeight, 1);
+  EXPECT_EQ(Value(1), 12);
+  EXPECT_EQ(Value(2), 5);
+  EXPECT_EQ(Value(78), 0.61f);
+  EXPECT_EQ(Value(73), 0) << "no incentive section: yearly";
+  EXPECT_EQ(customer.PREPFOR.text, "Anna Nowak");
+  EXPECT_EQ(customer.Companyfor.text, "Zakład Łódź");
+  EXPECT_EQ(customer.AddressFor.text, "");
+}
+
+struct MessageCase {
+  const char* name;
+  std::string lines;
+  std::vector<MessageAnswer> answers;
+  bool result;
+  std::vector<std::pair<MessageKind, std::string>> messages;
+  float parameter1;
+};
+
+TEST_F(ProjectFileReadTest, ParameterLinesAskAndGoOnOrStop) {
+  const auto error = MessageKind::Error;
+  const auto confirmation = MessageKind::Confirmation;
+  const MessageCase cases[] = {
+      {"out of range, OK", "P001=A1-01=30;\r\nP002=A1-02=3;\r\n", {}, true,
+       {{error, "Parameter A1-01 out of range !"}}, 24},
+      {"position beyond the table", "P999=A1-01=5;\r\n", {}, true, {{confirmation, "Line/Parameter # out of range !"}}, 24},
+      {"exponent", "P001=A1-01=1.5E3;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
+      {"nine digits", "P001=A1-09=123456789;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
+      {"letters for the position", "PA1B=A1-01=5;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
+      {"code without an entry", "P001=A1-79=5;\r\n", {}, true, {{error, "Parameter A1-79 does not match !"}}, 24},
+      {"in range", "P001=A1-01=5;\r\n", {}, true, {}, 5},
+      {"lines in any order", "P002=A1-02=3;\r\nP001=A1-01=6;\r\n", {}, true, {}, 6},
+      {"cancel ends the read", "P001=A1-01=30;\r\nP002=A1-02=3;\r\n", {MessageAnswer::Cancel}, false,
+       {{error, "Parameter A1-01 out of range !"}}, 24},
+      {"cancel on a later line loses the earlier ones", "P001=A1-01=5;\r\nP002=A1-02=x;\r\n", {MessageAnswer::Cancel}, false,
+       {{confirmation, "Error in line : 9 !"}}, 24},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.messages.clear();
+    fake.dialogs.answers.assign(c.answers.begin(), c.answers.end());
+    tables.ParameterTable.Entry(1)->value = 24;
+    EXPECT_EQ(Load(kHeader + c.lines), c.result);
+    std::vector<std::pair<MessageKind, std::string>> shown;
+    for (const auto& message : fake.dialogs.messages) shown.emplace_back(message.kind, message.text);
+    EXPECT_EQ(shown, c.messages);
+    for (const auto& message : fake.dialogs.messages) EXPECT_EQ(message.buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(Value(1), c.parameter1);
+  }
+}
+
+TEST_F(ProjectFileReadTest, AMalformedLineBeeps) {
+  Load(kHeader + "P001=A1-01=1.5E3;\r\n");
+  EXPECT_EQ(fake.dialogs.beeps, 1);
+}
+
+TEST_F(ProjectFileReadTest, ADamagedFileAsksForEachFaultyLine) {
+  EXPECT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), tables.ParameterTable, ReadMode::Load));
+  const std::vector<std::string> expected = {
+      "Parameter A1-01 out of range !", "Error in line : 9 !", "Parameter A1-79 does not match !",
+      "Line/Parameter # out of range !", "Error in line : 12 !"};
+  EXPECT_EQ(MessageTexts(), expected);
+  EXPECT_EQ(Value(1), 24);
+  EXPECT_EQ(Value(4), 20);
+}
+
+TEST_F(ProjectFileReadTest, ATestReadOnlyChecksTheStructure) {
+  ASSERT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), tables.ParameterCheckTable, ReadMode::Test));
+  const std::vector<std::string> expected = {"Error in line : 9 !", "Error in line : 12 !"};
+  EXPECT_EQ(MessageTexts(), expected);
+  EXPECT_EQ(tables.ParameterCheckTable.Entry(4)->value, 10);
+  EXPECT_TRUE(fake.registry.keys.empty());
+}
+
+TEST_F(ProjectFileReadTest, AFileWithoutPowerAndCurrencyIsNotLoaded) {
+  customer.PREPFOR.text = "kept";
+  state.FileApplicationCode = 2;
+  EXPECT_FALSE(file.ReadProjectFile(DataFile("project_no_power_currency.BFV"), tables.ParameterTable, ReadMode::Load));
+  const std::vector<std::string> expected = {"Power Mode Information is Missing! Unable to load this file.",
+                                             "Currency Mode Information is Missing! Unable to load this file."};
+  EXPECT_EQ(MessageTexts(), expected);
+  for (const auto& message : fake.dialogs.messages) {
+    EXPECT_EQ(message.kind, MessageKind::Error);
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+  }
+  EXPECT_EQ(state.FileApplicationCode, 2) << "nothing of a failed read is applied";
+  EXPECT_EQ(state.InfoLines[0], "");
+  EXPECT_EQ(customer.PREPFOR.text, "kept");
+}
+
+TEST_F(ProjectFileReadTest, ACancelledReadChangesNothing) {
+  const ProjectState before = state;
+  customer.PREPFOR.text = "kept";
+  fake.dialogs.answers = {MessageAnswer::Cancel};
+  EXPECT_FALSE(Load("[APPLICATION]\r\nPUMP\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n[INFO]\r\nnew\r\n"
+                    "[DATA ENERGY SAVER]\r\nP001=A1-01=5;\r\nP002=A1-02=99;\r\n"));
+  EXPECT_EQ(Value(1), 24);
+  EXPECT_EQ(state.FileApplicationCode, before.FileApplicationCode);
+  EXPECT_EQ(state.PowerUnitsKW, before.PowerUnitsKW);
+  EXPECT_EQ(state.CurrencyMode, before.CurrencyMode);
+  EXPECT_EQ(state.InfoLines, before.InfoLines);
+  EXPECT_EQ(customer.PREPFOR.text, "kept");
+  EXPECT_TRUE(fake.registry.keys.empty());
+}
+
+TEST_F(ProjectFileReadTest, InformationLinesAreCutAndCounted) {
+  std::string info = "[INFO]\r\n" + std::string(70, 'x') + "\r\n";
+  for (int line = 2; line <= 15; ++line) info += "line " + std::to_string(line) + "\r\n";
+  ASSERT_TRUE(Load(info + kHeader));
+  EXPECT_EQ(state.InfoLines[0], std::string(60, 'x'));
+  EXPECT_EQ(state.InfoLines[13], "line 14");
+  EXPECT_EQ(state.InfoLines[14], "") << "a 15th line is ignored";
+}
+
+TEST_F(ProjectFileReadTest, ACoolingTowerFileLoads) {
+  EXPECT_TRUE(Load("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n"));
+  EXPECT_EQ(state.FileApplicationCode, 3);
+}
+
+TEST_F(ProjectFileReadTest, BadBytesGiveTheReadersMessagesAndNoCrash) {
+  std::mt19937 random(7);
+  std::string binary(64 * 1024, '\0');
+  for (char& byte : binary) byte = static_cast<char>(random());
+  const std::string missingAll[] = {"Application Information is Missing! Unable to load this file.",
+                                    "Power Mode Information is Missing! Unable to load this file.",
+                                    "Currency Mode Information is Missing! Unable to load this file."};
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool result;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"empty", "", false, {missingAll, missingAll + 3}},
+      {"binary", binary, false, {missingAll, missingAll + 3}},
+      {"carriage returns only", std::string(5000, '\r'), false, {missingAll, missingAll + 3}},
+      {"a line of 10,000 characters", kHeader + std::string(10000, 'P') + "\r\n", true, {}},
+      {"a header after a long line", std::string(10000, 'y') + "\r\n" + kHeader, true, {}},
+      {"a header past the 60th character", std::string(10000, ' ') + "[POWER]\r\nKW\r\n", false,
+       {missingAll, missingAll + 3}},
+      {"NUL bytes in a keyword", std::string("[APPLICATION]\r\nF\0AN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n1\r\n", 54), false,
+       {missingAll[0]}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.messages.clear();
+    EXPECT_EQ(Load(c.bytes), c.result);
+    EXPECT_EQ(MessageTexts(), c.messages);
+  }
+}
+
+TEST_F(ProjectFileReadTest, AVeryLargeFileIsReadLineByLine) {
+  const std::string path = TempFile("large.BFV");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << kHeader;
+    const std::string filler = "P001=A1-01=12;" + std::string(1010, ' ') + "\r\n";
+    for (int i = 0; i < 100 * 1024; ++i) out << filler;
+  }
+  ASSERT_GE(std::filesystem::file_size(path), 100u * 1024 * 1024);
+  EXPECT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+  EXPECT_EQ(Value(1), 12);
+}
+
+TEST_F(ProjectFileReadTest, FilesThatCannotBeReadShowTheSystemsText) {
+  const struct {
+    const char* name;
+    std::string path;
+    const char* text;
+  } cases[] = {
+      {"missing", TempFile("missing.BFV"), "System error 2"},
+      {"a folder", folder.string(), "System error 21"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.messages.clear();
+    EXPECT_FALSE(file.ReadProjectFile(c.path, tables.ParameterTable, ReadMode::Load));
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(fake.dialogs.messages[0].text, c.text);
+  }
+}
+
+TEST_F(ProjectFileReadTest, TheCurrencyOfTheFileSetsSymbolSubunitAndButton) {
+  const struct {
+    const char* mode;
+    const char* symbol;
+    const char* subunit;
+    RadioButton TMULTIP::*button;
+  } cases[] = {{"0", "€", "Cents", &TMULTIP::CUR001}, {"1", "$", "Cents", &TMULTIP::CUR002},
+               {"2", "£", "Pence", &TMULTIP::CUR003}, {"3", "Kr", "Kr/100", &TMULTIP::CUR004}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ASSERT_TRUE(Load(std::string("[APPLICATION]\r\nFAN\r\n[POWER]\r\nHP\r\n[CUSTOM CURRENCY]\r\nKr\r\n[CURRENCY MODE]\r\n") +
+                     c.mode + "\r\n"));
+    EXPECT_EQ(state.CurrencySymbol, c.symbol);
+    EXPECT_EQ(state.CurrencySubunit, c.subunit);
+    for (auto button : {&TMULTIP::CUR001, &TMULTIP::CUR002, &TMULTIP::CUR003, &TMULTIP::CUR004}) {
+      EXPECT_EQ((setup.*button).checked, button == c.button);
+    }
+    EXPECT_EQ(Stored("CS"), c.mode);
+  }
+}
+
+}  // namespace
+}  // namespace fvx::test

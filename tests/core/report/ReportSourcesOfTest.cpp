@@ -1,0 +1,77 @@
+#include "core/report/ReportSourcesOf.h"
+
+#include <gtest/gtest.h>
+
+#include "core/analysis/TFANFORM.h"
+#include "core/project/ParameterRegistration.h"
+#include "core/project/ParameterTables.h"
+#include "core/project/ProjectState.h"
+#include "core/report/EstimationReport.h"
+#include "core/setup/TMULTIP.h"
+#include "support/FakePlatform.h"
+
+namespace fvx {
+namespace {
+
+class ReportSourcesOfTest : public testing::Test {
+ protected:
+  ReportSourcesOfTest() {
+    RegisterParameters(tables, state, fake.platform);
+    setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
+    wizard = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);
+  }
+  std::string Text(const std::string& name) { return Prepared().Find(name)->text; }
+  bool Visible(const std::string& name) { return Prepared().Find(name)->visible; }
+  PreparedReport Prepared() { return EstimationReport().Prepare(state, ReportSourcesOf(*wizard, *setup, state)); }
+
+  test::FakePlatform fake;
+  ProjectState state;
+  ParameterTables tables;
+  std::unique_ptr<TMULTIP> setup;
+  std::unique_ptr<TFANFORM> wizard;
+};
+
+TEST_F(ReportSourcesOfTest, TheReportShowsWhatTheWizardShowsNow) {
+  wizard->FLD01A.text = "Cost per kWh :";
+  wizard->Power_Label.text = "kW";
+  wizard->LINE2.caption = "Outlet Damper";
+  wizard->LINE2.visible = false;
+  wizard->VALUE3_KWH.text = "12,345";
+  wizard->VALUE3.visible = true;
+  wizard->PAYBACKVALUE3.text = "Never";
+  wizard->Companyfor.text = "Acme";
+  wizard->EmailFor.text = "buyer@acme.example";
+  wizard->PROJECTNAME.text = "Q-9";
+  state.MotorPower = 75;
+  EXPECT_EQ(Text("FLD01"), "Cost per kWh :");
+  EXPECT_EQ(Text("MTRHP_FIELD"), "75.0 kW");
+  EXPECT_FALSE(Visible("COMPARE_SYSTEM_02"));
+  EXPECT_EQ(Text("ENERGY_03CS"), "12,345");
+  EXPECT_EQ(Text("SYSTEM_03_PAYBACK"), "Never");
+  EXPECT_EQ(Text("CUSTOMER_INFO_FIELD"), "Acme\n") << "the e-mail address is not printed";
+  EXPECT_EQ(Text("PROJECT_NO_FIELD"), "Q-9");
+}
+
+TEST_F(ReportSourcesOfTest, CompanyTextsAndCarbonChoiceComeFromTheSetup) {
+  setup->CompanyInfo.text = "Drives Inc.\r\n";
+  setup->PRBY.text = "Ann\r\n";
+  setup->CFP01.checked = false;
+  setup->CFP04.checked = true;
+  setup->CFPDES.text = "Hydro";
+  state.CarbonFactorCustom = 0.1;
+  state.CarbonFootprintWeight = 1;
+  EXPECT_EQ(Text("COMPANY_INFO_FIELD"), "Drives Inc.\r\n");
+  EXPECT_EQ(Text("PREPBY_INFO_FIELD"), "Ann\r\n");
+  EXPECT_EQ(Text("CO2SAVINGSLABEL"),
+            "Carbon Dioxide (CO2) savings estimation based on electricity produced from Hydro at 0.100 " +
+                setup->W02.caption + " of CO2/kWh");
+}
+
+TEST_F(ReportSourcesOfTest, PreparingSwitchesTheLetterheadOff) {
+  state.LetterheadPaper = true;
+  Prepared();
+  EXPECT_FALSE(state.LetterheadPaper);
+}
+
+}  // namespace
+}  // namespace fvx

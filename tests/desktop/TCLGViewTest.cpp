@@ -1,0 +1,133 @@
+// The company logo window over its model and Qt's decoders: caption and size, the preview of a
+// real picture, the warning for files that do not decode (the window stays open), and what OK
+// and Cancel answer.
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/project/ProjectState.h"
+#include "core/setup/TCLG.h"
+#include "desktop/setup/ImagePictureBox.h"
+#include "desktop/setup/TCLGView.h"
+#include "support/FakePlatform.h"
+
+using namespace fvx;
+
+class TCLGViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder;
+  test::FakePlatform fake;
+  ProjectState state;
+
+  QString Picture(const QString& name, const char* format) {
+    QImage image(400, 160, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    const QString path = folder.filePath(name);
+    if (!image.save(path, format)) qFatal("cannot write %s", qPrintable(path));
+    return path;
+  }
+  QString Junk(const QString& name, const QByteArray& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+    return path;
+  }
+  static bool Shows(const TCLGView& view) {
+    const auto* box = view.findChild<QLabel*>(QStringLiteral("LG1"));
+    return !box->pixmap().isNull();
+  }
+  static void Click(const TCLGView& view, const char* name) {
+    QTest::mouseClick(view.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+  }
+
+ private slots:
+  void init() {
+    fake.dialogs.messages.clear();
+    state = ProjectState{};
+  }
+
+  void showsTheLogoWithItsCaption() {
+    state.LogoFileName = Picture(QStringLiteral("shown.png"), "PNG").toStdString();
+    ImagePictureBox picture;
+    TCLG model(state, fake.platform, picture);
+    TCLGView view(model, picture);
+    view.show();
+    QCOMPARE(view.windowTitle(), QStringLiteral("Company Logo, Size 250 x 100 pixels"));
+    QCOMPARE(view.size(), QSize(357, 167));
+    QCOMPARE(view.findChild<QLabel*>(QStringLiteral("LG1"))->size(), QSize(250, 100));
+    QVERIFY(!(view.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(Shows(view));
+    QCOMPARE(view.findChild<QLabel*>(QStringLiteral("LG1"))->pixmap().size(), QSize(250, 100));
+    QVERIFY(state.LogoLoaded);
+  }
+
+  void selectingAFileAnswersAsItDecodes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("PNG") << Picture(QStringLiteral("logo.png"), "PNG") << true;
+    QTest::newRow("JPEG, upper-case extension") << Picture(QStringLiteral("logo.JPG"), "JPEG") << true;
+    QTest::newRow("JPEG as .jpeg") << Picture(QStringLiteral("logo.jpeg"), "JPEG") << true;
+    // Qt writes no GIF, so this one is a fixture.
+    QTest::newRow("GIF") << QStringLiteral(FERRAVIX_TEST_DATA "/setup/logo.gif") << true;
+    QTest::newRow("BMP") << Picture(QStringLiteral("logo.bmp"), "BMP") << true;
+    QTest::newRow("ICO") << Picture(QStringLiteral("logo.ico"), "ICO") << true;
+    QTest::newRow("damaged PNG") << Junk(QStringLiteral("broken.png"), QByteArray("\x89PNG\r\n\x1a\nrubbish", 16)) << false;
+    QTest::newRow("empty file") << Junk(QStringLiteral("empty.gif"), QByteArray()) << false;
+    QTest::newRow("unknown extension") << Picture(QStringLiteral("logo.tif"), "PNG") << false;
+    QTest::newRow("no metafile decoder") << Junk(QStringLiteral("logo.wmf"), QByteArray(64, '\0')) << false;
+  }
+  void selectingAFileAnswersAsItDecodes() {
+    QFETCH(QString, file);
+    QFETCH(bool, decodes);
+    state.LogoFileName = "/nowhere/old.png";
+    ImagePictureBox picture;
+    TCLG model(state, fake.platform, picture);
+    TCLGView view(model, picture);
+    view.show();
+    fake.dialogs.openFileAnswers.push_back(file.toStdString());
+    Click(view, "SpeedButton3");
+    QCOMPARE(Shows(view), decodes);
+    QCOMPARE(fake.dialogs.messages.size(), decodes ? std::size_t{0} : std::size_t{1});
+    if (!decodes) {
+      QCOMPARE(QString::fromStdString(fake.dialogs.messages[0].text),
+               QStringLiteral("Invalid graphic format, company logo not loaded !"));
+    }
+    QVERIFY(view.isVisible());
+    Click(view, "SpeedButton1");
+    QVERIFY(!view.isVisible());
+    QCOMPARE(state.LogoAccepted, decodes);
+    QCOMPARE(QString::fromStdString(state.LogoFileName), file);
+  }
+
+  void cancelAndEscapeRestoreTheName_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+  }
+  void cancelAndEscapeRestoreTheName() {
+    QFETCH(bool, escape);
+    state.LogoFileName = "/nowhere/old.png";
+    ImagePictureBox picture;
+    TCLG model(state, fake.platform, picture);
+    TCLGView view(model, picture);
+    view.show();
+    fake.dialogs.openFileAnswers.push_back(Picture(QStringLiteral("new.png"), "PNG").toStdString());
+    Click(view, "SpeedButton3");
+    if (escape) {
+      QTest::keyClick(&view, Qt::Key_Escape);
+    } else {
+      Click(view, "SpeedButton2");
+    }
+    QVERIFY(!view.isVisible());
+    QCOMPARE(state.LogoFileName, std::string("/nowhere/old.png"));
+    QVERIFY(!state.LogoAccepted);
+  }
+};
+
+QTEST_MAIN(TCLGViewTest)
+#include "TCLGViewTest.moc"

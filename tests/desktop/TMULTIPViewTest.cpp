@@ -1,0 +1,194 @@
+// The program setup window over its model: size and title, the page buttons, the locked units
+// and currency of an active project, OK against Cancel, the number-field filter and range check,
+// opening on a page, and the logo button's answer.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+#include "core/project/ParameterRegistration.h"
+#include "core/project/ParameterTables.h"
+#include "core/project/ProjectState.h"
+#include "core/setup/TMULTIP.h"
+#include "desktop/setup/TMULTIPView.h"
+#include "support/FakePlatform.h"
+
+using namespace fvx;
+
+class TMULTIPViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::FakePlatform> fake;
+  std::unique_ptr<ProjectState> state;
+  std::unique_ptr<ParameterTables> tables;
+  std::unique_ptr<TMULTIP> model;
+  std::unique_ptr<TMULTIPView> view;
+
+  template <typename Widget = QWidget>
+  Widget* Find(const char* name) {
+    auto* widget = view->findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget) qFatal("no widget %s", name);
+    return widget;
+  }
+  QString Stored(const char* subKey, const char* name) {
+    const auto value = fake->registry.ReadValue(std::string(SettingsKey) + "\\" + subKey, name);
+    return value ? QString::fromStdString(*value) : QStringLiteral("<missing>");
+  }
+  int Page() { return Find<QTabWidget>("PageControl1")->currentIndex(); }
+  void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
+  // Types into a number field as a user would, then leaves it with Enter.
+  void Type(const char* name, const QString& keys) {
+    auto* field = Find<QLineEdit>(name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, keys);
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+
+ private slots:
+  void init() {
+    fake = std::make_unique<test::FakePlatform>();
+    state = std::make_unique<ProjectState>();
+    tables = std::make_unique<ParameterTables>();
+    RegisterParameters(*tables, *state, fake->platform);
+    model = std::make_unique<TMULTIP>(*state, tables->ParameterTable, fake->platform);
+    model->Load_OPT2();
+    view = std::make_unique<TMULTIPView>(*model);
+  }
+  void cleanup() { view.reset(); }
+
+  void opensWithItsCaptionAndSize() {
+    view->show();
+    QCOMPARE(view->windowTitle(), QStringLiteral("Program Setup"));
+    QCOMPARE(view->size(), QSize(690, 472));
+    QCOMPARE(Find<QTabWidget>("PageControl1")->tabText(4), QStringLiteral("Report Layout"));
+    QCOMPARE(Find<QLineEdit>("DE90")->text(), QStringLiteral("0.768"));
+    QCOMPARE(Find<QLineEdit>("CURRCUSTOM")->maxLength(), 3);
+    QVERIFY(Find<QRadioButton>("HP")->isChecked());
+    QVERIFY(Find<QRadioButton>("CUR002")->isChecked());
+    QVERIFY(view->findChild<QLineEdit*>(QStringLiteral("VFDE90")) == nullptr);
+  }
+
+  void pageButtonsHideAtTheEnds() {
+    view->show();
+    QCOMPARE(Page(), 0);
+    QVERIFY(Find("GoBack_button")->isHidden());
+    QVERIFY(!Find("NextButton")->isHidden());
+    for (int i = 0; i < 4; ++i) Click("NextButton");
+    QCOMPARE(Page(), 4);
+    QVERIFY(Find("NextButton")->isHidden());
+    QVERIFY(!Find("GoBack_button")->isHidden());
+    Click("GoBack_button");
+    QCOMPARE(Page(), 3);
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    QCOMPARE(model->PageControl1.activePageIndex, 0);
+    QVERIFY(Find("GoBack_button")->isHidden());
+  }
+
+  void unitsAndCurrencyLockWhileAProjectIsActive_data() {
+    QTest::addColumn<bool>("active");
+    QTest::newRow("project active") << true;
+    QTest::newRow("no project") << false;
+  }
+  void unitsAndCurrencyLockWhileAProjectIsActive() {
+    QFETCH(bool, active);
+    state->ProjectActive = active;
+    view->show();
+    for (const char* name : {"PowerUnitsGroup", "CurrencyGroup"}) QCOMPARE(Find<QGroupBox>(name)->isEnabled(), !active);
+    for (const char* name : {"KW", "HP", "CUR001", "CUR004", "CURRCUSTOM"}) QCOMPARE(Find(name)->isEnabled(), !active);
+    Click("SelectBtn");
+    QCOMPARE(Stored("PROGRAM", "PS"), QStringLiteral("0"));
+    QCOMPARE(Stored("PROGRAM", "CS"), QStringLiteral("1"));
+  }
+
+  void okStoresAndCancelOnlyReachesTheProject_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << QByteArray("SelectBtn") << QStringLiteral("0.500") << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << QByteArray("cancel_button") << QStringLiteral("0.177") << int(QDialog::Rejected);
+  }
+  void okStoresAndCancelOnlyReachesTheProject() {
+    QFETCH(QByteArray, button);
+    QFETCH(QString, stored);
+    QFETCH(int, result);
+    view->show();
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(TMULTIP::PageEfficiency);
+    Type("DE50", QStringLiteral("0.5"));
+    Find<QCheckBox>("L3")->setChecked(true);
+    Click(button.constData());
+    QVERIFY(!view->isVisible());
+    QCOMPARE(view->result(), result);
+    QCOMPARE(Stored("EFF", "DE50"), stored);
+    QCOMPARE(Stored("PROGRAM", "L3"), result == QDialog::Accepted ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(tables->ParameterTable.Entry(26)->value, 0.5f);
+  }
+
+  void numberFieldsFilterKeysAndCheckTheirRange_data() {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("letters and minus are not typed") << QByteArray("DE90") << QStringLiteral("a-0.5x") << QStringLiteral("0.500") << 0;
+    QTest::newRow("above the maximum") << QByteArray("DE90") << QStringLiteral("1.5") << QStringLiteral("1.000") << 1;
+    QTest::newRow("oil takes 250") << QByteArray("CFPLBS3") << QStringLiteral("250") << QStringLiteral("250.00") << 0;
+    QTest::newRow("coal stops at 100") << QByteArray("CFPLBS1") << QStringLiteral("250") << QStringLiteral("100.000") << 1;
+  }
+  void numberFieldsFilterKeysAndCheckTheirRange() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    view->show();
+    Type(field.constData(), keys);
+    QCOMPARE(Find<QLineEdit>(field.constData())->text(), shown);
+    QCOMPARE(fake->dialogs.beeps, beeps);
+    QVERIFY(state->ProjectModified);
+  }
+
+  void opensOnTheChosenPageAndKeepsTheLastOne() {
+    model->SelectPage(TMULTIP::PageCarbonFootprint);
+    view->show();
+    QCOMPARE(Page(), TMULTIP::PageCarbonFootprint);
+    Click("NextButton");
+    Click("cancel_button");
+    view->show();
+    QCOMPARE(Page(), TMULTIP::PageReportLayout);
+    QVERIFY(Find("NextButton")->isHidden());
+  }
+
+  void theLogoButtonTakesAnAcceptedFile() {
+    fake->windows.onShow[WindowId::TCLG] = [this] {
+      state->LogoFileName = "/home/user/logo.png";
+      state->LogoAccepted = true;
+      return ModalResult::Ok;
+    };
+    view->show();
+    Find<QLineEdit>("LOGOFILEN")->setText(QStringLiteral("/old.png"));
+    Click("VIEWLOGO");
+    QCOMPARE(fake->windows.shown.size(), std::size_t{1});
+    QCOMPARE(Find<QLineEdit>("LOGOFILEN")->text(), QStringLiteral("/home/user/logo.png"));
+    QCOMPARE(Find<QLineEdit>("LOGOFILEN")->toolTip(), QStringLiteral("/home/user/logo.png"));
+  }
+
+  void memosKeepTheirLines() {
+    view->show();
+    auto* memo = Find<QPlainTextEdit>("CompanyInfo");
+    memo->setPlainText(QStringLiteral("ACME Fans\nMain Street 1"));
+    Click("SelectBtn");
+    QCOMPARE(Stored("USER", "CPINFO"), QStringLiteral("ACME Fans\r\nMain Street 1\r\n"));
+    memo->setPlainText(QString(300, QLatin1Char('x')));
+    QCOMPARE(memo->toPlainText().size(), 240);
+  }
+};
+
+QTEST_MAIN(TMULTIPViewTest)
+#include "TMULTIPViewTest.moc"

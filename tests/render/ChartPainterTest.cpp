@@ -1,0 +1,223 @@
+#include "render/ChartPainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "core/analysis/EnergyCharts.h"
+#include "core/project/ProjectState.h"
+
+namespace fvx {
+namespace {
+
+constexpr Separators kEnglish{'.', ','};
+
+QImage Render(const Chart& chart, QSize size = {1000, 600}, Separators separators = kEnglish) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::black);  // the painter must lay its own white background
+  QPainter painter(&image);
+  ChartPainter(separators).Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart);
+  return image;
+}
+
+// Pixels within `tolerance` of `colour` in every channel.
+int CountNear(const QImage& image, QColor colour, int tolerance = 24) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (std::abs(pixel.red() - colour.red()) <= tolerance && std::abs(pixel.green() - colour.green()) <= tolerance &&
+          std::abs(pixel.blue() - colour.blue()) <= tolerance) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+QRect BoundsOf(const QImage& image, QColor colour) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == colour) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+const QColor kLime(0, 255, 0), kBlue(0, 0, 255), kRed(255, 0, 0), kSilver(192, 192, 192), kWhite(255, 255, 255);
+
+// Cost along the flow steps (element 0 is 100 % flow): rising with flow, or falling.
+StepArray Ramp(double scale, bool rising = true) {
+  StepArray values{};
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const double step = static_cast<double>(rising ? 10 - k : k + 1);
+    values[k] = scale * step + scale;
+  }
+  return values;
+}
+
+class ChartPainterTest : public testing::Test {
+ protected:
+  ChartPainterTest() {
+    state.ApplicationCode = 1;
+    state.GraphType = 5;
+    state.StepYearCostVfdFan = Ramp(300);
+    state.StepYearCostDamper = Ramp(900);
+    state.StepYearCostVane = Ramp(900, false);  // crosses the damper, so neither hides the other
+    charts.PrepareGraphPage();
+  }
+  void SetView3D(bool on) {
+    charts.CheckBox1.checked = on;
+    charts.CheckBox1Click();
+  }
+  ProjectState state;
+  EnergyCharts charts{state};
+};
+
+TEST_F(ChartPainterTest, EveryStyleShowsItsSlotColoursIn2DAnd3D) {
+  for (bool view3D : {false, true}) {
+    SetView3D(view3D);
+    for (const Chart& chart : charts.Charts) {
+      SCOPED_TRACE(chart.name + (view3D ? " 3D" : " 2D"));
+      const QImage image = Render(chart);
+      EXPECT_GT(CountNear(image, kLime), 200);
+      EXPECT_GT(CountNear(image, kBlue), 200);
+      EXPECT_GT(CountNear(image, kRed), 200);
+      EXPECT_EQ(image.pixelColor(2, 2), kWhite);
+    }
+  }
+}
+
+TEST_F(ChartPainterTest, InactiveSlotIsNotPainted) {
+  state.ApplicationCode = 2;  // a pump has no inlet vane: slot 3, the blue one, is inactive
+  state.StepYearCostVfdPump = Ramp(300);
+  state.StepYearCostValve = Ramp(900);
+  charts.DrawCostGraph();
+  for (bool view3D : {false, true}) {
+    SetView3D(view3D);
+    for (const Chart& chart : charts.Charts) {
+      SCOPED_TRACE(chart.name + (view3D ? " 3D" : " 2D"));
+      const QImage image = Render(chart);
+      EXPECT_GT(CountNear(image, kLime), 200);
+      EXPECT_EQ(CountNear(image, kBlue, 60), 0);
+    }
+  }
+}
+
+TEST_F(ChartPainterTest, ChartWithoutDataShowsTitleAndAxesOnly) {
+  charts.ClearEnergyGraphs();  // titles stay, every series empty
+  for (const Chart& chart : charts.Charts) {
+    SCOPED_TRACE(chart.name);
+    const QImage image = Render(chart, {1000, 600});
+    for (QColor colour : {kLime, kBlue, kRed, QColor(0, 128, 0), QColor(255, 0, 255)}) {
+      EXPECT_EQ(CountNear(image, colour, 60), 0) << colour.name().toStdString();
+    }
+    const QImage titleBand = image.copy(0, 0, 1000, 40);
+    EXPECT_GT(CountNear(titleBand, Qt::black, 60), 50);
+    // The value axis stands at the plot's left edge: a long dark vertical run.
+    int longestRun = 0;
+    for (int x = 0; x < 300; ++x) {
+      int run = 0;
+      for (int y = 0; y < 600; ++y) {
+        run = CountNear(image.copy(x, y, 1, 1), Qt::black, 40) ? run + 1 : 0;
+        longestRun = std::max(longestRun, run);
+      }
+    }
+    EXPECT_GT(longestRun, 300);
+  }
+}
+
+TEST_F(ChartPainterTest, ThreeDimensionsAddDepthAndTheSilverWall) {
+  for (bool withData : {true, false}) {
+    if (!withData) charts.ClearEnergyGraphs();
+    for (const Chart& chart : charts.Charts) {
+      SCOPED_TRACE(chart.name + (withData ? " with data" : " empty"));
+      Chart flat = chart;
+      flat.view3D = false;
+      Chart oblique = chart;
+      oblique.orthogonal = true;
+      Chart turned = chart;
+      turned.orthogonal = false;
+      turned.rotation = 300;
+      const QImage flatImage = Render(flat), obliqueImage = Render(oblique), turnedImage = Render(turned);
+      EXPECT_NE(obliqueImage, turnedImage);
+      EXPECT_NE(flatImage, obliqueImage);
+      // Anti-aliased text gives a few silver pixels; the wall, bare in an empty chart, thousands.
+      EXPECT_LT(CountNear(flatImage, kSilver, 4), 1000);
+      if (!withData) {
+        EXPECT_GT(CountNear(obliqueImage, kSilver, 4), 8000);
+        EXPECT_GT(CountNear(turnedImage, kSilver, 4), 8000);
+      }
+    }
+  }
+}
+
+TEST_F(ChartPainterTest, DeeperChartsTakeMoreRoomForDepth) {
+  Chart chart = charts.Charts[4];
+  chart.depthPercent = 10;
+  const int shallow = CountNear(Render(chart), kSilver, 4);
+  chart.depthPercent = 60;
+  const int deep = CountNear(Render(chart), kSilver, 4);
+  EXPECT_GT(deep, shallow * 3);
+}
+
+TEST_F(ChartPainterTest, PatternsHatchTheFills) {
+  SetView3D(false);
+  for (std::size_t index : {0u, 2u, 4u}) {  // the styles with fills in 2D: area, horizontal bar, bar
+    const Chart solid = charts.Charts[index];
+    charts.BW.checked = true;
+    charts.BWClick();
+    const Chart hatched = charts.Charts[index];
+    charts.BW.checked = false;
+    charts.BWClick();
+    SCOPED_TRACE(solid.name);
+    const QImage solidImage = Render(solid), hatchedImage = Render(hatched);
+    // Hatch lines are black over the series colour: far more dark pixels, far fewer pure ones.
+    EXPECT_GT(CountNear(hatchedImage, Qt::black, 40), CountNear(solidImage, Qt::black, 40) + 2000);
+    EXPECT_LT(CountNear(hatchedImage, kRed, 0), CountNear(solidImage, kRed, 0));
+  }
+}
+
+TEST_F(ChartPainterTest, HorizontalBarsExchangeTheAxes) {
+  state.FanStepHours = {};
+  state.FanStepHours[0] = 8000;  // all hours at 100 % flow
+  charts.DrawHoursGraph();
+  SetView3D(false);
+  const QRect upright = BoundsOf(Render(charts.Charts[4]), kBlue);
+  const QRect lying = BoundsOf(Render(charts.Charts[2]), kBlue);
+  ASSERT_FALSE(upright.isEmpty());
+  ASSERT_FALSE(lying.isEmpty());
+  EXPECT_GT(upright.height(), upright.width() * 4);
+  EXPECT_GT(lying.width(), lying.height() * 4);
+  EXPECT_LT(lying.top(), 150);        // 100 % flow at the top of the vertical axis
+  EXPECT_GT(upright.left(), 600);     // 100 % flow at the right of the horizontal axis
+}
+
+TEST_F(ChartPainterTest, ScalesToSizeAndResolution) {
+  const Chart& chart = charts.Charts[4];
+  const QImage small = Render(chart, {640, 400});
+  QImage fine(1280, 800, QImage::Format_RGB32);
+  fine.setDotsPerMeterX(7559);  // 192 dpi
+  fine.setDotsPerMeterY(7559);
+  {
+    QPainter painter(&fine);
+    ChartPainter(kEnglish).Paint(painter, QRectF(0, 0, 1280, 800), chart);
+  }
+  for (QColor colour : {kLime, kBlue, kRed}) {
+    const double smallShare = CountNear(small, colour) / (640.0 * 400);
+    const double fineShare = CountNear(fine, colour) / (1280.0 * 800);
+    EXPECT_NEAR(fineShare / smallShare, 1.0, 0.15) << colour.name().toStdString();
+  }
+  // A thumbnail still holds its picture.
+  EXPECT_GT(CountNear(Render(chart, {120, 80}), kRed), 50);
+}
+
+TEST_F(ChartPainterTest, AxisNumbersFollowTheSeparators) {
+  const Chart& chart = charts.Charts[4];  // values up to 9,900: grouped labels
+  EXPECT_EQ(Render(chart, {1000, 600}, kEnglish), Render(chart, {1000, 600}, kEnglish));
+  EXPECT_NE(Render(chart, {1000, 600}, kEnglish), Render(chart, {1000, 600}, Separators{',', '.'}));
+}
+
+}  // namespace
+}  // namespace fvx

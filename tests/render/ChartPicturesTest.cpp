@@ -1,0 +1,81 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/analysis/EnergyCharts.h"
+#include "core/project/ProjectState.h"
+#include "render/GraphPictures.h"
+
+namespace fvx {
+namespace {
+
+class ChartPicturesTest : public testing::Test {
+ protected:
+  ChartPicturesTest() {
+    state.ApplicationCode = 1;
+    state.GraphType = 3;
+    state.TempDir = folder.path().toStdString();
+    state.StepYearCostVfdFan.fill(100);
+    state.FanStepHours.fill(800);
+    state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    charts.PrepareGraphPage();
+  }
+  QString Picture(int number) const { return QString::fromStdString(GraphPicturePath(state, number)); }
+
+  QTemporaryDir folder;
+  ProjectState state;
+  EnergyCharts charts{state};
+};
+
+TEST_F(ChartPicturesTest, WritesThreeVectorPicturesAndShowsTheCostGraphAgain) {
+  charts.DrawTimeGraph();
+  const GraphPicturesResult result = SaveGraphPictures(charts, state);
+  ASSERT_TRUE(result.ok);
+  for (int number = 1; number <= 3; ++number) {
+    SCOPED_TRACE(number);
+    EXPECT_EQ(QFileInfo(Picture(number)).fileName(), QStringLiteral("FVXGRAPH%1.svg").arg(number));
+    QSvgRenderer picture(Picture(number));
+    EXPECT_TRUE(picture.isValid());
+    EXPECT_GT(picture.defaultSize().width(), picture.defaultSize().height() * 2);
+  }
+  // Each picture holds its own graph, in the style of GraphType.
+  QFile cost(Picture(1)), hours(Picture(2));
+  ASSERT_TRUE(cost.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(hours.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(cost.readAll().contains("Annual Operating Cost / Fan Application"));
+  EXPECT_TRUE(hours.readAll().contains("Annual Hours of operation per percentage Flow Graph for Fans"));
+  EXPECT_EQ(charts.Charts[2].title.front(), "Annual Operating Cost / Fan Application");
+}
+
+TEST_F(ChartPicturesTest, UnwritableFolderIsReported) {
+  state.TempDir = (folder.path() + QStringLiteral("/missing")).toStdString();
+  const GraphPicturesResult result = SaveGraphPictures(charts, state);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.failedPicture, 1);
+  EXPECT_EQ(result.path, state.TempDir + "/FVXGRAPH1.svg");
+}
+
+TEST_F(ChartPicturesTest, FailureLeavesNoOlderPictureBehind) {
+  ASSERT_TRUE(SaveGraphPictures(charts, state).ok);
+  // A folder in the way of picture 2: picture 1 is renewed, 2 fails, and the old 3 must go.
+  ASSERT_TRUE(QFile::remove(Picture(2)));
+  ASSERT_TRUE(QDir().mkdir(Picture(2)));
+  const GraphPicturesResult result = SaveGraphPictures(charts, state);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.failedPicture, 2);
+  EXPECT_TRUE(QFileInfo::exists(Picture(1)));
+  EXPECT_FALSE(QFileInfo::exists(Picture(3)));
+  // The remaining steps are skipped: the step still holds the graph that failed.
+  EXPECT_EQ(charts.Charts[2].title.front(), "Annual Hours of operation per percentage Flow Graph for Fans");
+}
+
+TEST_F(ChartPicturesTest, GraphTypeOutOfRangeIsAFailure) {
+  state.GraphType = 0;
+  EXPECT_FALSE(SaveGraphPictures(charts, state).ok);
+}
+
+}  // namespace
+}  // namespace fvx
