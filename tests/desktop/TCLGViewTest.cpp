@@ -72,14 +72,18 @@ class TCLGViewTest : public QObject {
     QTest::newRow("PNG") << Picture(QStringLiteral("logo.png"), "PNG") << true;
     QTest::newRow("JPEG, upper-case extension") << Picture(QStringLiteral("logo.JPG"), "JPEG") << true;
     QTest::newRow("JPEG as .jpeg") << Picture(QStringLiteral("logo.jpeg"), "JPEG") << true;
-    // Qt writes no GIF, so this one is a fixture.
+    // Qt writes no GIF and no metafile, so these are fixtures.
     QTest::newRow("GIF") << QStringLiteral(FERRAVIX_TEST_DATA "/setup/logo.gif") << true;
     QTest::newRow("BMP") << Picture(QStringLiteral("logo.bmp"), "BMP") << true;
     QTest::newRow("ICO") << Picture(QStringLiteral("logo.ico"), "ICO") << true;
     QTest::newRow("damaged PNG") << Junk(QStringLiteral("broken.png"), QByteArray("\x89PNG\r\n\x1a\nrubbish", 16)) << false;
     QTest::newRow("empty file") << Junk(QStringLiteral("empty.gif"), QByteArray()) << false;
     QTest::newRow("unknown extension") << Picture(QStringLiteral("logo.tif"), "PNG") << false;
-    QTest::newRow("no metafile decoder") << Junk(QStringLiteral("logo.wmf"), QByteArray(64, '\0')) << false;
+    QTest::newRow("enhanced metafile") << QStringLiteral(FERRAVIX_TEST_DATA "/setup/logo.emf") << true;
+    QTest::newRow("Windows metafile") << QStringLiteral(FERRAVIX_TEST_DATA "/setup/logo.wmf") << true;
+    QTest::newRow("damaged enhanced metafile") << Junk(QStringLiteral("broken.emf"), QByteArray(64, '\x01')) << false;
+    QTest::newRow("damaged Windows metafile") << Junk(QStringLiteral("broken.wmf"), QByteArray(64, '\0')) << false;
+    QTest::newRow("PNG named as a metafile") << Picture(QStringLiteral("picture.wmf"), "PNG") << false;
   }
   void selectingAFileAnswersAsItDecodes() {
     QFETCH(QString, file);
@@ -102,6 +106,22 @@ class TCLGViewTest : public QObject {
     QVERIFY(!view.isVisible());
     QCOMPARE(state.LogoAccepted, decodes);
     QCOMPARE(QString::fromStdString(state.LogoFileName), file);
+  }
+
+  // Each fixture is a black rectangle on white, inset 10 units from a 250 x 100 frame.
+  void metafilesAreDrawn_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("enhanced") << QStringLiteral(FERRAVIX_TEST_DATA "/setup/logo.emf");
+    QTest::newRow("Windows") << QStringLiteral(FERRAVIX_TEST_DATA "/setup/logo.wmf");
+  }
+  void metafilesAreDrawn() {
+    QFETCH(QString, file);
+    ImagePictureBox picture;
+    QVERIFY(picture.LoadFromFile(file.toStdString()));
+    const QImage& image = picture.Picture();
+    QVERIFY(!image.isNull());
+    QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(Qt::black));
+    QCOMPARE(QColor(image.pixel(1, 1)), QColor(Qt::white));
   }
 
   void cancelAndEscapeRestoreTheName_data() {

@@ -1,6 +1,7 @@
 #pragma once
 // The company logo's picture box: decodes a picture file of the formats the logo window offers
-// and keeps the last one that decoded, ready for the preview.
+// (PNG, GIF, JPEG, BMP, ICO through Qt, EMF and WMF through the metafile decoder) and keeps the
+// last one that decoded, ready for the preview.
 #include <QImage>
 #include <string>
 

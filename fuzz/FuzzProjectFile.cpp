@@ -1,0 +1,45 @@
+// Feeds arbitrary bytes to the project file reader as a file's contents. The input's length picks
+// the mode (even: load, odd: test) and which of the first boxes are answered with Cancel, so the
+// seeds stay plain project files. After any read every parameter must still lie within its limits.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/analysis/FanFormCustomerPage.h"
+#include "core/project/ParameterRegistration.h"
+#include "core/project/ParameterTables.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectState.h"
+#include "core/setup/TMULTIP.h"
+#include "support/FakePlatform.h"
+
+namespace {
+
+void CheckLimits(const fvx::ParameterTable& table) {
+  for (int number = 1; number <= fvx::ParameterTable::kSlots; ++number) {
+    const fvx::ParameterEntry* entry = table.Entry(number);
+    if (entry != nullptr && !(entry->value >= entry->minimum && entry->value <= entry->maximum)) __builtin_trap();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fvx::test::FakePlatform fake;
+  for (std::size_t bit = 1; bit < 8; ++bit) {
+    fake.dialogs.answers.push_back((size >> bit) & 1 ? fvx::MessageAnswer::Cancel : fvx::MessageAnswer::Ok);
+  }
+  fvx::ProjectState state;
+  fvx::ParameterTables tables;
+  fvx::RegisterParameters(tables, state, fake.platform);
+  fvx::TMULTIP setup(state, tables.ParameterTable, fake.platform);
+  fvx::FanFormCustomerPage customer;
+  fvx::ProjectFile file(state, customer, setup, fake.platform);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const fvx::ReadMode mode = size % 2 == 0 ? fvx::ReadMode::Load : fvx::ReadMode::Test;
+  fvx::ParameterTable& table = mode == fvx::ReadMode::Load ? tables.ParameterTable : tables.ParameterCheckTable;
+  file.ReadProjectBytes(bytes, table, mode);
+  CheckLimits(table);
+  if (state.CurrencyMode < 0 || state.CurrencyMode > 3) __builtin_trap();
+  return 0;
+}
