@@ -5,6 +5,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "render/ChartFill.h"
 
@@ -47,14 +48,28 @@ double ChartSeriesPainter::CategorySpacing() const {
   return spacing > 0 ? spacing : (vertical ? projection_.height() : projection_.width()) / 10;
 }
 
-void ChartSeriesPainter::Paint() const {
-  int groupSize = 0;
-  for (const ChartSeries& series : chart_.series) groupSize += series.active ? 1 : 0;
-  int groupIndex = groupSize;
+// Back rows first. Flat areas would hide each other whole: there the largest goes first.
+std::vector<std::size_t> ChartSeriesPainter::PaintOrder() const {
+  std::vector<std::size_t> order;
   for (std::size_t index = chart_.series.size(); index-- > 0;) {
+    if (chart_.series[index].active) order.push_back(index);
+  }
+  if (chart_.kind == SeriesKind::Area && projection_.depth() == 0) {
+    const auto total = [this](std::size_t index) {
+      double sum = 0;
+      for (const ChartPoint& point : chart_.series[index].points) sum += point.y;
+      return sum;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return total(a) > total(b); });
+  }
+  return order;
+}
+
+void ChartSeriesPainter::Paint() const {
+  const std::vector<std::size_t> order = PaintOrder();
+  const int groupSize = static_cast<int>(order.size());
+  for (std::size_t index : order) {
     const ChartSeries& series = chart_.series[index];
-    if (!series.active) continue;
-    --groupIndex;
     const Row row = RowOf(index);
     switch (chart_.kind) {
       case SeriesKind::Area: PaintArea(series, row); break;
@@ -65,10 +80,17 @@ void ChartSeriesPainter::Paint() const {
         break;
       case SeriesKind::Point: PaintPoints(series, row); break;
       case SeriesKind::Bar:
-      case SeriesKind::HorizontalBar: PaintBars(series, row, groupIndex, groupSize); break;
+      case SeriesKind::HorizontalBar: PaintBars(series, row, GroupIndex(index), groupSize); break;
       case SeriesKind::FastLine: PaintPolyline(series, (row.front + row.back) / 2, series.lineWidth); break;
     }
   }
+}
+
+// The place of a series among the active ones, in slot order: its bar's place within a flow step.
+int ChartSeriesPainter::GroupIndex(std::size_t index) const {
+  int place = 0;
+  for (std::size_t before = 0; before < index; ++before) place += chart_.series[before].active ? 1 : 0;
+  return place;
 }
 
 void ChartSeriesPainter::PaintArea(const ChartSeries& series, Row row) const {

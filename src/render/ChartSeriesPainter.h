@@ -1,6 +1,8 @@
 #pragma once
 // Paints the active series of one chart in its style into the projected plot box: in 3D each
 // series on its own row of depth, slot 1 at the front; the back rows are painted first.
+#include <vector>
+
 #include "core/analysis/Chart.h"
 #include "render/ChartProjection.h"
 #include "render/ChartScale.h"
@@ -20,6 +22,8 @@ class ChartSeriesPainter {
     double front;
     double back;
   };
+  std::vector<std::size_t> PaintOrder() const;
+  int GroupIndex(std::size_t index) const;
   Row RowOf(std::size_t index) const;
   double X(double value) const;
   double Y(double value) const;

@@ -8,6 +8,7 @@
 
 #include "core/analysis/EnergyCharts.h"
 #include "core/project/NumberFormat.h"
+#include "core/report/EstimationReport.h"
 #include "core/project/ProjectState.h"
 #include "render/ChartPainter.h"
 
@@ -35,19 +36,15 @@ bool WritePicture(const Chart& chart, const Separators& separators, const QStrin
 
 }  // namespace
 
-std::string GraphPicturePath(const ProjectState& state, int number) {
-  return state.TempDir + "/FVXGRAPH" + std::to_string(number) + ".svg";
-}
-
 GraphPicturesResult SaveGraphPictures(EnergyCharts& charts, const ProjectState& state) {
   using Draw = void (EnergyCharts::*)();
   const Draw graphs[] = {&EnergyCharts::DrawCostGraph, &EnergyCharts::DrawHoursGraph, &EnergyCharts::DrawTimeGraph};
   for (int number = 1; number <= 3; ++number) {
     (charts.*graphs[number - 1])();
     const Chart* chart = charts.SelectedChart();
-    const std::string path = GraphPicturePath(state, number);
+    const std::string path = GraphPicturePath(state.TempDir, number);
     if (chart == nullptr || !WritePicture(*chart, SeparatorsOf(state), QString::fromStdString(path))) {
-      for (int stale = number; stale <= 3; ++stale) QFile::remove(QString::fromStdString(GraphPicturePath(state, stale)));
+      for (int stale = number; stale <= 3; ++stale) QFile::remove(QString::fromStdString(GraphPicturePath(state.TempDir, stale)));
       return {false, number, path};
     }
   }

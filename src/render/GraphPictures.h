@@ -14,9 +14,6 @@ struct GraphPicturesResult {
   std::string path;       // the picture that failed
 };
 
-// The picture files as the report reads them: number 1 ... 3.
-std::string GraphPicturePath(const ProjectState& state, int number);
-
 // Draws each graph and writes its picture; afterwards the step shows the cost graph again. On a
 // failure the later steps are skipped and the pictures not written this time are removed, so no
 // older picture can slip into a report.

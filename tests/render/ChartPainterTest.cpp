@@ -105,6 +105,17 @@ TEST_F(ChartPainterTest, InactiveSlotIsNotPainted) {
   }
 }
 
+TEST_F(ChartPainterTest, FlatAreasDoNotHideEachOther) {
+  // The usual order of costs: damper above vane above drive at every step.
+  state.StepYearCostVane = Ramp(600);
+  charts.DrawCostGraph();
+  SetView3D(false);
+  const QImage image = Render(charts.Charts[0]);
+  for (QColor colour : {kLime, kBlue, kRed}) {
+    EXPECT_GT(CountNear(image, colour), 5000) << colour.name().toStdString();  // far beyond a legend swatch
+  }
+}
+
 TEST_F(ChartPainterTest, ChartWithoutDataShowsTitleAndAxesOnly) {
   charts.ClearEnergyGraphs();  // titles stay, every series empty
   for (const Chart& chart : charts.Charts) {

@@ -7,6 +7,7 @@
 
 #include "core/analysis/EnergyCharts.h"
 #include "core/project/ProjectState.h"
+#include "core/report/EstimationReport.h"
 #include "render/GraphPictures.h"
 
 namespace fvx {
@@ -23,7 +24,7 @@ class ChartPicturesTest : public testing::Test {
     state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
     charts.PrepareGraphPage();
   }
-  QString Picture(int number) const { return QString::fromStdString(GraphPicturePath(state, number)); }
+  QString Picture(int number) const { return QString::fromStdString(GraphPicturePath(state.TempDir, number)); }
 
   QTemporaryDir folder;
   ProjectState state;

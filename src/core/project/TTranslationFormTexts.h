@@ -1,6 +1,6 @@
 #pragma once
 // The shared message table of the window TTranslationForm: the project file's messages and the
-// currency texts a loaded file sets.
+// currency texts a loaded file sets, and the texts of mail sending.
 #include "core/forms/TextTable.h"
 
 namespace fvx {
@@ -22,6 +22,12 @@ inline constexpr const char* kPoundSymbol = "IDS_12";
 inline constexpr const char* kCents = "IDS_13";
 inline constexpr const char* kPence = "IDS_14";
 inline constexpr const char* kHundredth = "IDS_15";
+// Mail sending: the message boxes, then the Simple MAPI result texts, code N under "IDS_" (20 + N).
+inline constexpr const char* kMailNotAvailable = "IDS_16";
+inline constexpr const char* kMailErrorStart = "IDS_17";
+inline constexpr const char* kMailErrorEnd = "IDS_18";
+inline constexpr const char* kMapiUnknown = "IDS_19";
+inline constexpr int kMapiFirstKey = 20;
 }  // namespace translation_texts
 
 const TextTable& TTranslationFormTexts();

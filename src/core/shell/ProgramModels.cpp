@@ -1,9 +1,16 @@
 #include "core/shell/ProgramModels.h"
 
+#include "core/project/InitializeProjectState.h"
 #include "core/project/ParameterRegistration.h"
 
 namespace fvx {
 namespace {
+
+ProjectState StartState(const System& system) {
+  ProjectState state;
+  InitializeProjectState(state, system);
+  return state;
+}
 
 ParameterTables RegisteredTables(ProjectState& state, Platform& platform) {
   ParameterTables tables;
@@ -13,14 +20,26 @@ ParameterTables RegisteredTables(ProjectState& state, Platform& platform) {
 
 }  // namespace
 
-ProgramModels::ProgramModels(Platform& platform, const std::vector<std::string>& arguments)
+ProgramModels::ProgramModels(Platform& platform, PictureBox& logoPicture, const std::vector<std::string>& arguments)
     : platform(platform),
+      state(StartState(platform.system)),
       loading(state, arguments),
       peers(*this),
       form1(state, platform, peers, TForm1Dialogs{welc, appsel2, guideIt, saveDialogMsg}),
       tables(RegisteredTables(state, platform)),
       aboutBox(state, platform.dialogs, platform.system),
+      multip(state, tables.ParameterTable, platform),
+      fanform(state, tables.ParameterTable, multip, platform),
+      calcrep(state, platform, fanform.Power_Label),
       welc(state, platform.registry),
-      saveDialogMsg(platform.windows) {}
+      clg(state, platform, logoPicture),
+      fm(state, platform),
+      grsel(state),
+      fm2(state, platform),
+      saveDialogMsg(platform.windows),
+      projectFile(state, fanform, multip, platform) {
+  fanform.UpdateStatusBar = [this] { form1.UpdateStatusBar(); };
+  fanform.SaveProject = [this] { form1.SavefilebuttonClick(); };
+}
 
 }  // namespace fvx

@@ -4,9 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/TFANFORM.h"
+#include "core/analysis/TGRSEL.h"
+#include "core/formulas/TFM.h"
+#include "core/formulas/TFM2.h"
 #include "core/platform/Platform.h"
 #include "core/project/ParameterTables.h"
+#include "core/project/ProjectFile.h"
 #include "core/project/ProjectState.h"
+#include "core/report/TCALCREP.h"
+#include "core/setup/TCLG.h"
+#include "core/setup/TMULTIP.h"
 #include "core/shell/ProgramPeers.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TAboutBox.h"
@@ -18,26 +26,39 @@
 
 namespace fvx {
 
+class PictureBox;
+
 class ProgramModels {
  public:
-  // `arguments` are the command line's file arguments, joined into one path by the splash.
-  ProgramModels(Platform& platform, const std::vector<std::string>& arguments);
+  // `logoPicture` is the company logo window's picture box; `arguments` are the command line's
+  // file arguments, joined into one path by the splash.
+  ProgramModels(Platform& platform, PictureBox& logoPicture, const std::vector<std::string>& arguments);
   ProgramModels(const ProgramModels&) = delete;
   ProgramModels& operator=(const ProgramModels&) = delete;
 
   Platform& platform;
+  // The shared state gets its start values and the system's separators before anything else.
   ProjectState state;
   TLOADING loading;
   ProgramPeers peers;
-  // Members are created in this order, which is the order the program creates its windows in;
-  // creating the main window registers the parameters.
+  // The windows, in the order the program creates them; creating the main window registers
+  // the parameters.
   TForm1 form1;
   ParameterTables tables;
   TAboutBox aboutBox;
+  TMULTIP multip;
+  TFANFORM fanform;
+  TCALCREP calcrep;
   TWelc welc;
+  TCLG clg;
   TAPPSEL2 appsel2;
+  TFM fm;
+  TGRSEL grsel;
   TGuideIt guideIt;
+  TFM2 fm2;
   TSaveDialogMsg saveDialogMsg;
+  // The project file, over the wizard's customer texts and the setup dialog's choices.
+  ProjectFile projectFile;
 };
 
 }  // namespace fvx

@@ -4,16 +4,28 @@
 
 namespace fvx {
 
-bool ProgramPeers::ReadProjectFile(const std::string& path, ReadMode mode) { return false; }
+bool ProgramPeers::ReadProjectFile(const std::string& path, ReadMode mode) {
+  ParameterTables& tables = models_.tables;
+  return models_.projectFile.ReadProjectFile(
+      path, mode == ReadMode::Test ? tables.ParameterCheckTable : tables.ParameterTable, mode);
+}
 
-bool ProgramPeers::WriteProjectFile(const std::string& path) { return false; }
+bool ProgramPeers::WriteProjectFile(const std::string& path) {
+  return models_.projectFile.WriteProjectFile(models_.tables.ParameterTable, path);
+}
 
-void ProgramPeers::Load_OPT() {}
+void ProgramPeers::Load_OPT() { models_.multip.Load_OPT(); }
 
-void ProgramPeers::Load_OPT2() {}
+void ProgramPeers::Load_OPT2() { models_.multip.Load_OPT2(); }
 
-void ProgramPeers::set_default_values() {}
+void ProgramPeers::set_default_values() { models_.fanform.set_default_values(); }
 
-std::string ProgramPeers::ProjectName() const { return {}; }
+std::string ProgramPeers::ProjectName() const { return models_.fanform.PROJECTNAME.text; }
+
+void ProgramPeers::SelectFirstFormulaPage(WindowId formulas) {
+  FormulaCalculator& calculator = formulas == WindowId::TFM2 ? static_cast<FormulaCalculator&>(models_.fm2)
+                                                             : static_cast<FormulaCalculator&>(models_.fm);
+  calculator.FMBOOK.activePageIndex = 0;
+}
 
 }  // namespace fvx

@@ -16,6 +16,7 @@ class ProgramPeers : public TForm1Peers {
   void Load_OPT2() override;
   void set_default_values() override;
   std::string ProjectName() const override;
+  void SelectFirstFormulaPage(WindowId formulas) override;
 
  private:
   ProgramModels& models_;

@@ -309,8 +309,13 @@ void TForm1::btnHomePageClick() {
 }
 
 void TForm1::About1Click() { platform_.windows.ShowModal(WindowId::TAboutBox); }
-void TForm1::FormularClick() { platform_.windows.ShowModal(WindowId::TFM); }
-void TForm1::formulas2Click() { platform_.windows.ShowModal(WindowId::TFM2); }
+void TForm1::FormularClick() { ShowFormulas(WindowId::TFM); }
+void TForm1::formulas2Click() { ShowFormulas(WindowId::TFM2); }
+
+void TForm1::ShowFormulas(WindowId formulas) {
+  peers_.SelectFirstFormulaPage(formulas);
+  platform_.windows.ShowModal(formulas);
+}
 
 void TForm1::NoProjectBox() {
   platform_.dialogs.Message(MessageKind::Information, Text(t::NoProject), MessageButtons::Ok);

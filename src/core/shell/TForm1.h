@@ -8,6 +8,7 @@
 #include "core/forms/Label.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Platform.h"
+#include "core/platform/Windows.h"
 #include "core/project/TReg.h"
 #include "core/shell/LinkLabel.h"
 
@@ -77,6 +78,7 @@ class TForm1 {
   // What a successful read of `path` leads to: the project open, its settings in effect, the wizard.
   void ProjectLoaded(const std::string& path);
   FileDialogRequest ProjectFileRequest(const char* verb) const;
+  void ShowFormulas(WindowId formulas);
   void NoProjectBox();
   void WriteRecentFiles();
 

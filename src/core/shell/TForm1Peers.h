@@ -3,6 +3,8 @@
 // models. The program's models answer it; tests script it.
 #include <string>
 
+#include "core/platform/Windows.h"
+
 namespace fvx {
 
 enum class ReadMode { Test, Load };
@@ -21,6 +23,8 @@ class TForm1Peers {
   virtual void set_default_values() = 0;
   // The wizard's project-name field.
   virtual std::string ProjectName() const = 0;
+  // Turns the formula window `formulas` (TFM or TFM2) to its first page.
+  virtual void SelectFirstFormulaPage(WindowId formulas) = 0;
 };
 
 }  // namespace fvx

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's model with its small dialogs over the fake platform, peers that record what
-// the project commands asked of them, and a private folder for project files that exist.
+// The main window's model with its small dialogs over the fake platform and recording peers, and
+// a private folder for project files that exist.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,43 +12,13 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TForm1.h"
-#include "core/shell/TForm1Peers.h"
+#include "core/shell/RecordingPeers.h"
 #include "core/shell/TGuideIt.h"
 #include "core/shell/TSaveDialogMsg.h"
 #include "core/shell/TWelc.h"
 #include "support/FakePlatform.h"
 
 namespace fvx::test {
-
-class RecordingPeers : public TForm1Peers {
- public:
-  bool ReadProjectFile(const std::string& path, ReadMode mode) override {
-    reads.push_back({path, mode});
-    if (mode == ReadMode::Load && readSucceeds) state->FileApplicationCode = fileApplicationCode;
-    return mode == ReadMode::Test ? testSucceeds : readSucceeds;
-  }
-  bool WriteProjectFile(const std::string& path) override {
-    writes.push_back(path);
-    if (writeSucceeds) std::ofstream(path) << "written";
-    return writeSucceeds;
-  }
-  void Load_OPT() override { ++loadOpt; }
-  void Load_OPT2() override { ++loadOpt2; }
-  void set_default_values() override { ++defaults; }
-  std::string ProjectName() const override { return projectName; }
-
-  struct Read {
-    std::string path;
-    ReadMode mode;
-  };
-  ProjectState* state = nullptr;
-  std::vector<Read> reads;
-  std::vector<std::string> writes;
-  bool testSucceeds = true, readSucceeds = true, writeSucceeds = true;
-  int fileApplicationCode = 1;
-  int loadOpt = 0, loadOpt2 = 0, defaults = 0;
-  std::string projectName;
-};
 
 class ShellTest : public ::testing::Test {
  protected:

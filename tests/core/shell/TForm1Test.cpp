@@ -490,6 +490,7 @@ TEST_F(TForm1Test, ToolsAndHelpCommandsReachTheirWindowsAndServices) {
   form1.formulas2Click();
   form1.About1Click();
   EXPECT_EQ(fake.windows.shown, (std::vector<WindowId>{WindowId::TFM, WindowId::TFM2, WindowId::TAboutBox}));
+  EXPECT_EQ(peers.firstPages, (std::vector<WindowId>{WindowId::TFM, WindowId::TFM2}));
   form1.HelpLargeButton1Click();
   form1.GetHelp("STEP4");
   EXPECT_EQ(fake.help.topics, (std::vector<std::string>{"HLP_CONTENTS", "STEP4"}));

@@ -1,0 +1,37 @@
+#pragma once
+// The platform bundle of the desktop program: the widget-based services of this folder over the
+// Qt services of the platform library.
+#include <string>
+
+#include "core/platform/Mail.h"
+#include "core/platform/Platform.h"
+#include "desktop/platform/WidgetDialogs.h"
+#include "desktop/platform/WidgetHelp.h"
+#include "desktop/platform/WidgetWindows.h"
+#include "platform/QSettingsRegistry.h"
+#include "platform/QtShell.h"
+#include "platform/QtSystem.h"
+
+namespace fvx {
+
+// Until a mail service is built in, the report's e-mail command says it is not available.
+class NoMail : public Mail {
+ public:
+  bool Available() const override { return false; }
+  int Send(const MailMessage&) override { return 2; }  // Simple MAPI's general failure
+};
+
+struct DesktopPlatform {
+  explicit DesktopPlatform(const std::string& programTitle) : dialogs(programTitle), windows(dialogs) {}
+
+  WidgetDialogs dialogs;
+  WidgetWindows windows;
+  QSettingsRegistry registry;
+  QtShell shell;
+  NoMail mail;
+  WidgetHelp help;
+  QtSystem system;
+  Platform platform{dialogs, windows, registry, shell, mail, help, system};
+};
+
+}  // namespace fvx

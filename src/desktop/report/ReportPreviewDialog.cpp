@@ -1,0 +1,119 @@
+#include "desktop/report/ReportPreviewDialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/report/ReportPreviewTexts.h"
+#include "render/ReportPainter.h"
+#include "render/ReportPictures.h"
+#include "render/ReportPrinter.h"
+
+namespace fvx {
+namespace {
+
+QString Text(const char* key) { return QString::fromStdString(ReportPreviewTexts().Text(key)); }
+
+constexpr double WholePage = 0;
+constexpr double PageWidth = -1;
+const double ZoomSteps[] = {WholePage, PageWidth, 0.5, 0.75, 1.0, 1.5, 2.0};
+
+}  // namespace
+
+ReportPreviewDialog::ReportPreviewDialog(const PreparedReport& report, QWidget* parent)
+    : QDialog(parent), report_(report), printer_(QPrinter::HighResolution) {
+  pictures_ = std::make_unique<ReportPictures>(report_);
+  painter_ = std::make_unique<ReportPainter>(report_, *pictures_);
+  setWindowTitle(Text("IDS_0"));
+  printer_.setPageSize(QPageSize(QPageSize::Letter));
+  scroll_ = new QScrollArea;
+  scroll_->setAlignment(Qt::AlignCenter);
+  scroll_->setBackgroundRole(QPalette::Dark);
+  pageView_ = new QLabel;
+  scroll_->setWidget(pageView_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildToolBar());
+  layout->addWidget(scroll_, 1);
+  resize(900, 1000);
+  Redraw();
+}
+
+ReportPreviewDialog::~ReportPreviewDialog() = default;
+
+QWidget* ReportPreviewDialog::BuildToolBar() {
+  auto* bar = new QWidget;
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto button = [&](const char* key, auto handler) {
+    auto* push = new QPushButton(Text(key));
+    connect(push, &QPushButton::clicked, this, handler);
+    row->addWidget(push);
+    return push;
+  };
+  button("IDS_1", [this] { Print(); })->setObjectName(QStringLiteral("print"));
+  button("IDS_2", [this] { QPageSetupDialog(&printer_, this).exec(); });
+  zoomBox_ = new QComboBox;
+  zoomBox_->setToolTip(Text("IDS_5"));
+  for (double zoom : ZoomSteps)
+    zoomBox_->addItem(zoom == WholePage   ? Text("IDS_3")
+                      : zoom == PageWidth ? Text("IDS_4")
+                                          : QStringLiteral("%1%").arg(qRound(zoom * 100)),
+                      zoom);
+  connect(zoomBox_, &QComboBox::activated, this, [this](int index) { SetZoom(zoomBox_->itemData(index).toDouble()); });
+  row->addWidget(zoomBox_);
+  button("IDS_6", [this] { ShowPage(0); });
+  button("IDS_7", [this] { ShowPage(page_ - 1); });
+  pageNumber_ = new QLabel;
+  row->addWidget(pageNumber_);
+  button("IDS_8", [this] { ShowPage(page_ + 1); });
+  button("IDS_9", [this] { ShowPage(painter_->PageCount() - 1); });
+  row->addStretch(1);
+  button("IDS_11", [this] { accept(); });
+  return bar;
+}
+
+void ReportPreviewDialog::ShowPage(int page) {
+  page_ = std::clamp(page, 0, painter_->PageCount() - 1);
+  Redraw();
+}
+
+void ReportPreviewDialog::SetZoom(double zoom) {
+  zoom_ = zoom;
+  Redraw();
+}
+
+double ReportPreviewDialog::EffectiveZoom() const {
+  if (zoom_ > 0) return zoom_;
+  QSize room = scroll_->viewport()->size() - QSize(8, 8);
+  double widthZoom = room.width() / (report_page::WidthMm / 25.4 * logicalDpiX());
+  double heightZoom = room.height() / (report_page::HeightMm / 25.4 * logicalDpiY());
+  return std::max(0.1, zoom_ == WholePage ? std::min(widthZoom, heightZoom) : widthZoom);
+}
+
+void ReportPreviewDialog::Redraw() {
+  int dpi = std::max(10, qRound(logicalDpiX() * EffectiveZoom()));
+  QPixmap page = QPixmap::fromImage(painter_->PageImage(page_, dpi));
+  page.setDevicePixelRatio(1.0);
+  pageView_->setPixmap(page);
+  pageView_->resize(page.size());
+  pageNumber_->setText(Text("IDS_10").arg(page_ + 1).arg(painter_->PageCount()));
+}
+
+void ReportPreviewDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (zoom_ <= 0) Redraw();
+}
+
+void ReportPreviewDialog::Print() {
+  QPrintDialog dialog(&printer_, this);
+  dialog.setMinMax(1, painter_->PageCount());
+  if (dialog.exec() == QDialog::Accepted) PrintPreparedReport(report_, printer_);
+}
+
+}  // namespace fvx

@@ -1,0 +1,61 @@
+#include "desktop/shell/TAboutBoxView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/shell/TAboutBox.h"
+#include "core/shell/TAboutBoxTexts.h"
+#include "desktop/platform/QtConversions.h"
+#include "desktop/shell/GuardedApplication.h"
+#include "desktop/shell/ShellResources.h"
+#include "desktop/shell/TLink.h"
+
+namespace fvx {
+namespace {
+
+constexpr int kWidth = 500;
+constexpr int kHeight = 338;
+
+}  // namespace
+
+TAboutBoxView::TAboutBoxView(TAboutBox& model, Shell& shell, QWidget* parent)
+    : QDialog(parent), model_(model), version_(new QLabel(this)), url_(new TLink(&shell, this)) {
+  setObjectName(QStringLiteral("TAboutBox"));
+  setFixedSize(kWidth, kHeight);
+  GuardedApplication::InstallErrorHandler([&model](const std::string& message) { model.ApplicationException(message); });
+
+  auto* picture = new QLabel(this);
+  picture->setPixmap(ShellPicture(QStringLiteral("about"), QSize(kWidth, 130)));
+  version_->setObjectName(QStringLiteral("Version"));
+  url_->setObjectName(QStringLiteral("URL"));
+  auto* tagline = new QLabel(Q(TAboutBoxTexts().Text(about_text::Tagline)), this);
+  tagline->setWordWrap(true);
+  auto* close = new QPushButton(Q(TAboutBoxTexts().Text(about_text::Close)), this);
+  close->setObjectName(QStringLiteral("OKButton"));
+  close->setDefault(true);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* text = new QVBoxLayout;
+  text->setContentsMargins(24, 12, 24, 16);
+  text->addWidget(version_);
+  text->addWidget(tagline);
+  text->addWidget(url_, 0, Qt::AlignLeft);
+  text->addStretch();
+  text->addWidget(close, 0, Qt::AlignRight);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(picture);
+  layout->addLayout(text);
+}
+
+void TAboutBoxView::showEvent(QShowEvent* event) {
+  model_.FormShow();
+  setWindowTitle(Q(model_.Caption));
+  version_->setText(Q(model_.Version.text));
+  url_->setText(Q(model_.URL.caption));
+  url_->URL = Q(model_.URL.URL);
+  QDialog::showEvent(event);
+}
+
+}  // namespace fvx

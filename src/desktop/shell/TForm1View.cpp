@@ -1,0 +1,226 @@
+#include "desktop/shell/TForm1View.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/shell/TForm1.h"
+#include "core/shell/TForm1Texts.h"
+#include "desktop/platform/QtConversions.h"
+#include "desktop/shell/ShellResources.h"
+#include "desktop/shell/TLink.h"
+
+namespace fvx {
+namespace {
+
+namespace t = form1_text;
+
+constexpr int kClientWidth = 1000;
+constexpr int kClientHeight = 700;
+constexpr int kTimer1Interval = 10;
+
+QString Text(const char* key) { return Q(TForm1Texts().Text(key)); }
+
+// A path shown as a menu item: "&" would otherwise be read as a mnemonic.
+QString MenuText(const std::string& path) { return Q(path).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// The background picture, stretched over the client area whatever its size.
+class Background : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture_.deviceIndependentSize().toSize() != size()) {
+      picture_ = ShellPicture(QStringLiteral("background"), size());
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
+}  // namespace
+
+TForm1View::TForm1View(TForm1& model, Shell& shell, QWidget* parent)
+    : QMainWindow(parent), model_(model), timer1_(new QTimer(this)) {
+  setObjectName(QStringLiteral("TForm1"));
+  timer1_->setSingleShot(true);
+  timer1_->setInterval(kTimer1Interval);
+  connect(timer1_, &QTimer::timeout, this, [this] {
+    model_.Timer1Timer();
+    Refresh();
+  });
+  BuildMenus();
+  BuildToolBar();
+  BuildCentre(shell);
+  BuildStatusBar();
+  resize(kClientWidth, kClientHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  Refresh();
+}
+
+QAction* TForm1View::Command(const char* name, const char* textKey, void (TForm1::*handler)()) {
+  auto* action = new QAction(Text(textKey), this);
+  action->setObjectName(QString::fromLatin1(name));
+  connect(action, &QAction::triggered, this, [this, handler] {
+    (model_.*handler)();
+    Refresh();
+  });
+  return action;
+}
+
+void TForm1View::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("BarManagerBar2"));
+  bar->setAccessibleName(Text(t::MenuBarName));
+
+  QMenu* file = bar->addMenu(Text(t::FileMenu));
+  file->setObjectName(QStringLiteral("dxBarSubItem1"));
+  file->addAction(Command("NewProject", t::NewProject, &TForm1::NewProjectClick));
+  file->addSeparator();
+  QAction* open = Command("OpenProject", t::OpenProject, &TForm1::OpenfilebuttonClick);
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  QAction* save = Command("SaveLargeButton", t::SaveProject, &TForm1::SavefilebuttonClick);
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  file->addActions({open, save, Command("SaveAsLargeButton1", t::SaveAs, &TForm1::SaveAsLargeButton1Click)});
+  file->addSeparator();
+  file->addAction(Command("dxBarButton1", t::CloseProject, &TForm1::CloseProjectClick));
+  file->addSeparator();
+  file->addAction(Command("PropertiesLargeButton1", t::ProgramSetup, &TForm1::PropertiesClick));
+  file->addSeparator();
+  for (int i = 0; i < TForm1::RecentCount; ++i) {
+    QAction* entry = file->addAction(QString());
+    entry->setObjectName(QStringLiteral("HIS%1").arg(i + 1));
+    connect(entry, &QAction::triggered, this, [this, i] {
+      model_.HISClick(i + 1);
+      Refresh();
+    });
+    recent_[i] = entry;
+  }
+  file->addSeparator();
+  QAction* exit = file->addAction(Text(t::Exit));
+  exit->setObjectName(QStringLiteral("dxBarButton7"));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* estimation = bar->addMenu(Text(t::EstimationMenu));
+  estimation->setObjectName(QStringLiteral("dxBarSubItem2"));
+  estimation->addAction(Command("FanApplication", t::FanApplication, &TForm1::FAN_ANALYSISClick));
+  estimation->addAction(Command("PumpApplication", t::PumpApplication, &TForm1::PUMP_ANALYSISClick));
+
+  QMenu* tools = bar->addMenu(Text(t::ToolsMenu));
+  tools->setObjectName(QStringLiteral("siTools"));
+  tools->addAction(Command("BtnCalc", t::Calculator, &TForm1::BtnCalcClick));
+  tools->addSeparator();
+  tools->addAction(Command("Formulas", t::FormulasEnglish, &TForm1::FormularClick));
+  tools->addAction(Command("formulas2", t::FormulasMetric, &TForm1::formulas2Click));
+
+  QMenu* help = bar->addMenu(Text(t::HelpMenu));
+  help->setObjectName(QStringLiteral("siHelp"));
+  QAction* contents = Command("HelpLargeButton1", t::HelpContents, &TForm1::HelpLargeButton1Click);
+  contents->setShortcut(QKeySequence(Qt::Key_F1));
+  contents->setShortcutContext(Qt::ApplicationShortcut);
+  help->addAction(contents);
+  help->addSeparator();
+  help->addAction(Command("btnHomePage", t::VisitWeb, &TForm1::btnHomePageClick));
+  help->addSeparator();
+  help->addAction(Command("btnAboutUs", t::About, &TForm1::About1Click));
+}
+
+void TForm1View::BuildToolBar() {
+  QToolBar* bar = addToolBar(Text(t::ToolBarName));
+  bar->setObjectName(QStringLiteral("BarManagerBar1"));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  bar->setIconSize(QSize(32, 32));
+  bar->setContextMenuPolicy(Qt::PreventContextMenu);
+  const struct {
+    QAction* action;
+    const char* picture;
+  } buttons[] = {{findChild<QAction*>(QStringLiteral("NewProject")), "tool-new"},
+                 {findChild<QAction*>(QStringLiteral("OpenProject")), "tool-open"},
+                 {findChild<QAction*>(QStringLiteral("SaveLargeButton")), "tool-save"},
+                 {Command("ActiveLargeButton1", t::ActiveProject, &TForm1::ActiveLargeButton1Click), "tool-active"}};
+  for (const auto& button : buttons) {
+    button.action->setIcon(QIcon(ShellPicture(QString::fromLatin1(button.picture), QSize(32, 32))));
+    bar->addAction(button.action);
+  }
+}
+
+void TForm1View::BuildCentre(Shell& shell) {
+  auto* centre = new Background(this);
+  centre->setObjectName(QStringLiteral("Image1"));
+  url_ = new TLink(&shell, centre);
+  url_->setObjectName(QStringLiteral("URL"));
+  url_->setToolTip(Text(t::LinkHint));
+  auto* layout = new QVBoxLayout(centre);
+  layout->addStretch();
+  layout->addWidget(url_, 0, Qt::AlignLeft | Qt::AlignBottom);
+  setCentralWidget(centre);
+}
+
+void TForm1View::BuildStatusBar() {
+  statusPanel1_ = new QLabel(this);
+  statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
+  statusPanel1_->setFixedSize(369, 22);
+  statusPanel3_ = new QLabel(this);
+  statusPanel3_->setObjectName(QStringLiteral("StatusPanel3"));
+  statusPanel3_->setFixedSize(95, 22);
+  statusPanel3_->setAlignment(Qt::AlignCenter);
+  statusBar()->addWidget(statusPanel1_);
+  statusBar()->addWidget(statusPanel3_);
+  statusBar()->setSizeGripEnabled(false);
+}
+
+void TForm1View::Refresh() {
+  setWindowTitle(Q(model_.Caption));
+  statusPanel1_->setText(Q(model_.StatusPanel1.text));
+  statusPanel3_->setText(Q(model_.StatusPanel3.text));
+  statusPanel3_->setStyleSheet(QStringLiteral("color: %1;").arg(ToQColor(model_.StatusPanel3.colour).name()));
+  for (int i = 0; i < TForm1::RecentCount; ++i) {
+    recent_[i]->setText(MenuText(model_.HIS[i].caption));
+    recent_[i]->setVisible(model_.HIS[i].visible);
+  }
+  url_->setText(Q(model_.URL.caption));
+  url_->URL = Q(model_.URL.URL);
+  url_->HoverColor = ToQColor(model_.URL.HoverColor);
+}
+
+void TForm1View::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // After the window is on screen, so that a project opened now shows its wizard above it.
+  QTimer::singleShot(0, this, &TForm1View::FormShow);
+}
+
+void TForm1View::FormShow() {
+  model_.FormShow();
+  Refresh();
+  if (model_.Timer1Enabled) timer1_->start();
+}
+
+void TForm1View::closeEvent(QCloseEvent* event) {
+  if (model_.FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+  Refresh();
+}
+
+}  // namespace fvx

@@ -1,0 +1,66 @@
+#include "desktop/shell/TSaveDialogMsgView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "core/shell/TSaveDialogMsg.h"
+#include "core/shell/TSaveDialogMsgTexts.h"
+#include "desktop/platform/QtConversions.h"
+
+namespace fvx {
+namespace {
+
+namespace t = savedialog_text;
+
+QString Text(const char* key) { return Q(TSaveDialogMsgTexts().Text(key)); }
+
+}  // namespace
+
+TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent)
+    : QDialog(parent), model_(model), message1_(new QLabel(this)) {
+  setObjectName(QStringLiteral("TSaveDialogMsg"));
+  setWindowTitle(Text(t::Caption));
+  setFixedSize(464, 111);
+  message1_->setObjectName(QStringLiteral("Message1"));
+  auto* icon = new QLabel(this);
+  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+  auto* top = new QHBoxLayout;
+  top->addWidget(icon);
+  top->addWidget(message1_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  const struct {
+    const char* name;
+    const char* caption;
+    void (TSaveDialogMsg::*handler)();
+  } answers[] = {{"YesButton", t::Yes, &TSaveDialogMsg::YesButtonClick},
+                 {"NoButton", t::No, &TSaveDialogMsg::NoButtonClick},
+                 {"CancelButton", t::Cancel, &TSaveDialogMsg::CancelButtonClick}};
+  for (const auto& answer : answers) {
+    auto* button = new QPushButton(Text(answer.caption), this);
+    button->setObjectName(QString::fromLatin1(answer.name));
+    const auto handler = answer.handler;
+    connect(button, &QPushButton::clicked, this, [this, handler] { Run(handler); });
+    buttons->addWidget(button);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(buttons);
+}
+
+void TSaveDialogMsgView::Run(void (TSaveDialogMsg::*handler)()) {
+  (model_.*handler)();
+  done(static_cast<int>(model_.Result));
+}
+
+void TSaveDialogMsgView::showEvent(QShowEvent* event) {
+  model_.FormShow();
+  message1_->setText(Q(model_.Message1.text));
+  QDialog::showEvent(event);
+}
+
+}  // namespace fvx

@@ -1,0 +1,44 @@
+#include "core/shell/ProgramModels.h"
+
+#include <gtest/gtest.h>
+
+#include "core/setup/PictureBox.h"
+#include "support/FakePlatform.h"
+
+namespace fvx::test {
+namespace {
+
+class NoPicture : public PictureBox {
+ public:
+  bool LoadFromFile(const std::string&) override { return false; }
+};
+
+TEST(ProgramModels, StartsInTheProgramsOrderAndWiresTheMainWindowToTheOtherModels) {
+  FakePlatform fake;
+  fake.system.decimal = ',';
+  fake.system.thousand = '.';
+  NoPicture logo;
+  ProgramModels models(fake.platform, logo, {"/nonexistent/My", "Project.BFV"});
+
+  EXPECT_EQ(models.state.ParameterCount, 78) << "the parameters are registered";
+  EXPECT_EQ(models.state.DecimalChar, ',') << "the separators are read before any window";
+  EXPECT_EQ(models.state.CommandLineFile, "/nonexistent/My Project.BFV");
+  EXPECT_EQ(models.state.CurrencySymbol, "$");
+
+  models.form1.FormShow();
+  EXPECT_TRUE(models.form1.Timer1Enabled) << "no such file: the welcome screen instead";
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+  EXPECT_EQ(models.form1.StatusPanel1.text, "Project Name: <No Name>");
+
+  models.fanform.PROJECTNAME.text = "Boiler feed pump";
+  models.form1.UpdateStatusBar();
+  EXPECT_EQ(models.form1.StatusPanel1.text, "Project Name: Boiler feed pump");
+
+  models.fm2.FMBOOK.activePageIndex = 3;
+  models.form1.formulas2Click();
+  EXPECT_EQ(models.fm2.FMBOOK.activePageIndex, 0);
+  EXPECT_EQ(fake.windows.shown.back(), WindowId::TFM2);
+}
+
+}  // namespace
+}  // namespace fvx::test
