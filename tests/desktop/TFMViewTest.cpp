@@ -225,6 +225,17 @@ class TFMViewTest : public QObject {
     QCOMPARE(poles->text(), QStringLiteral("6"));
   }
 
+  void aDecimalCommaLocaleTypesItsOwnForm() {
+    state.DecimalChar = ',';
+    state.ThousandChar = '.';
+    Open(QStringLiteral("TFM"));
+    QCOMPARE(Field(QStringLiteral("F1"))->text(), QStringLiteral("1.000,00"));
+    Type(QStringLiteral("F1"), QStringLiteral("2000,5"));
+    QTest::keyClick(Field(QStringLiteral("F1")), Qt::Key_Tab);
+    QCOMPARE(Field(QStringLiteral("F1"))->text(), QStringLiteral("2.000,50"));
+    QCOMPARE(Result(QStringLiteral("FANHP")), QStringLiteral("3.19  HP"));
+  }
+
   void aLongShownValueStaysWholeAndCanBeShortened() {
     Open(QStringLiteral("TFM"));
     NumberLineEdit* flow = Field(QStringLiteral("F1"));
