@@ -25,7 +25,7 @@ std::string Text(const char* key) { return TFANFORMTexts().Text(key); }
 }  // namespace
 
 void TFANFORM::InitialiseCaptions() {
-    NOTE1.text = Text(t::Note1);
+  NOTE1.text = Text(t::Note1);
   NOTE2.text = Text(t::Note2);
   NOTE3.text = Text(t::Note3);
   for (Button* reset : {&ResetStep1, &BitBtn19}) reset->caption = Text(t::ResetButton);
@@ -60,8 +60,6 @@ void TFANFORM::InitialiseCaptions() {
   Incentive02.caption = Text(t::YearlyIncentive);
   CBFP_SELECT.caption = Text(t::IncludeCarbonFootprint);
   WeightLabel.text = Text(t::WeightDesign);
-  SelectionGraphType.items = {Text(t::GraphCost), Text(t::GraphHours), Text(t::GraphTime)};
-  SelectionGraphType.itemIndex = 0;
 }
 
 std::array<Edit*, 21> TFANFORM::NumericFields() {
@@ -86,11 +84,14 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
 
 // ---- Window events
 
+// The incentive kind is shown before anything is computed: the paybacks depend on it, and the
+// first results shown must be those of this project's kind.
 void TFANFORM::FormShow() {
   ShowUnitLabels();
   RefreshCustomerNote();
   PageControl1.activePageIndex = PageCustomer;
   if (state_.WizardReady) set_fields(0);
+  ShowIncentiveAndCarbonChoice();
   DRIVEEFF.text = FormatGrouped(state_, 2, state_.EfficiencyCurves[CurveVFDE][0] * 100);
   RefreshDutyDisplay();
   SetCaption();
@@ -98,9 +99,7 @@ void TFANFORM::FormShow() {
     ComputeEnergy(state_.ApplicationCode);
     ShowEnergyResults(state_.ApplicationCode);
   }
-  SelectionGraphType.itemIndex = 0;
-  Charts.DrawSelectedGraph(SelectionGraphType.itemIndex);
-  ShowIncentiveAndCarbonChoice();
+  Charts.PrepareGraphPage();
 }
 
 void TFANFORM::FormActivate() {
@@ -206,7 +205,7 @@ bool TFANFORM::DutyTotalValid() {
 void TFANFORM::RefreshDutyDisplay() {
   const int total = DutyTotal();
   const bool complete = total == 100;
-  DutyBarColour = complete ? colours::Blue : colours::Red;
+  Charts.SetDutyBarsValid(complete);
   Label50.text = FormatGrouped(state_, 0, total) + "%";
   Label50.colour = complete ? colours::Black : colours::Red;
   LabelMustEqual100.visible = !complete;
@@ -250,7 +249,7 @@ void TFANFORM::RunEnergyEstimation() {
       ComputeEnergy(application);
       ShowEnergyResults(application);
     }
-    Charts.DrawSelectedGraph(SelectionGraphType.itemIndex);
+    Charts.DrawSelectedGraph(Charts.SelectionGraphType.itemIndex);
   }
   Charts.RefreshDutyChart();
 }
@@ -299,10 +298,12 @@ void TFANFORM::LINECUSTOM1Click() { OpenOverview(4); }
 void TFANFORM::LINECUSTOM2Click() { OpenOverview(5); }
 
 // The overview shows the per-step figures of one method, computed afresh; the page keeps its labels.
+// A computation that stopped part-way has no figures to show.
 void TFANFORM::OpenOverview(int method) {
   const int application = state_.ApplicationCode;
   if (!DutyTotalValid() || (application != 1 && application != 2)) return;
   ComputeEnergy(application);
+  if (!state_.EnergyResultsComplete) return;
   state_.OverviewApplication = application;
   state_.OverviewMethod = method;
   platform_.windows.ShowModal(WindowId::TCALCREP);
