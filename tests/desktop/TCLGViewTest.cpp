@@ -11,6 +11,7 @@
 #include "core/project/ProjectState.h"
 #include "core/setup/TCLG.h"
 #include "desktop/setup/ImagePictureBox.h"
+#include "desktop/setup/MetafileDecoder.h"
 #include "desktop/setup/TCLGView.h"
 #include "support/FakePlatform.h"
 
@@ -122,6 +123,26 @@ class TCLGViewTest : public QObject {
     QVERIFY(!image.isNull());
     QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(Qt::black));
     QCOMPARE(QColor(image.pixel(1, 1)), QColor(Qt::white));
+  }
+
+  // Cut or scrambled metafiles must come back as "not a picture", never bring the program down.
+  void damagedMetafilesAreRefusedSafely() {
+    const struct {
+      const char* file;
+      MetafileKind kind;
+    } fixtures[] = {{FERRAVIX_TEST_DATA "/setup/logo.emf", MetafileKind::Enhanced},
+                    {FERRAVIX_TEST_DATA "/setup/logo.wmf", MetafileKind::Windows}};
+    for (const auto& fixture : fixtures) {
+      QFile file(QString::fromLatin1(fixture.file));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray whole = file.readAll();
+      for (int length = 0; length < whole.size(); ++length) DecodeMetafile(whole.left(length), fixture.kind);
+      for (int at = 0; at < whole.size(); ++at) {
+        QByteArray scrambled = whole;
+        scrambled[at] = static_cast<char>(scrambled[at] ^ 0xA5);
+        DecodeMetafile(scrambled, fixture.kind);
+      }
+    }
   }
 
   void cancelAndEscapeRestoreTheName_data() {

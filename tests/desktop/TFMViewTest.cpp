@@ -67,12 +67,15 @@ class TFMViewTest : public QObject {
     return -1;
   }
   void Click(const QString& name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
+  // Picks a list entry with the arrow keys, as a user does without opening the list.
   void Choose(const QString& list, int index) {
     auto* combo = Find<QComboBox>(list);
     Pages()->setCurrentWidget(Pages()->widget(PageOf(combo)));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    combo->setFocus();
+    while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
   }
+
 
  private slots:
   void init() {
@@ -92,9 +95,15 @@ class TFMViewTest : public QObject {
     QTest::addColumn<QString>("firstPage");
     QTest::addColumn<QString>("fan");
     QTest::addColumn<QString>("acceleration");
-    QTest::newRow("English") << "TFM" << "Useful Formulas (English Units)" << "Horse Power" << "1.59  HP"
+    QTest::newRow("English") << "TFM"
+                             << "Useful Formulas (English Units)"
+                             << "Horse Power"
+                             << "1.59  HP"
                              << "45.00  LbFt";
-    QTest::newRow("metric") << "TFM2" << "Useful Formulas (Metric Units)" << "Power (kW)" << "85.85  kW"
+    QTest::newRow("metric") << "TFM2"
+                            << "Useful Formulas (Metric Units)"
+                            << "Power (kW)"
+                            << "85.85  kW"
                             << "45.00  Nm";
   }
   void showsTheWindowWithEveryResult() {
@@ -124,19 +133,45 @@ class TFMViewTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("fan") << "TFM" << "F1=1000;FANPRESS=50;FANEFF1=0.95" << "CALC1" << "FANHP"
+    QTest::newRow("fan") << "TFM"
+                         << "F1=1000;FANPRESS=50;FANEFF1=0.95"
+                         << "CALC1"
+                         << "FANHP"
                          << "1.59  HP";
-    QTest::newRow("torque") << "TFM" << "HP1=50;SPEED2=3600" << "BitBtn3" << "TRQ1CALC"
+    QTest::newRow("torque") << "TFM"
+                            << "HP1=50;SPEED2=3600"
+                            << "BitBtn3"
+                            << "TRQ1CALC"
                             << "72.94  LbFt";
-    QTest::newRow("resistance by zero") << "TFM" << "VOLTS=24;AMPS=0" << "BitBtn8" << "O1"
+    QTest::newRow("resistance by zero") << "TFM"
+                                        << "VOLTS=24;AMPS=0"
+                                        << "BitBtn8"
+                                        << "O1"
                                         << "Error";
-    QTest::newRow("three-phase by zero") << "TFM" << "VOLT5=0" << "BitBtn12" << "ACC" << " Error";
-    QTest::newRow("amperes") << "TFM" << "VOLT5=460;HP5=100;PF5=0.8;EFF5=0.85" << "BitBtn12"
-                             << "ACC" << "137.70  A.";
-    QTest::newRow("poles") << "TFM" << "FREQ=60;POLES=3" << "BitBtn6" << "SPD" << "1,800.00  RPM";
-    QTest::newRow("metric acceleration") << "TFM2" << "FLT=100;BDT=50;LRT=10" << "BitBtn5"
-                                         << "TRQCALC3" << "45.00  Nm";
-    QTest::newRow("metric torque") << "TFM2" << "HP1=15;SPEED2=1460" << "BitBtn3" << "TRQ1CALC"
+    QTest::newRow("three-phase by zero") << "TFM"
+                                         << "VOLT5=0"
+                                         << "BitBtn12"
+                                         << "ACC"
+                                         << " Error";
+    QTest::newRow("amperes") << "TFM"
+                             << "VOLT5=460;HP5=100;PF5=0.8;EFF5=0.85"
+                             << "BitBtn12"
+                             << "ACC"
+                             << "137.70  A.";
+    QTest::newRow("poles") << "TFM"
+                           << "FREQ=60;POLES=3"
+                           << "BitBtn6"
+                           << "SPD"
+                           << "1,800.00  RPM";
+    QTest::newRow("metric acceleration") << "TFM2"
+                                         << "FLT=100;BDT=50;LRT=10"
+                                         << "BitBtn5"
+                                         << "TRQCALC3"
+                                         << "45.00  Nm";
+    QTest::newRow("metric torque") << "TFM2"
+                                   << "HP1=15;SPEED2=1460"
+                                   << "BitBtn3"
+                                   << "TRQ1CALC"
                                    << "98.11  Nm";
   }
   void examplesEnteredAsAUserWould() {
@@ -190,6 +225,17 @@ class TFMViewTest : public QObject {
     QCOMPARE(poles->text(), QStringLiteral("6"));
   }
 
+  void aDecimalCommaLocaleTypesItsOwnForm() {
+    state.DecimalChar = ',';
+    state.ThousandChar = '.';
+    Open(QStringLiteral("TFM"));
+    QCOMPARE(Field(QStringLiteral("F1"))->text(), QStringLiteral("1.000,00"));
+    Type(QStringLiteral("F1"), QStringLiteral("2000,5"));
+    QTest::keyClick(Field(QStringLiteral("F1")), Qt::Key_Tab);
+    QCOMPARE(Field(QStringLiteral("F1"))->text(), QStringLiteral("2.000,50"));
+    QCOMPARE(Result(QStringLiteral("FANHP")), QStringLiteral("3.19  HP"));
+  }
+
   void aLongShownValueStaysWholeAndCanBeShortened() {
     Open(QStringLiteral("TFM"));
     NumberLineEdit* flow = Field(QStringLiteral("F1"));
@@ -212,11 +258,21 @@ class TFMViewTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("fan 0.05") << "FANEFF1" << "0.05" << "0.10" << 1;
-    QTest::newRow("fan 1.5") << "FANEFF1" << "1.5" << "1.00" << 1;
-    QTest::newRow("fan 0.7") << "FANEFF1" << "0.7" << "0.70" << 0;
-    QTest::newRow("power factor 0") << "PF5" << "0" << "0.10" << 1;
-    QTest::newRow("speed 0") << "SPEED2" << "0" << "1.00" << 1;
+    QTest::newRow("fan 0.05") << "FANEFF1"
+                              << "0.05"
+                              << "0.10" << 1;
+    QTest::newRow("fan 1.5") << "FANEFF1"
+                             << "1.5"
+                             << "1.00" << 1;
+    QTest::newRow("fan 0.7") << "FANEFF1"
+                             << "0.7"
+                             << "0.70" << 0;
+    QTest::newRow("power factor 0") << "PF5"
+                                    << "0"
+                                    << "0.10" << 1;
+    QTest::newRow("speed 0") << "SPEED2"
+                             << "0"
+                             << "1.00" << 1;
   }
   void outOfRangeEfficiencyIsCorrectedWithABeep() {
     QFETCH(QString, typed);

@@ -3,12 +3,10 @@
 // and report content have models of their own.
 #include "core/forms/Button.h"
 #include "core/forms/CheckBox.h"
-#include "core/forms/ComboBox.h"
 
 namespace fvx {
 
 struct FanFormReportPage {
-  ComboBox SelectionGraphType;  // 0 cost, 1 annual hours, 2 time
   Button BitBtn12, ContinueStep5, GoBackStep5;
   CheckBox CBFP_SELECT;
   Button BitBtn10, BitBtn14, BitBtn15, GoBackStep6;

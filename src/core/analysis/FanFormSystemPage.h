@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/forms/Button.h"
-#include "core/forms/Colour.h"
 #include "core/forms/Edit.h"
 #include "core/forms/Label.h"
 #include "core/forms/RadioButton.h"
@@ -20,8 +19,6 @@ struct FanFormSystemPage {
   Label Label50, LabelMustEqual100;
   RadioButton Incentive01, Incentive02;
   Button Help, BitBtn19, ContinueStep2, GoBackStep2;
-  // Colour of the duty chart's bars: blue while the duty cycle totals 100, red otherwise.
-  Colour DutyBarColour = colours::Blue;
 
   // The duty fields, 100 % flow first.
   std::array<Edit*, 10> DutyFields() { return {&A110, &A111, &A112, &A113, &A114, &A115, &A116, &A117, &A118, &A119}; }

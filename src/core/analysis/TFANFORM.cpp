@@ -60,8 +60,6 @@ void TFANFORM::InitialiseCaptions() {
   Incentive02.caption = Text(t::YearlyIncentive);
   CBFP_SELECT.caption = Text(t::IncludeCarbonFootprint);
   WeightLabel.text = Text(t::WeightDesign);
-  SelectionGraphType.items = {Text(t::GraphCost), Text(t::GraphHours), Text(t::GraphTime)};
-  SelectionGraphType.itemIndex = 0;
 }
 
 std::array<Edit*, 21> TFANFORM::NumericFields() {
@@ -98,8 +96,7 @@ void TFANFORM::FormShow() {
     ComputeEnergy(state_.ApplicationCode);
     ShowEnergyResults(state_.ApplicationCode);
   }
-  SelectionGraphType.itemIndex = 0;
-  Charts.DrawSelectedGraph(SelectionGraphType.itemIndex);
+  Charts.PrepareGraphPage();
   ShowIncentiveAndCarbonChoice();
 }
 
@@ -206,7 +203,7 @@ bool TFANFORM::DutyTotalValid() {
 void TFANFORM::RefreshDutyDisplay() {
   const int total = DutyTotal();
   const bool complete = total == 100;
-  DutyBarColour = complete ? colours::Blue : colours::Red;
+  Charts.SetDutyBarsValid(complete);
   Label50.text = FormatGrouped(state_, 0, total) + "%";
   Label50.colour = complete ? colours::Black : colours::Red;
   LabelMustEqual100.visible = !complete;
@@ -250,7 +247,7 @@ void TFANFORM::RunEnergyEstimation() {
       ComputeEnergy(application);
       ShowEnergyResults(application);
     }
-    Charts.DrawSelectedGraph(SelectionGraphType.itemIndex);
+    Charts.DrawSelectedGraph(Charts.SelectionGraphType.itemIndex);
   }
   Charts.RefreshDutyChart();
 }

@@ -58,8 +58,6 @@ inline constexpr const char* DutyHint = "IDS_43";
 inline constexpr const char* MustEqual100 = "IDS_44";
 inline constexpr const char* DutyTotalWrong = "IDS_45";
 inline constexpr const char* DutyTotalNow = "IDS_46";
-inline constexpr const char* FlowAxisTitle = "IDS_47";
-inline constexpr const char* TimeAxisTitle = "IDS_48";
 // Headings the report copies (HDR01A .. HDR09A, PROJECTNM01A, LBLAH01A, PAGELBL01A).
 inline constexpr const char* Hdr01 = "IDS_49";
 inline constexpr const char* Hdr02 = "IDS_50";
@@ -90,11 +88,7 @@ inline constexpr const char* EnergySavingsHeading = "IDS_73";
 inline constexpr const char* CarbonDioxideHeading = "IDS_74";
 inline constexpr const char* PaybackHeading = "IDS_75";
 inline constexpr const char* WeightDesign = "IDS_76";
-// Graphs and report pages.
-inline constexpr const char* GraphCost = "IDS_77";
-inline constexpr const char* GraphHours = "IDS_78";
-inline constexpr const char* GraphTime = "IDS_79";
-inline constexpr const char* GraphSelectHint = "IDS_80";
+// Report page.
 inline constexpr const char* FinalReport = "IDS_81";
 inline constexpr const char* IncludeCarbonFootprint = "IDS_82";
 // Buttons.

@@ -3,7 +3,7 @@
 namespace fvx {
 namespace {
 
-// Rounded as on the motor nameplate tables the calculator follows.
+// Rounded as the calculator has always used them; its figures stay comparable with older results.
 constexpr double SquareRootOfThree = 1.732;
 constexpr double WattsPerHorsePower = 746;
 
@@ -21,8 +21,7 @@ double ThreePhase(ThreePhaseQuantity quantity, const ThreePhaseInputs& in) {
       return shaftWatts / (in.powerFactor * in.volts * SquareRootOfThree * in.efficiency);
     case ThreePhaseQuantity::Efficiency: return shaftWatts / (voltAmperes * in.powerFactor);
     case ThreePhaseQuantity::PowerFactor: return shaftWatts / (voltAmperes * in.efficiency);
-    case ThreePhaseQuantity::HorsePower:
-      return in.powerFactor * in.efficiency * voltAmperes / WattsPerHorsePower;
+    case ThreePhaseQuantity::HorsePower: return in.powerFactor * in.efficiency * voltAmperes / WattsPerHorsePower;
     case ThreePhaseQuantity::Kilowatts: return in.powerFactor * voltAmperes / 1000;
     case ThreePhaseQuantity::KiloVoltAmperes: break;
   }

@@ -13,9 +13,7 @@ double FanConstant(FanPressureUnit unit) {
   return 33000;
 }
 
-double PumpConstant(PumpPressureUnit unit) {
-  return unit == PumpPressureUnit::PoundsPerSquareInch ? 1713 : 3960;
-}
+double PumpConstant(PumpPressureUnit unit) { return unit == PumpPressureUnit::PoundsPerSquareInch ? 1713 : 3960; }
 
 }  // namespace
 

@@ -173,32 +173,19 @@ void FormulaCalculator::ListChange(ComboBox& list) {
 
 void FormulaCalculator::Calculate(Formula formula) {
   switch (formula) {
-    case Formula::FanPower:
-      return CalcFanPower();
-    case Formula::PumpPower:
-      return CalcPumpPower();
-    case Formula::RotatingPower:
-      return CalcRotatingPower();
-    case Formula::LinearPower:
-      return CalcLinearPower();
-    case Formula::TorqueFromPower:
-      return CalcTorqueFromPower();
-    case Formula::TorqueFromForce:
-      return CalcTorqueFromForce();
-    case Formula::AccelerationTorque:
-      return CalcAccelerationTorque();
-    case Formula::SynchronousSpeed:
-      return CalcSynchronousSpeed();
-    case Formula::Slip:
-      return CalcSlip();
-    case Formula::Resistance:
-      return CalcResistance();
-    case Formula::Current:
-      return CalcCurrent();
-    case Formula::Voltage:
-      return CalcVoltage();
-    case Formula::ThreePhase:
-      return CalcThreePhase();
+    case Formula::FanPower: return CalcFanPower();
+    case Formula::PumpPower: return CalcPumpPower();
+    case Formula::RotatingPower: return CalcRotatingPower();
+    case Formula::LinearPower: return CalcLinearPower();
+    case Formula::TorqueFromPower: return CalcTorqueFromPower();
+    case Formula::TorqueFromForce: return CalcTorqueFromForce();
+    case Formula::AccelerationTorque: return CalcAccelerationTorque();
+    case Formula::SynchronousSpeed: return CalcSynchronousSpeed();
+    case Formula::Slip: return CalcSlip();
+    case Formula::Resistance: return CalcResistance();
+    case Formula::Current: return CalcCurrent();
+    case Formula::Voltage: return CalcVoltage();
+    case Formula::ThreePhase: return CalcThreePhase();
   }
 }
 
@@ -296,21 +283,12 @@ void FormulaCalculator::CalcThreePhase() {
   const ThreePhaseQuantity quantity = SelectedQuantity();
   const char* unit = nullptr;  // efficiency and power factor have none
   switch (quantity) {
-    case ThreePhaseQuantity::Amperes:
-      unit = key::ThreePhaseAmpResult;
-      break;
-    case ThreePhaseQuantity::HorsePower:
-      unit = key::ThreePhaseHorsePowerResult;
-      break;
-    case ThreePhaseQuantity::Kilowatts:
-      unit = key::ThreePhaseKilowattResult;
-      break;
-    case ThreePhaseQuantity::KiloVoltAmperes:
-      unit = key::ThreePhaseKvaResult;
-      break;
+    case ThreePhaseQuantity::Amperes: unit = key::ThreePhaseAmpResult; break;
+    case ThreePhaseQuantity::HorsePower: unit = key::ThreePhaseHorsePowerResult; break;
+    case ThreePhaseQuantity::Kilowatts: unit = key::ThreePhaseKilowattResult; break;
+    case ThreePhaseQuantity::KiloVoltAmperes: unit = key::ThreePhaseKvaResult; break;
     case ThreePhaseQuantity::Efficiency:
-    case ThreePhaseQuantity::PowerFactor:
-      break;
+    case ThreePhaseQuantity::PowerFactor: break;
   }
   ShowResult(ACC, ThreePhase(quantity, inputs), unit ? Text(unit) : std::string(), " " + Text(key::Error));
 }

@@ -112,8 +112,7 @@ class FormulaCalculator {
   FormulaGroup Group(const char* heading, Formula formula, const char* calculateName, std::vector<FormulaRow> rows,
                      const char* resultName, Label& result) const;
   FormulaRow Row(const char* caption, const char* name, NumberField& field, const char* unit = nullptr) const;
-  FormulaRow Row(const char* caption, const char* name, NumberField& field, const char* listName,
-                 ComboBox& list) const;
+  FormulaRow Row(const char* caption, const char* name, NumberField& field, const char* listName, ComboBox& list) const;
   FormulaRow ListRow(const char* caption, const char* name, ComboBox& list) const;
   // The group whose rows hold `control`, a field or a list.
   const FormulaGroup* GroupOf(const void* control) const;

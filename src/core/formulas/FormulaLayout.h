@@ -13,8 +13,19 @@
 namespace fvx {
 
 enum class Formula {
-  FanPower, PumpPower, RotatingPower, LinearPower, TorqueFromPower, TorqueFromForce, AccelerationTorque,
-  SynchronousSpeed, Slip, Resistance, Current, Voltage, ThreePhase
+  FanPower,
+  PumpPower,
+  RotatingPower,
+  LinearPower,
+  TorqueFromPower,
+  TorqueFromForce,
+  AccelerationTorque,
+  SynchronousSpeed,
+  Slip,
+  Resistance,
+  Current,
+  Voltage,
+  ThreePhase
 };
 
 // One line of a group: a caption, then a number field with its unit text or a list, or both.

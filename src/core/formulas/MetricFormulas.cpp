@@ -55,8 +55,7 @@ double RotatingPower(double torqueNm, double rpm) {
 }
 
 double LinearPower(double forceNewton, double metresPerMinute) {
-  return english::LinearPower(PoundsPerNewton * forceNewton, FeetPerMetre * metresPerMinute) *
-         KilowattsPerHorsePower;
+  return english::LinearPower(PoundsPerNewton * forceNewton, FeetPerMetre * metresPerMinute) * KilowattsPerHorsePower;
 }
 
 double TorqueFromPower(double kilowatts, double rpm) {
@@ -68,8 +67,7 @@ double TorqueFromForce(double forceNewton, double radiusMetres) {
 }
 
 double AccelerationTorque(double fullLoad, double breakdown, double lockedRotor) {
-  return english::AccelerationTorque(fullLoad * LbFtPerNm, breakdown * LbFtPerNm, lockedRotor * LbFtPerNm) *
-         NmPerLbFt;
+  return english::AccelerationTorque(fullLoad * LbFtPerNm, breakdown * LbFtPerNm, lockedRotor * LbFtPerNm) * NmPerLbFt;
 }
 
 }  // namespace fvx::metric

@@ -1,8 +1,11 @@
 #include "desktop/setup/MetafileDecoder.h"
 
 #include <QPainter>
+#include <QtEndian>
 #include <QSvgRenderer>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 extern "C" {
 #include <emf2svg.h>
@@ -29,15 +32,44 @@ QImage RenderSvg(const QByteArray& svg) {
   return image;
 }
 
+std::uint32_t Word(const QByteArray& bytes, qsizetype at) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes.constData() + at, sizeof value);
+  return qFromLittleEndian(value);
+}
+
+// libemf2svg trusts the record sizes it is given and reads past the end of a cut file, so only
+// a metafile whose records tile the data exactly, header first and end record last, is handed
+// over; a margin of zeros keeps a record's fixed fields inside the buffer.
+bool IsWellFramedEnhanced(const QByteArray& bytes) {
+  constexpr std::uint32_t kHeader = 1, kEof = 14, kSignature = 0x464D4520;
+  constexpr qsizetype kHeaderSize = 88;
+  if (bytes.size() < kHeaderSize || Word(bytes, 0) != kHeader || Word(bytes, 40) != kSignature) return false;
+  qsizetype at = 0;
+  std::uint32_t type = 0;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < 8) return false;
+    type = Word(bytes, at);
+    const std::uint32_t size = Word(bytes, at + 4);
+    if (size < 8 || size % 4 != 0 || size > static_cast<std::uint64_t>(bytes.size() - at)) return false;
+    at += size;
+  }
+  return type == kEof;
+}
+
 QByteArray EnhancedToSvg(QByteArray bytes) {
+  if (!IsWellFramedEnhanced(bytes)) return {};
+  constexpr qsizetype kMargin = 4096;
+  const qsizetype length = bytes.size();
+  bytes.append(QByteArray(kMargin, '\0'));
   generatorOptions options{};
   options.nameSpace = const_cast<char*>("svg");
   options.emfplus = true;
   options.svgDelimiter = true;
   char* svg = nullptr;
-  std::size_t length = 0;
-  const int converted = emf2svg(bytes.data(), static_cast<std::size_t>(bytes.size()), &svg, &length, &options);
-  QByteArray result = converted && svg ? QByteArray(svg, static_cast<qsizetype>(length)) : QByteArray();
+  std::size_t svgLength = 0;
+  const int converted = emf2svg(bytes.data(), static_cast<std::size_t>(length), &svg, &svgLength, &options);
+  QByteArray result = converted && svg ? QByteArray(svg, static_cast<qsizetype>(svgLength)) : QByteArray();
   std::free(svg);
   return result;
 }

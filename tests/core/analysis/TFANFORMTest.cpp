@@ -100,8 +100,10 @@ TEST_F(TFANFORMTest, ADutyTotalOtherThan100BlocksEveryWayOn) {
   EXPECT_EQ(wizard.Label50.text, "99%");
   EXPECT_EQ(wizard.Label50.colour, colours::Red);
   EXPECT_TRUE(wizard.LabelMustEqual100.visible);
-  EXPECT_EQ(wizard.DutyBarColour, colours::Red);
+  EXPECT_EQ(wizard.Charts.DutyChart.series.front().colour, colours::Red);
   EXPECT_EQ(ErrorBoxes(), 0);  // leaving a field only shows the total
+  // The duty chart keeps the duty cycle of the last computation: 24 % of the time at 60 % flow.
+  EXPECT_EQ(wizard.Charts.DutyChart.series.front().points.at(6), (ChartPoint{60, 24}));
 
   wizard.CONTINUECLICK();
   ASSERT_EQ(ErrorBoxes(), 1);
@@ -136,7 +138,7 @@ TEST_F(TFANFORMTest, TheDutyResetRestoresTheTotalAndComputesAtOnce) {
   EXPECT_EQ(wizard.A114.text, "24");
   EXPECT_EQ(wizard.Label50.text, "100%");
   EXPECT_EQ(wizard.Label50.colour, colours::Black);
-  EXPECT_EQ(wizard.DutyBarColour, colours::Blue);
+  EXPECT_EQ(wizard.Charts.DutyChart.series.front().colour, colours::Blue);
   EXPECT_EQ(wizard.VAL1.text, "$ 22,736");
 }
 

@@ -1,12 +1,12 @@
 // The English-unit formulas against the physics in SI units: power is flow times pressure,
 // force times speed or torque times angular speed, whatever the unit constants say.
-#include "core/formulas/EnglishFormulas.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "core/formulas/EnglishFormulas.h"
 
 namespace fvx::english {
 namespace {
@@ -32,7 +32,11 @@ TEST(EnglishFormulas, FanExampleOfTheWindow) {
 }
 
 TEST(EnglishFormulas, FanPowerIsFlowTimesPressureOverEfficiency) {
-  struct Case { double cfm, pressure; FanPressureUnit unit; double pascalPerUnit, efficiency; };
+  struct Case {
+    double cfm, pressure;
+    FanPressureUnit unit;
+    double pascalPerUnit, efficiency;
+  };
   const std::vector<Case> cases{
       {1000, 50, FanPressureUnit::PoundsPerSquareFoot, PascalPerPsf, 0.95},
       {2000, 2, FanPressureUnit::PoundsPerSquareInch, PascalPerPsi, 0.7},
@@ -51,7 +55,11 @@ TEST(EnglishFormulas, PumpExampleOfTheWindow) {
 }
 
 TEST(EnglishFormulas, PumpPowerIsFlowTimesPressureTimesGravityOverEfficiency) {
-  struct Case { double gpm, pressure; PumpPressureUnit unit; double pascalPerUnit, gravity, efficiency; };
+  struct Case {
+    double gpm, pressure;
+    PumpPressureUnit unit;
+    double pascalPerUnit, gravity, efficiency;
+  };
   const std::vector<Case> cases{
       {1000, 10, PumpPressureUnit::FeetOfHead, PascalPerFootOfWater, 1, 0.95},
       {1000, 10, PumpPressureUnit::PoundsPerSquareInch, PascalPerPsi, 1, 0.5},
@@ -67,7 +75,9 @@ TEST(EnglishFormulas, PumpPowerIsFlowTimesPressureTimesGravityOverEfficiency) {
 }
 
 TEST(EnglishFormulas, PowerOfMovingLoads) {
-  struct Case { double a, b; };
+  struct Case {
+    double a, b;
+  };
   for (const Case c : std::vector<Case>{{10, 1750}, {525, 3600}, {0.5, 60}}) {
     SCOPED_TRACE(c.a);
     ExpectClose(RotatingPower(c.a, c.b), c.a * NmPerLbFt * RadiansPerSecond(c.b) / WattsPerHp);
@@ -76,7 +86,9 @@ TEST(EnglishFormulas, PowerOfMovingLoads) {
 }
 
 TEST(EnglishFormulas, TorqueOfAPowerAtASpeed) {
-  struct Case { double hp, rpm; };
+  struct Case {
+    double hp, rpm;
+  };
   for (const Case c : std::vector<Case>{{100, 1750}, {1, 1800}, {250, 900}}) {
     SCOPED_TRACE(c.hp);
     const double nm = c.hp * WattsPerHp / RadiansPerSecond(c.rpm);

@@ -1,11 +1,11 @@
 // The metric formulas, which go through the English ones, against the SI physics directly.
-#include "core/formulas/MetricFormulas.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "core/formulas/MetricFormulas.h"
 
 namespace fvx::metric {
 namespace {
@@ -32,7 +32,9 @@ const std::vector<PressureUnit> AllUnits{PressureUnit::CentimetresWaterGauge, Pr
                                          PressureUnit::Kilopascal, PressureUnit::Millibar};
 
 TEST(MetricFormulas, FanAndPumpPowerAreFlowTimesPressureOverEfficiency) {
-  struct Case { double flow, pressure, gravity, efficiency; };
+  struct Case {
+    double flow, pressure, gravity, efficiency;
+  };
   const std::vector<Case> cases{{1000, 50, 1, 0.95}, {12.5, 300, 1.1, 0.7}, {0.8, 2.5, 0.9, 0.6}};
   for (const PressureUnit unit : AllUnits) {
     for (const Case& c : cases) {
@@ -45,7 +47,9 @@ TEST(MetricFormulas, FanAndPumpPowerAreFlowTimesPressureOverEfficiency) {
 }
 
 TEST(MetricFormulas, PowerOfMovingLoads) {
-  struct Case { double a, b; };
+  struct Case {
+    double a, b;
+  };
   for (const Case c : std::vector<Case>{{10, 1500}, {350, 2960}, {1, 60}}) {
     SCOPED_TRACE(c.a);
     ExpectClose(RotatingPower(c.a, c.b), c.a * RadiansPerSecond(c.b) / 1000);
@@ -54,7 +58,9 @@ TEST(MetricFormulas, PowerOfMovingLoads) {
 }
 
 TEST(MetricFormulas, Torques) {
-  struct Case { double kw, rpm; };
+  struct Case {
+    double kw, rpm;
+  };
   for (const Case c : std::vector<Case>{{100, 1500}, {0.75, 2850}, {90, 1480}}) {
     SCOPED_TRACE(c.kw);
     ExpectClose(TorqueFromPower(c.kw, c.rpm), c.kw * 1000 / RadiansPerSecond(c.rpm));

@@ -11,9 +11,11 @@ namespace fvx {
 namespace {
 
 TEST(MotorFormulas, PolesAreEvenAndAtLeastTwo) {
-  struct Case { double typed, used; };
-  const std::vector<Case> cases{{4, 4}, {3, 4}, {5, 6}, {1, 2}, {0, 2}, {0.5, 2}, {-3, 2},
-                                {97, 98}, {99, 98}, {98, 98}, {2.4, 2.4}, {3.4, 4}};
+  struct Case {
+    double typed, used;
+  };
+  const std::vector<Case> cases{{4, 4},  {3, 4},   {5, 6},   {1, 2},   {0, 2},     {0.5, 2},
+                                {-3, 2}, {97, 98}, {99, 98}, {98, 98}, {2.4, 2.4}, {3.4, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     EXPECT_DOUBLE_EQ(CorrectedPoles(c.typed), c.used);
@@ -22,7 +24,9 @@ TEST(MotorFormulas, PolesAreEvenAndAtLeastTwo) {
 
 TEST(MotorFormulas, SynchronousSpeedAndSlip) {
   // 120 f / p: the usual nameplate speeds of 50 and 60 Hz motors.
-  struct Case { double hz, poles, rpm; };
+  struct Case {
+    double hz, poles, rpm;
+  };
   for (const Case& c : std::vector<Case>{{60, 2, 3600}, {60, 4, 1800}, {60, 6, 1200}, {50, 4, 1500}, {50, 8, 750}}) {
     SCOPED_TRACE(c.rpm);
     EXPECT_DOUBLE_EQ(SynchronousSpeed(c.hz, c.poles), c.rpm);
@@ -43,7 +47,9 @@ TEST(ElectricalFormulas, OhmsLaw) {
 
 // P = sqrt(3) V I PF for the electrical input; the shaft gives η of it, 745.7 W per HP.
 TEST(ElectricalFormulas, ThreePhaseAgainstTheTextbookRelations) {
-  struct Case { double volts, amps, hp, pf, eff; };
+  struct Case {
+    double volts, amps, hp, pf, eff;
+  };
   const std::vector<Case> cases{{460, 150, 100, 0.8, 0.85}, {400, 32, 20, 0.86, 0.91}, {230, 8.4, 3, 0.82, 0.87}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.volts);
@@ -62,8 +68,8 @@ TEST(ElectricalFormulas, ThreePhaseAgainstTheTextbookRelations) {
 }
 
 TEST(ElectricalFormulas, ThreePhaseZeroVoltageIsNoNumber) {
-  for (const auto quantity : {ThreePhaseQuantity::Amperes, ThreePhaseQuantity::Efficiency,
-                              ThreePhaseQuantity::PowerFactor}) {
+  for (const auto quantity :
+       {ThreePhaseQuantity::Amperes, ThreePhaseQuantity::Efficiency, ThreePhaseQuantity::PowerFactor}) {
     SCOPED_TRACE(static_cast<int>(quantity));
     EXPECT_FALSE(std::isfinite(ThreePhase(quantity, {0, 150, 100, 0.8, 0.85})));
   }

@@ -1,11 +1,10 @@
 // The metric calculator: its own texts, start values and units over the same handlers.
-#include "core/formulas/TFM2.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/formulas/TFM2.h"
 #include "core/project/ProjectState.h"
 #include "support/FakePlatform.h"
 
@@ -27,13 +26,15 @@ class TFM2Test : public testing::Test {
 };
 
 TEST_F(TFM2Test, FirstShowingUsesTheMetricStartValues) {
-  struct Case { const Label* result; const char* text; };
+  struct Case {
+    const Label* result;
+    const char* text;
+  };
   const std::vector<Case> cases{
-      {&window.FANHP, "85.85  kW"},      {&window.PUMPHP, "17.18  kW"},
-      {&window.ROTHP, "1.57  kW"},       {&window.LINEARHP, "1.67  kW"},
-      {&window.TRQ1CALC, "636.61  Nm"},  {&window.TRQCALC2, "1,000.00  Nm"},
-      {&window.TRQCALC3, "45.00  Nm"},   {&window.SPD, "1,500.00  RPM"},
-      {&window.SLIP, "2.80  %"},         {&window.ACC, "142.52  A."},
+      {&window.FANHP, "85.85  kW"},    {&window.PUMPHP, "17.18  kW"},    {&window.ROTHP, "1.57  kW"},
+      {&window.LINEARHP, "1.67  kW"},  {&window.TRQ1CALC, "636.61  Nm"}, {&window.TRQCALC2, "1,000.00  Nm"},
+      {&window.TRQCALC3, "45.00  Nm"}, {&window.SPD, "1,500.00  RPM"},   {&window.SLIP, "2.80  %"},
+      {&window.ACC, "142.52  A."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -60,7 +61,11 @@ TEST_F(TFM2Test, MetricTextsAndUnits) {
 TEST_F(TFM2Test, EveryPressureUnitOfTheFan) {
   // 60 m³/min is 1 m³/s: the air power in kW is the pressure in kPa
   // (100 cm wg are 9.81 kPa).
-  struct Case { int unit; const char* pressure; const char* result; };
+  struct Case {
+    int unit;
+    const char* pressure;
+    const char* result;
+  };
   const std::vector<Case> cases{
       {0, "100", "9.79  kW"}, {1, "1000", "1.00  kW"}, {2, "1", "1.00  kW"}, {3, "10", "1.00  kW"}};
   window.F1.text = "60";

@@ -1,11 +1,10 @@
 // The English-unit calculator as its window drives it: fields typed and left, buttons, lists.
-#include "core/formulas/TFM.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/formulas/TFM.h"
 #include "core/project/ProjectState.h"
 #include "support/FakePlatform.h"
 
@@ -28,14 +27,15 @@ class TFMTest : public testing::Test {
 };
 
 TEST_F(TFMTest, FirstShowingCalculatesEveryFormulaFromTheStartValues) {
-  struct Case { const Label* result; const char* text; };
+  struct Case {
+    const Label* result;
+    const char* text;
+  };
   const std::vector<Case> cases{
-      {&window.FANHP, "1.59  HP"},        {&window.PUMPHP, "2.66  HP"},
-      {&window.ROTHP, "3.33  HP"},        {&window.LINEARHP, "3.03  HP"},
-      {&window.TRQ1CALC, "300.11  LbFt"}, {&window.TRQCALC2, "1,000.00  LbFt"},
-      {&window.TRQCALC3, "45.00  LbFt"},  {&window.SPD, "1,800.00  RPM"},
-      {&window.SLIP, "2.78  %"},          {&window.O1, "2.40  Ohm(s)"},
-      {&window.O2, "10.00  Amp(s)"},      {&window.O3, "24.00  Volt(s)"},
+      {&window.FANHP, "1.59  HP"},       {&window.PUMPHP, "2.66  HP"},       {&window.ROTHP, "3.33  HP"},
+      {&window.LINEARHP, "3.03  HP"},    {&window.TRQ1CALC, "300.11  LbFt"}, {&window.TRQCALC2, "1,000.00  LbFt"},
+      {&window.TRQCALC3, "45.00  LbFt"}, {&window.SPD, "1,800.00  RPM"},     {&window.SLIP, "2.78  %"},
+      {&window.O1, "2.40  Ohm(s)"},      {&window.O2, "10.00  Amp(s)"},      {&window.O3, "24.00  Volt(s)"},
       {&window.ACC, "137.70  A."},
   };
   for (const Case& c : cases) {
@@ -56,8 +56,8 @@ TEST_F(TFMTest, WindowTextsAndLists) {
             (std::vector<std::string>{"Horse Power", "Torque", "AC Motor", "Ohms Law", "Power AC"}));
   EXPECT_EQ(window.PRESSURE1.items, (std::vector<std::string>{"PSFt", "PSI", "in. wg."}));
   EXPECT_EQ(window.PRESSURE2.items, (std::vector<std::string>{"Water Head in feet", "PSI"}));
-  EXPECT_EQ(window.SELAC.items, (std::vector<std::string>{"Amperes", "Efficiency", "Power Factor", "Horse Power",
-                                                          "kW", "Volt-Amperes"}));
+  EXPECT_EQ(window.SELAC.items,
+            (std::vector<std::string>{"Amperes", "Efficiency", "Power Factor", "Horse Power", "kW", "Volt-Amperes"}));
   EXPECT_EQ(window.SELAC.itemIndex, 0);
   EXPECT_EQ(window.GoBack_button.hint, "Go back one page");
   // The three-phase power field carries horsepower, as its formulas and the "Horse Power" result do.
@@ -122,7 +122,12 @@ TEST_F(TFMTest, ChangingAPressureUnitRecalculates) {
 }
 
 TEST_F(TFMTest, OutOfRangeValuesAreCorrectedWithABeep) {
-  struct Case { NumberField* field; const char* typed; const char* shown; bool beeps; };
+  struct Case {
+    NumberField* field;
+    const char* typed;
+    const char* shown;
+    bool beeps;
+  };
   const std::vector<Case> cases{
       {&window.FANEFF1, "0.05", "0.10", true}, {&window.FANEFF1, "1.5", "1.00", true},
       {&window.FANEFF1, "0.5", "0.50", false}, {&window.PUMPEFF1, "0", "0.10", true},
@@ -147,9 +152,13 @@ TEST_F(TFMTest, AZeroSpeedLeftIsCorrectedBeforeTheTorqueIsComputed) {
 }
 
 TEST_F(TFMTest, PolesAreCorrectedAndShownWhole) {
-  struct Case { const char* typed; const char* poles; const char* speed; };
+  struct Case {
+    const char* typed;
+    const char* poles;
+    const char* speed;
+  };
   const std::vector<Case> cases{
-      {"3", "4", "1,800.00  RPM"}, {"99", "98", "73.47  RPM"}, {"0", "2", "3,600.00  RPM"},
+      {"3", "4", "1,800.00  RPM"}, {"99", "98", "73.47  RPM"},  {"0", "2", "3,600.00  RPM"},
       {"1", "2", "3,600.00  RPM"}, {"6", "6", "1,200.00  RPM"}, {"", "2", "3,600.00  RPM"},
   };
   Enter(window.FREQ, "60");
@@ -162,10 +171,15 @@ TEST_F(TFMTest, PolesAreCorrectedAndShownWhole) {
 }
 
 TEST_F(TFMTest, SlipBelowFullLoadSpeedWarns) {
-  struct Case { const char* synchronous; const char* fullLoad; const char* slip; bool warns; };
+  struct Case {
+    const char* synchronous;
+    const char* fullLoad;
+    const char* slip;
+    bool warns;
+  };
   const std::vector<Case> cases{
-      {"1750", "1800", "Error!", true}, {"1800", "1800", "0.00  %", false},
-      {"1800", "1750", "2.78  %", false}, {"0", "0", "Error!", false}, {"0", "1", "Error!", true},
+      {"1750", "1800", "Error!", true}, {"1800", "1800", "0.00  %", false}, {"1800", "1750", "2.78  %", false},
+      {"0", "0", "Error!", false},      {"0", "1", "Error!", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.synchronous) + "/" + c.fullLoad);
@@ -183,7 +197,12 @@ TEST_F(TFMTest, SlipBelowFullLoadSpeedWarns) {
 }
 
 TEST_F(TFMTest, DivisionsByZeroShowTheErrorTexts) {
-  struct Case { NumberField* zeroed; Formula formula; const Label* result; const char* text; };
+  struct Case {
+    NumberField* zeroed;
+    Formula formula;
+    const Label* result;
+    const char* text;
+  };
   const std::vector<Case> cases{
       {&window.AMPS, Formula::Resistance, &window.O1, "Error"},
       {&window.RES1, Formula::Current, &window.O2, "Error"},
@@ -222,14 +241,15 @@ TEST_F(TFMTest, EachFieldKeepsItsOwnValue) {
 }
 
 TEST_F(TFMTest, ThreePhaseChoiceEnablesTheFieldsItReads) {
-  struct Case { const char* choice; bool current, power, powerFactor, efficiency; const char* result; };
+  struct Case {
+    const char* choice;
+    bool current, power, powerFactor, efficiency;
+    const char* result;
+  };
   const std::vector<Case> cases{
-      {"Amperes", false, true, true, true, "137.70  A."},
-      {"Efficiency", true, true, true, false, "0.78"},
-      {"Power Factor", true, true, false, true, "0.73"},
-      {"Horse Power", true, false, true, true, "108.93  HP"},
-      {"kW", true, false, true, false, "95.61  kW"},
-      {"Volt-Amperes", true, false, false, false, "119.51  KVA"},
+      {"Amperes", false, true, true, true, "137.70  A."}, {"Efficiency", true, true, true, false, "0.78"},
+      {"Power Factor", true, true, false, true, "0.73"},  {"Horse Power", true, false, true, true, "108.93  HP"},
+      {"kW", true, false, true, false, "95.61  kW"},      {"Volt-Amperes", true, false, false, false, "119.51  KVA"},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -250,8 +270,10 @@ TEST_F(TFMTest, ThreePhaseChoiceEnablesTheFieldsItReads) {
 }
 
 TEST_F(TFMTest, OnlyDigitsAndTheTwoSeparatorsCanBeTyped) {
-  for (const char32_t key : {U'0', U'5', U'9', U'.', U',', char32_t{8}}) EXPECT_TRUE(window.F1KeyPress(key)) << static_cast<int>(key);
-  for (const char32_t key : {U'a', U'E', U'-', U'+', U' ', U'e', U'\u00e4'}) EXPECT_FALSE(window.F1KeyPress(key)) << static_cast<int>(key);
+  for (const char32_t key : {U'0', U'5', U'9', U'.', U',', char32_t{8}})
+    EXPECT_TRUE(window.F1KeyPress(key)) << static_cast<int>(key);
+  for (const char32_t key : {U'a', U'E', U'-', U'+', U' ', U'e', U'\u00e4'})
+    EXPECT_FALSE(window.F1KeyPress(key)) << static_cast<int>(key);
 }
 
 TEST_F(TFMTest, GoBackAndNextPageStayWithinThePages) {

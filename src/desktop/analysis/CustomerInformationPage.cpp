@@ -1,0 +1,81 @@
+#include "desktop/analysis/CustomerInformationPage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "core/analysis/TFANFORM.h"
+#include "core/analysis/TFANFORMTexts.h"
+#include "desktop/analysis/ClickLabel.h"
+#include "desktop/analysis/WidgetBindings.h"
+
+namespace fvx {
+namespace {
+
+namespace t = fanform_text;
+
+struct CustomerField {
+  Edit TFANFORM::*edit;
+  const char* name;
+  const char* caption;
+};
+
+constexpr std::array<CustomerField, 10> kFields{{
+    {&TFANFORM::PROJECTNAME, "PROJECTNAME", t::ProjectNameLabel},
+    {&TFANFORM::PREPFOR, "PREPFOR", t::NameLabel},
+    {&TFANFORM::Titlefor, "Titlefor", t::TitleLabel},
+    {&TFANFORM::Companyfor, "Companyfor", t::CompanyLabel},
+    {&TFANFORM::AddressFor, "AddressFor", t::AddressLabel},
+    {&TFANFORM::ZipFor, "ZipFor", t::CityLabel},
+    {&TFANFORM::CountryFor, "CountryFor", t::CountryLabel},
+    {&TFANFORM::Telfor, "Telfor", t::TelephoneLabel},
+    {&TFANFORM::Faxfor, "Faxfor", t::FaxLabel},
+    {&TFANFORM::EmailFor, "EmailFor", t::EmailLabel},
+}};
+
+}  // namespace
+
+CustomerInformationPage::CustomerInformationPage(TFANFORM& model, WidgetBindings& bindings,
+                                                 std::function<void()> handled, QWidget* parent)
+    : WizardPage(model, bindings, std::move(handled), parent) {
+  build_.Step(t::Step1, TFANFORMTexts().Text(t::PageCustomer), 8, 8);
+  BuildFields();
+  BuildNote();
+  BuildButtons();
+}
+
+void CustomerInformationPage::BuildFields() {
+  for (std::size_t row = 0; row < kFields.size(); ++row) {
+    const CustomerField& field = kFields[row];
+    const int top = 48 + 32 * static_cast<int>(row);
+    build_.Caption(field.caption, {16, top, 160, 24});
+    Edit& edit = model_.*field.edit;
+    QLineEdit* widget = build_.Place(edit, field.name, {180, top, 420, 24});
+    connect(widget, &QLineEdit::textEdited, this,
+            [this, &edit](const QString& text) { Run([&] { model_.CustomerTextChanged(edit, text.toStdString()); }); });
+  }
+  findChild<QLineEdit*>(QStringLiteral("PROJECTNAME"))->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::ProjectNameHint)));
+}
+
+void CustomerInformationPage::BuildNote() {
+  QLabel* note1 = build_.Place(model_.NOTE1, "NOTE1", {16, 380, 48, 20});
+  QFont bold = note1->font();
+  bold.setBold(true);
+  note1->setFont(bold);
+  QLabel* note2 = build_.Place(model_.NOTE2, "NOTE2", {64, 380, 600, 40});
+  note2->setWordWrap(true);
+  ClickLabel* note3 = build_.Link(model_.NOTE3, "NOTE3", {64, 420, 60, 20});
+  note3->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::Note3Hint)));
+  OnClick(note3, [this] { model_.NOTE3Click(); });
+}
+
+void CustomerInformationPage::BuildButtons() {
+  OnClick(build_.Place(model_.GoBackStep1, "GoBackStep1", PageBuilder::ButtonSlot(0)), [this] { model_.GoBackStep1Click(); });
+  OnClick(build_.Place(model_.ResetStep1, "ResetStep1", PageBuilder::ButtonSlot(1)), [this] { model_.ResetStep1Click(); });
+  OnClick(build_.Place(model_.HelpStep1, "HelpStep1", PageBuilder::ButtonSlot(2)), [this] { model_.HelpStep1Click(); });
+  OnClick(build_.Place(model_.ReportLayout, "ReportLayout", PageBuilder::ButtonSlot(3)), [this] { model_.ReportLayoutClick(); });
+  OnClick(build_.Place(model_.ContinueStep1, "ContinueStep1", PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+}
+
+}  // namespace fvx

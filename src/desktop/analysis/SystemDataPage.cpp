@@ -1,0 +1,120 @@
+#include "desktop/analysis/SystemDataPage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "core/analysis/TFANFORM.h"
+#include "core/analysis/TFANFORMTexts.h"
+#include "desktop/analysis/DutyChartWidget.h"
+#include "desktop/analysis/KeyLockFilter.h"
+
+namespace fvx {
+namespace {
+
+namespace t = fanform_text;
+
+// One row of step 2: its caption (a fixed text, or a label the report copies), its field and its
+// unit (a fixed text, or a label that follows the currency and power unit).
+struct DataRow {
+  const char* caption;
+  Label TFANFORM::*captionLabel;
+  const char* captionName;
+  Edit TFANFORM::*field;  // null for the drive efficiency, which shows the setting instead
+  const char* name;
+  const char* unit;
+  Label TFANFORM::*unitLabel;
+  const char* unitName;
+};
+
+constexpr std::array<DataRow, 9> kRows{{
+    {t::HoursLabel, nullptr, "", &TFANFORM::A101, "A101", t::HoursUnit, nullptr, ""},
+    {t::DaysLabel, nullptr, "", &TFANFORM::A102, "A102", t::DaysUnit, nullptr, ""},
+    {t::WeeksLabel, nullptr, "", &TFANFORM::A103, "A103", t::WeeksUnit, nullptr, ""},
+    {nullptr, &TFANFORM::FLD01A, "FLD01A", &TFANFORM::A104, "A104", nullptr, &TFANFORM::Currency_label2, "Currency_label2"},
+    {nullptr, &TFANFORM::FLD02A, "FLD02A", &TFANFORM::A105, "A105", nullptr, &TFANFORM::Power_Label, "Power_Label"},
+    {nullptr, &TFANFORM::FLD03A, "FLD03A", &TFANFORM::A106, "A106", t::PercentUnit, nullptr, ""},
+    {nullptr, &TFANFORM::FLD04A, "FLD04A", nullptr, "DRIVEEFF", t::PercentUnit, nullptr, ""},
+    {nullptr, &TFANFORM::FLD05A, "FLD05A", &TFANFORM::A108, "A108", nullptr, &TFANFORM::CompanyIncentiveLabel,
+     "CompanyIncentiveLabel"},
+    {nullptr, &TFANFORM::FLD06A, "FLD06A", &TFANFORM::A109, "A109", nullptr, &TFANFORM::Currency_label, "Currency_label"},
+}};
+
+constexpr std::array<const char*, 10> kDutyNames{"A110", "A111", "A112", "A113", "A114",
+                                                 "A115", "A116", "A117", "A118", "A119"};
+
+constexpr int kRowPitch = 30;
+constexpr int kDutyPitch = 28;
+constexpr int kDutyLeft = 440;
+
+}  // namespace
+
+SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, WidgetBindings& bindings,
+                               std::function<void()> handled, QWidget* parent)
+    : WizardPage(model, bindings, std::move(handled), parent) {
+  BuildSystemData();
+  BuildDutyCycle(state);
+  BuildButtons();
+}
+
+void SystemDataPage::Refresh() { chart_->update(); }
+
+void SystemDataPage::Numeric(Edit& edit, const char* name, QRect place, void (TFANFORM::*exit)(Edit&)) {
+  QLineEdit* widget = build_.Place(edit, name, place);
+  widget->setAlignment(Qt::AlignRight);
+  widget->installEventFilter(new KeyLockFilter([this](char32_t key) { return model_.KEYLOCK(key); }, widget));
+  connect(widget, &QLineEdit::textEdited, this, [&edit](const QString& text) { edit.text = text.toStdString(); });
+  connect(widget, &QLineEdit::editingFinished, this, [this, &edit, exit] { Run([&] { (model_.*exit)(edit); }); });
+}
+
+void SystemDataPage::BuildSystemData() {
+  build_.Step(t::Step2, model_.HDR01A.text, 8, 8);
+  int top = 44;
+  for (const DataRow& row : kRows) {
+    if (row.caption != nullptr) build_.Caption(row.caption, {16, top, 200, 24});
+    else build_.Place(model_.*row.captionLabel, row.captionName, {16, top, 200, 24});
+    if (row.field != nullptr) {
+      Numeric(model_.*row.field, row.name, {220, top, 90, 24}, &TFANFORM::CheckRange);
+    } else {
+      build_.Place(model_.DRIVEEFF, row.name, {220, top, 90, 24})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (row.unit != nullptr) build_.Caption(row.unit, {316, top, 90, 24});
+    else build_.Place(model_.*row.unitLabel, row.unitName, {316, top, 90, 24});
+    top += kRowPitch;
+  }
+  build_.Place(model_.A107, "A107", {});
+  build_.Place(model_.A173, "A173", {});
+  build_.Place(model_.A175, "A175", {});
+  OnClick(build_.Place(model_.Incentive01, "Incentive01", {16, top + 8, 200, 24}), [this] { model_.Incentive01Click(); });
+  OnClick(build_.Place(model_.Incentive02, "Incentive02", {220, top + 8, 200, 24}), [this] { model_.Incentive02Click(); });
+}
+
+void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
+  build_.Step(t::Step3, model_.HDR04A.text, kDutyLeft, 8);
+  const auto fields = model_.DutyFields();
+  const QString hint = QString::fromStdString(TFANFORMTexts().Text(t::DutyHint));
+  for (int k = 0; k < 10; ++k) {
+    const int top = 44 + kDutyPitch * k;
+    auto* flow = new QLabel(QStringLiteral("%1%").arg(100 - 10 * k), this);
+    flow->setGeometry(kDutyLeft, top, 44, 24);
+    Numeric(*fields[k], kDutyNames[k], {kDutyLeft + 48, top, 56, 24}, &TFANFORM::A110Exit);
+    findChild<QLineEdit*>(QString::fromLatin1(kDutyNames[k]))->setToolTip(hint);
+    build_.Caption(t::PercentUnit, {kDutyLeft + 110, top, 20, 24});
+  }
+  const int totalTop = 44 + kDutyPitch * 10 + 4;
+  build_.Place(model_.Label50, "Label50", {kDutyLeft + 48, totalTop, 56, 24})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  build_.Place(model_.LabelMustEqual100, "LabelMustEqual100", {kDutyLeft + 110, totalTop, 130, 24});
+  OnClick(build_.Place(model_.BitBtn19, "BitBtn19", {kDutyLeft, totalTop + 34, 116, 28}), [this] { model_.BitBtn19Click(); });
+  chart_ = new DutyChartWidget(model_.Charts, state, this);
+  chart_->setGeometry(kDutyLeft + 150, 44, 240, 280);
+}
+
+void SystemDataPage::BuildButtons() {
+  OnClick(build_.Place(model_.GoBackStep2, "GoBackStep2", PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
+  OnClick(build_.Place(model_.Help, "Help", PageBuilder::ButtonSlot(1)), [this] { model_.HelpClick(); });
+  OnClick(build_.Place(model_.ContinueStep2, "ContinueStep2", PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+}
+
+}  // namespace fvx

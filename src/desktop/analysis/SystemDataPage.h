@@ -1,0 +1,28 @@
+#pragma once
+// Page 1 of the wizard window: operation, motor and drive data with the incentive (step 2), and
+// the duty cycle with its total and chart (step 3).
+#include "desktop/analysis/WizardPage.h"
+
+namespace fvx {
+
+struct Edit;
+struct ProjectState;
+class DutyChartWidget;
+
+class SystemDataPage : public WizardPage {
+ public:
+  SystemDataPage(TFANFORM& model, const ProjectState& state, WidgetBindings& bindings, std::function<void()> handled,
+                 QWidget* parent);
+  void Refresh();
+
+ private:
+  void BuildSystemData();
+  void BuildDutyCycle(const ProjectState& state);
+  void BuildButtons();
+  // A numeric field: typed keys pass the key filter; leaving it runs `exit`.
+  void Numeric(Edit& edit, const char* name, QRect place, void (TFANFORM::*exit)(Edit&));
+
+  DutyChartWidget* chart_ = nullptr;
+};
+
+}  // namespace fvx

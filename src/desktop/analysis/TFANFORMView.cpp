@@ -1,0 +1,124 @@
+#include "desktop/analysis/TFANFORMView.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "core/analysis/TFANFORM.h"
+#include "core/analysis/TFANFORMTexts.h"
+#include "desktop/analysis/ContentPage.h"
+#include "desktop/analysis/CustomerInformationPage.h"
+#include "desktop/analysis/EnergyEstimationPage.h"
+#include "desktop/analysis/EnergyGraphsPage.h"
+#include "desktop/analysis/SystemDataPage.h"
+
+namespace fvx {
+namespace {
+
+namespace t = fanform_text;
+
+constexpr int kWidth = 860;
+constexpr int kHeight = 600;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Platform& platform, QWidget* parent)
+    : QDialog(parent), model_(model), tabs_(new QTabWidget(this)) {
+  setFixedSize(kWidth, kHeight);
+  tabs_->setObjectName(QStringLiteral("PageControl1"));
+  tabs_->setGeometry(0, 0, kWidth, kHeight);
+  const auto handled = [this] { Handled(); };
+  auto* customerPage = new CustomerInformationPage(model_, bindings_, handled, tabs_);
+  systemPage_ = new SystemDataPage(model_, state, bindings_, handled, tabs_);
+  estimationPage_ = new EnergyEstimationPage(model_, bindings_, handled, tabs_);
+  graphsPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
+  reportPage_ = new ContentPage(model_, bindings_, handled, 76, tabs_);
+  const QList<QWidget*> pages{customerPage, systemPage_, estimationPage_, graphsPage_, reportPage_};
+  for (int page = 0; page < pages.size(); ++page) tabs_->addTab(pages[page], Q(model_.PageControl1.pageCaptions[page]));
+  BuildGraphsPage(state, platform);
+  BuildReportPage();
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
+    model_.PageControl1.activePageIndex = page;
+    model_.PageControl1Change();
+    Handled();
+  });
+  Refresh();
+}
+
+// Hidden while whole: hiding moves the focus, and a field that loses it runs its handler.
+TFANFORMView::~TFANFORMView() { hide(); }
+
+void TFANFORMView::BuildGraphsPage(const ProjectState& state, const Platform& platform) {
+  PageBuilder& build = graphsPage_->Builder();
+  build.Step(t::Step5, TFANFORMTexts().Text(t::PageGraphs), 8, 8);
+  graphs_ = new EnergyGraphsPage(model_.Charts, state, platform);
+  graphsPage_->SetContent(graphs_);
+  graphsPage_->OnClick(build.Place(model_.GoBackStep5, "GoBackStep5", PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
+  graphsPage_->OnClick(build.Place(model_.BitBtn12, "BitBtn12", PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn12Click(); });
+  graphsPage_->OnClick(build.Place(model_.ContinueStep5, "ContinueStep5", PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+}
+
+void TFANFORMView::BuildReportPage() {
+  PageBuilder& build = reportPage_->Builder();
+  build.Step(t::Step6, TFANFORMTexts().Text(t::FinalReport), 8, 8);
+  QCheckBox* carbon = build.Place(model_.CBFP_SELECT, "CBFP_SELECT", {16, 44, 320, 24});
+  connect(carbon, &QCheckBox::toggled, this, [this](bool checked) {
+    reportPage_->Run([this, checked] {
+      model_.CBFP_SELECT.checked = checked;
+      model_.CBFP_SELECTClick();
+    });
+  });
+  reportPage_->OnClick(build.Place(model_.GoBackStep6, "GoBackStep6", PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
+  reportPage_->OnClick(build.Place(model_.BitBtn10, "BitBtn10", PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn10Click(); });
+  reportPage_->OnClick(build.Place(model_.BitBtn14, "BitBtn14", PageBuilder::ButtonSlot(2)), [this] { model_.BitBtn14Click(); });
+  reportPage_->OnClick(build.Place(model_.BitBtn15, "BitBtn15", PageBuilder::LastButtonSlot()), [this] { model_.BitBtn15Click(); });
+}
+
+void TFANFORMView::SetReportContent(QWidget* content) { reportPage_->SetContent(content); }
+
+void TFANFORMView::Refresh() {
+  setWindowTitle(Q(model_.Caption));
+  {
+    const QSignalBlocker blocker(tabs_);
+    tabs_->setCurrentIndex(model_.PageControl1.activePageIndex);
+  }
+  bindings_.Refresh();
+  systemPage_->Refresh();
+  estimationPage_->Refresh();
+  graphs_->Refresh();
+}
+
+// A handler that closes the wizard leaves its answer in the model.
+void TFANFORMView::Handled() {
+  Refresh();
+  if (model_.modalResult == ModalResult::None) return;
+  const bool accepted = model_.modalResult == ModalResult::Ok;
+  model_.modalResult = ModalResult::None;
+  done(accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TFANFORMView::showEvent(QShowEvent* event) {
+  model_.FormShow();
+  Refresh();
+  QDialog::showEvent(event);
+}
+
+// Leaving the window stores every field, so the main window's Save writes what was typed.
+void TFANFORMView::hideEvent(QHideEvent* event) {
+  model_.FormDeactivate();
+  QDialog::hideEvent(event);
+}
+
+void TFANFORMView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) model_.FormActivate();
+    else model_.FormDeactivate();
+  }
+  QDialog::changeEvent(event);
+}
+
+}  // namespace fvx

@@ -1,0 +1,54 @@
+#pragma once
+// The analysis wizard window over its model: five tab pages whose widgets show the model's
+// controls; every widget event runs the model's handler and the window then shows the model again.
+// The Energy Graphs page shows the wizard's charts; the Report page takes its main content from
+// the report output (SetReportContent).
+#include <QDialog>
+
+#include "desktop/analysis/WidgetBindings.h"
+
+class QTabWidget;
+
+namespace fvx {
+
+struct ProjectState;
+class TFANFORM;
+class ContentPage;
+class EnergyEstimationPage;
+class EnergyGraphsPage;
+struct Platform;
+class SystemDataPage;
+
+class TFANFORMView : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFANFORMView(TFANFORM& model, const ProjectState& state, const Platform& platform, QWidget* parent = nullptr);
+  ~TFANFORMView() override;
+
+  // The Report page takes ownership of `content` and shows it under its own controls.
+  void SetReportContent(QWidget* content);
+  // Shows the model's current state in every widget.
+  void Refresh();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildGraphsPage(const ProjectState& state, const Platform& platform);
+  void BuildReportPage();
+  void Handled();
+
+  TFANFORM& model_;
+  WidgetBindings bindings_;
+  QTabWidget* tabs_;
+  SystemDataPage* systemPage_;
+  EnergyEstimationPage* estimationPage_;
+  ContentPage* graphsPage_;
+  EnergyGraphsPage* graphs_ = nullptr;
+  ContentPage* reportPage_;
+};
+
+}  // namespace fvx

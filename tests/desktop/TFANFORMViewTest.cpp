@@ -1,0 +1,234 @@
+// The wizard window over its model: typed and left fields, the key filter, a refused page change,
+// the method buttons opening the overview, the customer note and the layout of the result rows.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "core/analysis/TFANFORM.h"
+#include "core/project/ParameterRegistration.h"
+#include "core/project/ParameterTables.h"
+#include "core/project/ProjectState.h"
+#include "core/report/TCALCREP.h"
+#include "core/setup/TMULTIP.h"
+#include "desktop/analysis/TFANFORMView.h"
+#include "support/FakePlatform.h"
+
+using namespace fvx;
+
+// The program's models on an empty settings store, a fan project, and the wizard window shown.
+struct Wizard {
+  Wizard() {
+    RegisterParameters(tables, state, fake.platform);
+    setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
+    setup->Load_OPT2();
+    state.ApplicationCode = 1;
+    model = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);
+    view = std::make_unique<TFANFORMView>(*model, state, fake.platform);
+  }
+  void Show() {
+    view->show();
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+  }
+  template <typename Widget>
+  Widget* Find(const char* name) {
+    auto* widget = view->findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) qFatal("no widget %s", name);
+    return widget;
+  }
+  QString Text(const char* name) { return Find<QLabel>(name)->text(); }
+  QTabWidget* Tabs() { return Find<QTabWidget>("PageControl1"); }
+  // Types into a field and leaves it by giving the focus to another one.
+  void TypeAndLeave(const char* name, const QString& text) {
+    QLineEdit* field = Find<QLineEdit>(name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    Find<QLineEdit>(qstrcmp(name, "A101") == 0 ? "A102" : "A101")->setFocus();
+  }
+  int ErrorBoxes() const {
+    int count = 0;
+    for (const auto& message : fake.dialogs.messages) count += message.kind == MessageKind::Error;
+    return count;
+  }
+
+  test::FakePlatform fake;
+  ProjectState state;
+  ParameterTables tables;
+  std::unique_ptr<TMULTIP> setup;
+  std::unique_ptr<TFANFORM> model;
+  std::unique_ptr<TFANFORMView> view;
+};
+
+class TFANFORMViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheProjectOnEveryPage() {
+    Wizard wizard;
+    wizard.Show();
+    QCOMPARE(wizard.view->windowTitle(), QStringLiteral("Brennivaldatronics Ferravix, Active Project: Fan Application"));
+    QCOMPARE(wizard.Tabs()->count(), 5);
+    QCOMPARE(wizard.Tabs()->tabText(1), QStringLiteral("System Data"));
+    QCOMPARE(wizard.Tabs()->currentIndex(), 0);
+    QCOMPARE(wizard.Find<QLineEdit>("A105")->text(), QStringLiteral("150.0"));
+    QCOMPARE(wizard.Text("Power_Label"), QStringLiteral("HP"));
+    QCOMPARE(wizard.Text("CompanyIncentiveLabel"), QStringLiteral("$/HP"));
+    QCOMPARE(wizard.Text("DRIVEEFF"), QStringLiteral("97.00"));
+    QVERIFY(!wizard.Find<QLineEdit>("A107")->isVisibleTo(wizard.view.get()));
+    QCOMPARE(wizard.Find<QLineEdit>("A105")->maxLength(), 8);
+    QCOMPARE(wizard.Text("Label50"), QStringLiteral("100%"));
+    QCOMPARE(wizard.Find<QPushButton>("LINE1")->text(), QStringLiteral("Variable Speed Drive"));
+    QCOMPARE(wizard.Text("VALUE1"), QStringLiteral("$ 80,406"));
+    QCOMPARE(wizard.Find<QPushButton>("ContinueStep1")->text(), QStringLiteral("&Continue"));
+    QCOMPARE(wizard.Find<QPushButton>("GoBackStep1")->toolTip(), QStringLiteral("GO back to the main menu"));
+  }
+
+  void typedValuesAreCheckedWhenTheFieldIsLeft_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("hours above 24") << "A101" << "30" << "24" << 1;
+    QTest::newRow("hours below 1") << "A101" << "0" << "1" << 1;
+    QTest::newRow("motor power in range") << "A105" << "0.2" << "0.2" << 0;
+    QTest::newRow("motor power below the minimum") << "A105" << "0.1" << "0.2" << 1;
+    QTest::newRow("price gets two decimals") << "A104" << "12.5" << "12.50" << 0;
+    QTest::newRow("letters and minus are refused") << "A109" << "-9a0b00" << "9,000" << 0;
+  }
+  void typedValuesAreCheckedWhenTheFieldIsLeft() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    wizard.TypeAndLeave(field.toLatin1().constData(), typed);
+    QCOMPARE(wizard.Find<QLineEdit>(field.toLatin1().constData())->text(), shown);
+    QCOMPARE(wizard.fake.dialogs.beeps, beeps);
+    QVERIFY(wizard.fake.dialogs.messages.empty());
+    QVERIFY(wizard.state.ProjectModified);
+  }
+
+  void aWrongDutyTotalKeepsTheUserOnSystemData() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    wizard.TypeAndLeave("A119", QStringLiteral("5"));
+    QCOMPARE(wizard.Text("Label50"), QStringLiteral("105%"));
+    QCOMPARE(wizard.Find<QLabel>("Label50")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(wizard.Find<QLabel>("LabelMustEqual100")->isVisibleTo(wizard.view.get()));
+    QCOMPARE(wizard.ErrorBoxes(), 0);
+
+    wizard.Tabs()->setCurrentIndex(3);
+    QCOMPARE(wizard.Tabs()->currentIndex(), 1);
+    QCOMPARE(wizard.ErrorBoxes(), 1);
+    QVERIFY(wizard.fake.dialogs.messages.back().text.ends_with("currently equal: 105%"));
+
+    QTest::mouseClick(wizard.Find<QPushButton>("ContinueStep2"), Qt::LeftButton);
+    QCOMPARE(wizard.Tabs()->currentIndex(), 1);
+    QCOMPARE(wizard.ErrorBoxes(), 2);
+
+    QTest::mouseClick(wizard.Find<QPushButton>("BitBtn19"), Qt::LeftButton);  // the duty reset
+    QCOMPARE(wizard.Text("Label50"), QStringLiteral("100%"));
+    QTest::mouseClick(wizard.Find<QPushButton>("ContinueStep2"), Qt::LeftButton);
+    QCOMPARE(wizard.Tabs()->currentIndex(), 2);
+  }
+
+  void aMethodButtonOpensTheOverviewOfItsMethod() {
+    Wizard wizard;
+    wizard.Show();
+    TCALCREP overview(wizard.state, wizard.fake.platform, wizard.model->Power_Label);
+    QString total;
+    wizard.fake.windows.onShow[WindowId::TCALCREP] = [&] {
+      overview.FormShow();
+      total = QString::fromStdString(overview.TOTALCOST.text);
+      return ModalResult::Cancel;
+    };
+    wizard.Tabs()->setCurrentIndex(2);
+    QTest::mouseClick(wizard.Find<QPushButton>("LINE1"), Qt::LeftButton);  // the cheapest: the VFD
+    QCOMPARE(total, wizard.Text("VAL1").replace(QStringLiteral("$ "), QStringLiteral("$  ")));
+    QCOMPARE(wizard.state.OverviewMethod, 1);
+
+    QTest::mouseClick(wizard.Find<QPushButton>("LINE4"), Qt::LeftButton);  // the dearest: no speed control
+    QCOMPARE(wizard.fake.dialogs.messages.back().kind, MessageKind::Information);
+    QCOMPARE(wizard.fake.windows.shown.size(), std::size_t{1});
+  }
+
+  void theCustomerNoteFollowsTheSetting() {
+    Wizard wizard;
+    wizard.state.ShowCustomerInfo = false;
+    wizard.Show();
+    auto* note = wizard.Find<QLabel>("NOTE3");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("here."));
+    int page = -1;
+    wizard.fake.windows.onShow[WindowId::TMULTIP] = [&] {
+      page = wizard.setup->PageControl1.activePageIndex;
+      wizard.state.ShowCustomerInfo = true;
+      return ModalResult::Ok;
+    };
+    QTest::mouseClick(note, Qt::LeftButton);
+    QCOMPARE(page, TMULTIP::PageReportLayout);
+    QVERIFY(!note->isVisible());
+    QVERIFY(!wizard.Find<QLabel>("NOTE2")->isVisible());
+  }
+
+  void customerTextsRefreshTheMainWindow() {
+    Wizard wizard;
+    int updates = 0;
+    wizard.model->UpdateStatusBar = [&] { ++updates; };
+    wizard.Show();
+    QTest::keyClicks(wizard.Find<QLineEdit>("PROJECTNAME"), QStringLiteral("Hall"));
+    QCOMPARE(updates, 4);
+    QCOMPARE(wizard.model->PROJECTNAME.text, std::string("Hall"));
+    QVERIFY(wizard.state.ProjectModified);
+  }
+
+  void theResultPanelFollowsTheRowsShown() {
+    Wizard wizard;
+    wizard.Show();
+    auto* panel = wizard.Find<QFrame>("ResultPanel");
+    QCOMPARE(panel->height(), 80);
+    QCOMPARE(wizard.Find<QLabel>("CO2LABELMAIN")->y(), 431);
+    wizard.state.Custom1Selected = wizard.state.Custom2Selected = true;
+    wizard.Tabs()->setCurrentIndex(2);
+    QCOMPARE(panel->height(), 130);
+    QCOMPARE(wizard.Find<QLabel>("CO2LABELMAIN")->y(), 481);
+    QVERIFY(wizard.Find<QLabel>("PAYBACKVALUE5")->isVisible());
+    QVERIFY(wizard.Find<QPushButton>("LINECUSTOM2")->isVisible());
+  }
+
+  void closingStoresTheFields() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(4);
+    wizard.model->A103.text = "40";
+    QTest::mouseClick(wizard.Find<QPushButton>("BitBtn15"), Qt::LeftButton);
+    QVERIFY(!wizard.view->isVisible());
+    QCOMPARE(wizard.tables.ParameterTable.Entry(3)->value, 40.0f);
+  }
+
+  void theGraphsAndReportPagesShowTheirContent() {
+    Wizard wizard;
+    auto* report = new QLabel(QStringLiteral("report"));
+    wizard.view->SetReportContent(report);
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(3);
+    QVERIFY(wizard.Find<QComboBox>("SelectionGraphType")->isVisible());
+    QVERIFY(!report->isVisible());
+    wizard.Tabs()->setCurrentIndex(4);
+    QVERIFY(report->isVisible());
+  }
+};
+
+QTEST_MAIN(TFANFORMViewTest)
+#include "TFANFORMViewTest.moc"
