@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "render/ChartFill.h"
@@ -236,6 +237,15 @@ void Layout::Paint() {
   PaintAxes(projection, bottom, left, plot);
 }
 
+// A failed computation may leave infinite or undefined values; they have no place on an axis.
+Chart WithFinitePoints(const Chart& chart) {
+  Chart finite = chart;
+  for (ChartSeries& series : finite.series) {
+    std::erase_if(series.points, [](const ChartPoint& point) { return !std::isfinite(point.x) || !std::isfinite(point.y); });
+  }
+  return finite;
+}
+
 }  // namespace
 
 void ChartPainter::Paint(QPainter& painter, const QRectF& target, const Chart& chart) const {
@@ -246,7 +256,8 @@ void ChartPainter::Paint(QPainter& painter, const QRectF& target, const Chart& c
   const double unit = std::min(target.width() / reference_.width(), target.height() / reference_.height());
   painter.translate(target.topLeft());
   painter.scale(unit, unit);
-  Layout(painter, QRectF(0, 0, target.width() / unit, target.height() / unit), chart, separators_).Paint();
+  const Chart finite = WithFinitePoints(chart);
+  Layout(painter, QRectF(0, 0, target.width() / unit, target.height() / unit), finite, separators_).Paint();
   painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "render/ChartPainter.h"
 
 #include <QImage>
+#include <limits>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -222,6 +223,20 @@ TEST_F(ChartPainterTest, ScalesToSizeAndResolution) {
   }
   // A thumbnail still holds its picture.
   EXPECT_GT(CountNear(Render(chart, {120, 80}), kRed), 50);
+}
+
+TEST_F(ChartPainterTest, UndefinedValuesAreLeftOut) {
+  state.StepYearCostDamper[3] = std::numeric_limits<double>::infinity();
+  state.StepYearCostDamper[4] = std::numeric_limits<double>::quiet_NaN();
+  charts.DrawCostGraph();
+  // The other points keep a readable scale: the drive's bars stay as tall as without the gap.
+  state.StepYearCostDamper = Ramp(900);
+  EnergyCharts clean(state);
+  clean.DrawCostGraph();
+  clean.Charts[4].view3D = charts.Charts[4].view3D;
+  const QImage image = Render(charts.Charts[4]);
+  EXPECT_NEAR(CountNear(image, kLime), CountNear(Render(clean.Charts[4]), kLime), 400);
+  EXPECT_GT(CountNear(image, kRed), 1000);
 }
 
 TEST_F(ChartPainterTest, AxisNumbersFollowTheSeparators) {

@@ -54,6 +54,15 @@ TEST_F(ExportFormatsTest, PdfHasTwoLetterPagesWithSelectableText) {
   }
 }
 
+TEST_F(ExportFormatsTest, PdfKeepsSvgPicturesAsVectors) {
+  std::string path = Path("vectors.pdf");
+  ASSERT_TRUE(ExportPreparedReport(ExportFormat::Pdf, Sample(), path));
+  QStringList images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(path)})
+                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  // Two heading lines, then one line per embedded picture: only the PNG logo is one.
+  EXPECT_EQ(images.size(), 3) << images.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ExportFormatsTest, ImagesHaveOnePicturePerPageAtPrintResolution) {
   const std::pair<ExportFormat, const char*> table[] = {
       {ExportFormat::Gif, "r.gif"}, {ExportFormat::Bmp, "r.bmp"}, {ExportFormat::Jpeg, "r.jpg"}, {ExportFormat::Tiff, "r.tif"}};
