@@ -251,7 +251,7 @@ Chart WithFinitePoints(const Chart& chart) {
 void ChartPainter::Paint(QPainter& painter, const QRectF& target, const Chart& chart) const {
   if (target.isEmpty() || reference_.isEmpty()) return;
   painter.save();
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::NonCosmeticBrushPatterns);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   painter.fillRect(target, Qt::white);
   const double unit = std::min(target.width() / reference_.width(), target.height() / reference_.height());
   painter.translate(target.topLeft());

@@ -179,6 +179,14 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Find<QLineEdit>("LOGOFILEN")->toolTip(), QStringLiteral("/home/user/logo.png"));
   }
 
+  void longTitlesFromTheStoreAreKeptWhole() {
+    state->CustomTitle1Text = std::string(30, 'T');
+    view->show();
+    QCOMPARE(Find<QLineEdit>("CustomTitle1")->text(), QString(30, QLatin1Char('T')));
+    Click("SelectBtn");
+    QCOMPARE(Stored("EFF", "CUSTOM1TITLE"), QString(30, QLatin1Char('T')));
+  }
+
   void memosKeepTheirLines() {
     view->show();
     auto* memo = Find<QPlainTextEdit>("CompanyInfo");

@@ -1,15 +1,19 @@
 #include "render/ChartPainter.h"
 
 #include <QImage>
-#include <limits>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/analysis/EnergyCharts.h"
 #include "core/project/ProjectState.h"
+#include "render/ChartPixels.h"
 
 namespace fvx {
 namespace {
+
+using test::CountNear;
 
 constexpr Separators kEnglish{'.', ','};
 
@@ -19,21 +23,6 @@ QImage Render(const Chart& chart, QSize size = {1000, 600}, Separators separator
   QPainter painter(&image);
   ChartPainter(separators).Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart);
   return image;
-}
-
-// Pixels within `tolerance` of `colour` in every channel.
-int CountNear(const QImage& image, QColor colour, int tolerance = 24) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      if (std::abs(pixel.red() - colour.red()) <= tolerance && std::abs(pixel.green() - colour.green()) <= tolerance &&
-          std::abs(pixel.blue() - colour.blue()) <= tolerance) {
-        ++count;
-      }
-    }
-  }
-  return count;
 }
 
 QRect BoundsOf(const QImage& image, QColor colour) {

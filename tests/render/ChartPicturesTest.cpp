@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "core/analysis/EnergyCharts.h"
 #include "core/project/ProjectState.h"
 #include "core/report/EstimationReport.h"
+#include "render/ChartPixels.h"
 #include "render/GraphPictures.h"
 
 namespace fvx {
@@ -49,6 +52,23 @@ TEST_F(ChartPicturesTest, WritesThreeVectorPicturesAndShowsTheCostGraphAgain) {
   EXPECT_TRUE(cost.readAll().contains("Annual Operating Cost / Fan Application"));
   EXPECT_TRUE(hours.readAll().contains("Annual Hours of operation per percentage Flow Graph for Fans"));
   EXPECT_EQ(charts.Charts[2].title.front(), "Annual Operating Cost / Fan Application");
+}
+
+TEST_F(ChartPicturesTest, PatternsSurviveInThePictures) {
+  const auto darkPixels = [this] {
+    EXPECT_TRUE(SaveGraphPictures(charts, state).ok);
+    QSvgRenderer picture(Picture(1));
+    QImage image(960, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture.render(&painter);
+    painter.end();
+    return test::CountNear(image, Qt::black, 40);
+  };
+  const int solid = darkPixels();
+  charts.BW.checked = true;
+  charts.BWClick();
+  EXPECT_GT(darkPixels(), solid + 2000);
 }
 
 TEST_F(ChartPicturesTest, UnwritableFolderIsReported) {

@@ -25,7 +25,7 @@ std::string Text(const char* key) { return TFANFORMTexts().Text(key); }
 }  // namespace
 
 void TFANFORM::InitialiseCaptions() {
-    NOTE1.text = Text(t::Note1);
+  NOTE1.text = Text(t::Note1);
   NOTE2.text = Text(t::Note2);
   NOTE3.text = Text(t::Note3);
   for (Button* reset : {&ResetStep1, &BitBtn19}) reset->caption = Text(t::ResetButton);
@@ -84,11 +84,14 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
 
 // ---- Window events
 
+// The incentive kind is shown before anything is computed: the paybacks depend on it, and the
+// first results shown must be those of this project's kind.
 void TFANFORM::FormShow() {
   ShowUnitLabels();
   RefreshCustomerNote();
   PageControl1.activePageIndex = PageCustomer;
   if (state_.WizardReady) set_fields(0);
+  ShowIncentiveAndCarbonChoice();
   DRIVEEFF.text = FormatGrouped(state_, 2, state_.EfficiencyCurves[CurveVFDE][0] * 100);
   RefreshDutyDisplay();
   SetCaption();
@@ -97,7 +100,6 @@ void TFANFORM::FormShow() {
     ShowEnergyResults(state_.ApplicationCode);
   }
   Charts.PrepareGraphPage();
-  ShowIncentiveAndCarbonChoice();
 }
 
 void TFANFORM::FormActivate() {
@@ -296,10 +298,12 @@ void TFANFORM::LINECUSTOM1Click() { OpenOverview(4); }
 void TFANFORM::LINECUSTOM2Click() { OpenOverview(5); }
 
 // The overview shows the per-step figures of one method, computed afresh; the page keeps its labels.
+// A computation that stopped part-way has no figures to show.
 void TFANFORM::OpenOverview(int method) {
   const int application = state_.ApplicationCode;
   if (!DutyTotalValid() || (application != 1 && application != 2)) return;
   ComputeEnergy(application);
+  if (!state_.EnergyResultsComplete) return;
   state_.OverviewApplication = application;
   state_.OverviewMethod = method;
   platform_.windows.ShowModal(WindowId::TCALCREP);

@@ -54,6 +54,7 @@ std::string TReg::Below(const std::string& child) const {
 }
 
 bool TReg::OpenSection() {
+  writesFailed_ = false;
   try {
     return backend_.KeyExists(Below(Section));
   } catch (...) {
@@ -63,8 +64,9 @@ bool TReg::OpenSection() {
 
 void TReg::EndSection() {
   try {
-    backend_.Flush();
+    if (!backend_.Flush()) writesFailed_ = true;
   } catch (...) {
+    writesFailed_ = true;
   }
 }
 
@@ -97,8 +99,9 @@ bool TReg::ReadBool(const std::string& Key, const std::string& Name, bool Defaul
 void TReg::WriteString(const std::string& Key, const std::string& Name, const std::string& Value) {
   try {
     const std::string key = Below(Key);
-    if (backend_.CreateKey(key)) backend_.WriteValue(key, Name, Value);
+    if (!backend_.CreateKey(key) || !backend_.WriteValue(key, Name, Value)) writesFailed_ = true;
   } catch (...) {
+    writesFailed_ = true;
   }
 }
 

@@ -24,6 +24,9 @@ class TReg {
   bool OpenSection();
   // Ends the bracket and asks the store to make what was written durable.
   void EndSection();
+  // True when a write since the last OpenSection, or making it durable, did not succeed: the
+  // operations stay silent, a caller that must not report success falsely asks here.
+  bool WritesFailed() const { return writesFailed_; }
 
   bool ReadBool(const std::string& Key, const std::string& Name, bool Default);
   int ReadInteger(const std::string& Key, const std::string& Name, int Default);
@@ -38,6 +41,7 @@ class TReg {
   std::optional<int> StoredNumber(const std::string& Key, const std::string& Name);
 
   RegistryBackend& backend_;
+  bool writesFailed_ = false;
 };
 
 }  // namespace fvx

@@ -112,7 +112,9 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
     if (length == 0) return std::nullopt;
     const char32_t code = DecodeAt(text, pos, length);
     pos += length;
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+    // The five unassigned bytes were read as the C1 controls of the same number: they go back.
+    const bool unassigned = code >= 0x80 && code <= 0x9F && kCp1252High[code - 0x80] == 0;
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF) || unassigned) {
       out += static_cast<char>(code);
       continue;
     }

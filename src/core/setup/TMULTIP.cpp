@@ -498,6 +498,10 @@ void TMULTIP::BitBtn3Click() {
 
 ModalResult TMULTIP::SelectBClick() {
   Save_Opt();
+  // The settings are in effect for this run either way; the user must not believe them kept.
+  if (REGIST.WritesFailed()) {
+    platform_.dialogs.Message(MessageKind::Warning, T(text::NotStored), MessageButtons::Ok);
+  }
   return ModalResult::Ok;
 }
 

@@ -71,6 +71,7 @@ const TextTable& TMULTIPTexts() {
       {"IDS_64", "Cents"},
       {"IDS_65", "Pence"},
       {"IDS_66", "/100"},
+      {"IDS_67", "The settings could not be stored; they apply until the program ends."},
   };
   return table;
 }

@@ -75,6 +75,7 @@ inline constexpr const char* PoundSymbol = "IDS_63";
 inline constexpr const char* Cents = "IDS_64";
 inline constexpr const char* Pence = "IDS_65";
 inline constexpr const char* PerHundred = "IDS_66";
+inline constexpr const char* NotStored = "IDS_67";
 }  // namespace tmultip_text
 
 }  // namespace fvx

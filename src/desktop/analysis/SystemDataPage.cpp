@@ -108,7 +108,7 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
   build_.Place(model_.LabelMustEqual100, "LabelMustEqual100", {kDutyLeft + 110, totalTop, 130, 24});
   OnClick(build_.Place(model_.BitBtn19, "BitBtn19", {kDutyLeft, totalTop + 34, 116, 28}), [this] { model_.BitBtn19Click(); });
   chart_ = new DutyChartWidget(model_.Charts, state, this);
-  chart_->setGeometry(kDutyLeft + 150, 44, 240, 280);
+  chart_->setGeometry(kDutyLeft + 146, 40, 264, 340);
 }
 
 void SystemDataPage::BuildButtons() {

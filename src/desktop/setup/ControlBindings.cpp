@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "core/forms/Button.h"
 #include "core/forms/CheckBox.h"
@@ -35,8 +36,11 @@ void ControlBindings::Add(Button& model, QPushButton* widget) { buttons_.push_ba
 void ControlBindings::Refresh() {
   for (auto& [model, widget] : edits_) {
     Quietly(widget, [&] {
-      widget->setMaxLength(model->maxLength > 0 ? model->maxLength : 32767);
-      if (widget->text() != Q(model->text)) widget->setText(Q(model->text));
+      // The limit stops typing only: a longer text the program puts in is shown and kept whole.
+      const QString text = Q(model->text);
+      const int limit = model->maxLength > 0 ? model->maxLength : 32767;
+      widget->setMaxLength(std::max<int>(limit, static_cast<int>(text.size())));
+      if (widget->text() != text) widget->setText(text);
     });
     widget->setEnabled(model->enabled);
     widget->setVisible(model->visible);

@@ -104,10 +104,10 @@ void TMULTIPView::Radio(QWidget* parent, RadioButton& button, const char* name, 
   bindings_.Add(button, radio);
 }
 
-void TMULTIPView::BuildFlowLabels(QWidget* parent, int left, int top) {
+void TMULTIPView::BuildFlowLabels(QWidget* parent, int left, int top, int pitch) {
   for (int step = 0; step < 10; ++step) {
     auto* label = new QLabel(Q(FormatGrouped(Separators{}, 0, 100 - 10 * step)) + QLatin1Char('%'), parent);
-    label->setGeometry(left, top + step * kRowPitch, 50, kRowHeight);
+    label->setGeometry(left, top + step * pitch, 50, kRowHeight);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
 }
@@ -140,7 +140,7 @@ void TMULTIPView::BuildEfficiency(QWidget* page) {
   Text(page, text::VfdInverter, 16, 48, 110);
   NumberField(page, model_.VFDE100, 16, top)->setObjectName(QStringLiteral("VFDE100"));
   Text(page, text::Flow, 150, 48, 50);
-  BuildFlowLabels(page, 140, top);
+  BuildFlowLabels(page, 140, top, kRowPitch);
   const struct {
     const char* heading;
     int curve;
@@ -167,23 +167,24 @@ void TMULTIPView::BuildEfficiency(QWidget* page) {
 void TMULTIPView::BuildCustomPanel(QWidget* page, int index, int left) {
   const bool first = index == 1;
   auto* panel = new QGroupBox(T(first ? text::CustomControl1 : text::CustomControl2), page);
-  panel->setGeometry(left, 40, 320, 344);
+  panel->setGeometry(left, 36, 320, 354);
   auto* select = new QCheckBox(panel);
   select->setObjectName(QString::fromLatin1(first ? "CUST1SELECT" : "CUST2SELECT"));
   select->setGeometry(200, 20, 110, kRowHeight);
   select->setToolTip(T(text::SelectedHint));
   bindings_.Add(first ? model_.CUST1SELECT : model_.CUST2SELECT, select);
-  Text(panel, text::Title, 12, 48, 40);
+  Text(panel, text::Title, 12, 44, 40);
   QLineEdit* title = TextField(panel, first ? model_.CustomTitle1 : model_.CustomTitle2,
-                               first ? "CustomTitle1" : "CustomTitle2", 56, 48, 250);
+                               first ? "CustomTitle1" : "CustomTitle2", 56, 44, 250);
   title->setToolTip(T(text::TitleHint));
-  Text(panel, text::Flow, 40, 80, 50);
-  Text(panel, text::Efficiency, 120, 80, 90);
-  constexpr int top = 104;
-  BuildFlowLabels(panel, 20, top);
+  Text(panel, text::Flow, 40, 72, 50);
+  Text(panel, text::Efficiency, 120, 72, 90);
+  constexpr int top = 94;
+  constexpr int pitch = 25;
+  BuildFlowLabels(panel, 20, top, pitch);
   const auto fields = model_.CurveFields(first ? CurveC1E : CurveC2E);
   for (int step = 0; step < 10; ++step) {
-    NumberField(panel, *fields[step], 120, top + step * 23)->setObjectName(CurveFieldName(first ? "C1E" : "C2E", step));
+    NumberField(panel, *fields[step], 120, top + step * pitch)->setObjectName(CurveFieldName(first ? "C1E" : "C2E", step));
   }
 }
 

@@ -37,7 +37,7 @@ class TMULTIPView : public QDialog {
   void BuildCarbonFootprint(QWidget* page);
   void BuildReportLayout(QWidget* page);
   void BuildButtons();
-  void BuildFlowLabels(QWidget* parent, int left, int top);
+  void BuildFlowLabels(QWidget* parent, int left, int top, int pitch);
 
   QLabel* Text(QWidget* parent, const char* key, int left, int top, int width, bool bold = false);
   QLineEdit* NumberField(QWidget* parent, Edit& field, int left, int top);

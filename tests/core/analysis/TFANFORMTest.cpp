@@ -51,6 +51,15 @@ TEST_F(TFANFORMTest, UnitsCurrencyAndApplicationFollowTheProject) {
   EXPECT_TRUE(wizard.CBFP_SELECT.checked);
 }
 
+TEST_F(TFANFORMTest, TheFirstResultsShownUseTheProjectsIncentiveKind) {
+  wizard.FormShow();  // an earlier project, one-time incentive
+  tables.ParameterTable.Entry(73)->value = 0;
+  tables.ParameterTable.Entry(8)->value = 10;
+  wizard.FormShow();
+  EXPECT_TRUE(wizard.Incentive02.checked);
+  EXPECT_EQ(wizard.PAYBACKVALUE1.text, "0.147 Years");  // 12000 / (80406 + 150 x 10)
+}
+
 TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
   wizard.FormShow();
   struct Case { Edit* field; const char* typed; const char* shown; int beeps; };
@@ -213,11 +222,16 @@ TEST_F(TFANFORMTest, APumpValveOpensAsMethodThree) {
   EXPECT_EQ(method, 0);
 }
 
-TEST_F(TFANFORMTest, MethodButtonsDoNothingWhileTheDutyCycleIsWrong) {
+TEST_F(TFANFORMTest, MethodButtonsDoNothingWithoutFiguresToShow) {
   wizard.FormShow();
   SetDuty({"50", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
   wizard.LINE2Click();
   EXPECT_TRUE(fake.windows.shown.empty());
+  wizard.BitBtn19Click();
+  state.EfficiencyCurves[CurveVFDE][0] = 0;  // the VFD's hour cost cannot be computed
+  wizard.LINE2Click();
+  EXPECT_TRUE(fake.windows.shown.empty());
+  EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
 TEST_F(TFANFORMTest, CustomerTextsMarkTheProjectAndRefreshTheStatus) {

@@ -95,12 +95,21 @@ TEST_F(TRegTest, OpenSectionOnlyLooksForTheKey) {
   reg.EndSection();
 }
 
-TEST_F(TRegTest, FailedWritesAreDroppedSilently) {
-  store.failWrites = true;
+TEST_F(TRegTest, FailedWritesAreDroppedSilentlyButCanBeAskedFor) {
+  reg.OpenSection();
   reg.WriteString("EFF", "DE90", "0.768");
+  reg.EndSection();
+  EXPECT_FALSE(reg.WritesFailed());
+  store.failWrites = true;
+  reg.OpenSection();
+  reg.WriteString("EFF", "DE91", "0.768");
   reg.WriteInteger("EFF", "CS", 1);
   reg.EndSection();
-  EXPECT_TRUE(store.keys.empty());
+  EXPECT_EQ(store.keys[kEff].count("DE91"), 0u);
+  EXPECT_TRUE(reg.WritesFailed());
+  store.failWrites = false;
+  reg.OpenSection();
+  EXPECT_FALSE(reg.WritesFailed()) << "each bracket starts afresh";
 }
 
 // A store whose every call fails the hard way, as a broken settings file might.
@@ -123,6 +132,7 @@ TEST(TRegFailures, AStoreThatThrowsGivesDefaultsAndDropsWrites) {
   EXPECT_TRUE(reg.ReadBool("EFF", "V", true));
   EXPECT_NO_THROW(reg.WriteString("EFF", "V", "x"));
   EXPECT_NO_THROW(reg.EndSection());
+  EXPECT_TRUE(reg.WritesFailed());
 }
 
 }  // namespace

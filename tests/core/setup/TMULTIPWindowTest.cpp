@@ -96,6 +96,23 @@ TEST_F(WindowTest, AnActiveProjectLocksUnitsAndCurrencyAndOkKeepsThem) {
   EXPECT_EQ(Stored("PROGRAM", "CS"), "0");
 }
 
+TEST_F(WindowTest, OkTellsWhenTheStoreCannotBeWritten) {
+  window->Load_OPT2();
+  window->CUR001.checked = true;
+  window->CUR002.checked = false;
+  EXPECT_EQ(window->SelectBClick(), ModalResult::Ok);
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+  fake.registry.failWrites = true;
+  window->CUR001.checked = false;
+  window->CUR003.checked = true;
+  EXPECT_EQ(window->SelectBClick(), ModalResult::Ok);
+  ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(fake.dialogs.messages[0].text, "The settings could not be stored; they apply until the program ends.");
+  EXPECT_EQ(state.CurrencySymbol, "\u00a3");
+  EXPECT_EQ(Stored("PROGRAM", "CS"), "0") << "the old store stays whole";
+}
+
 TEST_F(WindowTest, CancelKeepsTheStoreButTheProjectTakesTheTypedCurve) {
   window->Load_OPT2();
   window->Load_OPT();

@@ -1,0 +1,120 @@
+// Saving and opening a project as the main window does (write; test read then load read), and
+// opening a 100 MB file, which the reader streams line by line.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "core/analysis/FanFormCustomerPage.h"
+#include "core/platform/Mail.h"
+#include "core/platform/RegistryBackend.h"
+#include "core/project/ParameterRegistration.h"
+#include "core/project/ParameterTables.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectState.h"
+#include "core/setup/TMULTIP.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/HeadlessHelp.h"
+#include "platform/HeadlessWindows.h"
+#include "platform/QtShell.h"
+#include "platform/QtSystem.h"
+
+namespace {
+
+using namespace fvx;
+
+class MemoryStore : public RegistryBackend {
+ public:
+  bool KeyExists(const std::string& key) const override { return values_.count(key) != 0; }
+  bool CreateKey(const std::string& key) override {
+    values_[key];
+    return true;
+  }
+  std::optional<std::string> ReadValue(const std::string& key, const std::string& name) const override {
+    const auto found = values_.find(key);
+    if (found == values_.end() || found->second.count(name) == 0) return std::nullopt;
+    return found->second.at(name);
+  }
+  bool WriteValue(const std::string& key, const std::string& name, const std::string& value) override {
+    values_[key][name] = value;
+    return true;
+  }
+  bool Flush() override { return true; }
+
+ private:
+  std::map<std::string, std::map<std::string, std::string>> values_;
+};
+
+class NoMail : public Mail {
+ public:
+  bool Available() const override { return false; }
+  int Send(const MailMessage&) override { return 2; }
+};
+
+struct Program {
+  Program() {
+    RegisterParameters(tables, state, platform);
+    customer.PREPFOR.text = "Jürgen Müller";
+    customer.PROJECTNAME.text = "Cooling water pump, hall 3";
+  }
+  std::ostringstream boxes;
+  HeadlessDialogs dialogs{boxes};
+  HeadlessWindows windows;
+  MemoryStore store;
+  QtShell shell;
+  NoMail mail;
+  HeadlessHelp help;
+  QtSystem system;
+  Platform platform{dialogs, windows, store, shell, mail, help, system};
+  ProjectState state;
+  ParameterTables tables;
+  TMULTIP setup{state, tables.ParameterTable, platform};
+  FanFormCustomerPage customer;
+  ProjectFile file{state, customer, setup, platform};
+};
+
+std::string BenchFile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+void SaveProject(benchmark::State& run) {
+  Program program;
+  const std::string path = BenchFile("ferravix-bench-save.BFV");
+  for (auto _ : run) benchmark::DoNotOptimize(program.file.WriteProjectFile(program.tables.ParameterTable, path));
+  std::filesystem::remove(path);
+}
+BENCHMARK(SaveProject)->Unit(benchmark::kMicrosecond);
+
+void OpenProject(benchmark::State& run) {
+  Program program;
+  const std::string path = BenchFile("ferravix-bench-open.BFV");
+  program.file.WriteProjectFile(program.tables.ParameterTable, path);
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(program.file.ReadProjectFile(path, program.tables.ParameterCheckTable, ReadMode::Test) &&
+                             program.file.ReadProjectFile(path, program.tables.ParameterTable, ReadMode::Load));
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(OpenProject)->Unit(benchmark::kMicrosecond);
+
+void OpenHundredMegabyteFile(benchmark::State& run) {
+  Program program;
+  const std::string path = BenchFile("ferravix-bench-large.BFV");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "[APPLICATION]\r\nFAN\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n[DATA ENERGY SAVER]\r\n";
+    const std::string line = "P001=A1-01=12;" + std::string(1010, ' ') + "\r\n";
+    for (int i = 0; i < 100 * 1024; ++i) out << line;
+  }
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(program.file.ReadProjectFile(path, program.tables.ParameterTable, ReadMode::Load));
+  }
+  run.SetBytesProcessed(static_cast<std::int64_t>(run.iterations()) *
+                        static_cast<std::int64_t>(std::filesystem::file_size(path)));
+  std::filesystem::remove(path);
+}
+BENCHMARK(OpenHundredMegabyteFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,89 @@
+// What start-up and the setup window's OK wait for in the settings store: the first load of a
+// new user (every value missing, all of them written), a later start on a full store, and OK.
+// The store is the real INI file in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/platform/Platform.h"
+#include "core/project/ParameterRegistration.h"
+#include "core/project/ParameterTables.h"
+#include "core/project/ProjectState.h"
+#include "core/setup/TMULTIP.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/HeadlessHelp.h"
+#include "platform/HeadlessWindows.h"
+#include "platform/QSettingsRegistry.h"
+#include "platform/QtShell.h"
+#include "platform/QtSystem.h"
+#include "platform/XdgEmailMail.h"
+
+namespace {
+
+using namespace fvx;
+
+// One run of the program on the store at `path`: the registered table and the setup model.
+struct Run {
+  explicit Run(const QString& path) : registry(path) {
+    RegisterParameters(tables, state, platform);
+    setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, platform);
+  }
+  HeadlessDialogs dialogs;
+  HeadlessWindows windows;
+  QSettingsRegistry registry;
+  QtShell shell;
+  XdgEmailMail mail;
+  HeadlessHelp help;
+  QtSystem system;
+  Platform platform{dialogs, windows, registry, shell, mail, help, system};
+  ProjectState state;
+  ParameterTables tables;
+  std::unique_ptr<TMULTIP> setup;
+};
+
+void FirstStart(benchmark::State& bench) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("FVX.conf"));
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    QFile::remove(path);
+    Run run(path);
+    bench.ResumeTiming();
+    run.setup->Load_OPT2();
+  }
+}
+
+void LaterStart(benchmark::State& bench) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("FVX.conf"));
+  Run(path).setup->Load_OPT2();
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    Run run(path);
+    bench.ResumeTiming();
+    run.setup->Load_OPT2();
+  }
+}
+
+void SetupOk(benchmark::State& bench) {
+  QTemporaryDir folder;
+  Run run(folder.filePath(QStringLiteral("FVX.conf")));
+  run.setup->Load_OPT2();
+  for (auto _ : bench) run.setup->SelectBClick();
+}
+
+BENCHMARK(FirstStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaterStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetupOk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
