@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QDir>
 #include <QLocale>
-#include <QString>
 
 #include <cstdlib>
 #include <cstring>
@@ -13,22 +12,17 @@
 #include "platform/PrivateTempDir.h"
 
 namespace fvx {
-namespace {
-
-// The shown numbers carry one byte per separator: a blank of any kind (the French and Swedish
-// narrow no-break spaces) becomes a plain blank, any other character outside ASCII counts as none.
-char SingleByte(const QString& separator) {
+char SeparatorByte(const QString& separator) {
   if (separator.size() != 1) return '\0';
   const QChar c = separator.front();
   if (c.isSpace()) return ' ';
+  if (c == QChar(0x2019)) return '\'';
   return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\0';
 }
 
-}  // namespace
+char QtSystem::DecimalSeparator() const { return SeparatorByte(QLocale::system().decimalPoint()); }
 
-char QtSystem::DecimalSeparator() const { return SingleByte(QLocale::system().decimalPoint()); }
-
-char QtSystem::ThousandSeparator() const { return SingleByte(QLocale::system().groupSeparator()); }
+char QtSystem::ThousandSeparator() const { return SeparatorByte(QLocale::system().groupSeparator()); }
 
 std::string QtSystem::ExecutablePath() const {
   std::error_code error;

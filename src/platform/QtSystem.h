@@ -1,9 +1,16 @@
 #pragma once
 // The system as Qt and the C library give it: the separators of the LC_NUMERIC locale, the short
 // date of the LC_TIME locale, the private temporary folder, error texts, ending the process.
+#include <QString>
+
 #include "core/platform/System.h"
 
 namespace fvx {
+
+// The shown numbers carry one byte per separator: a blank of any kind (the French and Swedish
+// narrow no-break spaces) becomes a plain blank, the Swiss typographic apostrophe a plain one, and
+// any other character outside ASCII counts as none.
+char SeparatorByte(const QString& separator);
 
 class QtSystem : public System {
  public:

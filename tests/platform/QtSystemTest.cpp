@@ -1,5 +1,6 @@
 #include "platform/QtSystem.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -13,6 +14,27 @@ TEST(QtSystem, GivesTheSeparatorsOfTheNumericLocale) {
   QtSystem system;
   EXPECT_EQ(system.DecimalSeparator(), '.');
   EXPECT_EQ(system.ThousandSeparator(), ',');
+}
+
+TEST(QtSystem, TurnsEachLocalesSeparatorsIntoBytes) {
+  const struct {
+    QLocale::Language language;
+    QLocale::Territory territory;
+    char decimal, thousand;
+  } cases[] = {
+      {QLocale::German, QLocale::Germany, ',', '.'},
+      {QLocale::English, QLocale::UnitedStates, '.', ','},
+      {QLocale::French, QLocale::France, ',', ' '},       // a narrow no-break space
+      {QLocale::German, QLocale::Switzerland, '.', '\''},  // a right single quotation mark
+  };
+  for (const auto& c : cases) {
+    const QLocale locale(c.language, c.territory);
+    SCOPED_TRACE(locale.name().toStdString());
+    EXPECT_EQ(SeparatorByte(locale.decimalPoint()), c.decimal);
+    EXPECT_EQ(SeparatorByte(locale.groupSeparator()), c.thousand);
+  }
+  EXPECT_EQ(SeparatorByte(QString()), '\0');
+  EXPECT_EQ(SeparatorByte(QStringLiteral("\u066B")), '\0') << "the Arabic decimal separator";
 }
 
 TEST(QtSystem, GivesTheSystemsErrorText) {

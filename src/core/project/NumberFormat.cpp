@@ -81,7 +81,10 @@ std::string FormatGrouped(const ProjectState& state, int decimals, double value)
 }
 
 std::string FormatGroupedReal(const Separators& separators, int decimals, float value) {
-  return Grouped(static_cast<double>(value), decimals, '.', separators.thousand);
+  // The decimal point stays "."; grouping with a "." as well would make 1800 read "1.800.00",
+  // so a locale that groups with "." groups these results with "," instead.
+  const char thousand = separators.thousand == '.' ? ',' : separators.thousand;
+  return Grouped(static_cast<double>(value), decimals, '.', thousand);
 }
 std::string FormatGroupedReal(const ProjectState& state, int decimals, float value) {
   return FormatGroupedReal(SeparatorsOf(state), decimals, value);

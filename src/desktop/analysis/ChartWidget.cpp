@@ -25,7 +25,8 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     return;
   }
-  ChartPainter(SeparatorsOf(state_)).Paint(painter, QRectF(rect()), *chart_);
+  // On screen the text keeps its size and the layout adapts to the widget, however small.
+  ChartPainter(SeparatorsOf(state_), QSizeF(size())).Paint(painter, QRectF(rect()), *chart_);
 }
 
 }  // namespace fvx

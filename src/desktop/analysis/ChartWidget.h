@@ -1,6 +1,6 @@
 #pragma once
-// A widget that shows one chart model through the chart painter; it repaints whenever asked, so
-// the model can change underneath it.
+// A widget that shows one chart model through the chart painter at the screen's text size; it
+// repaints whenever asked, so the model can change underneath it.
 #include <QWidget>
 
 namespace fvx {

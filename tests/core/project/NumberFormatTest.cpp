@@ -35,8 +35,9 @@ TEST(FormatGrouped, MatchesTheShownForm) {
   }
 }
 
-TEST(FormatGroupedReal, KeepsThePointButGroups) {
-  EXPECT_EQ(FormatGroupedReal(kGerman, 2, 1234.5f), "1.234.50");
+TEST(FormatGroupedReal, KeepsThePointAndNeverGroupsWithIt) {
+  EXPECT_EQ(FormatGroupedReal(kGerman, 2, 1234.5f), "1,234.50");
+  EXPECT_EQ(FormatGroupedReal(Separators{'.', ' '}, 2, 1234.5f), "1 234.50");
   EXPECT_EQ(FormatGroupedReal(kGerman, 1, 12.25f), "12.2");
 }
 
