@@ -328,6 +328,11 @@ def compute(setup):
     fan = setup["application"] == "FAN"
     methods = ["vfd", "damper", "vane", "custom1", "custom2"] if fan else ["vfd", "valve", "custom1", "custom2"]
     curve_of = {"damper": 1, "vane": 2, "valve": 3, "custom1": 4, "custom2": 5}
+    # A curve value of 0 (or a drive efficiency of 0) stops the calculation: every method's
+    # curve is used, the custom controls' too, whether compared or not.
+    complete = drive != 0 and all(setup["curves"][curve_of[m]][k] != 0 for m in methods[1:] for k in range(10))
+    if not complete:
+        return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "complete": False}
     result = {"power": {}, "hour": {}, "year": {}, "annual": {}}
     for m in methods:
         cube = [F(10 - k, 10) ** 3 * F(power) for k in range(10)]
@@ -345,7 +350,7 @@ def compute(setup):
     no_control = to_double(F(annual_hours) * F(power) / F(efficiency) * F(unit) * F(price))
     return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "price": price,
             "motor_power": power, "incentive": incentive, "cost": cost, "no_control": no_control,
-            "yearly": round(v[73]) == 0, **result}
+            "yearly": round(v[73]) == 0, "complete": True, **result}
 
 
 # --- the Energy Estimation page -------------------------------------------------------------
@@ -376,6 +381,8 @@ def estimate(setup):
     if setup["application"] not in ("FAN", "PUMP"):
         raise NotEstimated(2)
     calc = compute(setup)
+    if not calc["complete"]:
+        return incomplete_page(setup, calc)
     fan = setup["application"] == "FAN"
     names = {"none": "No Speed Control", "vfd": "Variable Speed Drive", "damper": "Outlet Damper Control",
              "vane": "Inlet Vane Control", "valve": "Throttling Valve Control",
@@ -402,16 +409,40 @@ def estimate(setup):
                 co2 = grouped(0, w) if w >= 0 else "None"
         rows.append({"method": names[m], "saving": symbol + " " + grouped(0, s), "savingValue": s,
                      "payback": text, "paybackRed": red, "kwh": kwh, "co2": co2})
-    unit = "Kg" if setup["weight"] == 1 else "Lbs"
-    source_text = ["Coal", "Natural Gas", "Oil", setup["source_title"]][setup["source"]]
-    co2_label = ("Carbon Dioxide (CO2) savings estimation based on electricity produced from " + source_text
-                 + " at " + grouped(3, factor) + " " + unit + " of CO2/kWh")
+    weight_label, co2_label = carbon_line(setup)
     overview = [{"method": names[m], "stepPower": calc["power"][m], "stepHourCost": calc["hour"][m],
                  "stepYearCost": calc["year"][m], "annualCost": calc["annual"][m]}
                 for _, m in listed if m != "none"]
     return {"application": setup["application"], "annualHours": calc["annual_hours"],
             "totalHours": calc["total_hours"], "dutyCycle": calc["duty"], "costList": cost_list,
-            "rows": rows, "weightLabel": "(" + unit + ")", "co2Label": co2_label, "overview": overview}
+            "rows": rows, "weightLabel": weight_label, "co2Label": co2_label, "overview": overview}
+
+
+def carbon_line(setup):
+    unit = "Kg" if setup["weight"] == 1 else "Lbs"
+    factor = setup["factors"][["coal", "gas", "oil", "custom"][setup["source"]]]
+    source_text = ["Coal", "Natural Gas", "Oil", setup["source_title"]][setup["source"]]
+    return "(" + unit + ")", ("Carbon Dioxide (CO2) savings estimation based on electricity produced from "
+                              + source_text + " at " + grouped(3, factor) + " " + unit + " of CO2/kWh")
+
+
+def incomplete_page(setup, calc):
+    """A calculation that stopped: the methods in their unsorted order, every figure "-", and no
+    number of an earlier run."""
+    fan = setup["application"] == "FAN"
+    names = ["Variable Speed Drive"] + (["Outlet Damper Control", "Inlet Vane Control"] if fan
+                                        else ["Throttling Valve Control"])
+    compared = names[1:] + [t for t, on in zip(setup["titles"], setup["custom"]) if on]
+    listed = ["No Speed Control", names[0]] + compared
+    weight, line = carbon_line(setup)
+    return {"application": setup["application"], "annualHours": calc["annual_hours"],
+            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"],
+            "costList": [{"method": m, "value": "-", "annualCost": None} for m in listed],
+            "rows": [{"method": m, "saving": "-", "savingValue": None, "payback": "-", "paybackRed": False,
+                      "kwh": "-", "co2": "-"} for m in ["No Speed Control"] + compared],
+            "weightLabel": weight, "co2Label": line,
+            "overview": [{"method": m, "stepPower": None, "stepHourCost": None, "stepYearCost": None,
+                          "annualCost": None} for m in listed[1:]]}
 
 
 # --- comparison -----------------------------------------------------------------------------
@@ -431,7 +462,7 @@ def differences(expected, actual, where="$"):
         if not isinstance(actual, list) or len(actual) != len(expected):
             return ["%s: expected %d items, got %r" % (where, len(expected), actual)]
         return [d for i, (e, a) in enumerate(zip(expected, actual)) for d in differences(e, a, "%s[%d]" % (where, i))]
-    if isinstance(expected, bool) or isinstance(expected, str):
+    if expected is None or isinstance(expected, bool) or isinstance(expected, str):
         return [] if expected == actual else ["%s: expected %r, got %r" % (where, expected, actual)]
     if isinstance(actual, (int, float)) and not isinstance(actual, bool) and \
             math.isclose(expected, actual, rel_tol=1e-9, abs_tol=1e-9):

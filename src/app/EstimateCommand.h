@@ -1,0 +1,34 @@
+#pragma once
+// `ferravix --estimate [--json] FILE.BFV`: the Energy Estimation page of a project, printed as
+// an aligned table or as one JSON object, with the program's own start-up and Open command.
+// Exit status 0, 2 when the file does not load (or is no fan or pump project), 3 when its duty
+// cycle does not total 100.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace fvx {
+
+class EstimateCommand {
+ public:
+  static constexpr int NotLoaded = 2;
+  static constexpr int DutyNot100 = 3;
+
+  // Adds --estimate and --json to the program's command line.
+  explicit EstimateCommand(QCommandLineParser& parser);
+  bool Requested() const;
+  // Creates the Qt application itself, with the offscreen platform when there is no display.
+  int Run(int& argc, char** argv, const std::vector<std::string>& files) const;
+  // The command proper, once the application object exists.
+  static int Estimate(const std::string& path, bool json, std::ostream& out);
+
+ private:
+  const QCommandLineParser& parser_;
+  QCommandLineOption estimate_;
+  QCommandLineOption json_;
+};
+
+}  // namespace fvx

@@ -1,0 +1,83 @@
+#include "app/HeadlessProject.h"
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "core/platform/Platform.h"
+#include "core/setup/PictureBox.h"
+#include "core/shell/ProgramModels.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/HeadlessHelp.h"
+#include "platform/HeadlessWindows.h"
+#include "platform/QSettingsRegistry.h"
+#include "platform/QtShell.h"
+#include "platform/QtSystem.h"
+#include "platform/XdgEmailMail.h"
+
+namespace fvx {
+namespace {
+
+// The boxes of the headless bundle, with the one file a command names as the answer of the
+// open dialog, so that opening runs the Open command itself.
+class NamedFileDialogs : public HeadlessDialogs {
+ public:
+  std::optional<std::string> OpenFile(const FileDialogRequest&) override { return path; }
+  std::optional<std::string> path;
+};
+
+// The company logo window is never shown without a screen.
+class NoPicture : public PictureBox {
+ public:
+  bool LoadFromFile(const std::string&) override { return false; }
+};
+
+}  // namespace
+
+struct HeadlessProject::Services {
+  NamedFileDialogs dialogs;
+  HeadlessWindows windows;
+  QSettingsRegistry registry;
+  QtShell shell;
+  XdgEmailMail mail;
+  HeadlessHelp help;
+  QtSystem system;
+  Platform platform{dialogs, windows, registry, shell, mail, help, system};
+  NoPicture logoPicture;
+  ProgramModels models{platform, logoPicture, std::vector<std::string>{}};
+};
+
+void HeadlessProject::ChooseOffscreenWithoutDisplay() {
+  const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!hasDisplay && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+HeadlessProject::HeadlessProject() : services_(std::make_unique<Services>()) {
+  ProgramModels& m = services_->models;
+  services_->windows.SetShowHandler(WindowId::TFANFORM, [&m] {
+    m.fanform.FormShow();
+    return ModalResult::None;
+  });
+  services_->windows.SetShowHandler(WindowId::TCALCREP, [&m] {
+    m.calcrep.FormShow();
+    return ModalResult::Cancel;
+  });
+  // Start-up as the desktop program runs it; the welcome screen's timer never fires here.
+  m.form1.FormShow();
+}
+
+HeadlessProject::~HeadlessProject() = default;
+
+HeadlessProject::Opened HeadlessProject::Open(const std::string& path) {
+  services_->dialogs.path = path;
+  ProgramModels& m = services_->models;
+  m.form1.OpenfilebuttonClick();
+  services_->dialogs.path.reset();
+  if (!m.state.ProjectActive) return Opened::NotLoaded;
+  const int application = m.state.FileApplicationCode;
+  return application == 1 || application == 2 ? Opened::Estimable : Opened::NoWizard;
+}
+
+ProgramModels& HeadlessProject::models() { return services_->models; }
+
+}  // namespace fvx

@@ -1,0 +1,36 @@
+#pragma once
+// The program started without a screen, with a project opened: the same start-up as the desktop
+// program (parameters registered, the settings loaded from the user's store) and the Open
+// command's path (test read, load read, the project's settings in effect, the wizard shown).
+// Boxes go to standard error; a modal window "shown" runs its model's show handler. The headless
+// commands (--estimate, --export) all start here.
+#include <memory>
+#include <string>
+
+namespace fvx {
+
+class ProgramModels;
+
+class HeadlessProject {
+ public:
+  enum class Opened { Estimable, NotLoaded, NoWizard };
+
+  // Before the Qt application object exists: without a display, Qt's offscreen platform.
+  static void ChooseOffscreenWithoutDisplay();
+
+  // Runs the start-up; needs the Qt application object.
+  HeadlessProject();
+  ~HeadlessProject();
+  HeadlessProject(const HeadlessProject&) = delete;
+  HeadlessProject& operator=(const HeadlessProject&) = delete;
+
+  // Opens `path` as the Open command does when the user picks that file.
+  Opened Open(const std::string& path);
+  ProgramModels& models();
+
+ private:
+  struct Services;
+  std::unique_ptr<Services> services_;
+};
+
+}  // namespace fvx

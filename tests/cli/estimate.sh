@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# `ferravix --estimate --json` on every estimate_*.BFV project file, against the figures that
+# reference_estimate.py computes independently from the same file and settings store; then the
+# exit statuses and messages of files that must not load, and the readable table.
+set -uo pipefail
+program=$1
+data=$2
+here=$(cd "$(dirname "$0")" && pwd)
+reference=$here/reference_estimate.py
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Each project starts from its own store: a fresh one, or the settings file beside the project.
+# Runs the program with stdin closed, so a command that waited for input would fail here.
+run_estimate() {  # name project [options...]
+  local name=$1 project=$2
+  shift 2
+  local store=$XDG_CONFIG_HOME/cli-estimate/$name
+  rm -rf "$store" && mkdir -p "$store/Brennivaldatronics"
+  [ -f "${project%.BFV}.conf" ] && cp "${project%.BFV}.conf" "$store/Brennivaldatronics/FVX.conf"
+  XDG_CONFIG_HOME=$store timeout 60 "$program" --estimate "$@" "$project" \
+    </dev/null >"$work/$name.out" 2>"$work/$name.err"
+}
+
+settings_of() {
+  [ -f "${1%.BFV}.conf" ] && echo "--settings ${1%.BFV}.conf"
+}
+
+for project in "$data"/estimate_*.BFV; do
+  name=$(basename "$project" .BFV)
+  # shellcheck disable=SC2046
+  expected=$(python3 "$reference" "$project" $(settings_of "$project") --status)
+  run_estimate "$name" "$project" --json
+  status=$?
+  if [ "$status" != "$expected" ]; then
+    fail "$name: exit status $status, expected $expected"; cat "$work/$name.err" >&2; continue
+  fi
+  if [ "$expected" = 0 ]; then
+    # shellcheck disable=SC2046
+    python3 "$reference" "$project" $(settings_of "$project") --check "$work/$name.out" || fail "$name: figures differ"
+  fi
+done
+
+expect_message() {  # name text
+  grep -qF -- "$2" "$work/$1.err" || { fail "$1: no message \"$2\""; cat "$work/$1.err" >&2; }
+}
+expect_message estimate_duty_99 "Total Duty Cycle Percentages should equal 100%"
+expect_message estimate_duty_99 "Percentages entered currently equal: 99%"
+expect_message estimate_missing_power_currency "Power Mode Information is Missing! Unable to load this file."
+expect_message estimate_missing_power_currency "Currency Mode Information is Missing! Unable to load this file."
+expect_message estimate_missing_application "Application Information is Missing! Unable to load this file."
+expect_message estimate_fan_messy "Parameter A1-01 out of range !"
+[ -s "$work/estimate_duty_99.out" ] && fail "a duty cycle of 99 % still printed an estimate"
+
+# The worked example, figure for figure as published.
+python3 - "$work/estimate_worked_example.out" <<'PY' || fail "worked example figures"
+import json, sys
+page = json.load(open(sys.argv[1]))
+costs = [(c["method"], c["value"]) for c in page["costList"]]
+assert costs == [("Variable Speed Drive", "$ 22,736"), ("Inlet Vane Control", "$ 56,162"),
+                 ("Outlet Damper Control", "$ 75,040"), ("No Speed Control", "$ 103,142")], costs
+rows = [(r["method"], r["saving"], r["payback"], r["kwh"], r["co2"]) for r in page["rows"]]
+assert rows == [("No Speed Control", "$ 80,406", "0.149 Years", "804,064", "566,865"),
+                ("Outlet Damper Control", "$ 52,304", "0.229 Years", "523,042", "368,745"),
+                ("Inlet Vane Control", "$ 33,426", "0.359 Years", "334,264", "235,656")], rows
+assert page["co2Label"] == ("Carbon Dioxide (CO2) savings estimation based on electricity produced "
+                            "from Coal at 0.705 Lbs of CO2/kWh"), page["co2Label"]
+vfd = page["overview"][0]
+assert vfd["stepHourCost"] == [12.14, 8.85, 6.21, 4.16, 2.62, 1.52, 0.78, 0.33, 0.10, 0.01], vfd
+assert abs(vfd["annualCost"] - 22735.704) < 1e-6 and page["annualHours"] == 8760
+PY
+
+# A file that is not there does not load either.
+run_estimate missing "$work/no such project.BFV" --json
+[ $? = 2 ] || fail "a missing file did not end with status 2"
+
+# The readable table: the same texts, one method a line.
+run_estimate table "$data/estimate_worked_example.BFV"
+[ $? = 0 ] || fail "table: exit status"
+grep -qE '^  Variable Speed Drive +\$ 22,736$' "$work/table.out" || fail "table: cost list line"
+grep -qE '^  No Speed Control +\$ 80,406 +0\.149 Years +804,064 +566,865$' "$work/table.out" ||
+  { fail "table: result row"; cat "$work/table.out" >&2; }
+
+# Without a display and without a platform named, the command picks the offscreen one itself.
+(unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; run_estimate nodisplay "$data/estimate_worked_example.BFV" --json)
+[ $? = 0 ] || fail "no display: exit status"
+
+exit $((failures > 0))
