@@ -1,5 +1,6 @@
 // The graph step over its model: the 3D switch and the bars it enables, the depth label, the
-// rotation bar ignored while disabled, reset, the selector, the picker and landscape printing.
+// rotation bar ignored while disabled, reset, the selector, the picker and landscape printing;
+// and the duty chart of the system data page in its checked colour.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "core/analysis/EnergyCharts.h"
 #include "core/project/ProjectState.h"
 #include "desktop/analysis/ChartWidget.h"
+#include "desktop/analysis/DutyChartWidget.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "support/FakePlatform.h"
 
@@ -111,6 +113,32 @@ class EnergyGraphsPageTest : public QObject {
     QTest::mouseClick(Find<QPushButton>("BitBtn9"), Qt::LeftButton);
     QCOMPARE(fake.windows.shown.size(), std::size_t{1});
     QCOMPARE(Shown(), &charts->Charts[0]);
+  }
+
+  void dutyChartShowsItsBarsInTheCheckedColour() {
+    state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    charts->RefreshDutyChart();
+    DutyChartWidget duty(*charts, state);
+    duty.resize(264, 340);
+    const auto count = [&duty](QColor colour) {
+      const QImage image = duty.grab().toImage();
+      int found = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor pixel = image.pixelColor(x, y);
+          // The bars shade from their colour to white: count the strong end of the gradient.
+          found += std::abs(pixel.red() - colour.red()) < 60 && std::abs(pixel.green() - colour.green()) < 60 &&
+                           std::abs(pixel.blue() - colour.blue()) < 60
+                       ? 1
+                       : 0;
+        }
+      }
+      return found;
+    };
+    QVERIFY(count(QColor(0, 0, 255)) > 100);
+    charts->SetDutyBarsValid(false);
+    QVERIFY(count(QColor(0, 0, 255)) == 0);
+    QVERIFY(count(QColor(255, 0, 0)) > 100);
   }
 
   void printsInLandscapeAndRestoresTheOrientation() {

@@ -106,10 +106,9 @@ class TFANFORM : public FanFormCustomerPage,
   void CBFP_SELECTClick();
   void RefreshCustomerNote();
 
+ private:
   // The numeric fields in the order `set_fields` treats them.
   std::array<Edit*, 21> NumericFields();
-
- private:
   void InitialiseCaptions();
   void ShowUnitLabels();
   void SetCaption();

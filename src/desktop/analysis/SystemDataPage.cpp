@@ -8,6 +8,7 @@
 
 #include "core/analysis/TFANFORM.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/project/NumberFormat.h"
 #include "desktop/analysis/DutyChartWidget.h"
 #include "desktop/analysis/KeyLockFilter.h"
 
@@ -97,7 +98,7 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
   const QString hint = QString::fromStdString(TFANFORMTexts().Text(t::DutyHint));
   for (int k = 0; k < 10; ++k) {
     const int top = 44 + kDutyPitch * k;
-    auto* flow = new QLabel(QStringLiteral("%1%").arg(100 - 10 * k), this);
+    auto* flow = new QLabel(QString::fromStdString(FormatGrouped(state, 0, 100 - 10 * k) + "%"), this);
     flow->setGeometry(kDutyLeft, top, 44, 24);
     Numeric(*fields[k], kDutyNames[k], {kDutyLeft + 48, top, 56, 24}, &TFANFORM::A110Exit);
     findChild<QLineEdit*>(QString::fromLatin1(kDutyNames[k]))->setToolTip(hint);
