@@ -224,7 +224,7 @@ PreparedReport EstimationReport::Prepare(ProjectState& state, const ReportSource
     for (ReportObject& object : report.pages[page].objects) {
       EnergyReportBeforePrint(object, state, sources);
       if (auto at = object.text.find(pageNumber); at != std::string::npos)
-        object.text.replace(at, pageNumber.size(), std::to_string(page + 1));
+        object.text.replace(at, pageNumber.size(), FormatGrouped(state, 0, static_cast<double>(page + 1)));
     }
   }
   return report;

@@ -91,7 +91,7 @@ void ReportActions::ExportReport() {
   if (!MakePictures(false)) return;
   ExportFormat format = ExportFormatByIndex(ExportSelection.itemIndex).value_or(ExportFormat::Pdf);
   FileDialogRequest request;
-  request.title = Text("IDS_15");
+  request.title = Text("IDS_4");
   request.filter = ExportFormatFilter(format);
   request.defaultExtension = ExportFormatExtension(format).substr(1);
   request.fileName = ReportBaseName(state_.ProjectFileName) + ExportFormatExtension(format);

@@ -19,7 +19,6 @@ const TextTable& ReportActionsTexts() {
       {"IDS_12", "An error occurred building the graph estimation report!"},
       {"IDS_13", "An error occurred during export of the report !"},
       {"IDS_14", "Final Report"},
-      {"IDS_15", "Export Energy Estimation Report"},
   };
   return table;
 }

@@ -139,6 +139,18 @@ TEST_F(EnergyResultsPageTest, APumpShowsItsOnlyCustomControlInRowThree) {
   EXPECT_FALSE(page.LINECUSTOM1.visible);
 }
 
+// Savings within the same whole currency unit count as equal: the first met stays first.
+TEST_F(EnergyResultsPageTest, RowsAreOrderedByTheSavingInWholeCurrencyUnits) {
+  state.AnnualCostVfdFan = 1000;
+  state.AnnualCostNoControl = 1600.4;  // saving 600.4, counted as 600
+  state.AnnualCostDamper = 1600.5;     // 600.5, an exact half, goes to the even 600
+  state.AnnualCostVane = 1500;
+  EnergyResultsPage(page, state).Show(1, false, carbon);
+  EXPECT_EQ(page.CONTROL1.text, "No Speed Control");
+  EXPECT_EQ(page.CONTROL2.text, "Outlet Damper Control");
+  EXPECT_DOUBLE_EQ(state.RowSavings[1], 600.5);
+}
+
 TEST_F(EnergyResultsPageTest, IncentiveKinds) {
   state.VfdCost = 12000;
   fields.incentiveRate = "100";

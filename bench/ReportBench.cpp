@@ -1,0 +1,73 @@
+// What a user waits for around the report: preparing it (filling the template from the wizard,
+// the setup and the state) and writing it in each export format.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+
+#include "core/project/ProjectState.h"
+#include "core/report/EstimationReport.h"
+#include "render/export/ReportExporter.h"
+
+namespace {
+
+struct Sample {
+  fvx::ProjectState state;
+  fvx::ReportSources sources;
+};
+
+Sample& TheSample() {
+  static Sample sample = [] {
+    static QTemporaryDir folder;
+    Sample s;
+    s.state.TempDir = folder.path().toStdString();
+    std::ofstream(s.state.TempDir + "/FVXGRAPH1.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='160'><rect width='400' height='160' fill='#36c'/></svg>";
+    s.state.ApplicationCode = 1;
+    s.state.HoursPerDay = 24;
+    s.state.DaysPerWeek = 7;
+    s.state.WeeksPerYear = 52;
+    s.state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    s.state.MotorPower = 150;
+    for (const char* label : {"FLD01A", "FLD02A", "HDR01A", "LINE1", "VAL1", "CONTROL1", "VALUE1", "VALUE1_KWH",
+                              "VALUE1_CFP", "PAYBACKVALUE1", "Power_Label", "CompanyIncentiveLabel", "WeightLabel"})
+      s.sources.wizardLabels[label] = {std::string(label) + " text"};
+    s.sources.customerFields = {{"Companyfor", "Acme"}, {"PREPFOR", "Ann"}, {"PROJECTNAME", "Q-1"}};
+    s.sources.companyInfo = "Drives Inc.\r\nMain Street 1\r\n";
+    return s;
+  }();
+  return sample;
+}
+
+void BM_PrepareReport(benchmark::State& run) {
+  Sample& sample = TheSample();
+  fvx::EstimationReport report;
+  for (auto _ : run) benchmark::DoNotOptimize(report.Prepare(sample.state, sample.sources));
+}
+BENCHMARK(BM_PrepareReport)->Unit(benchmark::kMicrosecond);
+
+void BM_ExportReport(benchmark::State& run) {
+  Sample& sample = TheSample();
+  auto format = static_cast<fvx::ExportFormat>(run.range(0));
+  fvx::EstimationReport report;
+  report.RtfExportActive = format == fvx::ExportFormat::Rtf;
+  fvx::PreparedReport prepared = report.Prepare(sample.state, sample.sources);
+  std::string path = sample.state.TempDir + "/bench" + fvx::ExportFormatExtension(format);
+  for (auto _ : run) benchmark::DoNotOptimize(fvx::ExportPreparedReport(format, prepared, path));
+  run.SetLabel(fvx::ExportFormatItem(format));
+}
+BENCHMARK(BM_ExportReport)->DenseRange(0, fvx::ExportFormatCount - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Whole-process runs of the report export, side by side in one run:
+#   ferravix --export pdf            against ReportBarePdf (a bare Qt program writing two Letter
+#                                    pages of text with QPdfWriter): at most 2x its time;
+#   ferravix --export pdf            against LibreOffice converting our own RTF export to PDF:
+#                                    at least 20x faster, under half its peak memory.
+# Usage: bench/ReportWholeProcess.sh BUILD_DIR PROJECT.BFV   (LibreOffice is optional)
+set -euo pipefail
+build=${1:-build}
+project=${2:-tests/data/report_tricky_customer.BFV}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+ferravix="$build/src/app/ferravix"
+bare="$build/bench/ReportBarePdf"
+"$ferravix" --export rtf --output "$work/report.rtf" "$project"
+
+commands=("$ferravix --export pdf --output $work/ferravix.pdf '$project'" "$bare $work/bare.pdf")
+if command -v soffice >/dev/null; then
+  commands+=("soffice --headless -env:UserInstallation=file://$work/lo --convert-to pdf --outdir $work/lo-out $work/report.rtf")
+  soffice --headless -env:UserInstallation="file://$work/lo" --convert-to pdf --outdir "$work/lo-out" "$work/report.rtf" >/dev/null 2>&1
+fi
+hyperfine --warmup 2 --min-runs 10 --export-markdown "$work/times.md" "${commands[@]}" >/dev/null
+cat "$work/times.md"
+
+echo
+echo "| command | peak memory (KiB) |"
+echo "|:---|---:|"
+for command in "${commands[@]}"; do
+  peak=$( { /usr/bin/time -v bash -c "$command" >/dev/null 2>/dev/null; } 2>&1 | awk -F': ' '/Maximum resident/ {print $2}')
+  echo "| \`${command%% *}\` | $peak |"
+done

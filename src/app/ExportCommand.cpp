@@ -1,0 +1,87 @@
+#include "app/ExportCommand.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+#include <ostream>
+
+#include "app/HeadlessProject.h"
+#include "core/report/ReportActions.h"
+#include "core/report/ReportActionsTexts.h"
+#include "core/report/ReportSourcesOf.h"
+#include "core/shell/ProgramModels.h"
+#include "render/GraphPictures.h"
+#include "render/ReportFileOutput.h"
+
+namespace fvx {
+
+ExportCommand::ExportCommand(QCommandLineParser& parser)
+    : parser_(parser),
+      export_(QStringLiteral("export"),
+              QStringLiteral("Write the project's report without a window, as FORMAT: pdf, rtf, html, gif, bmp, "
+                             "jpeg or tiff. Image formats write the second page beside the first, as NAME_2."),
+              QStringLiteral("FORMAT")),
+      output_(QStringLiteral("output"), QStringLiteral("The file --export writes."), QStringLiteral("PATH")) {
+  parser.addOption(export_);
+  parser.addOption(output_);
+}
+
+bool ExportCommand::Requested() const { return parser_.isSet(export_); }
+
+int ExportCommand::Export(ExportFormat format, const std::string& output, const std::string& project,
+                          std::ostream& err) {
+  HeadlessProject headless;
+  switch (headless.Open(project)) {
+    case HeadlessProject::Opened::NotLoaded:
+      return NotLoaded;
+    case HeadlessProject::Opened::NoWizard:
+      err << "Error: " << project << " is not a fan or pump project; there is no report to write.\n";
+      return NotLoaded;
+    case HeadlessProject::Opened::Estimable:
+      break;
+  }
+  ProgramModels& models = headless.models();
+  TFANFORM& wizard = models.fanform;
+  if (!wizard.DutyTotalValid()) {
+    wizard.PageControl1.activePageIndex = 1;
+    wizard.DutyTotalValid();
+    return DutyNot100;
+  }
+  // The Report page is reached through the estimation, which brings every figure up to date.
+  wizard.PageControl1.activePageIndex = 2;
+  wizard.PageControl1Change();
+  if (!SaveGraphPictures(wizard.Charts, models.state).ok) {
+    err << "Error: " << ReportActionsTexts().Text("IDS_11") << '\n';
+    return NotWritten;
+  }
+  ReportFileOutput files;
+  ReportActions report(models.state, models.platform, files,
+                       [&] { return ReportSourcesOf(wizard, models.multip, models.state); }, {});
+  if (!report.ExportTo(format, output)) {
+    err << "Error: " << ReportActionsTexts().Text("IDS_13") << " (" << output << ")\n";
+    return NotWritten;
+  }
+  return 0;
+}
+
+int ExportCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {
+  HeadlessProject::ChooseOffscreenWithoutDisplay();
+  QGuiApplication application(argc, argv);
+  const std::string name = parser_.value(export_).toStdString();
+  const std::optional<ExportFormat> format = ExportFormatByName(name);
+  const std::string output = parser_.value(output_).toStdString();
+  const char* problem = !format          ? "--export takes pdf, rtf, html, gif, bmp, jpeg or tiff"
+                        : output.empty() ? "--export needs --output PATH"
+                        : files.empty()  ? "--export needs a project file"
+                                         : nullptr;
+  if (problem) {
+    std::cerr << "ferravix: " << problem << ".\nTry 'ferravix --help'.\n";
+    return UsageError;
+  }
+  // As on the desktop command line, the arguments joined by blanks name one file.
+  std::string path = files.front();
+  for (std::size_t i = 1; i < files.size(); ++i) path += " " + files[i];
+  return Export(*format, output, path, std::cerr);
+}
+
+}  // namespace fvx

@@ -1,0 +1,40 @@
+#pragma once
+// `ferravix --export FORMAT --output PATH FILE.BFV`: the project's report written in one of the
+// seven export formats, with the program's own start-up, Open command and wizard, as a user would
+// get it from the Report page. Lets a script produce the reports of many projects.
+// Exit status 0; 1 for a command line that names no format, output or file; 2 when the file does
+// not load (or is no fan or pump project); 3 when its duty cycle does not total 100; 4 when the
+// graph pictures or the report cannot be written. Messages go to standard error.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "core/report/ExportFormat.h"
+
+namespace fvx {
+
+class ExportCommand {
+ public:
+  static constexpr int UsageError = 1;
+  static constexpr int NotLoaded = 2;
+  static constexpr int DutyNot100 = 3;
+  static constexpr int NotWritten = 4;
+
+  // Adds --export and --output to the program's command line.
+  explicit ExportCommand(QCommandLineParser& parser);
+  bool Requested() const;
+  // Creates the Qt application itself, with the offscreen platform when there is no display.
+  int Run(int& argc, char** argv, const std::vector<std::string>& files) const;
+  // The command proper, once the application object exists.
+  static int Export(ExportFormat format, const std::string& output, const std::string& project, std::ostream& err);
+
+ private:
+  const QCommandLineParser& parser_;
+  QCommandLineOption export_;
+  QCommandLineOption output_;
+};
+
+}  // namespace fvx
