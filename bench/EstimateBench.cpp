@@ -1,47 +1,78 @@
-// One full estimation as the wizard runs it whenever the duty cycle totals 100: the calculation
-// of every method, then the Energy Estimation page filled from it (sorts, paybacks, CO2 line).
+// One full estimation as the wizard runs it whenever the duty cycle totals 100: the wizard's
+// ComputeEnergy over its fields, then ShowEnergyResults filling the Energy Estimation page
+// (sorts, paybacks, energy and CO2 columns). The program's models are built as at start-up,
+// over an empty settings store, with the worked example's fan and both custom controls.
 #include <benchmark/benchmark.h>
 
-#include "core/analysis/EnergyCalculation.h"
-#include "core/analysis/EnergyResultsPage.h"
-#include "core/project/ProjectState.h"
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform/Platform.h"
+#include "core/platform/RegistryBackend.h"
+#include "core/setup/PictureBox.h"
+#include "core/shell/ProgramModels.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/HeadlessHelp.h"
+#include "platform/HeadlessWindows.h"
+#include "platform/QtShell.h"
+#include "platform/QtSystem.h"
+#include "platform/XdgEmailMail.h"
 
 namespace {
 
 using namespace fvx;
 
-// The fan of the worked example, with both custom controls compared.
-void PrepareFan(ProjectState& state) {
-  const char* duty[] = {"1", "2", "9", "17", "24", "17", "13", "11", "6", "0"};
-  const EfficiencyCurve damper{1, 0.768, 0.573, 0.41, 0.279, 0.177, 0.101, 0.049, 0.018, 0.003};
-  const EfficiencyCurve vane{1, 0.81, 0.64, 0.49, 0.36, 0.25, 0.16, 0.091, 0.04, 0.01};
-  for (int k = 0; k < 10; ++k) state.DutyCycleText[k] = duty[k];
-  state.EfficiencyCurves = {EfficiencyCurve{}, damper, vane, damper, EfficiencyCurve{}, EfficiencyCurve{}};
-  state.EfficiencyCurves[CurveVFDE].fill(0.97);
-  state.EfficiencyCurves[CurveC1E].fill(1.0);
-  state.EfficiencyCurves[CurveC2E].fill(0.9);
-  state.Custom1Selected = state.Custom2Selected = true;
-  state.CustomTitle1Text = "Custom Control 1";
-  state.CustomTitle2Text = "Custom Control 2";
-  state.PowerFactor = 0.7457;
-  state.CarbonFactorCoal = 0.705;
-}
+class MemoryStore : public RegistryBackend {
+ public:
+  bool KeyExists(const std::string& key) const override { return values_.count(key) != 0; }
+  bool CreateKey(const std::string& key) override {
+    values_[key];
+    return true;
+  }
+  std::optional<std::string> ReadValue(const std::string& key, const std::string& name) const override {
+    const auto found = values_.find(key);
+    if (found == values_.end() || found->second.count(name) == 0) return std::nullopt;
+    return found->second.at(name);
+  }
+  bool WriteValue(const std::string& key, const std::string& name, const std::string& value) override {
+    values_[key][name] = value;
+    return true;
+  }
+  bool Flush() override { return true; }
+
+ private:
+  std::map<std::string, std::map<std::string, std::string>> values_;
+};
+
+class NoPicture : public PictureBox {
+ public:
+  bool LoadFromFile(const std::string&) override { return false; }
+};
 
 void FullEstimation(benchmark::State& run) {
-  ProjectState state;
-  PrepareFan(state);
-  FanFormEstimationPage page;
-  EnergyResultsPage results(page, state);
-  const EnergyFieldTexts fields{"24", "7", "52", "10.00", "150.0", "95.0", "0", "12,000"};
-  CarbonSourceChoice carbon;
-  carbon.checked[0] = true;
-  carbon.source = {"Coal", "Natural Gas", "Oil", ""};
-  carbon.introduction = "Carbon Dioxide (CO2) savings estimation based on electricity produced from";
+  HeadlessDialogs dialogs;
+  HeadlessWindows windows;
+  MemoryStore store;
+  QtShell shell;
+  XdgEmailMail mail;
+  HeadlessHelp help;
+  QtSystem system;
+  Platform platform{dialogs, windows, store, shell, mail, help, system};
+  NoPicture picture;
+  ProgramModels models(platform, picture, std::vector<std::string>{});
+  models.form1.FormShow();
+  models.state.ApplicationCode = 1;
+  models.state.Custom1Selected = models.state.Custom2Selected = true;
+  TFANFORM& wizard = models.fanform;
+  wizard.FormShow();  // the default fields: 24 h, 7 days, 52 weeks, 150 HP, duty 1, 2, 9 ... 0 %
   for (auto _ : run) {
-    ComputeEnergy(state, fields, 1);
-    results.Show(1, false, carbon);
-    benchmark::DoNotOptimize(page.PAYBACKVALUE1.text.data());
+    wizard.ComputeEnergy(1);
+    wizard.ShowEnergyResults(1);
+    benchmark::DoNotOptimize(wizard.PAYBACKVALUE1.text.data());
   }
+  if (wizard.VAL1.text != "$ 22,044") run.SkipWithError(("unexpected estimate: " + wizard.VAL1.text).c_str());
 }
 BENCHMARK(FullEstimation)->Unit(benchmark::kMicrosecond);
 

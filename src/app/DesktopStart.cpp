@@ -4,14 +4,17 @@
 
 #include "app/CommandLine.h"
 #include "core/shell/ProgramModels.h"
+#include "core/shell/ReportStepModels.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "desktop/platform/QtConversions.h"
+#include "desktop/report/DesktopReportOutput.h"
 #include "desktop/setup/ImagePictureBox.h"
 #include "desktop/shell/GuardedApplication.h"
 #include "desktop/shell/ProgramViews.h"
 #include "desktop/shell/ShellStyle.h"
 #include "desktop/shell/TForm1View.h"
 #include "desktop/shell/TLOADINGView.h"
+#include "render/GraphPictures.h"
 
 namespace fvx {
 
@@ -29,7 +32,12 @@ int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
   DesktopPlatform desktop(programTitle);
   ImagePictureBox logoPicture;
   ProgramModels models(desktop.platform, logoPicture, commandLine.Files());
-  ProgramViews views(models, desktop.windows, desktop.shell, logoPicture);
+  DesktopReportOutput reportOutput;
+  ReportStepModels report(models, reportOutput, [&models] {
+    const GraphPicturesResult pictures = SaveGraphPictures(models.fanform.Charts, models.state);
+    return pictures.ok ? 0 : pictures.failedPicture;
+  });
+  ProgramViews views(models, report, desktop.windows, desktop.shell, logoPicture);
   splash.close();
 
   views.MainWindow().show();

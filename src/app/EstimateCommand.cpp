@@ -1,6 +1,6 @@
 #include "app/EstimateCommand.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <array>
 #include <iostream>
@@ -198,8 +198,8 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
 }
 
 int EstimateCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {
-  HeadlessProject::ChooseOffscreenWithoutDisplay();
-  QGuiApplication application(argc, argv);
+  // The estimate draws nothing, so it needs neither a display nor a platform plugin.
+  QCoreApplication application(argc, argv);
   if (files.empty()) {
     std::cerr << "ferravix: --estimate needs a project file.\nTry 'ferravix --help'.\n";
     return 1;

@@ -20,7 +20,7 @@ class EstimateCommand {
   // Adds --estimate and --json to the program's command line.
   explicit EstimateCommand(QCommandLineParser& parser);
   bool Requested() const;
-  // Creates the Qt application itself, with the offscreen platform when there is no display.
+  // Creates the Qt application object itself.
   int Run(int& argc, char** argv, const std::vector<std::string>& files) const;
   // The command proper, once the application object exists.
   static int Estimate(const std::string& path, bool json, std::ostream& out);

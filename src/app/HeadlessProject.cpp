@@ -1,9 +1,11 @@
 #include "app/HeadlessProject.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <vector>
 
+#include "app/DeferredFlushRegistry.h"
 #include "core/platform/Platform.h"
 #include "core/setup/PictureBox.h"
 #include "core/shell/ProgramModels.h"
@@ -37,7 +39,8 @@ class NoPicture : public PictureBox {
 struct HeadlessProject::Services {
   NamedFileDialogs dialogs;
   HeadlessWindows windows;
-  QSettingsRegistry registry;
+  QSettingsRegistry store;
+  DeferredFlushRegistry registry{store};
   QtShell shell;
   XdgEmailMail mail;
   HeadlessHelp help;
@@ -66,7 +69,9 @@ HeadlessProject::HeadlessProject() : services_(std::make_unique<Services>()) {
   m.form1.FormShow();
 }
 
-HeadlessProject::~HeadlessProject() = default;
+HeadlessProject::~HeadlessProject() {
+  if (!services_->registry.FlushNow()) std::cerr << "Warning: the settings could not be saved.\n";
+}
 
 HeadlessProject::Opened HeadlessProject::Open(const std::string& path) {
   services_->dialogs.path = path;

@@ -67,7 +67,7 @@ class ShellDialogsViewTest : public QObject {
     WidgetWindows windows(dialogs);
     TSaveDialogMsg model(windows);
     TSaveDialogMsgView view(model);
-    windows.Register(WindowId::TSaveDialogMsg, &view);
+    windows.Register(WindowId::TSaveDialogMsg, [&view] { return &view; });
     model.SaveChoice = SaveYes;
     WhenShown([&] {
       QCOMPARE(view.size(), QSize(464, 111));

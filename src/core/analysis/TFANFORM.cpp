@@ -311,8 +311,11 @@ void TFANFORM::OpenOverview(int method) {
 
 // ---- Other buttons and choices
 
+// Emptying an empty text changes nothing, so it marks nothing.
 void TFANFORM::ResetStep1Click() {
-  for (Edit* field : CustomerFields()) CustomerTextChanged(*field, {});
+  for (Edit* field : CustomerFields()) {
+    if (!field->text.empty()) CustomerTextChanged(*field, {});
+  }
 }
 
 void TFANFORM::HelpStep1Click() { platform_.help.ShowTopic("STEP1"); }

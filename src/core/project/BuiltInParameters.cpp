@@ -24,6 +24,7 @@ void AddCurve(std::array<BuiltInParameter, 78>& table, int first, const std::str
   }
 }
 
+// Each row: field, default, minimum, maximum, step, edit type.
 std::array<BuiltInParameter, 78> MakeTable() {
   std::array<BuiltInParameter, 78> table{{
       {"A101", 24, 1, 24, 1, 0},     {"A102", 7, 1, 7, 1, 0},

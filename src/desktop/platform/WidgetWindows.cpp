@@ -7,7 +7,7 @@
 
 namespace fvx {
 
-void WidgetWindows::Register(WindowId window, QDialog* view) { views_[window] = view; }
+void WidgetWindows::Register(WindowId window, ViewFactory create) { views_[window] = Entry{std::move(create)}; }
 
 ModalResult WidgetWindows::ShowModal(WindowId window) {
   const auto found = views_.find(window);
@@ -16,7 +16,9 @@ ModalResult WidgetWindows::ShowModal(WindowId window) {
                      MessageButtons::Ok);
     return ModalResult::Cancel;
   }
-  const int code = found->second->exec();
+  Entry& entry = found->second;
+  if (!entry.view) entry.view = entry.create();
+  const int code = entry.view->exec();
   if (code <= static_cast<int>(ModalResult::None) || code > static_cast<int>(ModalResult::Abort)) {
     return ModalResult::Cancel;
   }

@@ -7,6 +7,7 @@ namespace fvx {
 
 class ImagePictureBox;
 class ProgramModels;
+class ReportStepModels;
 class Shell;
 class TForm1View;
 class WidgetWindows;
@@ -14,7 +15,8 @@ class WidgetWindows;
 class ProgramViews {
  public:
   // `logoPicture` is the picture box the company logo model loads into.
-  ProgramViews(ProgramModels& models, WidgetWindows& windows, Shell& shell, const ImagePictureBox& logoPicture);
+  ProgramViews(ProgramModels& models, ReportStepModels& report, WidgetWindows& windows, Shell& shell,
+               const ImagePictureBox& logoPicture);
   ~ProgramViews();
 
   // The other windows are the main window's children and live as long as it does.

@@ -243,7 +243,10 @@ TEST_F(TFANFORMTest, CustomerTextsMarkTheProjectAndRefreshTheStatus) {
   wizard.CustomerTextChanged(wizard.Faxfor, "0123");
   wizard.ResetStep1Click();
   for (const Edit* field : wizard.CustomerFields()) EXPECT_EQ(field->text, "");
-  EXPECT_GE(statusBarUpdates, 3);
+  EXPECT_EQ(statusBarUpdates, 4);
+  state.ProjectModified = false;
+  wizard.ResetStep1Click();
+  EXPECT_FALSE(state.ProjectModified);
 }
 
 TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {

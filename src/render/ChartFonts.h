@@ -1,0 +1,20 @@
+#pragma once
+// The fonts of chart texts, in pixels of the chart's reference layout: Arial where installed, else
+// Liberation Sans with the same metrics.
+#include <QFont>
+#include <QString>
+#include <string>
+
+namespace fvx {
+
+inline QFont ChartFont(int pixels, bool bold = false) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace fvx
