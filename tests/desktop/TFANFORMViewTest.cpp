@@ -15,12 +15,21 @@
 #include "core/project/ParameterRegistration.h"
 #include "core/project/ParameterTables.h"
 #include "core/project/ProjectState.h"
+#include "core/report/ReportActions.h"
+#include "core/report/ReportOutput.h"
 #include "core/report/TCALCREP.h"
 #include "core/setup/TMULTIP.h"
 #include "desktop/analysis/TFANFORMView.h"
+#include "desktop/report/ReportPage.h"
 #include "support/FakePlatform.h"
 
 using namespace fvx;
+
+struct SilentOutput : ReportOutput {
+  bool Export(ExportFormat, const PreparedReport&, const std::string&) override { return true; }
+  void Preview(const PreparedReport&) override {}
+  void Print(const PreparedReport&) override {}
+};
 
 // The program's models on an empty settings store, a fan project, and the wizard window shown.
 struct Wizard {
@@ -219,14 +228,21 @@ class TFANFORMViewTest : public QObject {
 
   void theGraphsAndReportPagesShowTheirContent() {
     Wizard wizard;
-    auto* report = new QLabel(QStringLiteral("report"));
-    wizard.view->SetReportContent(report);
+    SilentOutput output;
+    ReportActions actions(wizard.state, wizard.fake.platform, output, [] { return ReportSources{}; }, [] { return 0; });
+    wizard.tables.ParameterTable.Entry(75)->value = 1;
+    wizard.view->SetReportContent(new ReportPage(actions, *wizard.model));
     wizard.Show();
     wizard.Tabs()->setCurrentIndex(3);
     QVERIFY(wizard.Find<QComboBox>("SelectionGraphType")->isVisible());
-    QVERIFY(!report->isVisible());
+    auto* carbon = wizard.Find<QCheckBox>("CBFP_SELECT");
+    QVERIFY(!carbon->isVisible());
     wizard.Tabs()->setCurrentIndex(4);
-    QVERIFY(report->isVisible());
+    QVERIFY(carbon->isVisible());
+    QVERIFY(carbon->isChecked());  // shown from the project when the wizard is shown
+    carbon->click();
+    QCOMPARE(wizard.model->A175.text, std::string("0"));
+    wizard.view.reset();
   }
 };
 

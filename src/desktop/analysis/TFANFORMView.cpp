@@ -1,6 +1,5 @@
 #include "desktop/analysis/TFANFORMView.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -13,6 +12,7 @@
 #include "desktop/analysis/EnergyEstimationPage.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "desktop/analysis/SystemDataPage.h"
+#include "desktop/report/ReportPage.h"
 
 namespace fvx {
 namespace {
@@ -36,7 +36,7 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
   systemPage_ = new SystemDataPage(model_, state, bindings_, handled, tabs_);
   estimationPage_ = new EnergyEstimationPage(model_, bindings_, handled, tabs_);
   graphsPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
-  reportPage_ = new ContentPage(model_, bindings_, handled, 76, tabs_);
+  reportPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
   const QList<QWidget*> pages{customerPage, systemPage_, estimationPage_, graphsPage_, reportPage_};
   for (int page = 0; page < pages.size(); ++page) tabs_->addTab(pages[page], Q(model_.PageControl1.pageCaptions[page]));
   BuildGraphsPage(state, platform);
@@ -65,20 +65,17 @@ void TFANFORMView::BuildGraphsPage(const ProjectState& state, const Platform& pl
 void TFANFORMView::BuildReportPage() {
   PageBuilder& build = reportPage_->Builder();
   build.Step(t::Step6, TFANFORMTexts().Text(t::FinalReport), 8, 8);
-  QCheckBox* carbon = build.Place(model_.CBFP_SELECT, "CBFP_SELECT", {16, 44, 320, 24});
-  connect(carbon, &QCheckBox::toggled, this, [this](bool checked) {
-    reportPage_->Run([this, checked] {
-      model_.CBFP_SELECT.checked = checked;
-      model_.CBFP_SELECTClick();
-    });
-  });
   reportPage_->OnClick(build.Place(model_.GoBackStep6, "GoBackStep6", PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
   reportPage_->OnClick(build.Place(model_.BitBtn10, "BitBtn10", PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn10Click(); });
   reportPage_->OnClick(build.Place(model_.BitBtn14, "BitBtn14", PageBuilder::ButtonSlot(2)), [this] { model_.BitBtn14Click(); });
   reportPage_->OnClick(build.Place(model_.BitBtn15, "BitBtn15", PageBuilder::LastButtonSlot()), [this] { model_.BitBtn15Click(); });
 }
 
-void TFANFORMView::SetReportContent(QWidget* content) { reportPage_->SetContent(content); }
+void TFANFORMView::SetReportContent(ReportPage* content) {
+  report_ = content;
+  reportPage_->SetContent(content);
+  report_->Refresh();
+}
 
 void TFANFORMView::Refresh() {
   setWindowTitle(Q(model_.Caption));
@@ -90,15 +87,16 @@ void TFANFORMView::Refresh() {
   systemPage_->Refresh();
   estimationPage_->Refresh();
   graphs_->Refresh();
+  if (report_ != nullptr) report_->Refresh();
 }
 
 // A handler that closes the wizard leaves its answer in the model.
 void TFANFORMView::Handled() {
   Refresh();
   if (model_.modalResult == ModalResult::None) return;
-  const bool accepted = model_.modalResult == ModalResult::Ok;
+  const ModalResult result = model_.modalResult;
   model_.modalResult = ModalResult::None;
-  done(accepted ? QDialog::Accepted : QDialog::Rejected);
+  done(static_cast<int>(result));
 }
 
 void TFANFORMView::showEvent(QShowEvent* event) {

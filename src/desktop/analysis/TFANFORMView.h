@@ -1,8 +1,8 @@
 #pragma once
 // The analysis wizard window over its model: five tab pages whose widgets show the model's
 // controls; every widget event runs the model's handler and the window then shows the model again.
-// The Energy Graphs page shows the wizard's charts; the Report page takes its main content from
-// the report output (SetReportContent).
+// The Energy Graphs page shows the wizard's charts; the Report page shows the report output page
+// handed in with SetReportContent.
 #include <QDialog>
 
 #include "desktop/analysis/WidgetBindings.h"
@@ -16,6 +16,7 @@ class TFANFORM;
 class ContentPage;
 class EnergyEstimationPage;
 class EnergyGraphsPage;
+class ReportPage;
 struct Platform;
 class SystemDataPage;
 
@@ -26,8 +27,8 @@ class TFANFORMView : public QDialog {
   TFANFORMView(TFANFORM& model, const ProjectState& state, const Platform& platform, QWidget* parent = nullptr);
   ~TFANFORMView() override;
 
-  // The Report page takes ownership of `content` and shows it under its own controls.
-  void SetReportContent(QWidget* content);
+  // The Report page takes ownership of `content` and shows it above its own buttons.
+  void SetReportContent(ReportPage* content);
   // Shows the model's current state in every widget.
   void Refresh();
 
@@ -48,6 +49,7 @@ class TFANFORMView : public QDialog {
   EnergyEstimationPage* estimationPage_;
   ContentPage* graphsPage_;
   EnergyGraphsPage* graphs_ = nullptr;
+  ReportPage* report_ = nullptr;
   ContentPage* reportPage_;
 };
 
