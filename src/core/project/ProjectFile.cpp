@@ -63,11 +63,11 @@ bool ProjectFile::ReadProjectFile(const std::string& path, ParameterTable& table
   }
   return Read(table, mode, [&](LineSplitter& splitter, const LineSplitter::Sink& sink) {
     std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
-    errno = 0;
     for (;;) {
+      errno = 0;
       const std::size_t count = std::fread(buffer.get(), 1, kChunkBytes, file.get());
-      if (count > 0 && !splitter.Feed({buffer.get(), count}, sink)) return 0;
-      if (count < kChunkBytes) break;
+      if (count == 0) break;
+      if (!splitter.Feed({buffer.get(), count}, sink)) return 0;
     }
     if (std::ferror(file.get())) return LastError();
     splitter.Finish(sink);
