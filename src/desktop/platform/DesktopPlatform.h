@@ -3,7 +3,6 @@
 // Qt services of the platform library.
 #include <string>
 
-#include "core/platform/Mail.h"
 #include "core/platform/Platform.h"
 #include "desktop/platform/WidgetDialogs.h"
 #include "desktop/platform/WidgetHelp.h"
@@ -11,15 +10,9 @@
 #include "platform/QSettingsRegistry.h"
 #include "platform/QtShell.h"
 #include "platform/QtSystem.h"
+#include "platform/XdgEmailMail.h"
 
 namespace fvx {
-
-// Until a mail service is built in, the report's e-mail command says it is not available.
-class NoMail : public Mail {
- public:
-  bool Available() const override { return false; }
-  int Send(const MailMessage&) override { return 2; }  // Simple MAPI's general failure
-};
 
 struct DesktopPlatform {
   explicit DesktopPlatform(const std::string& programTitle) : dialogs(programTitle), windows(dialogs) {}
@@ -28,7 +21,7 @@ struct DesktopPlatform {
   WidgetWindows windows;
   QSettingsRegistry registry;
   QtShell shell;
-  NoMail mail;
+  XdgEmailMail mail;
   WidgetHelp help;
   QtSystem system;
   Platform platform{dialogs, windows, registry, shell, mail, help, system};
