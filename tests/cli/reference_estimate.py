@@ -8,6 +8,7 @@ opening, the energy calculation, and the result page with its sorts, paybacks an
 
   reference_estimate.py PROJECT.BFV [--settings FVX.conf]            prints the expected JSON
   reference_estimate.py PROJECT.BFV [--settings FVX.conf] --check OUT compares OUT with it
+  --separators ",." for a locale that writes 1.234,5; --status for the exit status alone
 
 Intermediate results of one formula are carried exactly (fractions) and rounded to a double
 where the program stores a result, so the program's own arithmetic is checked, not copied.
@@ -475,9 +476,13 @@ def main():
     arguments.add_argument("project")
     arguments.add_argument("--settings")
     arguments.add_argument("--check")
+    arguments.add_argument("--separators", default=".,",
+                           help="decimal and thousands separator of the shown numbers (default .,)")
     arguments.add_argument("--status", action="store_true",
                            help="print only the exit status the program must give")
     options = arguments.parse_args()
+    global DECIMAL, THOUSAND
+    DECIMAL, THOUSAND = options.separators[0], options.separators[1]
     try:
         expected = estimate(settings_in_effect(options.project, read_store(options.settings)))
     except NotLoaded:
