@@ -1,5 +1,7 @@
 #include "render/ReportPictures.h"
 
+#include "render/ReportSvgTexts.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,8 +13,11 @@ namespace fvx {
 struct ReportPictures::Picture {
   QByteArray bytes;
   std::unique_ptr<QSvgRenderer> svg;
+  std::unique_ptr<ReportSvgTexts> svgTexts;
   QImage image;
-  QSizeF NaturalSize() const { return svg ? QSizeF(svg->defaultSize()) : QSizeF(image.size()); }
+  // The view box, not the rounded default size: its exact proportions keep the scaling uniform,
+  // which lets the PDF keep an SVG's texts as text instead of outlines.
+  QSizeF NaturalSize() const { return svg ? svg->viewBoxF().size() : QSizeF(image.size()); }
 };
 
 namespace {
@@ -39,7 +44,8 @@ ReportPictures::ReportPictures(PreparedReport& report) {
       auto picture = std::make_unique<Picture>();
       if (file.open(QIODevice::ReadOnly)) picture->bytes = file.readAll();
       if (LooksLikeSvg(picture->bytes)) {
-        picture->svg = std::make_unique<QSvgRenderer>(picture->bytes);
+        picture->svgTexts = std::make_unique<ReportSvgTexts>(picture->bytes);
+        picture->svg = std::make_unique<QSvgRenderer>(picture->svgTexts->Graphics());
         if (!picture->svg->isValid()) picture->svg.reset();
       } else {
         picture->image = QImage::fromData(picture->bytes);
@@ -73,6 +79,9 @@ void ReportPictures::Draw(QPainter& painter, const QRectF& box, const ReportObje
   QRectF target = Fitted(picture->NaturalSize(), box);
   if (picture->svg) {
     picture->svg->render(&painter, target);
+    QRectF view = picture->svg->viewBoxF();
+    double sx = target.width() / view.width(), sy = target.height() / view.height();
+    picture->svgTexts->Draw(painter, QTransform(sx, 0, 0, sy, target.x() - view.x() * sx, target.y() - view.y() * sy));
   } else {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -90,7 +99,7 @@ QImage ReportPictures::Raster(const ReportObject& object, const QSize& size) con
   QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  picture->svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(fitted)));
+  Draw(painter, QRectF(QPointF(0, 0), QSizeF(fitted)), object);
   return image;
 }
 

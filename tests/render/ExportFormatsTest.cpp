@@ -47,7 +47,8 @@ TEST_F(ExportFormatsTest, PdfHasTwoLetterPagesWithSelectableText) {
   QStringList expected = QString::fromUtf8(test::TrickyCompany).split(QLatin1Char(' '));
   expected << QString::fromUtf8(test::TrickyName) << QStringLiteral("Q-17 <North>") << QStringLiteral("8,736 Hours")
            << QStringLiteral("$ 98,765") << QStringLiteral("No Speed Control :")
-           << QStringLiteral("Brennivaldatronics Ferravix") << QStringLiteral("2/2") << QStringLiteral("Page:");
+           << QStringLiteral("Brennivaldatronics Ferravix") << QStringLiteral("2/2") << QStringLiteral("Page:")
+           << QStringLiteral("Cost graph") << QStringLiteral("Energy Estimation Report");  // texts of the SVG pictures
   for (const QString& piece : expected) {
     SCOPED_TRACE(piece.toStdString());
     EXPECT_TRUE(text.contains(piece)) << text.toStdString();

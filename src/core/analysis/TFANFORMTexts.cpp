@@ -79,7 +79,6 @@ const TextTable& TFANFORMTexts() {
       {"IDS_74", "Carbon Dioxide"},
       {"IDS_75", "Payback Time VFD compared to:"},
       {"IDS_76", "(lbs)"},
-      {"IDS_81", "Final Report"},
       {"IDS_82", "Include Carbon Footprint"},
       {"IDS_83", "&Continue"},
       {"IDS_84", "&Go Back"},

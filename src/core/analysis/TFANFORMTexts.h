@@ -89,7 +89,6 @@ inline constexpr const char* CarbonDioxideHeading = "IDS_74";
 inline constexpr const char* PaybackHeading = "IDS_75";
 inline constexpr const char* WeightDesign = "IDS_76";
 // Report page.
-inline constexpr const char* FinalReport = "IDS_81";
 inline constexpr const char* IncludeCarbonFootprint = "IDS_82";
 // Buttons.
 inline constexpr const char* ContinueButton = "IDS_83";

@@ -64,7 +64,7 @@ void TFANFORMView::BuildGraphsPage(const ProjectState& state, const Platform& pl
 
 void TFANFORMView::BuildReportPage() {
   PageBuilder& build = reportPage_->Builder();
-  build.Step(t::Step6, TFANFORMTexts().Text(t::FinalReport), 8, 8);
+  build.Step(t::Step6, {}, 8, 8);  // the report page carries its own heading
   reportPage_->OnClick(build.Place(model_.GoBackStep6, "GoBackStep6", PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
   reportPage_->OnClick(build.Place(model_.BitBtn10, "BitBtn10", PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn10Click(); });
   reportPage_->OnClick(build.Place(model_.BitBtn14, "BitBtn14", PageBuilder::ButtonSlot(2)), [this] { model_.BitBtn14Click(); });

@@ -60,6 +60,15 @@ TEST_F(TFANFORMTest, TheFirstResultsShownUseTheProjectsIncentiveKind) {
   EXPECT_EQ(wizard.PAYBACKVALUE1.text, "0.147 Years");  // 12000 / (80406 + 150 x 10)
 }
 
+TEST_F(TFANFORMTest, TheCaptionNamesTheApplicationEvenWithAWrongDutyTotal) {
+  wizard.FormShow();
+  state.ApplicationCode = 2;
+  tables.ParameterTable.Entry(19)->value = 5;  // the duty cycle now totals 105
+  wizard.FormShow();
+  EXPECT_EQ(wizard.Caption, "Brennivaldatronics Ferravix, Active Project: Pump Application");
+  EXPECT_EQ(wizard.Label50.text, "105%");
+}
+
 TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
   wizard.FormShow();
   struct Case { Edit* field; const char* typed; const char* shown; int beeps; };
