@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -181,12 +182,12 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
   TFANFORM& wizard = project.models().fanform;
   if (!wizard.DutyTotalValid()) {
     // The System Data page is where the wizard explains a duty cycle that does not total 100.
-    wizard.PageControl1.activePageIndex = 1;
+    wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;
     wizard.DutyTotalValid();
     return DutyNot100;
   }
   // The user reaches the page by its tab, which brings the results up to date.
-  wizard.PageControl1.activePageIndex = 2;
+  wizard.PageControl1.activePageIndex = TFANFORM::PageEstimation;
   wizard.PageControl1Change();
   const EstimatePage page = ReadPage(project.models());
   if (json) {
