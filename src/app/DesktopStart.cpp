@@ -6,7 +6,6 @@
 #include "core/shell/ProgramModels.h"
 #include "core/shell/ReportStepModels.h"
 #include "desktop/platform/DesktopPlatform.h"
-#include "desktop/platform/QtConversions.h"
 #include "desktop/report/DesktopReportOutput.h"
 #include "desktop/setup/ImagePictureBox.h"
 #include "desktop/shell/GuardedApplication.h"
@@ -23,7 +22,6 @@ int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
   GuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ferravix"));
   QApplication::setOrganizationName(QStringLiteral("Brennivaldatronics"));
-  QApplication::setApplicationDisplayName(Q(programTitle));
   QApplication::setDesktopFileName(QStringLiteral("org.brennivaldatronics.Ferravix"));
   ApplyShellStyle(application);
 
@@ -41,6 +39,8 @@ int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
   splash.close();
 
   views.MainWindow().show();
+  // After the main window's first showing, which reads and writes the store.
+  QTimer::singleShot(0, &application, [&desktop] { desktop.registry.StartUpDone(); });
   if (commandLine.QuitAfterShow()) QTimer::singleShot(0, &application, &QCoreApplication::quit);
   return application.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -165,7 +166,8 @@ EstimateCommand::EstimateCommand(QCommandLineParser& parser)
   parser.addOption(json_);
 }
 
-bool EstimateCommand::Requested() const { return parser_.isSet(estimate_); }
+// --json alone is taken as a mistyped estimate rather than as a project to open on the desktop.
+bool EstimateCommand::Requested() const { return parser_.isSet(estimate_) || parser_.isSet(json_); }
 
 int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& out) {
   HeadlessProject project;
@@ -181,12 +183,12 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
   TFANFORM& wizard = project.models().fanform;
   if (!wizard.DutyTotalValid()) {
     // The System Data page is where the wizard explains a duty cycle that does not total 100.
-    wizard.PageControl1.activePageIndex = 1;
+    wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;
     wizard.DutyTotalValid();
     return DutyNot100;
   }
   // The user reaches the page by its tab, which brings the results up to date.
-  wizard.PageControl1.activePageIndex = 2;
+  wizard.PageControl1.activePageIndex = TFANFORM::PageEstimation;
   wizard.PageControl1Change();
   const EstimatePage page = ReadPage(project.models());
   if (json) {
@@ -200,8 +202,9 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
 int EstimateCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {
   // The estimate draws nothing, so it needs neither a display nor a platform plugin.
   QCoreApplication application(argc, argv);
-  if (files.empty()) {
-    std::cerr << "ferravix: --estimate needs a project file.\nTry 'ferravix --help'.\n";
+  if (!parser_.isSet(estimate_) || files.empty()) {
+    std::cerr << "ferravix: " << (files.empty() ? "--estimate needs a project file" : "--json goes with --estimate")
+              << ".\nTry 'ferravix --help'.\n";
     return 1;
   }
   // As on the desktop command line, the arguments joined by blanks name one file.

@@ -52,7 +52,7 @@ struct HeadlessProject::Services {
 
 void HeadlessProject::ChooseOffscreenWithoutDisplay() {
   const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-  if (!hasDisplay && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!hasDisplay) setenv("QT_QPA_PLATFORM", "offscreen", 0);  // a platform named by the user stays
 }
 
 HeadlessProject::HeadlessProject() : services_(std::make_unique<Services>()) {

@@ -93,19 +93,29 @@ void ChartLayout::PaintAxes(const ChartProjection& projection, const ChartScale&
   const QFont labels = ChartFont(11);
   const QFontMetricsF metrics(labels);
   painter_.setFont(labels);
+  // A label that would run into the one before is left out (a turned or very small chart).
+  QRectF previous;
+  const auto label = [&](const QRectF& box, const QString& text) {
+    if (!previous.isNull() && box.adjusted(-kGap / 2, 0, kGap / 2, 0).intersects(previous)) return;
+    painter_.drawText(box, Qt::AlignCenter, text);
+    previous = box;
+  };
   for (double tick : left.Ticks()) {
     const QPointF at = projection.Map({0, left.Fraction(tick) * h, 0});
     painter_.drawLine(at, at - QPointF(kTickLength, 0));
     if (!chart_.axisLabelsVisible) continue;
-    const QRectF box(area_.left(), at.y() - metrics.height() / 2, at.x() - kTickLength - kGap - area_.left(), metrics.height());
-    painter_.drawText(box, Qt::AlignRight | Qt::AlignVCenter, Number(left, tick));
+    const QString text = Number(left, tick);
+    const double width = metrics.horizontalAdvance(text);
+    label(QRectF(at.x() - kTickLength - kGap - width, at.y() - metrics.height() / 2, width, metrics.height()), text);
   }
+  previous = QRectF();
   for (double tick : bottom.Ticks()) {
     const QPointF at = projection.Map({bottom.Fraction(tick) * w, 0, 0});
     painter_.drawLine(at, at + QPointF(0, kTickLength));
     if (!chart_.axisLabelsVisible) continue;
-    const QRectF box(at.x() - 40, at.y() + kTickLength + 1, 80, metrics.height());
-    painter_.drawText(box, Qt::AlignHCenter | Qt::AlignTop, Number(bottom, tick));
+    const QString text = Number(bottom, tick);
+    const double width = metrics.horizontalAdvance(text);
+    label(QRectF(at.x() - width / 2, at.y() + kTickLength + 1, width, metrics.height()), text);
   }
   if (!chart_.axisLabelsVisible) return;
   const QFont titles = ChartFont(12, true);

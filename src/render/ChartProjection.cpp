@@ -37,6 +37,10 @@ ChartProjection::ChartProjection(const Chart& chart, const QRectF& plotArea)
     }
   }
   rawBounds_ = QRectF(left, bottom, std::max(right - left, 1e-9), std::max(top - bottom, 1e-9));
+  scaleX_ = plotArea_.width() / rawBounds_.width();
+  scaleY_ = plotArea_.height() / rawBounds_.height();
+  // A turned box keeps its proportions: seen from the side (270 degrees) it is narrow, not stretched.
+  if (depth_ > 0 && !orthogonal_) scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
 }
 
 // The box as seen before it is fitted to the plot area, y upwards.
@@ -55,8 +59,10 @@ QPointF ChartProjection::Raw(const Point3& point) const {
 
 QPointF ChartProjection::Map(const Point3& point) const {
   const QPointF raw = Raw(point);
-  const double x = plotArea_.left() + (raw.x() - rawBounds_.left()) / rawBounds_.width() * plotArea_.width();
-  const double y = plotArea_.bottom() - (raw.y() - rawBounds_.top()) / rawBounds_.height() * plotArea_.height();
+  const double spareX = plotArea_.width() - rawBounds_.width() * scaleX_;
+  const double spareY = plotArea_.height() - rawBounds_.height() * scaleY_;
+  const double x = plotArea_.left() + spareX / 2 + (raw.x() - rawBounds_.left()) * scaleX_;
+  const double y = plotArea_.bottom() - spareY / 2 - (raw.y() - rawBounds_.top()) * scaleY_;
   return {x, y};
 }
 

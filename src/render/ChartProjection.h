@@ -1,8 +1,8 @@
 #pragma once
 // Maps points of a chart's plot box onto the page. The box is `width` x `height` x `depth`
 // (x to the right, y upwards, z into the screen, front-lower-left corner at the origin); its
-// picture fills the plot area exactly. 2D has no depth; 3D is either the oblique (orthogonal)
-// view or the box turned about its vertical axis and seen slightly from above.
+// picture fills the plot area. 2D has no depth; 3D is either the oblique (orthogonal) view, or
+// the box turned about its vertical axis and seen slightly from above, kept in proportion.
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -37,6 +37,8 @@ class ChartProjection {
   double turn_;  // radians, 0 for a front view
   QRectF plotArea_;
   QRectF rawBounds_;
+  double scaleX_ = 1;
+  double scaleY_ = 1;
 };
 
 }  // namespace fvx

@@ -71,9 +71,17 @@ assert rows == [("No Speed Control", "$ 80,406", "0.149 Years", "804,064", "566,
                 ("Inlet Vane Control", "$ 33,426", "0.359 Years", "334,264", "235,656")], rows
 assert page["co2Label"] == ("Carbon Dioxide (CO2) savings estimation based on electricity produced "
                             "from Coal at 0.705 Lbs of CO2/kWh"), page["co2Label"]
-vfd = page["overview"][0]
-assert vfd["stepHourCost"] == [12.14, 8.85, 6.21, 4.16, 2.62, 1.52, 0.78, 0.33, 0.10, 0.01], vfd
-assert abs(vfd["annualCost"] - 22735.704) < 1e-6 and page["annualHours"] == 8760
+published = {
+    "Variable Speed Drive": ([12.14, 8.85, 6.21, 4.16, 2.62, 1.52, 0.78, 0.33, 0.10, 0.01], 22735.704),
+    "Inlet Vane Control": ([11.77, 10.60, 9.42, 8.24, 7.06, 5.89, 4.71, 3.49, 2.35, 1.13], 56162.112),
+    "Outlet Damper Control": ([11.77, 11.17, 10.53, 9.85, 9.12, 8.33, 7.45, 6.49, 5.26, 3.57], 75039.912),
+}
+for method in page["overview"]:
+    hour_costs, annual = published[method["method"]]
+    assert method["stepHourCost"] == hour_costs, method
+    assert abs(method["annualCost"] - annual) < 1e-6, method
+assert page["annualHours"] == 8760 and page["totalHours"] == 8760
+assert abs(page["overview"][0]["stepYearCost"][0] - 1063.464) < 1e-9, page["overview"][0]
 PY
 
 # A file that is not there does not load either.
@@ -86,6 +94,12 @@ run_estimate table "$data/estimate_worked_example.BFV"
 grep -qE '^  Variable Speed Drive +\$ 22,736$' "$work/table.out" || fail "table: cost list line"
 grep -qE '^  No Speed Control +\$ 80,406 +0\.149 Years +804,064 +566,865$' "$work/table.out" ||
   { fail "table: result row"; cat "$work/table.out" >&2; }
+
+# Usage errors: no file, or --json without --estimate (which must not open the desktop).
+timeout 20 "$program" --estimate </dev/null >/dev/null 2>"$work/usage.err"
+[ $? = 1 ] || fail "--estimate without a file: exit status"
+timeout 20 "$program" --json "$data/estimate_worked_example.BFV" </dev/null >/dev/null 2>"$work/usage.err"
+[ $? = 1 ] && grep -q -- "--json goes with --estimate" "$work/usage.err" || fail "--json alone"
 
 # Without a display and without a platform named, the command picks the offscreen one itself.
 (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; run_estimate nodisplay "$data/estimate_worked_example.BFV" --json)

@@ -52,10 +52,10 @@ void CustomerInformationPage::BuildFields() {
     build_.Caption(field.caption, {16, top, 160, 24});
     Edit& edit = model_.*field.edit;
     QLineEdit* widget = build_.Place(edit, field.name, {180, top, 420, 24});
+    if (field.edit == &TFANFORM::PROJECTNAME) widget->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::ProjectNameHint)));
     connect(widget, &QLineEdit::textEdited, this,
             [this, &edit](const QString& text) { Run([&] { model_.CustomerTextChanged(edit, text.toStdString()); }); });
   }
-  findChild<QLineEdit*>(QStringLiteral("PROJECTNAME"))->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::ProjectNameHint)));
 }
 
 void CustomerInformationPage::BuildNote() {

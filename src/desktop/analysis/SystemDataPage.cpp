@@ -62,12 +62,13 @@ SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, Widge
 
 void SystemDataPage::Refresh() { chart_->update(); }
 
-void SystemDataPage::Numeric(Edit& edit, const char* name, QRect place, void (TFANFORM::*exit)(Edit&)) {
+QLineEdit* SystemDataPage::Numeric(Edit& edit, const char* name, QRect place, void (TFANFORM::*exit)(Edit&)) {
   QLineEdit* widget = build_.Place(edit, name, place);
   widget->setAlignment(Qt::AlignRight);
   widget->installEventFilter(new KeyLockFilter([this](char32_t key) { return model_.KEYLOCK(key); }, widget));
   connect(widget, &QLineEdit::textEdited, this, [&edit](const QString& text) { edit.text = text.toStdString(); });
   connect(widget, &QLineEdit::editingFinished, this, [this, &edit, exit] { Run([&] { (model_.*exit)(edit); }); });
+  return widget;
 }
 
 void SystemDataPage::BuildSystemData() {
@@ -100,8 +101,7 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
     const int top = 44 + kDutyPitch * k;
     auto* flow = new QLabel(QString::fromStdString(FormatGrouped(state, 0, 100 - 10 * k) + "%"), this);
     flow->setGeometry(kDutyLeft, top, 44, 24);
-    Numeric(*fields[k], kDutyNames[k], {kDutyLeft + 48, top, 56, 24}, &TFANFORM::A110Exit);
-    findChild<QLineEdit*>(QString::fromLatin1(kDutyNames[k]))->setToolTip(hint);
+    Numeric(*fields[k], kDutyNames[k], {kDutyLeft + 48, top, 56, 24}, &TFANFORM::A110Exit)->setToolTip(hint);
     build_.Caption(t::PercentUnit, {kDutyLeft + 110, top, 20, 24});
   }
   const int totalTop = 44 + kDutyPitch * 10 + 4;

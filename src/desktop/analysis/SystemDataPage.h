@@ -3,6 +3,8 @@
 // the duty cycle with its total and chart (step 3).
 #include "desktop/analysis/WizardPage.h"
 
+class QLineEdit;
+
 namespace fvx {
 
 struct Edit;
@@ -20,7 +22,7 @@ class SystemDataPage : public WizardPage {
   void BuildDutyCycle(const ProjectState& state);
   void BuildButtons();
   // A numeric field: typed keys pass the key filter; leaving it runs `exit`.
-  void Numeric(Edit& edit, const char* name, QRect place, void (TFANFORM::*exit)(Edit&));
+  QLineEdit* Numeric(Edit& edit, const char* name, QRect place, void (TFANFORM::*exit)(Edit&));
 
   DutyChartWidget* chart_ = nullptr;
 };

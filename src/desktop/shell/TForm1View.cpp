@@ -132,7 +132,6 @@ void TForm1View::BuildMenus() {
   help->setObjectName(QStringLiteral("siHelp"));
   QAction* contents = Command("HelpLargeButton1", t::HelpContents, &TForm1::HelpLargeButton1Click);
   contents->setShortcut(QKeySequence(Qt::Key_F1));
-  contents->setShortcutContext(Qt::ApplicationShortcut);
   help->addAction(contents);
   help->addSeparator();
   help->addAction(Command("btnHomePage", t::VisitWeb, &TForm1::btnHomePageClick));

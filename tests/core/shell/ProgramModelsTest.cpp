@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/report/ReportOutput.h"
 #include "core/setup/PictureBox.h"
+#include "core/shell/ReportStepModels.h"
 #include "support/FakePlatform.h"
 
 namespace fvx::test {
@@ -38,6 +40,31 @@ TEST(ProgramModels, StartsInTheProgramsOrderAndWiresTheMainWindowToTheOtherModel
   models.form1.formulas2Click();
   EXPECT_EQ(models.fm2.FMBOOK.activePageIndex, 0);
   EXPECT_EQ(fake.windows.shown.back(), WindowId::TFM2);
+}
+
+class RecordingOutput : public ReportOutput {
+ public:
+  bool Export(ExportFormat, const PreparedReport&, const std::string&) override { return true; }
+  void Preview(const PreparedReport&) override { ++previews; }
+  void Print(const PreparedReport&) override {}
+  int previews = 0;
+};
+
+TEST(ReportStepModels, ReadTheWizardAndMakeThePicturesBeforeEachOutput) {
+  FakePlatform fake;
+  NoPicture logo;
+  ProgramModels models(fake.platform, logo, {});
+  RecordingOutput output;
+  int pictures = 0;
+  ReportStepModels report(models, output, [&pictures] { return ++pictures, 0; });
+
+  models.fanform.EmailFor.text = "buyer@example.org";
+  report.emailReport.FormShow();
+  EXPECT_EQ(report.emailReport.Addr.text, "buyer@example.org");
+
+  report.reportActions.PreviewReport();
+  EXPECT_EQ(pictures, 1);
+  EXPECT_EQ(output.previews, 1);
 }
 
 }  // namespace
