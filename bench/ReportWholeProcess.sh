@@ -29,6 +29,7 @@ echo
 echo "| command | peak memory (KiB) |"
 echo "|:---|---:|"
 for command in "${commands[@]}"; do
-  peak=$( { /usr/bin/time -v bash -c "$command" >/dev/null 2>/dev/null; } 2>&1 | awk -F': ' '/Maximum resident/ {print $2}')
+  /usr/bin/time -v -o "$work/time.txt" bash -c "$command" >/dev/null 2>&1
+  peak=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time.txt")
   echo "| \`${command%% *}\` | $peak |"
 done

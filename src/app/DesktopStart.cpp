@@ -39,6 +39,8 @@ int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
   splash.close();
 
   views.MainWindow().show();
+  // After the main window's first showing, which reads and writes the store.
+  QTimer::singleShot(0, &application, [&desktop] { desktop.registry.StartUpDone(); });
   if (commandLine.QuitAfterShow()) QTimer::singleShot(0, &application, &QCoreApplication::quit);
   return application.exec();
 }

@@ -166,7 +166,8 @@ EstimateCommand::EstimateCommand(QCommandLineParser& parser)
   parser.addOption(json_);
 }
 
-bool EstimateCommand::Requested() const { return parser_.isSet(estimate_); }
+// --json alone is taken as a mistyped estimate rather than as a project to open on the desktop.
+bool EstimateCommand::Requested() const { return parser_.isSet(estimate_) || parser_.isSet(json_); }
 
 int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& out) {
   HeadlessProject project;
@@ -201,8 +202,9 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
 int EstimateCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {
   // The estimate draws nothing, so it needs neither a display nor a platform plugin.
   QCoreApplication application(argc, argv);
-  if (files.empty()) {
-    std::cerr << "ferravix: --estimate needs a project file.\nTry 'ferravix --help'.\n";
+  if (!parser_.isSet(estimate_) || files.empty()) {
+    std::cerr << "ferravix: " << (files.empty() ? "--estimate needs a project file" : "--json goes with --estimate")
+              << ".\nTry 'ferravix --help'.\n";
     return 1;
   }
   // As on the desktop command line, the arguments joined by blanks name one file.

@@ -19,6 +19,7 @@ class EstimateCommand {
 
   // Adds --estimate and --json to the program's command line.
   explicit EstimateCommand(QCommandLineParser& parser);
+  // True for --estimate, and for --json without it (a usage error the command reports).
   bool Requested() const;
   // Creates the Qt application object itself.
   int Run(int& argc, char** argv, const std::vector<std::string>& files) const;

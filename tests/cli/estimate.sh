@@ -95,6 +95,12 @@ grep -qE '^  Variable Speed Drive +\$ 22,736$' "$work/table.out" || fail "table:
 grep -qE '^  No Speed Control +\$ 80,406 +0\.149 Years +804,064 +566,865$' "$work/table.out" ||
   { fail "table: result row"; cat "$work/table.out" >&2; }
 
+# Usage errors: no file, or --json without --estimate (which must not open the desktop).
+timeout 20 "$program" --estimate </dev/null >/dev/null 2>"$work/usage.err"
+[ $? = 1 ] || fail "--estimate without a file: exit status"
+timeout 20 "$program" --json "$data/estimate_worked_example.BFV" </dev/null >/dev/null 2>"$work/usage.err"
+[ $? = 1 ] && grep -q -- "--json goes with --estimate" "$work/usage.err" || fail "--json alone"
+
 # Without a display and without a platform named, the command picks the offscreen one itself.
 (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; run_estimate nodisplay "$data/estimate_worked_example.BFV" --json)
 [ $? = 0 ] || fail "no display: exit status"

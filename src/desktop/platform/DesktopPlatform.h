@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/platform/Platform.h"
+#include "desktop/platform/StartUpFlushRegistry.h"
 #include "desktop/platform/WidgetDialogs.h"
 #include "desktop/platform/WidgetHelp.h"
 #include "desktop/platform/WidgetWindows.h"
@@ -19,7 +20,8 @@ struct DesktopPlatform {
 
   WidgetDialogs dialogs;
   WidgetWindows windows;
-  QSettingsRegistry registry;
+  QSettingsRegistry store;
+  StartUpFlushRegistry registry{store};
   QtShell shell;
   XdgEmailMail mail;
   WidgetHelp help;
