@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double kHatchSpacing = 6;  // between hatch lines, in pixels of the reference layout
 constexpr double kHatchWidth = 0.9;
+constexpr double kOutlineWidth = 0.8;
 
 // The directions of a pattern's line families, in degrees from the horizontal, y downwards.
 std::vector<double> HatchAngles(FillPattern pattern) {
@@ -58,7 +60,12 @@ QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.
 
 void FillFace(QPainter& painter, const QPolygonF& face, const QBrush& fill, const QColor& base,
               FillPattern pattern) {
-  painter.setPen(QPen(base.darker(170), 0.8));
+  // The outline is a cosmetic pen of whole device pixels: it takes the painter's fast path and
+  // still grows with a printer's resolution.
+  const double scale = painter.worldTransform().map(QLineF(0, 0, 1, 0)).length();
+  QPen outline(base.darker(170), std::max(1.0, std::round(kOutlineWidth * scale)));
+  outline.setCosmetic(true);
+  painter.setPen(outline);
   painter.setBrush(fill);
   painter.drawPolygon(face);
   if (pattern == FillPattern::Solid) return;
