@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "core/setup/TCLG.h"
 #include "desktop/setup/ImagePictureBox.h"
 
@@ -15,15 +18,34 @@ constexpr int kWidth = 357;
 constexpr int kHeight = 167;
 constexpr int kPictureWidth = 250;
 constexpr int kPictureHeight = 100;
+constexpr int kMargin = 8;
+constexpr int kButtonHeight = 28;
+constexpr int kNarrowestButton = 76;
+constexpr int kFirstButtonTop = 24;
+constexpr int kButtonPitch = 44;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int top) {
+QPushButton* MakeButton(QWidget* parent, const char* name) {
   auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(272, top, 76, 28);
   button->setAutoDefault(false);
   return button;
+}
+
+// The window's width is fixed, and the program's style pads every button: the column of buttons
+// takes the width its longest caption needs, so "Select File" is never cut off.
+void PlaceButtons(std::initializer_list<QPushButton*> buttons) {
+  int width = kNarrowestButton;
+  for (QPushButton* button : buttons) {
+    button->ensurePolished();
+    width = std::max(width, button->sizeHint().width());
+  }
+  int top = kFirstButtonTop;
+  for (QPushButton* button : buttons) {
+    button->setGeometry(kWidth - kMargin - width, top, width, kButtonHeight);
+    top += kButtonPitch;
+  }
 }
 
 }  // namespace
@@ -34,12 +56,12 @@ TCLGView::TCLGView(TCLG& model, const ImagePictureBox& picture, QWidget* parent)
   setFixedSize(kWidth, kHeight);
   LG1_ = new QLabel(this);
   LG1_->setObjectName(QStringLiteral("LG1"));
-  LG1_->setGeometry(10, (kHeight - kPictureHeight) / 2, kPictureWidth, kPictureHeight);
+  LG1_->setGeometry(kMargin, (kHeight - kPictureHeight) / 2, kPictureWidth, kPictureHeight);
   LG1_->setFrameShape(QFrame::Box);
   LG1_->setAlignment(Qt::AlignCenter);
-  ok_ = MakeButton(this, "SpeedButton1", 24);
-  select_ = MakeButton(this, "SpeedButton3", 68);
-  cancel_ = MakeButton(this, "SpeedButton2", 112);
+  ok_ = MakeButton(this, "SpeedButton1");
+  select_ = MakeButton(this, "SpeedButton3");
+  cancel_ = MakeButton(this, "SpeedButton2");
   bindings_.Add(model_.SpeedButton1, ok_);
   bindings_.Add(model_.SpeedButton3, select_);
   bindings_.Add(model_.SpeedButton2, cancel_);
@@ -53,6 +75,7 @@ TCLGView::TCLGView(TCLG& model, const ImagePictureBox& picture, QWidget* parent)
   });
   connect(cancel_, &QPushButton::clicked, this, &TCLGView::reject);
   Refresh();
+  PlaceButtons({ok_, select_, cancel_});
 }
 
 void TCLGView::reject() {
