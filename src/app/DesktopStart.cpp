@@ -1,10 +1,14 @@
 #include "app/DesktopStart.h"
 
+#include <QMessageBox>
 #include <QTimer>
+
+#include <exception>
 
 #include "app/CommandLine.h"
 #include "core/shell/ProgramModels.h"
 #include "core/shell/ReportStepModels.h"
+#include "core/shell/TAboutBox.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "desktop/report/DesktopReportOutput.h"
 #include "desktop/setup/ImagePictureBox.h"
@@ -17,14 +21,9 @@
 
 namespace fvx {
 
-int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
-  const std::string programTitle = ProjectState().ProgramTitle;
-  GuardedApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("ferravix"));
-  QApplication::setOrganizationName(QStringLiteral("Brennivaldatronics"));
-  QApplication::setDesktopFileName(QStringLiteral("org.brennivaldatronics.Ferravix"));
-  ApplyShellStyle(application);
+namespace {
 
+int RunWindows(GuardedApplication& application, const CommandLine& commandLine, const std::string& programTitle) {
   TLOADINGView splash;
   splash.ShowNow();
   DesktopPlatform desktop(programTitle);
@@ -43,6 +42,26 @@ int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
   QTimer::singleShot(0, &application, [&desktop] { desktop.registry.StartUpDone(); });
   if (commandLine.QuitAfterShow()) QTimer::singleShot(0, &application, &QCoreApplication::quit);
   return application.exec();
+}
+
+}  // namespace
+
+int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
+  const std::string programTitle = ProjectState().ProgramTitle;
+  GuardedApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ferravix"));
+  QApplication::setOrganizationName(QStringLiteral("Brennivaldatronics"));
+  QApplication::setDesktopFileName(QStringLiteral("org.brennivaldatronics.Ferravix"));
+  ApplyShellStyle(application);
+  // The about box's handler covers the message loop; an error while the windows are made
+  // gets the same box.
+  try {
+    return RunWindows(application, commandLine, programTitle);
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, QString::fromStdString(programTitle),
+                          QString::fromStdString(UnhandledErrorText(error.what())));
+    return 1;
+  }
 }
 
 }  // namespace fvx

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTest>
 
 #include <memory>
@@ -195,6 +196,49 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Stored("USER", "CPINFO"), QStringLiteral("ACME Fans\r\nMain Street 1\r\n"));
     memo->setPlainText(QString(300, QLatin1Char('x')));
     QCOMPARE(memo->toPlainText().size(), 240);
+  }
+
+  // At 240 characters a memo takes no more, wherever the user types or pastes; what is already
+  // there is never pushed out or scrambled.
+  void memosStopTakingTextAtTheirLimit_data() {
+    const QString full = QString(239, QLatin1Char('a')) + QLatin1Char('E');
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("typing at the end stops at the limit")
+        << QString(238, QLatin1Char('a')) << 238 << QStringLiteral("XYZ") << false
+        << QString(238, QLatin1Char('a')) + QStringLiteral("XY");
+    QTest::newRow("typing at the start of a full memo is refused") << full << 0 << QStringLiteral("QQ") << false << full;
+    QTest::newRow("typing a new line into a full memo is refused") << full << 120 << QStringLiteral("\n") << false << full;
+    QTest::newRow("a paste in the middle keeps what fits")
+        << QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) << 100 << QString(50, QLatin1Char('p')) << true
+        << QString(100, QLatin1Char('a')) + QString(40, QLatin1Char('p')) + QString(100, QLatin1Char('b'));
+  }
+  void memosStopTakingTextAtTheirLimit() {
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, expected);
+    view->show();
+    auto* memo = Find<QPlainTextEdit>("CompanyInfo");
+    memo->setPlainText(start);
+    memo->setFocus();
+    QTextCursor at = memo->textCursor();
+    at.setPosition(cursor);
+    memo->setTextCursor(at);
+    if (pasted) {
+      memo->insertPlainText(typed);
+    } else if (typed == QLatin1String("\n")) {
+      QTest::keyClick(memo, Qt::Key_Return);
+    } else {
+      QTest::keyClicks(memo, typed);
+    }
+    QCOMPARE(memo->toPlainText(), expected);
+    Click("SelectBtn");
+    QCOMPARE(Stored("USER", "CPINFO"), expected + QStringLiteral("\r\n"));
   }
 };
 

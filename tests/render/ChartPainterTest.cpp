@@ -154,6 +154,20 @@ TEST_F(ChartPainterTest, ThreeDimensionsAddDepthAndTheSilverWall) {
   }
 }
 
+TEST_F(ChartPainterTest, TurnedToTheSideTheBoxKeepsItsProportions) {
+  charts.ClearEnergyGraphs();
+  Chart chart = charts.Charts[4];
+  chart.orthogonal = false;
+  chart.rotation = 270;  // seen from the left: the silver wall faces the viewer
+  const QImage image = Render(chart);
+  int wallColumns = 0;  // columns the wall fills, over stray anti-aliased text pixels
+  for (int x = 0; x < image.width(); ++x) {
+    wallColumns += CountNear(image.copy(x, 0, 1, image.height()), kSilver, 0) > 200 ? 1 : 0;
+  }
+  EXPECT_GT(wallColumns, 10);
+  EXPECT_LT(wallColumns, 300);  // its depth, not stretched over the whole plot
+}
+
 TEST_F(ChartPainterTest, DeeperChartsTakeMoreRoomForDepth) {
   Chart chart = charts.Charts[4];
   chart.depthPercent = 10;

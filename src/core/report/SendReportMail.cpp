@@ -23,8 +23,9 @@ int SendReportMail(Mail& mail, Dialogs& dialogs, const std::string& subject, con
   // Without a mail program the user is told so, rather than left believing the mail went.
   if (result == MailNotAvailable)
     dialogs.Message(MessageKind::Information, TTranslationFormTexts().Text(kMailNotAvailable), MessageButtons::Ok);
-  // Cancelled, failed and refused logons (1 to 3) are the mail program's own business.
-  if (result > 3)
+  // A mail the user cancelled in the mail program needs no word; a failure or a refused logon
+  // (2 and 3) is reported like every other error, since the mail did not go.
+  if (result > 1)
     dialogs.Message(MessageKind::Error,
                     TTranslationFormTexts().Text(kMailErrorStart) + MapiErrorText(result) +
                         TTranslationFormTexts().Text(kMailErrorEnd),

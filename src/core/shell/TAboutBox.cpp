@@ -18,10 +18,13 @@ void TAboutBox::FormShow() {
   URL.URL = MakerWebSite;
 }
 
-void TAboutBox::ApplicationException(const std::string& message) {
+std::string UnhandledErrorText(const std::string& message) {
   const TextTable& texts = TAboutBoxTexts();
-  dialogs_.Message(MessageKind::Error, texts.Text(about_text::ErrorPrefix) + message + texts.Text(about_text::ErrorSuffix),
-                   MessageButtons::Ok);
+  return texts.Text(about_text::ErrorPrefix) + message + texts.Text(about_text::ErrorSuffix);
+}
+
+void TAboutBox::ApplicationException(const std::string& message) {
+  dialogs_.Message(MessageKind::Error, UnhandledErrorText(message), MessageButtons::Ok);
   system_.Terminate(1);
 }
 

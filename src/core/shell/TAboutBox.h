@@ -11,6 +11,9 @@ class Dialogs;
 class System;
 struct ProjectState;
 
+// "EXCEPTION ERROR : " + message + " Program Aborted !"
+std::string UnhandledErrorText(const std::string& message);
+
 class TAboutBox {
  public:
   TAboutBox(const ProjectState& state, Dialogs& dialogs, System& system);

@@ -54,7 +54,7 @@ void Show(QCheckBox* box, const CheckBox& model) {
 
 EnergyGraphsPage::EnergyGraphsPage(EnergyCharts& charts, const ProjectState& state, const Platform& platform,
                                    QWidget* parent)
-    : QWidget(parent), charts_(charts), state_(state), platform_(platform), printer_(std::make_unique<QPrinter>()) {
+    : QWidget(parent), charts_(charts), state_(state), platform_(platform) {
   BuildControls();
   Refresh();
 }
@@ -167,6 +167,8 @@ void EnergyGraphsPage::showEvent(QShowEvent* event) {
 }
 
 void EnergyGraphsPage::PrintGraphClick() {
+  // Made on first use: looking up the printers can take a moment.
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
   QPrintDialog dialog(printer_.get(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintSelectedChart(*printer_);

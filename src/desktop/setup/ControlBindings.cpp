@@ -5,7 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
+#include <memory>
 
 #include "core/forms/Button.h"
 #include "core/forms/CheckBox.h"
@@ -25,10 +28,38 @@ void Quietly(Widget* widget, Change change) {
   change();
 }
 
+// A memo takes at most `maxLength` characters while the user types or pastes, as an edit box
+// does: what goes beyond is dropped where it was inserted, and the cursor and the text around it
+// stay put. A text the program puts in (signals blocked) is left whole.
+void LimitTyping(QPlainTextEdit* editor, int maxLength) {
+  struct Insertion {
+    int end = 0;
+    int added = 0;
+  };
+  auto last = std::make_shared<Insertion>();
+  QTextDocument* document = editor->document();
+  QObject::connect(document, &QTextDocument::contentsChange, editor,
+                   [last](int position, int, int added) { *last = {position + added, added}; });
+  QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, document, last, maxLength] {
+    const int length = document->characterCount() - 1;  // without the closing paragraph mark
+    const int end = std::min(last->end, length);
+    const int drop = std::min({length - maxLength, last->added, end});
+    if (drop <= 0) return;
+    QTextCursor cursor(document);
+    cursor.setPosition(end - drop);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    editor->setTextCursor(cursor);
+  });
+}
+
 }  // namespace
 
 void ControlBindings::Add(Edit& model, QLineEdit* widget) { edits_.push_back({&model, widget}); }
-void ControlBindings::AddMemo(Edit& model, QPlainTextEdit* widget) { memos_.push_back({&model, widget}); }
+void ControlBindings::AddMemo(Edit& model, QPlainTextEdit* widget) {
+  memos_.push_back({&model, widget});
+  if (model.maxLength > 0) LimitTyping(widget, model.maxLength);
+}
 void ControlBindings::Add(CheckBox& model, QAbstractButton* widget) { checks_.push_back({&model, widget}); }
 void ControlBindings::Add(RadioButton& model, QAbstractButton* widget) { radios_.push_back({&model, widget}); }
 void ControlBindings::Add(Button& model, QPushButton* widget) { buttons_.push_back({&model, widget}); }

@@ -236,10 +236,6 @@ void TMULTIPView::BuildReportLayout(QWidget* page) {
     editor->setGeometry(memo.left, 68, 316, 150);
     editor->setTabChangesFocus(true);
     bindings_.AddMemo(memo.memo, editor);
-    // The most a memo holds is kept while typing, as the edit boxes do.
-    connect(editor, &QPlainTextEdit::textChanged, this, [this, editor, &memo = memo.memo] {
-      if (editor->toPlainText().size() > memo.maxLength) Run([] {});
-    });
   }
   page->findChild<QPlainTextEdit*>(QStringLiteral("CompanyInfo"))->setToolTip(T(text::CompanyAddressHint));
   Text(page, text::LogoFileName, 16, 236, 300);

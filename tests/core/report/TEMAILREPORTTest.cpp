@@ -90,11 +90,12 @@ TEST_F(TEMAILREPORTTest, CreateMailAttachesThePdfFromTheTemporaryFolder) {
   EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
-TEST_F(TEMAILREPORTTest, MailProgramResultsAboveThreeAreReportedAndTheDialogCloses) {
+TEST_F(TEMAILREPORTTest, MailProgramFailuresAreReportedAndTheDialogCloses) {
   const std::pair<int, std::vector<std::string>> table[] = {
       {0, {}},
       {1, {}},
-      {3, {}},
+      {2, {"Error detected while sending mail [" + MapiErrorText(2) + "]"}},
+      {3, {"Error detected while sending mail [" + MapiErrorText(3) + "]"}},
       {14, {"Error detected while sending mail [UNKNOWN RECIPIENT]"}},
       {7, {"Error detected while sending mail [UNKNOWN]"}},
   };
