@@ -1,5 +1,7 @@
 // The wizard window over its model: typed and left fields, the key filter, a refused page change,
-// the method buttons opening the overview, the customer note and the layout of the result rows.
+// the method buttons opening the overview, the customer note and the layout of the result rows;
+// under the program's style no text of the first three pages is cut off or covered.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/analysis/TFANFORM.h"
@@ -21,6 +25,7 @@
 #include "core/setup/TMULTIP.h"
 #include "desktop/analysis/TFANFORMView.h"
 #include "desktop/report/ReportPage.h"
+#include "desktop/shell/ShellStyle.h"
 #include "support/FakePlatform.h"
 
 using namespace fvx;
@@ -76,10 +81,81 @@ struct Wizard {
   std::unique_ptr<TFANFORMView> view;
 };
 
+// Where a widget shows something, in the coordinates of `page`: a label only where its text
+// stands, any other widget in its whole box.
+QRect ShownPart(QWidget* widget, QWidget* page) {
+  QRect part = widget->rect();
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    part = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), label->sizeHint().boundedTo(label->size()), part);
+  }
+  return part.translated(widget->mapTo(page, QPoint(0, 0)));
+}
+
+// A text of the page that its own box cuts, or that another widget of the page covers.
+QStringList HiddenTexts(QWidget* page) {
+  QList<QWidget*> shown;
+  for (QWidget* widget : page->findChildren<QWidget*>()) {
+    const bool leaf = std::none_of(widget->children().begin(), widget->children().end(), [](QObject* child) {
+      return child->isWidgetType() && static_cast<QWidget*>(child)->isVisible();
+    });
+    if (widget->isVisible() && leaf) shown << widget;
+  }
+  QStringList hidden;
+  for (QWidget* widget : shown) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    const QString text = label != nullptr ? label->text() : button != nullptr ? button->text() : QString();
+    if (text.isEmpty()) continue;
+    widget->ensurePolished();
+    const QSize needed = widget->sizeHint();
+    if (needed.width() > widget->width() || needed.height() > widget->height()) {
+      hidden << QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+                    .arg(text).arg(needed.width()).arg(needed.height()).arg(widget->width()).arg(widget->height());
+    }
+    for (QWidget* other : shown) {
+      if (other != widget && ShownPart(widget, page).intersects(ShownPart(other, page))) {
+        hidden << QStringLiteral("\"%1\" meets %2 %3")
+                      .arg(text, other->objectName(), QString::fromLatin1(other->metaObject()->className()));
+      }
+    }
+  }
+  return hidden;
+}
+
 class TFANFORMViewTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { ApplyShellStyle(*qApp); }
+
+  void noTextIsCutOffOrCovered_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("variant");
+    QTest::newRow("customer information") << 0 << QString();
+    QTest::newRow("customer information, with the note") << 0 << QStringLiteral("note");
+    QTest::newRow("system data") << 1 << QString();
+    QTest::newRow("system data, duty total wrong") << 1 << QStringLiteral("duty");
+    QTest::newRow("energy estimation") << 2 << QString();
+    QTest::newRow("energy estimation, pump in kW with both custom methods") << 2 << QStringLiteral("custom");
+  }
+  void noTextIsCutOffOrCovered() {
+    QFETCH(int, page);
+    QFETCH(QString, variant);
+    Wizard wizard;
+    wizard.state.ShowCustomerInfo = variant != QLatin1String("note");
+    if (variant == QLatin1String("custom")) {
+      wizard.state.ApplicationCode = 2;
+      wizard.state.PowerUnitsKW = true;
+      wizard.state.Custom1Selected = wizard.state.Custom2Selected = true;
+    }
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(page);
+    if (variant == QLatin1String("duty")) wizard.TypeAndLeave("A110", QStringLiteral("0"));
+    QVERIFY(wizard.Find<QLabel>("LabelMustEqual100")->isVisible() == (variant == QLatin1String("duty")));
+    const QStringList hidden = HiddenTexts(wizard.Tabs()->currentWidget());
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+  }
+
   void showsTheProjectOnEveryPage() {
     Wizard wizard;
     wizard.Show();
@@ -179,6 +255,13 @@ class TFANFORMViewTest : public QObject {
     auto* note = wizard.Find<QLabel>("NOTE3");
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("here."));
+    // The link ends the sentence on its line: "... to enable click here."
+    auto* sentence = wizard.Find<QLabel>("NOTE2");
+    const QPoint sentenceAt = sentence->mapTo(wizard.view.get(), QPoint(0, 0));
+    const QPoint noteAt = note->mapTo(wizard.view.get(), QPoint(0, 0));
+    QCOMPARE(noteAt.y(), sentenceAt.y());
+    const int sentenceEnd = sentenceAt.x() + sentence->fontMetrics().horizontalAdvance(sentence->text());
+    QVERIFY2(noteAt.x() >= sentenceEnd && noteAt.x() < sentenceEnd + 8, qPrintable(QString::number(noteAt.x() - sentenceEnd)));
     int page = -1;
     wizard.fake.windows.onShow[WindowId::TMULTIP] = [&] {
       page = wizard.setup->PageControl1.activePageIndex;

@@ -1,5 +1,6 @@
 #include "desktop/analysis/CustomerInformationPage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,11 +64,20 @@ void CustomerInformationPage::BuildNote() {
   QFont bold = note1->font();
   bold.setBold(true);
   note1->setFont(bold);
-  QLabel* note2 = build_.Place(model_.NOTE2, "NOTE2", {64, 380, 600, 40});
-  note2->setWordWrap(true);
-  ClickLabel* note3 = build_.Link(model_.NOTE3, "NOTE3", {64, 420, 60, 20});
+  // The link continues the sentence ("... to enable click here."), wherever the font ends it.
+  auto* sentence = new QWidget(this);
+  sentence->setGeometry(64, 380, 780, 20);
+  PageBuilder line(sentence, build_.Bindings());
+  QLabel* note2 = line.Place(model_.NOTE2, "NOTE2", {});
+  ClickLabel* note3 = line.Link(model_.NOTE3, "NOTE3", {});
   note3->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::Note3Hint)));
   OnClick(note3, [this] { model_.NOTE3Click(); });
+  auto* layout = new QHBoxLayout(sentence);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(note2);
+  layout->addWidget(note3);
+  layout->addStretch();
 }
 
 void CustomerInformationPage::BuildButtons() {

@@ -49,6 +49,7 @@ constexpr std::array<const char*, 10> kDutyNames{"A110", "A111", "A112", "A113",
 constexpr int kRowPitch = 30;
 constexpr int kDutyPitch = 28;
 constexpr int kDutyLeft = 440;
+constexpr int kChartLeft = kDutyLeft + 146;
 
 }  // namespace
 
@@ -106,10 +107,11 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
   }
   const int totalTop = 44 + kDutyPitch * 10 + 4;
   build_.Place(model_.Label50, "Label50", {kDutyLeft + 48, totalTop, 56, 24})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  build_.Place(model_.LabelMustEqual100, "LabelMustEqual100", {kDutyLeft + 110, totalTop, 130, 24});
-  OnClick(build_.Place(model_.BitBtn19, "BitBtn19", {kDutyLeft, totalTop + 34, 116, 28}), [this] { model_.BitBtn19Click(); });
+  // The chart fills the room right of the total, so the warning stands on a line of its own.
+  build_.Place(model_.LabelMustEqual100, "LabelMustEqual100", {kDutyLeft, totalTop + 26, kChartLeft - kDutyLeft, 20});
+  OnClick(build_.Place(model_.BitBtn19, "BitBtn19", {kDutyLeft, totalTop + 54, 116, 28}), [this] { model_.BitBtn19Click(); });
   chart_ = new DutyChartWidget(model_.Charts, state, this);
-  chart_->setGeometry(kDutyLeft + 146, 40, 264, 340);
+  chart_->setGeometry(kChartLeft, 40, 264, 340);
 }
 
 void SystemDataPage::BuildButtons() {
