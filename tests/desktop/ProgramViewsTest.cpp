@@ -1,7 +1,11 @@
 // The whole desktop program over the program's models: each project command reaches the window
 // it names through the real views, as a user clicking through would.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -95,6 +99,64 @@ class ProgramViewsTest : public QObject {
     QVERIFY(program.models.state.ProjectActive);
     QCOMPARE(program.models.state.ApplicationType, std::string("PUMP"));
     QCOMPARE(program.models.form1.StatusPanel3.text, std::string("Active"));
+  }
+
+  // The wizard is reached as a user does; `onWizard` runs once it is up and closes it after.
+  static void InWizard(Program& program, const std::function<void(QWidget*)>& onWizard,
+                       std::map<QString, ModalDriver::Answer> more, QStringList& seen) {
+    more[QStringLiteral("TAPPSEL2View")] = [](QWidget* w) { Click(w, "SpeedButton1"); };
+    more[QStringLiteral("TGuideItView")] = [](QWidget* w) { Click(w, "NextButton"); };
+    more[QStringLiteral("TFANFORMView")] = [onWizard](QWidget* w) {
+      QTimer::singleShot(0, w, [w, onWizard] {
+        onWizard(w);
+        qobject_cast<QDialog*>(w)->reject();
+      });
+    };
+    ModalDriver driver(std::move(more));
+    program.Action("NewProject")->trigger();
+    seen = driver.seen;
+  }
+
+  void reportTabShowsItsActionsWithTheListAtPdf() {
+    Program program;
+    program.report.reportActions.ExportSelection.itemIndex = 2;  // left there by an earlier visit
+    QStringList links, texts;
+    QString format, carbon;
+    int formats = 0;
+    QStringList seen;
+    InWizard(program, [&](QWidget* w) {
+      w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+      for (const char* name : {"previewLink", "printLink", "exportLink", "mailLink"}) {
+        auto* link = w->findChild<QLabel*>(QString::fromLatin1(name));
+        if (link && link->isVisible()) links << QTextDocumentFragment::fromHtml(link->text()).toPlainText();
+      }
+      auto* list = w->findChild<QComboBox*>(QStringLiteral("ExportSelection"));
+      if (list && list->isVisible()) {
+        format = list->currentText();
+        formats = list->count();
+      }
+      if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("CBFP_SELECT")); box && box->isVisible()) carbon = box->text();
+    }, {}, seen);
+    QCOMPARE(links, (QStringList{QStringLiteral("View Energy Estimation Report"),
+                                 QStringLiteral("Print Energy Estimation Report"),
+                                 QStringLiteral("Export Energy Estimation Report"),
+                                 QStringLiteral("E-mail Energy Estimation Report")}));
+    QVERIFY(format.contains(QStringLiteral("PDF")));
+    QVERIFY(formats > 1);
+    QCOMPARE(carbon, QStringLiteral("Include Carbon Footprint"));
+  }
+
+  void graphTypeButtonOpensThePicker() {
+    Program program;
+    QStringList seen;
+    InWizard(program, [](QWidget* w) {
+      w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
+      w->findChild<QPushButton*>(QStringLiteral("BitBtn9"))->click();
+    }, {{QStringLiteral("TGRSELView"), [](QWidget* w) {
+          QTimer::singleShot(0, w, [w] { qobject_cast<QDialog*>(w)->reject(); });
+        }}}, seen);
+    QCOMPARE(seen, (QStringList{QStringLiteral("TAPPSEL2View"), QStringLiteral("TGuideItView"),
+                                QStringLiteral("TFANFORMView"), QStringLiteral("TGRSELView")}));
   }
 
   void everyToolsAndHelpWindowOpens_data() {

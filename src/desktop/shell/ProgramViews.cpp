@@ -1,5 +1,7 @@
 #include "desktop/shell/ProgramViews.h"
 
+#include <QEvent>
+
 #include "core/shell/ProgramModels.h"
 #include "core/shell/ReportStepModels.h"
 #include "desktop/analysis/TFANFORMView.h"
@@ -7,6 +9,7 @@
 #include "desktop/formulas/TFM2View.h"
 #include "desktop/formulas/TFMView.h"
 #include "desktop/platform/WidgetWindows.h"
+#include "desktop/report/ReportPage.h"
 #include "desktop/report/TCALCREPView.h"
 #include "desktop/report/TEMAILREPORTView.h"
 #include "desktop/setup/TCLGView.h"
@@ -19,6 +22,34 @@
 #include "desktop/shell/TWelcView.h"
 
 namespace fvx {
+namespace {
+
+// Runs the report step's show handler before the wizard's own show, whose refresh then shows
+// the report page as the handler left it.
+class ReportShowHook : public QObject {
+ public:
+  ReportShowHook(ReportActions& actions, QObject* wizard) : QObject(wizard), actions_(actions) {
+    wizard->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) actions_.FormShow();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  ReportActions& actions_;
+};
+
+TFANFORMView* MakeWizard(ProgramModels& models, ReportStepModels& report, QWidget* parent) {
+  auto* view = new TFANFORMView(models.fanform, models.state, models.platform, parent);
+  view->SetReportContent(new ReportPage(report.reportActions, models.fanform));
+  new ReportShowHook(report.reportActions, view);
+  return view;
+}
+
+}  // namespace
 
 ProgramViews::ProgramViews(ProgramModels& models, ReportStepModels& report, WidgetWindows& windows, Shell& shell,
                            const ImagePictureBox& logoPicture)
@@ -31,7 +62,7 @@ ProgramViews::ProgramViews(ProgramModels& models, ReportStepModels& report, Widg
   auto* about = new TAboutBoxView(m->aboutBox, shell, main);
   windows.Register(WindowId::TAboutBox, [about] { return about; });
   windows.Register(WindowId::TMULTIP, [m, main] { return new TMULTIPView(m->multip, main); });
-  windows.Register(WindowId::TFANFORM, [m, main] { return new TFANFORMView(m->fanform, m->state, m->platform, main); });
+  windows.Register(WindowId::TFANFORM, [m, r, main] { return MakeWizard(*m, *r, main); });
   windows.Register(WindowId::TCALCREP, [m, main] { return new TCALCREPView(m->calcrep, main); });
   windows.Register(WindowId::TWelc, [m, main] { return new TWelcView(m->welc, main); });
   windows.Register(WindowId::TCLG, [m, logo, main] { return new TCLGView(m->clg, *logo, main); });
