@@ -56,6 +56,8 @@ void HeadlessProject::ChooseOffscreenWithoutDisplay() {
 }
 
 HeadlessProject::HeadlessProject() : services_(std::make_unique<Services>()) {
+  const QSettingsRegistry& store = services_->store;
+  if (store.DamagedStoreFound()) std::cerr << "Warning: " << store.DamagedStoreNotice().toStdString() << '\n';
   ProgramModels& m = services_->models;
   services_->windows.SetShowHandler(WindowId::TFANFORM, [&m] {
     m.fanform.FormShow();

@@ -1,5 +1,7 @@
 #include "platform/QSettingsRegistry.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
@@ -19,14 +21,69 @@ QString PathOf(const std::string& key, const std::string& name) {
   return GroupOf(key) + QLatin1Char('/') + QString::fromStdString(name);
 }
 
+// The program writes its store as UTF-8 text; control characters or broken UTF-8 mean the file
+// was damaged, even where the INI reader finds some lines in it that it can take.
+bool IsText(const QByteArray& bytes) {
+  for (const char byte : bytes) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') return false;
+  }
+  return QString::fromUtf8(bytes).toUtf8() == bytes;  // broken sequences come back replaced
+}
+
+bool IsDamaged(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;  // missing or unreadable: nothing to keep
+  if (!IsText(file.readAll())) return true;
+  QSettings probe(path, QSettings::IniFormat);
+  probe.allKeys();  // the file is parsed at the first access
+  return probe.status() == QSettings::FormatError;
+}
+
+// A free name next to the store, stamped with the time the damage was found.
+QString KeepingName(const QString& path) {
+  const QString stem = path + QStringLiteral(".damaged-") +
+                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString name = stem;
+  for (int n = 2; QFile::exists(name); ++n) name = stem + QLatin1Char('-') + QString::number(n);
+  return name;
+}
+
 }  // namespace
+
+QSettingsRegistry::Damage QSettingsRegistry::SetAsideIfDamaged(const QString& path) {
+  Damage damage{IsDamaged(path), path, {}};
+  if (!damage.found) return damage;
+  const QString kept = KeepingName(path);
+  if (QFile::rename(path, kept)) {
+    // The old preferences may hold the user's company texts: for the user's eyes only.
+    QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner);
+    damage.keptAt = kept;
+  }
+  return damage;
+}
+
+QString QSettingsRegistry::DamagedStoreNotice() const {
+  if (!damage_.found) return {};
+  const QString unread = QStringLiteral("The settings file %1 could not be read.").arg(damage_.path);
+  if (DamagedStoreSetAside()) {
+    return unread + QStringLiteral(" It was kept as %1; the program starts with its first-run settings.")
+                        .arg(damage_.keptAt);
+  }
+  return unread + QStringLiteral(" It could not be set aside and is left as it is; settings changed now "
+                                 "are not saved.");
+}
 
 QString QSettingsRegistry::DefaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/Brennivaldatronics/FVX.conf");
 }
 
-QSettingsRegistry::QSettingsRegistry(const QString& path) : settings_(path, QSettings::IniFormat) {}
+QSettingsRegistry::QSettingsRegistry(const QString& path)
+    : damage_(SetAsideIfDamaged(path)), settings_(path, QSettings::IniFormat) {}
+
+// A damaged store that could not be moved aside is never written over.
+bool QSettingsRegistry::Writable() const { return !(damage_.found && !DamagedStoreSetAside()) && settings_.isWritable(); }
 
 bool QSettingsRegistry::KeyExists(const std::string& key) const {
   const QString group = GroupOf(key);
@@ -38,7 +95,7 @@ bool QSettingsRegistry::KeyExists(const std::string& key) const {
 }
 
 bool QSettingsRegistry::CreateKey(const std::string& key) {
-  if (!settings_.isWritable()) return false;
+  if (!Writable()) return false;
   createdGroups_.insert(GroupOf(key));
   return true;
 }
@@ -58,12 +115,13 @@ std::optional<std::string> QSettingsRegistry::ReadValue(const std::string& key, 
 }
 
 bool QSettingsRegistry::WriteValue(const std::string& key, const std::string& name, const std::string& value) {
-  if (!settings_.isWritable()) return false;
+  if (!Writable()) return false;
   settings_.setValue(PathOf(key, name), QString::fromStdString(value));
   return true;
 }
 
 bool QSettingsRegistry::Flush() {
+  if (!Writable()) return false;
   settings_.sync();
   return settings_.status() == QSettings::NoError;
 }

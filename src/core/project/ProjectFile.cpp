@@ -18,6 +18,7 @@
 #include "core/project/ProjectFileWriter.h"
 #include "core/project/ProjectState.h"
 #include "core/project/TTranslationFormTexts.h"
+#include "core/setup/SetCurrencyMode.h"
 #include "core/setup/TMULTIP.h"
 
 namespace fvx {
@@ -127,30 +128,11 @@ void ProjectFile::Apply(const ProjectFileContents& contents, ParameterTable& tab
 }
 
 void ProjectFile::ApplyCurrency() {
-  namespace t = translation_texts;
-  const TextTable& texts = TTranslationFormTexts();
   RadioButton* const buttons[] = {&setup_.CUR001, &setup_.CUR002, &setup_.CUR003, &setup_.CUR004};
   for (RadioButton* button : buttons) button->checked = false;
   buttons[state_.CurrencyMode]->checked = true;
-  switch (state_.CurrencyMode) {
-    case 0:
-      state_.CurrencySymbol = texts.Text(t::kEuroSymbol);
-      state_.CurrencySubunit = texts.Text(t::kCents);
-      break;
-    case 1:
-      state_.CurrencySymbol = texts.Text(t::kDollarSymbol);
-      state_.CurrencySubunit = texts.Text(t::kCents);
-      break;
-    case 2:
-      state_.CurrencySymbol = texts.Text(t::kPoundSymbol);
-      state_.CurrencySubunit = texts.Text(t::kPence);
-      break;
-    default:
-      state_.CurrencySymbol = state_.CustomCurrency.str();
-      state_.CurrencySubunit = state_.CustomCurrency.str() + texts.Text(t::kHundredth);
-      setup_.CURRCUSTOM.text = state_.CustomCurrency.str();
-      break;
-  }
+  SetCurrencyMode(state_, state_.CurrencyMode, state_.CustomCurrency.str());
+  if (setup_.CUR004.checked) setup_.CURRCUSTOM.text = state_.CustomCurrency.str();
 }
 
 }  // namespace fvx

@@ -16,12 +16,6 @@ inline constexpr const char* kLineOutOfRange = "IDS_6";
 inline constexpr const char* kParameter = "IDS_7";
 inline constexpr const char* kParameterOutOfRange = "IDS_8";
 inline constexpr const char* kParameterNoMatch = "IDS_9";
-inline constexpr const char* kEuroSymbol = "IDS_10";
-inline constexpr const char* kDollarSymbol = "IDS_11";
-inline constexpr const char* kPoundSymbol = "IDS_12";
-inline constexpr const char* kCents = "IDS_13";
-inline constexpr const char* kPence = "IDS_14";
-inline constexpr const char* kHundredth = "IDS_15";
 // Mail sending: the message boxes, then the Simple MAPI result texts, code N under "IDS_" (20 + N).
 inline constexpr const char* kMailNotAvailable = "IDS_16";
 inline constexpr const char* kMailErrorStart = "IDS_17";

@@ -9,6 +9,7 @@
 #include "core/project/ProjectState.h"
 #include "core/project/Utf8.h"
 #include "core/setup/MemoText.h"
+#include "core/setup/SetCurrencyMode.h"
 #include "core/setup/StoredSettings.h"
 #include "core/setup/TMULTIPTexts.h"
 
@@ -219,28 +220,7 @@ void TMULTIP::TickCustomSelections() {
   CUST2SELECT.checked = state_.Custom2Selected;
 }
 
-void TMULTIP::SetCurrency(int mode, const std::string& customSymbol) {
-  state_.CurrencyMode = mode;
-  switch (mode) {
-    case 0:
-      state_.CurrencySymbol = T(text::EuroSymbol);
-      state_.CurrencySubunit = T(text::Cents);
-      break;
-    case 2:
-      state_.CurrencySymbol = T(text::PoundSymbol);
-      state_.CurrencySubunit = T(text::Pence);
-      break;
-    case kUserCurrency:
-      state_.CurrencySymbol = customSymbol;
-      state_.CurrencySubunit = state_.CustomCurrency.str() + T(text::PerHundred);
-      break;
-    default:
-      state_.CurrencyMode = kDollar;
-      state_.CurrencySymbol = T(text::DollarSymbol);
-      state_.CurrencySubunit = T(text::Cents);
-      break;
-  }
-}
+void TMULTIP::SetCurrency(int mode, const std::string& customSymbol) { SetCurrencyMode(state_, mode, customSymbol); }
 
 void TMULTIP::ReadStoredCurrency() {
   int mode = REGIST.ReadInteger(ProgramKey, "CS", kDollar);

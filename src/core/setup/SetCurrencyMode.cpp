@@ -1,0 +1,34 @@
+#include "core/setup/SetCurrencyMode.h"
+
+#include "core/project/ProjectState.h"
+#include "core/setup/TMULTIPTexts.h"
+
+namespace fvx {
+
+void SetCurrencyMode(ProjectState& state, int mode, const std::string& userSymbol) {
+  namespace text = tmultip_text;
+  const TextTable& texts = TMULTIPTexts();
+  state.CurrencyMode = mode;
+  switch (mode) {
+    case 0:
+      state.CurrencySymbol = texts.Text(text::EuroSymbol);
+      state.CurrencySubunit = texts.Text(text::Cents);
+      break;
+    case 2:
+      state.CurrencySymbol = texts.Text(text::PoundSymbol);
+      state.CurrencySubunit = texts.Text(text::Pence);
+      break;
+    case 3:
+      state.CurrencySymbol = userSymbol;
+      // The subunit is named after the stored short name, which the symbol may run past.
+      state.CurrencySubunit = state.CustomCurrency.str() + texts.Text(text::PerHundred);
+      break;
+    default:
+      state.CurrencyMode = 1;
+      state.CurrencySymbol = texts.Text(text::DollarSymbol);
+      state.CurrencySubunit = texts.Text(text::Cents);
+      break;
+  }
+}
+
+}  // namespace fvx
