@@ -27,9 +27,10 @@ ChartSeriesPainter::ChartSeriesPainter(QPainter& painter, const Chart& chart, co
 double ChartSeriesPainter::X(double value) const { return bottom_.Fraction(value) * projection_.width(); }
 double ChartSeriesPainter::Y(double value) const { return left_.Fraction(value) * projection_.height(); }
 
-ChartSeriesPainter::Row ChartSeriesPainter::RowOf(std::size_t index) const {
-  const double rowDepth = projection_.depth() / static_cast<double>(chart_.series.size());
-  const double front = rowDepth * (static_cast<double>(index) + kRowGap);
+// Only the active series share the depth: a lone series stands at the front, on the floor.
+ChartSeriesPainter::Row ChartSeriesPainter::RowOf(int place, int rows) const {
+  const double rowDepth = projection_.depth() / static_cast<double>(rows);
+  const double front = rowDepth * (static_cast<double>(place) + kRowGap);
   return {front, front + rowDepth * (1 - 2 * kRowGap)};
 }
 
@@ -70,7 +71,8 @@ void ChartSeriesPainter::Paint() const {
   const int groupSize = static_cast<int>(order.size());
   for (std::size_t index : order) {
     const ChartSeries& series = chart_.series[index];
-    const Row row = RowOf(index);
+    const int place = GroupIndex(index);
+    const Row row = RowOf(place, groupSize);
     switch (chart_.kind) {
       case SeriesKind::Area: PaintArea(series, row); break;
       case SeriesKind::Line:
@@ -80,7 +82,7 @@ void ChartSeriesPainter::Paint() const {
         break;
       case SeriesKind::Point: PaintPoints(series, row); break;
       case SeriesKind::Bar:
-      case SeriesKind::HorizontalBar: PaintBars(series, row, GroupIndex(index), groupSize); break;
+      case SeriesKind::HorizontalBar: PaintBars(series, row, place, groupSize); break;
       case SeriesKind::FastLine: PaintPolyline(series, (row.front + row.back) / 2, series.lineWidth); break;
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the active series of one chart in its style into the projected plot box: in 3D each
-// series on its own row of depth, slot 1 at the front; the back rows are painted first.
+// active series on its own row of depth, the first active slot at the front; the back rows are
+// painted first.
 #include <vector>
 
 #include "core/analysis/Chart.h"
@@ -24,7 +25,8 @@ class ChartSeriesPainter {
   };
   std::vector<std::size_t> PaintOrder() const;
   int GroupIndex(std::size_t index) const;
-  Row RowOf(std::size_t index) const;
+  // The depth row of the active series at `place` (0 at the front) among `rows` active ones.
+  Row RowOf(int place, int rows) const;
   double X(double value) const;
   double Y(double value) const;
   double CategorySpacing() const;

@@ -95,6 +95,34 @@ TEST_F(ChartPainterTest, InactiveSlotIsNotPainted) {
   }
 }
 
+// An inactive slot takes no room in depth: the picture is the one drawn without it, so a lone
+// series stands on the floor and its bars read their value against the value axis.
+TEST_F(ChartPainterTest, InactiveSlotsTakeNoDepthRow) {
+  state.FanStepHours = Ramp(100);
+  state.StepYearCostVfdPump = Ramp(300);
+  state.StepYearCostValve = Ramp(900);
+  const struct {
+    const char* graph;
+    int application;
+    void (EnergyCharts::*draw)();
+  } graphs[] = {
+      {"hours", 1, &EnergyCharts::DrawHoursGraph},
+      {"pump cost, slot 3 unused", 2, &EnergyCharts::DrawCostGraph},
+  };
+  for (const auto& graph : graphs) {
+    state.ApplicationCode = graph.application;
+    (charts.*graph.draw)();
+    SetView3D(true);
+    for (const Chart& chart : charts.Charts) {
+      SCOPED_TRACE(std::string(graph.graph) + " " + chart.name);
+      Chart activeOnly = chart;
+      std::erase_if(activeOnly.series, [](const ChartSeries& series) { return !series.active; });
+      ASSERT_LT(activeOnly.series.size(), chart.series.size());
+      EXPECT_EQ(Render(chart), Render(activeOnly));
+    }
+  }
+}
+
 TEST_F(ChartPainterTest, FlatAreasDoNotHideEachOther) {
   // The usual order of costs: damper above vane above drive at every step.
   state.StepYearCostVane = Ramp(600);
