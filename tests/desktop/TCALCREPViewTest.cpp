@@ -9,6 +9,7 @@
 #include "core/report/TCALCREP.h"
 #include "desktop/report/TCALCREPView.h"
 #include "support/FakePlatform.h"
+#include "LabelLayout.h"
 
 using namespace fvx;
 
@@ -78,6 +79,21 @@ class TCALCREPViewTest : public QObject {
     view.show();
     QCOMPARE(Text(view, "SHP10"), QStringLiteral("1.00"));
     QCOMPARE(Text(view, "POWER_LABEL"), QStringLiteral("Shaft HP"));
+  }
+
+  // The currency symbol and the duty steps come from the user and the project file.
+  void userTextsAreShownAsTyped() {
+    state.OverviewApplication = 2;
+    state.OverviewMethod = 3;
+    state.CurrencySymbol = "<b>";
+    state.DutyCycleText[0] = "<i>";
+    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREPView view(model);
+    view.show();
+    for (const char* name : {"TOTALCOST", "Ap10"}) {
+      const auto* label = view.findChild<QLabel*>(QString::fromLatin1(name));
+      QVERIFY2(label->text().startsWith(QLatin1Char('<')) && LaysOutItsCharacters(*label), name);
+    }
   }
 
   void buttonsCloseWithCancel_data() {

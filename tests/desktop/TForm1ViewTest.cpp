@@ -19,6 +19,7 @@
 #include "core/shell/TWelc.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TForm1View.h"
+#include "LabelLayout.h"
 #include "support/FakePlatform.h"
 
 using namespace fvx;
@@ -164,6 +165,16 @@ class TForm1ViewTest : public QObject {
     w.view.Refresh();
     QCOMPARE(active->text(), QStringLiteral("Active"));
     QVERIFY(active->styleSheet().contains(QStringLiteral("#ff0000")));
+  }
+
+  // The panel follows the model at once, also while a command still runs behind a modal window.
+  void projectNameIsShownAsTypedWithoutARefresh() {
+    Window w;
+    auto* name = w.view.findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+    w.peers.projectName = "Plant <A> & \"B\" {1}";
+    w.model.UpdateStatusBar();
+    QCOMPARE(name->text(), QStringLiteral("Project Name: Plant <A> & \"B\" {1}"));
+    QVERIFY(LaysOutItsCharacters(*name));
   }
 
   void saveCancelKeepsTheWindowOpen() {

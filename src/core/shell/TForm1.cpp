@@ -132,7 +132,7 @@ void TForm1::StartApplication(int code, const char* type) {
   state_.ProjectFileName.clear();
   Caption = state_.ProgramTitle;
   peers_.set_default_values();
-  platform_.windows.ShowModal(WindowId::TFANFORM);
+  ShowWizard();
 }
 
 FileDialogRequest TForm1::ProjectFileRequest(const char* verb) const {
@@ -171,7 +171,7 @@ void TForm1::ProjectLoaded(const std::string& path) {
   if (state_.FileApplicationCode == 1 || state_.FileApplicationCode == 2) {
     state_.ApplicationCode = state_.FileApplicationCode;
     state_.ApplicationType = state_.FileApplicationCode == 1 ? "FAN" : "PUMP";
-    platform_.windows.ShowModal(WindowId::TFANFORM);
+    ShowWizard();
   }
 }
 
@@ -247,6 +247,12 @@ void TForm1::UpdateStatusBar() {
   StatusPanel3.colour = state_.ProjectActive ? colours::Red : colours::Black;
   const std::string name = peers_.ProjectName();
   StatusPanel1.text = Text(t::ProjectNamePrefix) + (name.empty() ? Text(t::NoName) : name);
+  if (StatusChanged) StatusChanged();
+}
+
+void TForm1::ShowWizard() {
+  UpdateStatusBar();
+  platform_.windows.ShowModal(WindowId::TFANFORM);
 }
 
 void TForm1::AddToRecentList(const std::string& path) {

@@ -2,6 +2,7 @@
 // The main window: the project lifecycle (new, open, save, close), the recent-project list, the
 // status panels, help and the start-up handlers that lead to the welcome screen.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/forms/Button.h"
@@ -42,6 +43,9 @@ class TForm1 {
   LinkLabel URL;
   LinkLabel Calculator;
   bool Timer1Enabled = false;  // the one-shot start-up timer that shows the welcome screen
+  // Told each time the status panels are worked out, so the window shows them at once, also
+  // behind a modal window that is still up.
+  std::function<void()> StatusChanged;
 
   void FormShow();
   void Timer1Timer();
@@ -79,6 +83,8 @@ class TForm1 {
   void ProjectLoaded(const std::string& path);
   FileDialogRequest ProjectFileRequest(const char* verb) const;
   void ShowFormulas(WindowId formulas);
+  // The wizard, with the main window's status already telling the project it works on.
+  void ShowWizard();
   void NoProjectBox();
   void WriteRecentFiles();
 

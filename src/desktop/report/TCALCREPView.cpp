@@ -65,6 +65,7 @@ QLabel* TCALCREPView::Place(QWidget* panel, const Label& label, const char* name
   widget->setObjectName(QString::fromLatin1(name));
   widget->setGeometry(left, top, width, kLabelHeight);
   widget->setAlignment(alignment | Qt::AlignVCenter);
+  widget->setTextFormat(Qt::PlainText);  // the currency symbol and duty steps are the user's text
   labels_.emplace_back(&label, widget);
   return widget;
 }

@@ -70,8 +70,11 @@ TForm1View::TForm1View(TForm1& model, Shell& shell, QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
+  model_.StatusChanged = [this] { Refresh(); };
   Refresh();
 }
+
+TForm1View::~TForm1View() { model_.StatusChanged = nullptr; }
 
 QAction* TForm1View::Command(const char* name, const char* textKey, void (TForm1::*handler)()) {
   auto* action = new QAction(Text(textKey), this);
@@ -175,6 +178,7 @@ void TForm1View::BuildCentre(Shell& shell) {
 void TForm1View::BuildStatusBar() {
   statusPanel1_ = new QLabel(this);
   statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
+  statusPanel1_->setTextFormat(Qt::PlainText);  // the project name is the user's text, never markup
   statusPanel1_->setFixedSize(369, 22);
   statusPanel3_ = new QLabel(this);
   statusPanel3_->setObjectName(QStringLiteral("StatusPanel3"));

@@ -20,6 +20,7 @@ class TForm1View : public QMainWindow {
 
  public:
   TForm1View(TForm1& model, Shell& shell, QWidget* parent = nullptr);
+  ~TForm1View() override;
 
   // Every widget from the model: caption, status panels, recent entries, link.
   void Refresh();

@@ -1,5 +1,7 @@
 #include "core/shell/TForm1.h"
 
+#include <functional>
+
 #include "core/shell/ShellFixture.h"
 #include "core/shell/TForm1Texts.h"
 
@@ -246,6 +248,36 @@ TEST_F(TForm1Test, OpenReadsTwiceThenOpensTheWizardAndListsTheFile) {
   EXPECT_EQ(state.RecentFiles[0], path);
   EXPECT_EQ(Stored("FHIS", "H1"), path);
   EXPECT_EQ(form1.StatusPanel3.text, "Active");
+}
+
+// The wizard is modal: the main window behind it must already show the project it works on.
+TEST_F(TForm1Test, WindowIsToldTheActiveStatusBeforeTheWizardComesUp) {
+  const std::string path = ExistingFile("plant.BFV");
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } commands[] = {
+      {"Fan Application", [&] { GuideAnswers(true), form1.FAN_ANALYSISClick(); }},
+      {"Open Project", [&] { fake.dialogs.openFileAnswers.push_back(path), form1.OpenfilebuttonClick(); }},
+      {"open by path", [&] { form1.OpenProjectFile(path); }},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.name);
+    state = ProjectState{};
+    state.FileApplicationCode = 1;
+    int told = 0;
+    form1.StatusChanged = [&told] { ++told; };
+    std::string panelBehindWizard;
+    int toldBeforeWizard = 0;
+    fake.windows.onShow[WindowId::TFANFORM] = [&] {
+      panelBehindWizard = form1.StatusPanel3.text;
+      toldBeforeWizard = told;
+      return ModalResult::Ok;
+    };
+    command.run();
+    EXPECT_EQ(panelBehindWizard, "Active");
+    EXPECT_GE(toldBeforeWizard, 1);
+  }
 }
 
 TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingTower) {
