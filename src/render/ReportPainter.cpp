@@ -84,7 +84,13 @@ ReportPainter::TextLayout ReportPainter::LayOutText(const ReportObject& object, 
     layout.box.setWidth(width);
     return layout;
   }
-  for (const std::string& line : lines) WrapInto(layout.lines, QString::fromStdString(line), metrics, layout.box.width() - 2 * gapX);
+  // A box one line high keeps each line whole, clipped at its edge: a wrapped second line
+  // would be cut through the middle.
+  const bool wraps = layout.box.height() >= 2 * metrics.lineSpacing();
+  for (const std::string& line : lines) {
+    if (wraps) WrapInto(layout.lines, QString::fromStdString(line), metrics, layout.box.width() - 2 * gapX);
+    else layout.lines << QString::fromStdString(line);
+  }
   return layout;
 }
 

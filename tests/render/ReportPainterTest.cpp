@@ -4,6 +4,9 @@
 
 #include <QImage>
 
+#include <string>
+#include <vector>
+
 #include "render/ReportPictures.h"
 
 namespace fvx {
@@ -91,6 +94,34 @@ TEST(ReportPainter, AlignsTextInItsBoxAndClipsWhatDoesNotFit) {
   auto [autoFirst, autoLast] = InkedColumns(page, row(40));
   EXPECT_GT(autoLast, PageX(30)) << "an auto-width text is not cut at its box";
   EXPECT_EQ(InkedColumns(page, row(50)).first, -1);
+}
+
+// Words wrap only in a box with room for a second line; a one-line box keeps its line whole
+// (clipped at its edge), where a wrapped second line would be cut through the middle.
+TEST(ReportPainter, OnlyBoxesWithRoomForTwoLinesWrapTheirWords) {
+  const struct {
+    const char* name;
+    double width, height;
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"one-line box, text a hair too wide", 26, 5, "(Includes Incentive)", {"(Includes Incentive)"}},
+      {"one-line box, far too narrow", 10, 5, "(Includes Incentive)", {"(Includes Incentive)"}},
+      {"two-line box", 26, 8, "(Includes Incentive)", {"(Includes", "Incentive)"}},
+      {"one-line box keeps the breaks it is given", 29, 5, "Payback Time\nVFD", {"Payback Time", "VFD"}},
+  };
+  QImage page(10, 10, QImage::Format_RGB32);
+  page.setDotsPerMeterX(qRound(Dpi / 0.0254));
+  page.setDotsPerMeterY(qRound(Dpi / 0.0254));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportObject object = Text("box", 2, 230.5, c.width, c.text, TextAlign::Left, false);
+    object.height = c.height;
+    object.font.sizePt = 8;
+    std::vector<std::string> lines;
+    for (const QString& line : ReportPainter::LayOutText(object, page).lines) lines.push_back(line.toStdString());
+    EXPECT_EQ(lines, c.lines);
+  }
 }
 
 TEST(ReportPainter, LinesAreOneOrTwoPointsThick) {
