@@ -2,6 +2,8 @@
 // Esc in the selection and the guide, the welcome panels, the link label, the help pages, the
 // file filters and the handler of unhandled errors.
 #include <QCheckBox>
+#include <QDir>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
@@ -9,6 +11,8 @@
 #include <stdexcept>
 
 #include "core/project/ProjectState.h"
+#include "core/setup/TMULTIPTexts.h"
+#include "core/shell/TForm1Texts.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TGuideIt.h"
 #include "core/shell/TSaveDialogMsg.h"
@@ -198,6 +202,39 @@ class ShellDialogsViewTest : public QObject {
     auto* browser = help.findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
     QVERIFY(browser->toPlainText().size() > 300);
     QVERIFY(help.isVisible());
+  }
+
+  // A help page that sends the user to "Menu > Item" names an item the program really has.
+  void helpPagesNameRealMenuItemsAndSetupPages() {
+    const auto items = [](const TextTable& table, int first, int last) {
+      QStringList texts;
+      for (int key = first; key <= last; ++key) {
+        texts << QString::fromStdString(table.Text("IDS_" + std::to_string(key))).remove(QLatin1Char('&'));
+      }
+      return texts;
+    };
+    const std::map<QString, QStringList> menus{
+        {QStringLiteral("File"), items(TForm1Texts(), 4, 15)},
+        {QStringLiteral("Energy Estimation"), items(TForm1Texts(), 16, 17)},
+        {QStringLiteral("Tools"), items(TForm1Texts(), 18, 20)},
+        {QStringLiteral("Help"), items(TForm1Texts(), 21, 23)},
+        {QStringLiteral("Program Setup"), items(TMULTIPTexts(), 1, 5)},
+    };
+    const QRegularExpression path(QStringLiteral("<b>([^<]+?) &gt; ([^<]+)</b>"));
+    int named = 0;
+    for (const QString& name : QDir(QStringLiteral(":/help")).entryList()) {
+      QFile page(QStringLiteral(":/help/") + name);
+      QVERIFY(page.open(QIODevice::ReadOnly));
+      const QString html = QString::fromUtf8(page.readAll());
+      for (const QRegularExpressionMatch& match : path.globalMatch(html)) {
+        const QString where = name + QStringLiteral(": ") + match.captured(0);
+        const auto menu = menus.find(match.captured(1));
+        QVERIFY2(menu != menus.end(), qPrintable(where));
+        QVERIFY2(menu->second.contains(match.captured(2)), qPrintable(where));
+        ++named;
+      }
+    }
+    QVERIFY(named > 5);
   }
 
   void fileFiltersMatchTheExtensionInAnyCase_data() {
