@@ -36,10 +36,15 @@ int RunWindows(GuardedApplication& application, const CommandLine& commandLine, 
   });
   ProgramViews views(models, report, desktop.windows, desktop.shell, logoPicture);
   splash.close();
+  // Told before the main window, so that the welcome screen kept on top cannot hide it.
+  if (desktop.store.DamagedStoreFound()) {
+    desktop.dialogs.Message(MessageKind::Warning, desktop.store.DamagedStoreNotice().toStdString(),
+                            MessageButtons::Ok);
+  }
 
   views.MainWindow().show();
   // After the main window's first showing, which reads and writes the store.
-  QTimer::singleShot(0, &application, [&desktop] { desktop.registry.StartUpDone(); });
+  QTimer::singleShot(0, &application, [&desktop] { desktop.registry.EndDeferral(); });
   if (commandLine.QuitAfterShow()) QTimer::singleShot(0, &application, &QCoreApplication::quit);
   return application.exec();
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/DeferredFlushRegistry.h"
+#include "core/project/DeferredFlushRegistry.h"
 #include "core/platform/Platform.h"
 #include "core/setup/PictureBox.h"
 #include "core/shell/ProgramModels.h"
@@ -72,7 +72,7 @@ HeadlessProject::HeadlessProject() : services_(std::make_unique<Services>()) {
 }
 
 HeadlessProject::~HeadlessProject() {
-  if (!services_->registry.FlushNow()) std::cerr << "Warning: the settings could not be saved.\n";
+  if (!services_->registry.EndDeferral()) std::cerr << "Warning: the settings could not be saved.\n";
 }
 
 HeadlessProject::Opened HeadlessProject::Open(const std::string& path) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/platform/Platform.h"
-#include "desktop/platform/StartUpFlushRegistry.h"
+#include "core/project/DeferredFlushRegistry.h"
 #include "desktop/platform/WidgetDialogs.h"
 #include "desktop/platform/WidgetHelp.h"
 #include "desktop/platform/WidgetWindows.h"
@@ -21,7 +21,7 @@ struct DesktopPlatform {
   WidgetDialogs dialogs;
   WidgetWindows windows;
   QSettingsRegistry store;
-  StartUpFlushRegistry registry{store};
+  DeferredFlushRegistry registry{store};
   QtShell shell;
   XdgEmailMail mail;
   WidgetHelp help;
