@@ -145,11 +145,20 @@ FileDialogRequest TForm1::ProjectFileRequest(const char* verb) const {
 void TForm1::OpenfilebuttonClick() {
   if (!SavePrompt()) return;
   const auto path = platform_.dialogs.OpenFile(ProjectFileRequest(t::OpenWord));
-  if (path && peers_.ReadProjectFile(*path, ReadMode::Test) && peers_.ReadProjectFile(*path, ReadMode::Load)) {
-    ProjectLoaded(*path);
-    AddToRecentList(*path);
-  }
+  if (path && OpenChecked(*path)) AddToRecentList(*path);
   UpdateStatusBar();
+}
+
+void TForm1::OpenUnlisted(const std::string& path) {
+  if (!SavePrompt()) return;
+  OpenChecked(path);
+  UpdateStatusBar();
+}
+
+bool TForm1::OpenChecked(const std::string& path) {
+  if (!peers_.ReadProjectFile(path, ReadMode::Test) || !peers_.ReadProjectFile(path, ReadMode::Load)) return false;
+  ProjectLoaded(path);
+  return true;
 }
 
 void TForm1::OpenProjectFile(const std::string& path) {

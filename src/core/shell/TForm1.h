@@ -54,6 +54,9 @@ class TForm1 {
   void PUMP_ANALYSISClick();
   void OpenfilebuttonClick();
   void OpenProjectFile(const std::string& path);
+  // Opens `path` as the Open command does, leaving the recent list alone: for commands without
+  // a window that a script may run over many projects.
+  void OpenUnlisted(const std::string& path);
   void SavefilebuttonClick();
   void SaveAsLargeButton1Click();
   void CloseProjectClick();
@@ -81,6 +84,8 @@ class TForm1 {
   void StartApplication(int code, const char* type);
   // What a successful read of `path` leads to: the project open, its settings in effect, the wizard.
   void ProjectLoaded(const std::string& path);
+  // The Open command's checked read of `path`: a trial read, then the load. True when it opened.
+  bool OpenChecked(const std::string& path);
   FileDialogRequest ProjectFileRequest(const char* verb) const;
   void ShowFormulas(WindowId formulas);
   // The wizard, with the main window's status already telling the project it works on.

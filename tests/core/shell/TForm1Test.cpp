@@ -280,6 +280,38 @@ TEST_F(TForm1Test, WindowIsToldTheActiveStatusBeforeTheWizardComesUp) {
   }
 }
 
+// A script exporting many projects must not push the user's own recent projects off the list.
+TEST_F(TForm1Test, UnlistedOpenReadsLikeOpenButLeavesTheRecentListAlone) {
+  const std::string listed = ExistingFile("mine.BFV");
+  state.RecentFiles[0] = listed;
+  Store("FHIS", "H1", listed);
+  const std::string path = ExistingFile("scripted.BFV");
+  const struct {
+    const char* name;
+    bool trialReads, loadReads;
+    std::size_t reads;
+  } cases[] = {{"readable", true, true, 2}, {"refused by the trial read", false, true, 1}, {"load fails", true, false, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.ProjectActive = false;
+    state.ProjectFileName.clear();
+    peers.reads.clear();
+    fake.windows.shown.clear();
+    peers.testSucceeds = c.trialReads;
+    peers.readSucceeds = c.loadReads;
+    form1.OpenUnlisted(path);
+    const bool opened = c.trialReads && c.loadReads;
+    ASSERT_EQ(peers.reads.size(), c.reads);
+    EXPECT_EQ(peers.reads[0].mode, ReadMode::Test);
+    EXPECT_EQ(state.ProjectActive, opened);
+    EXPECT_EQ(state.ProjectFileName, opened ? path : "");
+    EXPECT_EQ(Count(WindowId::TFANFORM), opened ? 1 : 0);
+    EXPECT_EQ(form1.StatusPanel3.text, opened ? "Active" : "Not Active");
+    EXPECT_EQ(state.RecentFiles[0], listed);
+    EXPECT_EQ(Stored("FHIS", "H1"), listed);
+  }
+}
+
 TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingTower) {
   const struct {
     int fileCode;
