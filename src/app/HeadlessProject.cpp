@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <vector>
 
 #include "core/project/DeferredFlushRegistry.h"
@@ -20,14 +19,6 @@
 namespace fvx {
 namespace {
 
-// The boxes of the headless bundle, with the one file a command names as the answer of the
-// open dialog, so that opening runs the Open command itself.
-class NamedFileDialogs : public HeadlessDialogs {
- public:
-  std::optional<std::string> OpenFile(const FileDialogRequest&) override { return path; }
-  std::optional<std::string> path;
-};
-
 // The company logo window is never shown without a screen.
 class NoPicture : public PictureBox {
  public:
@@ -37,7 +28,7 @@ class NoPicture : public PictureBox {
 }  // namespace
 
 struct HeadlessProject::Services {
-  NamedFileDialogs dialogs;
+  HeadlessDialogs dialogs;
   HeadlessWindows windows;
   QSettingsRegistry store;
   DeferredFlushRegistry registry{store};
@@ -76,11 +67,14 @@ HeadlessProject::~HeadlessProject() {
 }
 
 HeadlessProject::Opened HeadlessProject::Open(const std::string& path) {
-  services_->dialogs.path = path;
   ProgramModels& m = services_->models;
-  m.form1.OpenfilebuttonClick();
-  services_->dialogs.path.reset();
-  if (!m.state.ProjectActive) return Opened::NotLoaded;
+  // Opened as the Open command does, but a script's runs stay out of the user's recent list.
+  m.form1.OpenUnlisted(path);
+  if (!m.state.ProjectActive) {
+    // The reader's own messages do not name the file; a script running many needs to know which.
+    std::cerr << "Error: the project " << path << " was not opened.\n";
+    return Opened::NotLoaded;
+  }
   const int application = m.state.FileApplicationCode;
   return application == 1 || application == 2 ? Opened::Estimable : Opened::NoWizard;
 }

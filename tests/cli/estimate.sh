@@ -87,6 +87,12 @@ PY
 # A file that is not there does not load either.
 run_estimate missing "$work/no such project.BFV" --json
 [ $? = 2 ] || fail "a missing file did not end with status 2"
+expect_message missing "the project $work/no such project.BFV was not opened"
+
+# A script's runs leave the user's recent list alone.
+run_estimate recent "$data/estimate_worked_example.BFV" --json
+grep -q "estimate_worked_example" "$XDG_CONFIG_HOME/cli-estimate/recent/Brennivaldatronics/FVX.conf" &&
+  fail "a headless run added its project to the recent list"
 
 # The readable table: the same texts, one method a line.
 run_estimate table "$data/estimate_worked_example.BFV"
