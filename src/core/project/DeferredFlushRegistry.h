@@ -3,7 +3,8 @@
 // a row, and each closed section would rewrite the whole file with a disk sync that can cost more
 // than the rest of the start. While deferring, writes reach the store at once and stay readable,
 // but the rewrite happens once, when the deferral ends; from then on every flush is immediate, so
-// a dialog can still tell the user when its settings could not be stored.
+// a dialog can still tell the user when its settings could not be stored. A value written as it
+// is already stored changes nothing, so a start that changes nothing rewrites nothing.
 #include "core/platform/RegistryBackend.h"
 
 namespace fvx {
@@ -15,13 +16,11 @@ class DeferredFlushRegistry : public RegistryBackend {
   ~DeferredFlushRegistry() override { EndDeferral(); }
 
   bool KeyExists(const std::string& key) const override { return store_.KeyExists(key); }
-  bool CreateKey(const std::string& key) override { return store_.CreateKey(key); }
+  bool CreateKey(const std::string& key) override;
   std::optional<std::string> ReadValue(const std::string& key, const std::string& name) const override {
     return store_.ReadValue(key, name);
   }
-  bool WriteValue(const std::string& key, const std::string& name, const std::string& value) override {
-    return store_.WriteValue(key, name, value);
-  }
+  bool WriteValue(const std::string& key, const std::string& name, const std::string& value) override;
   bool Flush() override;
   // Writes what was left pending; false when that rewrite failed. Later flushes are immediate.
   bool EndDeferral();
@@ -29,7 +28,7 @@ class DeferredFlushRegistry : public RegistryBackend {
  private:
   RegistryBackend& store_;
   bool deferring_ = true;
-  bool pending_ = false;
+  bool changed_ = false;  // written since the last rewrite
 };
 
 }  // namespace fvx

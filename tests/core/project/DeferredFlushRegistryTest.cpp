@@ -40,6 +40,7 @@ TEST(DeferredFlushRegistry, FlushesOnceWhenTheDeferralEndsAndImmediatelyAfterwar
 TEST(DeferredFlushRegistry, APendingRewriteThatFailsIsReported) {
   CountingStore store;
   DeferredFlushRegistry registry(store);
+  registry.WriteValue("SOFTWARE\\X", "V", "1");
   registry.Flush();
   store.failWrites = true;
   EXPECT_FALSE(registry.EndDeferral());
@@ -49,9 +50,23 @@ TEST(DeferredFlushRegistry, WhatWasLeftPendingIsWrittenAtTheEnd) {
   CountingStore store;
   {
     DeferredFlushRegistry registry(store);
+    registry.WriteValue("SOFTWARE\\X", "V", "1");
     registry.Flush();
   }
   EXPECT_EQ(store.flushes, 1);
+}
+
+TEST(DeferredFlushRegistry, AStartThatChangesNothingRewritesNothing) {
+  CountingStore store;
+  store.keys["SOFTWARE\\X"]["V"] = "1";
+  DeferredFlushRegistry registry(store);
+  EXPECT_TRUE(registry.CreateKey("SOFTWARE\\X"));
+  EXPECT_TRUE(registry.WriteValue("SOFTWARE\\X", "V", "1"));
+  EXPECT_TRUE(registry.Flush());
+  EXPECT_TRUE(registry.EndDeferral());
+  EXPECT_EQ(store.flushes, 0);
+  EXPECT_TRUE(registry.WriteValue("SOFTWARE\\X", "W", "2"));
+  EXPECT_EQ(store.keys["SOFTWARE\\X"]["W"], "2");
 }
 
 }  // namespace
