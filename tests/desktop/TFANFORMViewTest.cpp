@@ -203,6 +203,20 @@ class TFANFORMViewTest : public QObject {
     QVERIFY(wizard.state.ProjectModified);
   }
 
+  void pastedTextObeysTheKeyFilter() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    QLineEdit* field = wizard.Find<QLineEdit>("A109");
+    field->setFocus();
+    field->selectAll();
+    field->insert(QStringLiteral("-9a000"));  // what a paste hands the field
+    QCOMPARE(field->text(), QStringLiteral("12,000"));
+    field->selectAll();
+    field->insert(QStringLiteral("9000"));
+    QCOMPARE(field->text(), QStringLiteral("9000"));
+  }
+
   void aWrongDutyTotalKeepsTheUserOnSystemData() {
     Wizard wizard;
     wizard.Show();

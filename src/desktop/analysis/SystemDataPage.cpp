@@ -10,7 +10,7 @@
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/project/NumberFormat.h"
 #include "desktop/analysis/DutyChartWidget.h"
-#include "desktop/analysis/KeyLockFilter.h"
+#include "desktop/forms/NumberKeyFilter.h"
 
 namespace fvx {
 namespace {
@@ -66,7 +66,7 @@ void SystemDataPage::Refresh() { chart_->update(); }
 QLineEdit* SystemDataPage::Numeric(Edit& edit, const char* name, QRect place, void (TFANFORM::*exit)(Edit&)) {
   QLineEdit* widget = build_.Place(edit, name, place);
   widget->setAlignment(Qt::AlignRight);
-  widget->installEventFilter(new KeyLockFilter([this](char32_t key) { return model_.KEYLOCK(key); }, widget));
+  widget->setValidator(new NumberKeyFilter([this](char32_t key) { return model_.KEYLOCK(key); }, widget));
   connect(widget, &QLineEdit::textEdited, this, [&edit](const QString& text) { edit.text = text.toStdString(); });
   connect(widget, &QLineEdit::editingFinished, this, [this, &edit, exit] { Run([&] { (model_.*exit)(edit); }); });
   return widget;

@@ -15,7 +15,7 @@
 #include "core/setup/ProgramSettings.h"
 #include "core/setup/TMULTIP.h"
 #include "core/setup/TMULTIPTexts.h"
-#include "desktop/setup/NumberKeyFilter.h"
+#include "desktop/forms/NumberKeyFilter.h"
 
 namespace fvx {
 namespace {

@@ -1,4 +1,4 @@
-#include "desktop/setup/NumberKeyFilter.h"
+#include "desktop/forms/NumberKeyFilter.h"
 
 #include <utility>
 
