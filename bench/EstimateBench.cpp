@@ -4,8 +4,6 @@
 // over an empty settings store, with the worked example's fan and both custom controls.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,32 +17,11 @@
 #include "platform/QtShell.h"
 #include "platform/QtSystem.h"
 #include "platform/XdgEmailMail.h"
+#include "support/FakePlatform.h"
 
 namespace {
 
 using namespace fvx;
-
-class MemoryStore : public RegistryBackend {
- public:
-  bool KeyExists(const std::string& key) const override { return values_.count(key) != 0; }
-  bool CreateKey(const std::string& key) override {
-    values_[key];
-    return true;
-  }
-  std::optional<std::string> ReadValue(const std::string& key, const std::string& name) const override {
-    const auto found = values_.find(key);
-    if (found == values_.end() || found->second.count(name) == 0) return std::nullopt;
-    return found->second.at(name);
-  }
-  bool WriteValue(const std::string& key, const std::string& name, const std::string& value) override {
-    values_[key][name] = value;
-    return true;
-  }
-  bool Flush() override { return true; }
-
- private:
-  std::map<std::string, std::map<std::string, std::string>> values_;
-};
 
 class NoPicture : public PictureBox {
  public:
@@ -54,7 +31,7 @@ class NoPicture : public PictureBox {
 void FullEstimation(benchmark::State& run) {
   HeadlessDialogs dialogs;
   HeadlessWindows windows;
-  MemoryStore store;
+  test::MemoryRegistry store;
   QtShell shell;
   XdgEmailMail mail;
   HeadlessHelp help;

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include "core/analysis/FanFormCustomerPage.h"
@@ -20,32 +19,11 @@
 #include "platform/HeadlessWindows.h"
 #include "platform/QtShell.h"
 #include "platform/QtSystem.h"
+#include "support/FakePlatform.h"
 
 namespace {
 
 using namespace fvx;
-
-class MemoryStore : public RegistryBackend {
- public:
-  bool KeyExists(const std::string& key) const override { return values_.count(key) != 0; }
-  bool CreateKey(const std::string& key) override {
-    values_[key];
-    return true;
-  }
-  std::optional<std::string> ReadValue(const std::string& key, const std::string& name) const override {
-    const auto found = values_.find(key);
-    if (found == values_.end() || found->second.count(name) == 0) return std::nullopt;
-    return found->second.at(name);
-  }
-  bool WriteValue(const std::string& key, const std::string& name, const std::string& value) override {
-    values_[key][name] = value;
-    return true;
-  }
-  bool Flush() override { return true; }
-
- private:
-  std::map<std::string, std::map<std::string, std::string>> values_;
-};
 
 class NoMail : public Mail {
  public:
@@ -62,7 +40,7 @@ struct Program {
   std::ostringstream boxes;
   HeadlessDialogs dialogs{boxes};
   HeadlessWindows windows;
-  MemoryStore store;
+  test::MemoryRegistry store;
   QtShell shell;
   NoMail mail;
   HeadlessHelp help;
