@@ -105,6 +105,7 @@ class FakeSystem : public System {
   std::string ExecutablePath() const override { return executablePath; }
   std::string TempPath() const override { return tempPath; }
   std::string ShortDate() const override { return shortDate; }
+  LocaleFacts Locale() const override { return locale; }
   std::string ErrorText(int code) const override { return "System error " + std::to_string(code); }
   [[noreturn]] void Terminate(int exitCode) override { throw Terminated(exitCode); }
   char decimal = '.';
@@ -112,6 +113,7 @@ class FakeSystem : public System {
   std::string executablePath = "/opt/ferravix/bin/ferravix";
   std::string tempPath = "/tmp/ferravix-test";
   std::string shortDate = "12/30/2026";
+  LocaleFacts locale{"en", "US", false, "USD"};
 };
 
 // Owns one of each fake and hands them out as the bundle models take.
