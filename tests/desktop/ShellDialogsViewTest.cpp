@@ -101,6 +101,19 @@ class ShellDialogsViewTest : public QObject {
     QCOMPARE(model.Choice, ApplicationChoice::None);  // each showing starts afresh
   }
 
+  void eachApplicationButtonShowsItsOwnPicture() {
+    TAPPSEL2 model;
+    TAPPSEL2View view(model);
+    const auto picture = [&view](const char* name) {
+      return Button(&view, name)->icon().pixmap(QSize(40, 40)).toImage();
+    };
+    const QImage fan = picture("SpeedButton1");
+    const QImage pump = picture("SpeedButton2");
+    QVERIFY(!fan.isNull() && !pump.isNull());
+    QVERIFY2(pump.pixelColor(20, 3).alpha() > 0, "the pump picture is drawn, not blank");
+    QVERIFY(fan != pump);
+  }
+
   void escapeInTheGuideGoesBackAndAStepLineAccepts() {
     TGuideIt model;
     TGuideItView view(model);
