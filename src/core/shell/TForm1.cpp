@@ -30,6 +30,12 @@ bool FileExists(const std::string& path) {
   return !path.empty() && fs::is_regular_file(fs::path(path), error);
 }
 
+// The application a project file names by its code: 1 fan, 2 pump, 3 cooling tower.
+const char* ApplicationTypeOf(int code) {
+  static constexpr const char* kTypes[] = {"FAN", "PUMP", "COOLING TOWER"};
+  return code >= 1 && code <= 3 ? kTypes[code - 1] : nullptr;
+}
+
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -176,13 +182,16 @@ void TForm1::ProjectLoaded(const std::string& path) {
   state_.ProjectActive = true;
   Caption = state_.ProgramTitle + ": " + fs::path(path).filename().string();
   peers_.Load_OPT();
-  // A cooling-tower file opens without a window of its own.
-  if (state_.FileApplicationCode == 1 || state_.FileApplicationCode == 2) {
+  // The file's own application, so that a save writes back the one it was opened as.
+  if (const char* type = ApplicationTypeOf(state_.FileApplicationCode)) {
     state_.ApplicationCode = state_.FileApplicationCode;
-    state_.ApplicationType = state_.FileApplicationCode == 1 ? "FAN" : "PUMP";
-    ShowWizard();
+    state_.ApplicationType = type;
   }
+  if (HasWizard()) ShowWizard();
 }
+
+// A cooling-tower project opens without a window of its own: the wizard estimates fans and pumps.
+bool TForm1::HasWizard() const { return state_.ApplicationCode == 1 || state_.ApplicationCode == 2; }
 
 void TForm1::SavefilebuttonClick() {
   if (!state_.ProjectActive) {
@@ -236,10 +245,12 @@ void TForm1::CloseProjectClick() {
 }
 
 void TForm1::ActiveLargeButton1Click() {
-  if (state_.ProjectActive) {
+  if (!state_.ProjectActive) {
+    NoProjectBox();
+  } else if (HasWizard()) {
     platform_.windows.ShowModal(WindowId::TFANFORM);
   } else {
-    NoProjectBox();
+    platform_.dialogs.Message(MessageKind::Information, Text(t::NoWizardForApplication), MessageButtons::Ok);
   }
 }
 

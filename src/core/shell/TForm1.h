@@ -90,6 +90,7 @@ class TForm1 {
   void ShowFormulas(WindowId formulas);
   // The wizard, with the main window's status already telling the project it works on.
   void ShowWizard();
+  bool HasWizard() const;
   void NoProjectBox();
   void WriteRecentFiles();
 

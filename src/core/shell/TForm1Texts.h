@@ -49,6 +49,7 @@ inline constexpr const char* MenuBarName = "IDS_41";
 inline constexpr const char* ToolBarName = "IDS_42";
 inline constexpr const char* NoCalculator = "IDS_43";
 inline constexpr const char* NoBrowser = "IDS_44";
+inline constexpr const char* NoWizardForApplication = "IDS_45";
 }  // namespace form1_text
 
 }  // namespace fvx

@@ -318,7 +318,7 @@ TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingT
     int code;
     const char* type;
     int wizards;
-  } cases[] = {{1, 1, "FAN", 1}, {2, 2, "PUMP", 1}, {3, 0, "FAN", 0}};
+  } cases[] = {{1, 1, "FAN", 1}, {2, 2, "PUMP", 1}, {3, 3, "COOLING TOWER", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileCode);
     state = ProjectState{};
@@ -330,6 +330,27 @@ TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingT
     EXPECT_EQ(state.ApplicationType, c.type);
     EXPECT_EQ(Count(WindowId::TFANFORM), c.wizards);
   }
+}
+
+TEST_F(TForm1Test, ACoolingTowerProjectKeepsItsApplicationAndActiveProjectSaysWhyNoWizard) {
+  peers.fileApplicationCode = 1;
+  form1.OpenProjectFile(ExistingFile("fan.BFV"));
+  peers.fileApplicationCode = 3;
+  form1.OpenProjectFile(ExistingFile("tower.BFV"));
+  EXPECT_EQ(state.ApplicationType, "COOLING TOWER") << "a save writes back the file's application, not the fan's";
+  fake.windows.shown.clear();
+  fake.dialogs.messages.clear();
+  form1.ActiveLargeButton1Click();
+  EXPECT_EQ(Count(WindowId::TFANFORM), 0);
+  ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Information);
+  EXPECT_NE(fake.dialogs.messages[0].text.find("cooling tower"), std::string::npos);
+
+  peers.fileApplicationCode = 2;
+  form1.OpenProjectFile(ExistingFile("pump.BFV"));
+  fake.windows.shown.clear();
+  form1.ActiveLargeButton1Click();
+  EXPECT_EQ(Count(WindowId::TFANFORM), 1);
 }
 
 TEST_F(TForm1Test, FailedOrCancelledOpenLeavesNoProjectOpen) {
