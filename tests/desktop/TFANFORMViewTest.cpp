@@ -227,7 +227,14 @@ class TFANFORMViewTest : public QObject {
     QVERIFY(wizard.Find<QLabel>("LabelMustEqual100")->isVisibleTo(wizard.view.get()));
     QCOMPARE(wizard.ErrorBoxes(), 0);
 
+    // Left from a button, which runs nothing when the page hides it.
+    wizard.Find<QPushButton>("Help")->setFocus();
+    int pageBehindTheBox = -1;
+    wizard.fake.dialogs.onMessage = [&](const test::RecordedMessage&) {
+      pageBehindTheBox = wizard.Tabs()->currentIndex();
+    };
     wizard.Tabs()->setCurrentIndex(3);
+    QCOMPARE(pageBehindTheBox, 1);
     QCOMPARE(wizard.Tabs()->currentIndex(), 1);
     QCOMPARE(wizard.ErrorBoxes(), 1);
     QVERIFY(wizard.fake.dialogs.messages.back().text.ends_with("currently equal: 105%"));

@@ -42,6 +42,8 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<std::string>> openFileAnswers, saveFileAnswers;
   std::deque<std::optional<Colour>> colourAnswers;
   std::vector<RecordedMessage> messages;
+  // Run as each box is shown, to see what the window shows behind it.
+  std::function<void(const RecordedMessage&)> onMessage;
   std::vector<FileDialogRequest> fileRequests;
   int beeps = 0;
 };

@@ -228,14 +228,15 @@ void TFANFORM::GOBACKCLICK() {
 
 void TFANFORM::GoBackStep1Click() { modalResult = ModalResult::Cancel; }
 
-// Returning to System Data is itself a page change: that one explains the refusal, from the page
-// that holds the duty cycle.
+// Returning to System Data is itself a page change: that one explains the refusal, over the page
+// that holds the duty cycle, which is shown first.
 void TFANFORM::PageControl1Change() {
   if (!state_.WizardReady) return;
   if (DutyTotalValid()) {
     RunEnergyEstimation();
   } else if (PageControl1.activePageIndex != PageSystem) {
     PageControl1.activePageIndex = PageSystem;
+    if (ShowControls) ShowControls();
     PageControl1Change();
   }
 }

@@ -48,6 +48,8 @@ class TFANFORM : public FanFormCustomerPage,
   // Set by the main window: its status panels and its Save Project command.
   std::function<void()> UpdateStatusBar;
   std::function<void()> SaveProject;
+  // Set by the view: shows the controls at once, before the handler that changed them ends.
+  std::function<void()> ShowControls;
 
   // Window events.
   void FormShow();

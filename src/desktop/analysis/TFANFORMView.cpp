@@ -46,11 +46,15 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
     model_.PageControl1Change();
     Handled();
   });
+  model_.ShowControls = [this] { Refresh(); };
   Refresh();
 }
 
 // Hidden while whole: hiding moves the focus, and a field that loses it runs its handler.
-TFANFORMView::~TFANFORMView() { hide(); }
+TFANFORMView::~TFANFORMView() {
+  hide();
+  model_.ShowControls = nullptr;
+}
 
 void TFANFORMView::BuildGraphsPage(const ProjectState& state, const Platform& platform) {
   PageBuilder& build = graphsPage_->Builder();
