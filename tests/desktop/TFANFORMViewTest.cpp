@@ -203,6 +203,35 @@ class TFANFORMViewTest : public QObject {
     QVERIFY(wizard.state.ProjectModified);
   }
 
+  // Typed and not left: the save checks the value first, as leaving the field would.
+  void saveAndHelpKeysWorkInTheWizard() {
+    Wizard wizard;
+    wizard.Show();
+    int saves = 0;
+    wizard.model->SaveProject = [&saves] { ++saves; };
+    wizard.Tabs()->setCurrentIndex(1);
+    QLineEdit* hours = wizard.Find<QLineEdit>("A101");
+    hours->setFocus();
+    hours->selectAll();
+    QTest::keyClicks(hours, QStringLiteral("30"));
+    QTest::keyClick(hours, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saves, 1);
+    QCOMPARE(hours->text(), QStringLiteral("24"));
+    QCOMPARE(wizard.tables.ParameterTable.Entry(1)->value, 24.0f);
+    QVERIFY(hours->hasFocus());
+
+    const struct {
+      int page;
+      const char* topic;
+    } pages[] = {{0, "STEP1"}, {1, "STEP2"}, {2, "STEP4"}, {3, "STEP5"}, {4, "STEP6"}};
+    for (const auto& page : pages) {
+      wizard.Tabs()->setCurrentIndex(page.page);
+      wizard.fake.help.topics.clear();
+      QTest::keyClick(wizard.view.get(), Qt::Key_F1);
+      QCOMPARE(wizard.fake.help.topics, std::vector<std::string>{page.topic});
+    }
+  }
+
   void pastedTextObeysTheKeyFilter() {
     Wizard wizard;
     wizard.Show();

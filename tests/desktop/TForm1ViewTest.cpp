@@ -77,6 +77,8 @@ class TForm1ViewTest : public QObject {
     QCOMPARE(w.Action("OpenProject")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(w.Action("SaveLargeButton")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(w.Action("HelpLargeButton1")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(w.Action("NewProject")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(w.Action("dxBarButton7")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     auto* toolbar = w.view.findChild<QToolBar*>(QStringLiteral("BarManagerBar1"));
     QVERIFY(toolbar);

@@ -325,6 +325,14 @@ void TFANFORM::BitBtn7Click() { platform_.help.ShowTopic("STEP4"); }
 void TFANFORM::BitBtn12Click() { platform_.help.ShowTopic("STEP5"); }
 void TFANFORM::BitBtn10Click() { platform_.help.ShowTopic("STEP6"); }
 
+void TFANFORM::HelpKeyPressed() {
+  static constexpr void (TFANFORM::*kPageHelp[])() = {&TFANFORM::HelpStep1Click, &TFANFORM::HelpClick,
+                                                       &TFANFORM::BitBtn7Click, &TFANFORM::BitBtn12Click,
+                                                       &TFANFORM::BitBtn10Click};
+  const int page = PageControl1.activePageIndex;
+  if (page >= PageCustomer && page <= PageReport) (this->*kPageHelp[page])();
+}
+
 void TFANFORM::BitBtn19Click() {
   const auto fields = DutyFields();
   for (int k = 0; k < 10; ++k) fields[k]->text = FormatGrouped(state_, 0, BuiltInParameters()[9 + k].defaultValue);

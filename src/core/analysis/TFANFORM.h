@@ -100,6 +100,8 @@ class TFANFORM : public FanFormCustomerPage,
   void BitBtn12Click();
   void BitBtn10Click();
   void BitBtn14Click();
+  // F1: the help of the page shown, as its Help button gives it.
+  void HelpKeyPressed();
   void BitBtn15Click();
   void NOTE3Click();
   void ReportLayoutClick();

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -47,7 +48,29 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
     Handled();
   });
   model_.ShowControls = [this] { Refresh(); };
+  BuildKeys();
   Refresh();
+}
+
+// The main window's Save and Help keys reach no further than this modal window, which answers them.
+void TFANFORMView::BuildKeys() {
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] {
+    FinishTyping();
+    model_.BitBtn14Click();
+    Handled();
+  });
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+    model_.HelpKeyPressed();
+    Handled();
+  });
+}
+
+// A field being typed in is left and entered again, so its value is checked as leaving it checks it.
+void TFANFORMView::FinishTyping() {
+  QWidget* field = focusWidget();
+  if (field == nullptr) return;
+  field->clearFocus();
+  field->setFocus();
 }
 
 // Hidden while whole: hiding moves the focus, and a field that loses it runs its handler.
