@@ -181,18 +181,29 @@ class TFANFORMViewTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("hours above 24") << "A101" << "30" << "24" << 1;
-    QTest::newRow("hours below 1") << "A101" << "0" << "1" << 1;
-    QTest::newRow("motor power in range") << "A105" << "0.2" << "0.2" << 0;
-    QTest::newRow("motor power below the minimum") << "A105" << "0.1" << "0.2" << 1;
-    QTest::newRow("price gets two decimals") << "A104" << "12.5" << "12.50" << 0;
-    QTest::newRow("letters and minus are refused") << "A109" << "-9a0b00" << "9,000" << 0;
+    QTest::addColumn<bool>("modified");  // the value shown differs from the project's
+    QTest::addColumn<QString>("note");
+    const QString none;
+    QTest::newRow("hours above 24, corrected to the project's 24")
+        << "A101" << "30" << "24" << 1 << false
+        << "The value 30 is above the largest value allowed, 24, and was changed to it.";
+    QTest::newRow("hours below 1") << "A101" << "0" << "1" << 1 << true
+                                   << "The value 0 is below the smallest value allowed, 1, and was changed to it.";
+    QTest::newRow("motor power in range") << "A105" << "0.2" << "0.2" << 0 << true << none;
+    QTest::newRow("motor power below the minimum")
+        << "A105" << "0.1" << "0.2" << 1 << true
+        << "The value 0.1 is below the smallest value allowed, 0.2, and was changed to it.";
+    QTest::newRow("price gets two decimals") << "A104" << "12.5" << "12.50" << 0 << true << none;
+    QTest::newRow("the project's price, typed shorter") << "A104" << "10" << "10.00" << 0 << false << none;
+    QTest::newRow("letters and minus are refused") << "A109" << "-9a0b00" << "9,000" << 0 << true << none;
   }
   void typedValuesAreCheckedWhenTheFieldIsLeft() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, beeps);
+    QFETCH(bool, modified);
+    QFETCH(QString, note);
     Wizard wizard;
     wizard.Show();
     wizard.Tabs()->setCurrentIndex(1);
@@ -200,7 +211,19 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.Find<QLineEdit>(field.toLatin1().constData())->text(), shown);
     QCOMPARE(wizard.fake.dialogs.beeps, beeps);
     QVERIFY(wizard.fake.dialogs.messages.empty());
-    QVERIFY(wizard.state.ProjectModified);
+    QCOMPARE(wizard.state.ProjectModified, modified);
+    QCOMPARE(wizard.Text("LimitNote"), note);
+  }
+
+  // Tabbing through every field of System Data changes no value, so it marks nothing.
+  void tabbingThroughTheFieldsMarksNothing() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    wizard.Find<QLineEdit>("A101")->setFocus();
+    for (int field = 0; field < 25; ++field) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    wizard.view->hide();  // storing the fields changes nothing either
+    QVERIFY(!wizard.state.ProjectModified);
   }
 
   // Typed and not left: the save checks the value first, as leaving the field would.

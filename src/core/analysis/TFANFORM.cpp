@@ -89,6 +89,7 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
 void TFANFORM::FormShow() {
   ShowUnitLabels();
   RefreshCustomerNote();
+  LimitNote.text.clear();
   PageControl1.activePageIndex = PageCustomer;
   if (state_.WizardReady) set_fields(0);
   ShowIncentiveAndCarbonChoice();
@@ -134,7 +135,27 @@ void TFANFORM::ShowIncentiveAndCarbonChoice() {
 // ---- Fields and parameters
 
 void TFANFORM::set_fields(int mode) {
-  for (Edit* field : NumericFields()) INITIALIZE_EDIT(*field, static_cast<FieldMode>(mode), parameters_, state_, platform_);
+  for (Edit* field : NumericFields()) {
+    if (mode == static_cast<int>(FieldMode::Store)) MarkIfChanged(*field);
+    INITIALIZE_EDIT(*field, static_cast<FieldMode>(mode), parameters_, state_, platform_);
+  }
+}
+
+std::string TFANFORM::ShownValue(const ParameterEntry& entry, float value) const {
+  return FormatGrouped(state_, entry.Decimals(), value);
+}
+
+void TFANFORM::MarkIfChanged(const Edit& field) {
+  const ParameterEntry* entry = parameters_.Entry(field.tag);
+  if (entry != nullptr && ShownValue(*entry, ParseLocalSingle(state_, field.text)) != ShownValue(*entry, entry->value)) {
+    MarkModified();
+  }
+}
+
+void TFANFORM::MarkModified() {
+  if (state_.ProjectModified) return;
+  state_.ProjectModified = true;
+  if (UpdateStatusBar) UpdateStatusBar();
 }
 
 void TFANFORM::set_default_values() {
@@ -158,16 +179,21 @@ bool TFANFORM::KEYLOCK(char32_t key) const {
          key == static_cast<unsigned char>(state_.ThousandChar);
 }
 
+// The beep alone is silent on many machines: the note says why the field shows another value.
 void TFANFORM::CheckRange(Edit& field) {
-  state_.ProjectModified = true;
   const ParameterEntry* entry = parameters_.Entry(field.tag);
   if (entry == nullptr) return;
   float value = ParseLocalSingle(state_, field.text);
+  LimitNote.text.clear();
   if (value > entry->maximum || value < entry->minimum) {
     platform_.dialogs.Beep();
-    value = value > entry->maximum ? entry->maximum : entry->minimum;
+    const bool above = value > entry->maximum;
+    value = above ? entry->maximum : entry->minimum;
+    LimitNote.text = Text(t::LimitValue) + field.text + Text(above ? t::LimitAbove : t::LimitBelow) +
+                     ShownValue(*entry, value) + Text(t::LimitTaken);
   }
-  field.text = FormatGrouped(state_, entry->Decimals(), value);
+  field.text = ShownValue(*entry, value);
+  MarkIfChanged(field);
 }
 
 void TFANFORM::A110Exit(Edit& field) {
@@ -335,7 +361,10 @@ void TFANFORM::HelpKeyPressed() {
 
 void TFANFORM::BitBtn19Click() {
   const auto fields = DutyFields();
-  for (int k = 0; k < 10; ++k) fields[k]->text = FormatGrouped(state_, 0, BuiltInParameters()[9 + k].defaultValue);
+  for (int k = 0; k < 10; ++k) {
+    fields[k]->text = FormatGrouped(state_, 0, BuiltInParameters()[9 + k].defaultValue);
+    MarkIfChanged(*fields[k]);
+  }
   RefreshDutyDisplay();
 }
 
@@ -363,15 +392,20 @@ void TFANFORM::Incentive01Click() {
   Incentive01.checked = true;
   Incentive02.checked = false;
   A173.text = "1";
+  MarkIfChanged(A173);
 }
 
 void TFANFORM::Incentive02Click() {
   Incentive01.checked = false;
   Incentive02.checked = true;
   A173.text = "0";
+  MarkIfChanged(A173);
 }
 
-void TFANFORM::CBFP_SELECTClick() { A175.text = CBFP_SELECT.checked ? "1" : "0"; }
+void TFANFORM::CBFP_SELECTClick() {
+  A175.text = CBFP_SELECT.checked ? "1" : "0";
+  MarkIfChanged(A175);
+}
 
 void TFANFORM::RefreshCustomerNote() { NOTE1.visible = NOTE2.visible = NOTE3.visible = !state_.ShowCustomerInfo; }
 

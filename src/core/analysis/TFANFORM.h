@@ -18,6 +18,7 @@
 namespace fvx {
 
 struct ProjectState;
+struct ParameterEntry;
 class ParameterTable;
 class TMULTIP;
 
@@ -118,6 +119,11 @@ class TFANFORM : public FanFormCustomerPage,
   void SetCaption();
   void ShowIncentiveAndCarbonChoice();
   int DutyTotal();
+  // The project counts as modified only when a value really changes: a field left or stored as the
+  // table holds it changes nothing.
+  std::string ShownValue(const ParameterEntry& entry, float value) const;
+  void MarkIfChanged(const Edit& field);
+  void MarkModified();
   void OpenSetupPage(int page);
   void OpenOverview(int method);
   CarbonSourceChoice CarbonChoice() const;

@@ -94,6 +94,10 @@ const TextTable& TFANFORMTexts() {
       {"IDS_94", "Fan Application"},
       {"IDS_95", "Pump Application"},
       {"IDS_96", "Carbon Dioxide (CO2) savings estimation based on electricity produced from"},
+      {"IDS_97", "The value "},
+      {"IDS_98", " is above the largest value allowed, "},
+      {"IDS_99", " is below the smallest value allowed, "},
+      {"IDS_100", ", and was changed to it."},
   };
   return table;
 }

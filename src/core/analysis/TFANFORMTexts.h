@@ -107,6 +107,11 @@ inline constexpr const char* FanApplication = "IDS_94";
 inline constexpr const char* PumpApplication = "IDS_95";
 // The setup window's line before the carbon source, as the CO2 line of the results page starts.
 inline constexpr const char* CarbonIntroduction = "IDS_96";
+// Why a field left with a value beyond its limits now shows the limit.
+inline constexpr const char* LimitValue = "IDS_97";
+inline constexpr const char* LimitAbove = "IDS_98";
+inline constexpr const char* LimitBelow = "IDS_99";
+inline constexpr const char* LimitTaken = "IDS_100";
 }  // namespace fanform_text
 
 }  // namespace fvx
