@@ -159,7 +159,8 @@ class TFANFORMViewTest : public QObject {
   void showsTheProjectOnEveryPage() {
     Wizard wizard;
     wizard.Show();
-    QCOMPARE(wizard.view->windowTitle(), QStringLiteral("Brennivaldatronics Ferravix, Active Project: Fan Application"));
+    QCOMPARE(wizard.view->windowTitle(), QStringLiteral("Brennivaldatronics Ferravix, Active Project: Fan Application[*]"));
+    QVERIFY(!wizard.view->isWindowModified());
     QCOMPARE(wizard.Tabs()->count(), 5);
     QCOMPARE(wizard.Tabs()->tabText(1), QStringLiteral("System Data"));
     QCOMPARE(wizard.Tabs()->currentIndex(), 0);
@@ -212,6 +213,7 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.fake.dialogs.beeps, beeps);
     QVERIFY(wizard.fake.dialogs.messages.empty());
     QCOMPARE(wizard.state.ProjectModified, modified);
+    QCOMPARE(wizard.view->isWindowModified(), modified);
     QCOMPARE(wizard.Text("LimitNote"), note);
   }
 

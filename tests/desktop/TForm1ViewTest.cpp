@@ -179,6 +179,27 @@ class TForm1ViewTest : public QObject {
     QVERIFY(LaysOutItsCharacters(*name));
   }
 
+  // Qt's convention: "[*]" stands where the title shows "*" while the project has unsaved changes.
+  void theTitleMarksUnsavedChangesAndTheStatusBarSaysWhatWasWritten() {
+    Window w;
+    w.view.show();
+    w.state.ProjectActive = true;
+    w.state.ProjectModified = true;
+    w.model.Caption = "Brennivaldatronics Ferravix: odd[*]name.BFV";
+    w.model.UpdateStatusBar();
+    QVERIFY(w.view.isWindowModified());
+    QCOMPARE(w.view.windowTitle(), QStringLiteral("Brennivaldatronics Ferravix: odd[*][*]name.BFV[*]"));
+    w.state.ProjectFileName = "/home/user/plants/odd[*]name.BFV";
+    w.model.SavefilebuttonClick();
+    QVERIFY(!w.view.isWindowModified());
+    QCOMPARE(w.view.findChild<QLabel*>(QStringLiteral("StatusMessage"))->text(),
+             QStringLiteral("Project saved to /home/user/plants/odd[*]name.BFV"));
+    w.model.ReportExported("/home/user/<b>report</b>.pdf");
+    auto* message = w.view.findChild<QLabel*>(QStringLiteral("StatusMessage"));
+    QCOMPARE(message->text(), QStringLiteral("Report exported to /home/user/<b>report</b>.pdf"));
+    QVERIFY(LaysOutItsCharacters(*message));
+  }
+
   void saveCancelKeepsTheWindowOpen() {
     Window w;
     w.state.ProjectActive = true;
@@ -204,7 +225,7 @@ class TForm1ViewTest : public QObject {
   void firstShowRunsTheStartUpAndTheWelcomeTimer() {
     Window w;
     w.view.show();
-    QTRY_COMPARE(w.view.windowTitle(), QStringLiteral("Brennivaldatronics Ferravix"));
+    QTRY_COMPARE(w.view.windowTitle(), QStringLiteral("Brennivaldatronics Ferravix[*]"));
     QCOMPARE(w.peers.loadOpt2, 1);
     QTRY_VERIFY(!w.fake.windows.shown.empty());
     QCOMPARE(w.fake.windows.shown.front(), WindowId::TWelc);

@@ -103,6 +103,8 @@ void TFANFORM::FormShow() {
   Charts.PrepareGraphPage();
 }
 
+bool TFANFORM::UnsavedChanges() const { return state_.ProjectModified; }
+
 void TFANFORM::FormActivate() {
   BindParameterFields(parameters_, state_, platform_, [this](int listNumber) { return BoundField{FieldOfParameter(listNumber)}; });
 }

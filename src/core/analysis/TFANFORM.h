@@ -52,6 +52,9 @@ class TFANFORM : public FanFormCustomerPage,
   // Set by the view: shows the controls at once, before the handler that changed them ends.
   std::function<void()> ShowControls;
 
+  // The title bar marks a project with changes not saved yet.
+  bool UnsavedChanges() const;
+
   // Window events.
   void FormShow();
   void FormActivate();

@@ -101,6 +101,7 @@ void ReportActions::ExportReport() {
     ShowError("IDS_13");
     return;
   }
+  if (Written) Written(*path);
   if (format == ExportFormat::Rtf) platform_.shell.OpenUrl(FileUrl(*path));
 }
 

@@ -32,6 +32,8 @@ class ReportActions {
   ComboBox ExportSelection;
   std::string ExportSelectionHint;
   EstimationReport EnergyReport;
+  // Told the path of each report the user had written, so the main window can say where it went.
+  std::function<void(const std::string& path)> Written;
 
   // Each time the wizard is shown the list starts at its first format.
   void FormShow();

@@ -97,7 +97,7 @@ void TForm1::Timer1Timer() {
 bool TForm1::SavePrompt() {
   if (!state_.ProjectActive) return true;
   if (state_.ProjectModified) {
-    const int choice = dialogs_.saveDialogMsg.ShowSaveDialog(Text(t::SavePrompt));
+    const int choice = dialogs_.saveDialogMsg.ShowSaveDialog(Text(t::SavePrompt) + "\n" + ProjectTitle());
     if (choice == SaveCancel) return false;
     if (choice == SaveYes) {
       SavefilebuttonClick();
@@ -200,6 +200,7 @@ void TForm1::SavefilebuttonClick() {
     SaveAsLargeButton1Click();
   } else if (peers_.WriteProjectFile(state_.ProjectFileName)) {
     state_.ProjectModified = false;
+    ShowWritten(t::ProjectSavedTo, state_.ProjectFileName);
   }
 }
 
@@ -228,6 +229,7 @@ void TForm1::SaveAsLargeButton1Click() {
       AddToRecentList(target);
       state_.ProjectFileName = target;
       state_.ProjectModified = false;
+      ShowWritten(t::ProjectSavedTo, target);
     }
   }
   UpdateStatusBar();
@@ -267,6 +269,22 @@ void TForm1::UpdateStatusBar() {
   StatusPanel3.colour = state_.ProjectActive ? colours::Red : colours::Black;
   const std::string name = peers_.ProjectName();
   StatusPanel1.text = Text(t::ProjectNamePrefix) + (name.empty() ? Text(t::NoName) : name);
+  if (StatusChanged) StatusChanged();
+}
+
+bool TForm1::UnsavedChanges() const { return state_.ProjectActive && state_.ProjectModified; }
+
+std::string TForm1::ProjectTitle() const {
+  const std::string name = peers_.ProjectName();
+  const std::string file = fs::path(state_.ProjectFileName).filename().string();
+  if (name.empty()) return file.empty() ? Text(t::NoName) : file;
+  return file.empty() ? name : name + " (" + file + ")";
+}
+
+void TForm1::ReportExported(const std::string& path) { ShowWritten(t::ReportExportedTo, path); }
+
+void TForm1::ShowWritten(const char* key, const std::string& path) {
+  StatusMessage.text = Text(key) + path;
   if (StatusChanged) StatusChanged();
 }
 

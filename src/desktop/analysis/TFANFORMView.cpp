@@ -13,6 +13,7 @@
 #include "desktop/analysis/EnergyEstimationPage.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "desktop/analysis/SystemDataPage.h"
+#include "desktop/forms/WindowTitle.h"
 #include "desktop/report/ReportPage.h"
 
 namespace fvx {
@@ -105,7 +106,7 @@ void TFANFORMView::SetReportContent(ReportPage* content) {
 }
 
 void TFANFORMView::Refresh() {
-  setWindowTitle(Q(model_.Caption));
+  ShowTitle(*this, model_.Caption, model_.UnsavedChanges());
   {
     const QSignalBlocker blocker(tabs_);
     tabs_->setCurrentIndex(model_.PageControl1.activePageIndex);

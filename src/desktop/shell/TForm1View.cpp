@@ -14,6 +14,7 @@
 
 #include "core/shell/TForm1.h"
 #include "core/shell/TForm1Texts.h"
+#include "desktop/forms/WindowTitle.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TLink.h"
@@ -196,11 +197,16 @@ void TForm1View::BuildStatusBar() {
   statusPanel3_->setAlignment(Qt::AlignCenter);
   statusBar()->addWidget(statusPanel1_);
   statusBar()->addWidget(statusPanel3_);
+  statusMessage_ = new QLabel(this);
+  statusMessage_->setObjectName(QStringLiteral("StatusMessage"));
+  statusMessage_->setTextFormat(Qt::PlainText);  // it names the user's files
+  statusBar()->addWidget(statusMessage_, 1);
   statusBar()->setSizeGripEnabled(false);
 }
 
 void TForm1View::Refresh() {
-  setWindowTitle(Q(model_.Caption));
+  ShowTitle(*this, model_.Caption, model_.UnsavedChanges());
+  statusMessage_->setText(Q(model_.StatusMessage.text));
   statusPanel1_->setText(Q(model_.StatusPanel1.text));
   statusPanel3_->setText(Q(model_.StatusPanel3.text));
   statusPanel3_->setStyleSheet(QStringLiteral("color: %1;").arg(ToQColor(model_.StatusPanel3.colour).name()));

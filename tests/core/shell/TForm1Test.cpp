@@ -38,7 +38,7 @@ TEST_F(TForm1Test, SavePromptCancelLeavesTheProjectOpenAndUnchanged) {
     peers.writes.clear();
     peers.reads.clear();
     command.run(form1, ExistingFile("other.BFV"));
-    EXPECT_EQ(saveDialogMsg.Message1.text, kSavePrompt);
+    EXPECT_EQ(saveDialogMsg.Message1.text, std::string(kSavePrompt) + "\ncurrent.BFV");
     EXPECT_TRUE(state.ProjectActive);
     EXPECT_TRUE(state.ProjectModified);
     EXPECT_EQ(state.ProjectFileName, current);
@@ -46,6 +46,43 @@ TEST_F(TForm1Test, SavePromptCancelLeavesTheProjectOpenAndUnchanged) {
     EXPECT_TRUE(peers.reads.empty());
     EXPECT_TRUE(fake.dialogs.fileRequests.empty());
   }
+}
+
+TEST_F(TForm1Test, SavePromptNamesTheProject) {
+  const struct {
+    const char* name;
+    const char* file;
+    const char* named;
+  } cases[] = {
+      {"", "", "<No Name>"},
+      {"Pump station 3", "", "Pump station 3"},
+      {"", "plant.BFV", "plant.BFV"},
+      {"Pump station 3", "plant.BFV", "Pump station 3 (plant.BFV)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    OpenModifiedProject(*c.file ? ExistingFile(c.file) : "");
+    peers.projectName = c.name;
+    SavePromptAnswers(SaveCancel);
+    form1.CloseProjectClick();
+    EXPECT_EQ(saveDialogMsg.Message1.text, std::string(kSavePrompt) + "\n" + c.named);
+  }
+}
+
+TEST_F(TForm1Test, TheStatusBarSaysWhereTheProjectWasSaved) {
+  const std::string path = ExistingFile("plant.BFV");
+  OpenModifiedProject(path);
+  form1.SavefilebuttonClick();
+  EXPECT_EQ(form1.StatusMessage.text, "Project saved to " + path);
+
+  const std::string copy = (folder / "copy.BFV").string();
+  fake.dialogs.saveFileAnswers.push_back(copy);
+  form1.SaveAsLargeButton1Click();
+  EXPECT_EQ(form1.StatusMessage.text, "Project saved to " + copy);
+
+  peers.writeSucceeds = false;
+  form1.SavefilebuttonClick();
+  EXPECT_EQ(form1.StatusMessage.text, "Project saved to " + copy) << "a failed save claims nothing";
 }
 
 TEST_F(TForm1Test, SavePromptYesSavesAndNoDoesNotThenTheProjectCloses) {
