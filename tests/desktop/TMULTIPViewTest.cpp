@@ -155,6 +155,25 @@ class TMULTIPViewTest : public QObject {
     QVERIFY(state->ProjectModified);
   }
 
+  // Every curve and factor field at its parameter's largest value shows it whole and grouped.
+  void everyNumberFieldShowsItsLargestValueWhole() {
+    for (auto& curve : state->EfficiencyCurves) curve.fill(1.0);
+    state->CarbonFactorCustom = state->CarbonFactorCoal = state->CarbonFactorGas = 100;
+    state->CarbonFactorOil = 1000;
+    view->show();
+    const QStringList prefixes{QStringLiteral("DE"), QStringLiteral("IVE"), QStringLiteral("VAE"), QStringLiteral("C1E"),
+                               QStringLiteral("C2E")};
+    QStringList names{QStringLiteral("VFDE100")};
+    for (const QString& prefix : prefixes) {
+      for (int flow = 100; flow >= 10; flow -= 10) names << prefix + QString::number(flow);
+    }
+    for (const QString& name : names) QCOMPARE(Find<QLineEdit>(name.toLatin1().constData())->text(), QStringLiteral("1.000"));
+    for (const char* name : {"CFPLBS", "CFPLBS1", "CFPLBS2"}) QCOMPARE(Find<QLineEdit>(name)->text(), QStringLiteral("100.000"));
+    QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.000"));
+    Type("CFPLBS3", QStringLiteral("1000"));
+    QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.00"));
+  }
+
   void opensOnTheChosenPageAndKeepsTheLastOne() {
     model->SelectPage(TMULTIP::PageCarbonFootprint);
     view->show();
