@@ -427,7 +427,13 @@ void TMULTIP::Set_Fields(int direction) {
 
 // ---- Window handlers -----------------------------------------------------------------------
 
-void TMULTIP::FormShow() {
+void TMULTIP::TickCarbonChoice() {
+  Tick(*this, kCarbonButtons, InRangeOr(state_.CarbonFootprintMode, 3, 0));
+  Tick(*this, kWeightButtons, InRangeOr(state_.CarbonFootprintWeight, 1, 0));
+  CFPDES.text = state_.CarbonFootprintTitle;
+}
+
+void TMULTIP::ShowSettings() {
   const bool unitsEditable = !state_.ProjectActive;
   PowerUnitsGroupEnabled = CurrencyGroupEnabled = unitsEditable;
   KW.enabled = HP.enabled = CURRCUSTOM.enabled = unitsEditable;
@@ -442,6 +448,7 @@ void TMULTIP::FormShow() {
   CustomTitle2.text = state_.CustomTitle2Text;
   for (const auto& selection : kMethodSelections) (this->*selection.box).checked = this->*selection.flag;
   TickCustomSelections();
+  TickCarbonChoice();
   LOGOFILEN.text = LOGOFILENHint = state_.LogoFileName;
   Closing_Line1.text = state_.ClosingLine1;
   Closing_Line2.text = state_.ClosingLine2;
@@ -449,10 +456,23 @@ void TMULTIP::FormShow() {
   PRBY.text = MemoText(REGIST.ReadString(UserKey, "PREP", ""));
   CompanyInfo.text = MemoText(REGIST.ReadString(UserKey, "CPINFO", ""));
   REGIST.EndSection();
+}
+
+void TMULTIP::FormShow() {
+  shownWith_ = state_;
+  ShowSettings();
   PageControl1Click();
 }
 
-void TMULTIP::FormDeactivate() { Set_Fields(1); }
+void TMULTIP::FormClose(ModalResult result) {
+  if (result == ModalResult::Ok) {
+    Set_Fields(1);
+  } else if (shownWith_) {
+    state_ = *shownWith_;
+    ShowSettings();
+  }
+  shownWith_.reset();
+}
 
 void TMULTIP::PageControl1Click() {
   const int last = static_cast<int>(PageControl1.pageCaptions.size()) - 1;
@@ -491,8 +511,6 @@ void TMULTIP::BitBtn20Click() { SET_DEFAULT(); }
 
 void TMULTIP::VIEVLogo() {
   state_.LogoFileName = LOGOFILEN.text;
-  // The setup window loses activation to the logo window.
-  FormDeactivate();
   platform_.windows.ShowModal(WindowId::TCLG);
   if (state_.LogoAccepted) LOGOFILEN.text = state_.LogoFileName;
   LOGOFILENHint = state_.LogoFileName;
