@@ -220,6 +220,12 @@ void TMULTIP::TickCustomSelections() {
   CUST2SELECT.checked = state_.Custom2Selected;
 }
 
+void TMULTIP::TickCarbonChoice() {
+  Tick(*this, kCarbonButtons, InRangeOr(state_.CarbonFootprintMode, 3, 0));
+  Tick(*this, kWeightButtons, InRangeOr(state_.CarbonFootprintWeight, 1, 0));
+  CFPDES.text = state_.CarbonFootprintTitle;
+}
+
 void TMULTIP::SetCurrency(int mode, const std::string& customSymbol) { SetCurrencyMode(state_, mode, customSymbol); }
 
 void TMULTIP::ReadStoredCurrency() {
@@ -233,7 +239,7 @@ void TMULTIP::ReadStoredCurrency() {
 }
 
 // What both loads read besides the curves, factors and custom controls; only the start-up load
-// ticks the option boxes and fills the source name field, the dialog's show does that otherwise.
+// ticks the option boxes, the dialog's show does that otherwise.
 void TMULTIP::ReadCommonSettings(bool fromStart) {
   state_.LogoFileName = LOGOFILEN.text = REGIST.ReadString(CustomReportKey, "LOGOFN", "");
   Closing_Line1.text = REGIST.ReadString(CustomReportKey, "CL1", "");
@@ -252,12 +258,14 @@ void TMULTIP::ReadCommonSettings(bool fromStart) {
   CURRCUSTOM.text = REGIST.ReadString(ProgramKey, "CC", "-");
   state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
   ReadStoredCurrency();
-  state_.CarbonFootprintMode = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFP", 0), 3, 0);
-  Tick(*this, kCarbonButtons, state_.CarbonFootprintMode);
-  state_.CarbonFootprintWeight = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFPW", 0), 1, 0);
-  Tick(*this, kWeightButtons, state_.CarbonFootprintWeight);
-  state_.CarbonFootprintTitle = REGIST.ReadString(CarbonKey, "CFPDES", "");
-  if (fromStart) CFPDES.text = state_.CarbonFootprintTitle;
+  // The source, its name and the weight unit go with the factors: from the store at start-up,
+  // afterwards as the open project or the last confirmed setup made them.
+  if (fromStart) {
+    state_.CarbonFootprintMode = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFP", 0), 3, 0);
+    state_.CarbonFootprintWeight = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFPW", 0), 1, 0);
+    state_.CarbonFootprintTitle = REGIST.ReadString(CarbonKey, "CFPDES", "");
+  }
+  TickCarbonChoice();
 }
 
 void TMULTIP::ShowCurvesAndFactors() {
@@ -426,12 +434,6 @@ void TMULTIP::Set_Fields(int direction) {
 }
 
 // ---- Window handlers -----------------------------------------------------------------------
-
-void TMULTIP::TickCarbonChoice() {
-  Tick(*this, kCarbonButtons, InRangeOr(state_.CarbonFootprintMode, 3, 0));
-  Tick(*this, kWeightButtons, InRangeOr(state_.CarbonFootprintWeight, 1, 0));
-  CFPDES.text = state_.CarbonFootprintTitle;
-}
 
 void TMULTIP::ShowSettings() {
   const bool unitsEditable = !state_.ProjectActive;

@@ -46,6 +46,18 @@ class ProgramFixture : public ::testing::Test {
     return FileBytes(path);
   }
 
+  // In the open setup window: the user's own source "German grid", 0.380 Kg of CO2 per kWh.
+  void ChooseOwnCarbonSource() {
+    TMULTIP& s = models.multip;
+    s.CFP01.checked = false;
+    s.CFP04.checked = true;
+    s.W01.checked = false;
+    s.W02.checked = true;
+    s.CFPDES.text = "German grid";
+    s.CFPLBS.text = "0.380";
+    s.MULTEXIT(s.CFPLBS);
+  }
+
   FakePlatform fake;
   NoPicture logo;
   ProgramModels models{fake.platform, logo, {}};

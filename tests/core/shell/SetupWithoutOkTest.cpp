@@ -31,15 +31,7 @@ TEST_F(SetupWithoutOkTest, LeavesTheProjectFileTheStoreAndTheSettingsAsTheyWere)
          setup.CustomTitle1.text = "Bypass";
        }},
       {"Carbon Footprint Settings, another source", [&] { models.fanform.CFPButtonClick(); },
-       [&] {
-         setup.CFP01.checked = false;
-         setup.CFP04.checked = true;
-         setup.W02.checked = true;
-         setup.W01.checked = false;
-         setup.CFPDES.text = "German grid";
-         setup.CFPLBS.text = "0.380";
-         setup.MULTEXIT(setup.CFPLBS);
-       }},
+       [&] { ChooseOwnCarbonSource(); }},
       {"Report Layout, a memo typed", [&] { models.fanform.ReportLayoutClick(); },
        [&] { setup.PRBY.text = "Someone else\r\n"; }},
       {"the logo window, a logo accepted", [&] { models.fanform.ReportLayoutClick(); },
