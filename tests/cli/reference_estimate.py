@@ -15,6 +15,7 @@ where the program stores a result, so the program's own arithmetic is checked, n
 """
 import argparse
 import configparser
+import decimal
 import json
 import math
 import re
@@ -32,6 +33,14 @@ def single(x):
 
 # --- shown numbers ---------------------------------------------------------------------------
 
+def fixed(decimals, magnitude):
+    """The exact value rounded to `decimals` decimals, halves away from zero."""
+    exact = decimal.Decimal(magnitude)
+    with decimal.localcontext() as context:
+        context.prec = 400
+        return format(exact.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP), "f")
+
+
 def grouped(decimals, value):
     """The shown form: fixed decimals, at most three thousands separators counted on the
     unrounded magnitude."""
@@ -39,7 +48,7 @@ def grouped(decimals, value):
     magnitude = -value if negative else value
     if not math.isfinite(magnitude):
         return "-0" if negative else "0"
-    text = "%.*f" % (max(decimals, 0), magnitude)
+    text = fixed(max(decimals, 0), magnitude)
     integer, _, fraction = text.partition(".")
     count = 3 if magnitude >= 1e9 else 2 if magnitude >= 1e6 else 1 if magnitude >= 1e3 else 0
     length = len(integer)

@@ -21,6 +21,7 @@ TEST_F(WindowTest, LeavingANumberFieldCorrectsItToTheLimitsWithABeep) {
       {"within, comma locale", &TMULTIP::DE90, true, "0,0004", "0,000", 0},
       {"grouped in comma locale", &TMULTIP::CFPLBS3, true, "1.000", "1.000,00", 0},
       {"oil has the wider range and two decimals", &TMULTIP::CFPLBS3, false, "250", "250.00", 0},
+      {"an eighth rounds its half away from zero", &TMULTIP::CFPLBS3, false, "0.125", "0.13", 0},
       {"coal stops at 100", &TMULTIP::CFPLBS1, false, "250", "100.000", 1},
       {"at the maximum exactly", &TMULTIP::VFDE100, false, "1", "1.000", 0},
       {"zero is the minimum", &TMULTIP::C2E10, false, "0", "0.000", 0},
