@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "ProgramFixture.h"
 
@@ -47,6 +48,16 @@ TEST_F(SetupWithoutOkTest, LeavesTheProjectFileTheStoreAndTheSettingsAsTheyWere)
   models.form1.OpenProjectFile(DataFile("project_custom_control.BFV"));
   ASSERT_TRUE(models.state.Custom1Selected);
   const std::string before = SavedBytes("before.BFV");
+  // The file keeps three decimals of a curve, the project four: the values in effect must stay too.
+  const auto values = [&] {
+    std::vector<float> all;
+    for (int number = 1; number <= models.state.ParameterCount; ++number) {
+      all.push_back(models.tables.ParameterTable.Entry(number)->value);
+    }
+    return all;
+  };
+  const std::vector<float> valuesBefore = values();
+  ASSERT_FLOAT_EQ(valuesBefore[21], 0.7683f);
   const auto storeBefore = fake.registry.keys;
   const ProgramSettings settingsBefore = models.state;
   const auto titleBefore = models.state.CustomTitle1Text;
@@ -68,6 +79,7 @@ TEST_F(SetupWithoutOkTest, LeavesTheProjectFileTheStoreAndTheSettingsAsTheyWere)
     models.state.ProjectModified = false;
     c.open();
     EXPECT_EQ(SavedBytes("after.BFV"), before);
+    EXPECT_EQ(values(), valuesBefore);
     EXPECT_EQ(fake.registry.keys, storeBefore);
     EXPECT_EQ(models.state.EfficiencyCurves, settingsBefore.EfficiencyCurves);
     EXPECT_EQ(models.state.Custom2Selected, settingsBefore.Custom2Selected);
