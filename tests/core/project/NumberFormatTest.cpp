@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/project/InitializeProjectState.h"
+#include "core/project/ProjectState.h"
+#include "support/FakePlatform.h"
+
 namespace fvx {
 namespace {
 
@@ -26,7 +30,6 @@ TEST(FormatGrouped, MatchesTheShownForm) {
       {"three digits", kEnglish, 0, 999, "999"},
       {"three separators at most", kEnglish, 0, 1234567890123, "1234,567,890,123"},
       {"negative rounding to zero keeps its sign", kEnglish, 2, -0.001, "-0.00"},
-      {"equal separators fall back", Separators{'.', ','}, 2, 1234.5, "1,234.50"},
       {"no decimals keeps the point out", kGerman, 0, 12.4, "12"},
   };
   for (const auto& c : cases) {
@@ -62,6 +65,29 @@ TEST(FormatGrouped, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(FormatFileValue(2, 0, 0.125), "0.13;");
   EXPECT_EQ(FormatPlain(1, 150.25f), "150.3");
   EXPECT_EQ(FormatPlain(3, -0.0625), "-0.063");
+}
+
+// A locale whose two separators are the same, or that has no thousands separator, shows numbers
+// with "." and ",": the run's separators are chosen at start, so the shown form is checked there.
+TEST(FormatGrouped, EqualSeparatorsOfTheLocaleFallBackToPointAndComma) {
+  const struct {
+    const char* name;
+    char decimal, thousand;
+  } locales[] = {
+      {"both commas", ',', ','},
+      {"both points", '.', '.'},
+      {"no thousands separator", ',', '\0'},
+  };
+  for (const auto& locale : locales) {
+    SCOPED_TRACE(locale.name);
+    test::FakeSystem system;
+    system.decimal = locale.decimal;
+    system.thousand = locale.thousand;
+    ProjectState state;
+    InitializeProjectState(state, system);
+    EXPECT_EQ(FormatGrouped(state, 2, 1234567.5), "1,234,567.50");
+    EXPECT_DOUBLE_EQ(ParseLocalNumber(state, "1,234,567.5"), 1234567.5);
+  }
 }
 
 TEST(FormatGroupedReal, KeepsThePointAndNeverGroupsWithIt) {
