@@ -43,13 +43,15 @@ TEST_F(CarbonChoiceTest, AReopenedProjectShowsItsOwnSourceAndTheUsersStaysStored
   } closes[] = {{"Cancel", ModalResult::Cancel}, {"OK", ModalResult::Ok}};
   for (const auto& c : closes) {
     SCOPED_TRACE(c.name);
-    Setup([&] {
-      const TMULTIP& s = models.multip;
-      EXPECT_TRUE(s.CFP01.checked);
-      EXPECT_FALSE(s.CFP04.checked);
-      EXPECT_TRUE(s.W01.checked);
-      EXPECT_EQ(s.CFPLBS1.text, "0.705");
-    }, c.close);
+    Setup(
+        [&] {
+          const TMULTIP& s = models.multip;
+          EXPECT_TRUE(s.CFP01.checked);
+          EXPECT_FALSE(s.CFP04.checked);
+          EXPECT_TRUE(s.W01.checked);
+          EXPECT_EQ(s.CFPLBS1.text, "0.705");
+        },
+        c.close);
     EXPECT_EQ(CarbonLine(), std::string(kFrom) + "Coal at 0.705 Lbs of CO2/kWh");
   }
   // Only the confirmation stores the project's choice.

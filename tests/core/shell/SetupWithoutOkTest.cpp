@@ -63,7 +63,7 @@ TEST_F(SetupWithoutOkTest, LeavesTheProjectFileTheStoreAndTheSettingsAsTheyWere)
   const auto titleBefore = models.state.CustomTitle1Text;
   const auto ticks = [&] {
     return std::array<bool, 6>{setup.CFP01.checked, setup.CFP02.checked, setup.CFP03.checked,
-                               setup.CFP04.checked, setup.W01.checked, setup.W02.checked};
+                               setup.CFP04.checked, setup.W01.checked,   setup.W02.checked};
   };
   const auto carbonBefore = ticks();
   const std::string sourceNameBefore = setup.CFPDES.text;
