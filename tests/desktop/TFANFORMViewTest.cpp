@@ -224,7 +224,8 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(field->text(), QStringLiteral("0"));
     QCOMPARE(field->maxLength(), 6);
     const QString hint = QStringLiteral(
-        "Share of the design head (pressure) that does not fall with flow: lift, back-pressure or a pressure set-point");
+        "Share of the design head (pressure) that does not fall with flow: "
+        "lift, back-pressure or a pressure set-point");
     QCOMPARE(field->toolTip(), hint);
     QCOMPARE(caption->toolTip(), hint);
     for (const char* above : {"A101", "A105", "A109", "Incentive01", "Incentive02"}) {

@@ -19,8 +19,8 @@ std::string StaticShareCaption(int application) {
 
 std::string StaticShareLine(const ProjectState& state, int application) {
   if (!(state.StaticShare > 0)) return {};
-  return Text(application == 2 ? t::StaticHeadNote : t::StaticPressureNote) + FormatGrouped(state, 0, state.StaticShare) +
-         " " + Text(t::PercentUnit);
+  return Text(application == 2 ? t::StaticHeadNote : t::StaticPressureNote) +
+         FormatGrouped(state, 0, state.StaticShare) + " " + Text(t::PercentUnit);
 }
 
 }  // namespace fvx

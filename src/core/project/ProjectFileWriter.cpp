@@ -30,7 +30,8 @@ std::string OneLine(std::string text) {
 bool Written(const ParameterEntry& entry) {
   if (!WrittenOnlyWhenSet(entry.listNumber)) return true;
   const auto builtIn = BuiltInParameters();
-  return entry.listNumber > static_cast<int>(builtIn.size()) || entry.value != builtIn[entry.listNumber - 1].defaultValue;
+  return entry.listNumber > static_cast<int>(builtIn.size()) ||
+         entry.value != builtIn[entry.listNumber - 1].defaultValue;
 }
 
 class FileText {
