@@ -20,6 +20,14 @@ struct GroupedCase {
   const char* expected;
 };
 
+template <std::size_t N>
+void ExpectShown(const GroupedCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormatGrouped(c.separators, c.decimals, c.value), c.expected);
+  }
+}
+
 TEST(FormatGrouped, MatchesTheShownForm) {
   const GroupedCase cases[] = {
       {"seven digits, German", kGerman, 2, 1234567.891, "1.234.567,89"},
@@ -32,10 +40,7 @@ TEST(FormatGrouped, MatchesTheShownForm) {
       {"negative rounding to zero keeps its sign", kEnglish, 2, -0.001, "-0.00"},
       {"no decimals keeps the point out", kGerman, 0, 12.4, "12"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(FormatGrouped(c.separators, c.decimals, c.value), c.expected);
-  }
+  ExpectShown(cases);
 }
 
 // Exact halves round away from zero, as the hour costs do; what is only near a half in binary
@@ -57,10 +62,7 @@ TEST(FormatGrouped, RoundsHalvesAwayFromZero) {
       {"0.35 is below the half in binary", kEnglish, 1, 0.35, "0.3"},
       {"an even digit before the half", kEnglish, 0, 4.5, "5"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(FormatGrouped(c.separators, c.decimals, c.value), c.expected);
-  }
+  ExpectShown(cases);
   EXPECT_EQ(FormatGroupedReal(kEnglish, 1, 12.25f), "12.3");
   EXPECT_EQ(FormatFileValue(2, 0, 0.125), "0.13;");
   EXPECT_EQ(FormatPlain(1, 150.25f), "150.3");
