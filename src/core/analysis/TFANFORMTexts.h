@@ -107,11 +107,18 @@ inline constexpr const char* FanApplication = "IDS_94";
 inline constexpr const char* PumpApplication = "IDS_95";
 // The setup window's line before the carbon source, as the CO2 line of the results page starts.
 inline constexpr const char* CarbonIntroduction = "IDS_96";
+// The static share of the system curve: its field on the System Data page and the line that says
+// the drive's figures include it.
+inline constexpr const char* StaticHeadLabel = "IDS_97";
+inline constexpr const char* StaticPressureLabel = "IDS_98";
+inline constexpr const char* StaticShareHint = "IDS_99";
+inline constexpr const char* StaticHeadNote = "IDS_100";
+inline constexpr const char* StaticPressureNote = "IDS_101";
 // Why a field left with a value beyond its limits now shows the limit.
-inline constexpr const char* LimitValue = "IDS_97";
-inline constexpr const char* LimitAbove = "IDS_98";
-inline constexpr const char* LimitBelow = "IDS_99";
-inline constexpr const char* LimitTaken = "IDS_100";
+inline constexpr const char* LimitValue = "IDS_102";
+inline constexpr const char* LimitAbove = "IDS_103";
+inline constexpr const char* LimitBelow = "IDS_104";
+inline constexpr const char* LimitTaken = "IDS_105";
 }  // namespace fanform_text
 
 }  // namespace fvx

@@ -30,10 +30,13 @@ bool FileExists(const std::string& path) {
   return !path.empty() && fs::is_regular_file(fs::path(path), error);
 }
 
-// The application a project file names by its code: 1 fan, 2 pump, 3 cooling tower.
-const char* ApplicationTypeOf(int code) {
-  static constexpr const char* kTypes[] = {"FAN", "PUMP", "COOLING TOWER"};
-  return code >= 1 && code <= 3 ? kTypes[code - 1] : nullptr;
+// The application of a project file's code (1, 2 or 3), as a project file names it.
+const char* ApplicationTypeOf(int fileCode) {
+  switch (fileCode) {
+    case 1: return "FAN";
+    case 2: return "PUMP";
+    default: return "COOLING TOWER";
+  }
 }
 
 std::string Upper(std::string text) {
@@ -182,11 +185,9 @@ void TForm1::ProjectLoaded(const std::string& path) {
   state_.ProjectActive = true;
   Caption = state_.ProgramTitle + ": " + fs::path(path).filename().string();
   peers_.Load_OPT();
-  // The file's own application, so that a save writes back the one it was opened as.
-  if (const char* type = ApplicationTypeOf(state_.FileApplicationCode)) {
-    state_.ApplicationCode = state_.FileApplicationCode;
-    state_.ApplicationType = type;
-  }
+  // Save writes the application back, so it is the one this file named, whatever came before.
+  state_.ApplicationType = ApplicationTypeOf(state_.FileApplicationCode);
+  state_.ApplicationCode = state_.FileApplicationCode;
   if (HasWizard()) ShowWizard();
 }
 

@@ -211,7 +211,9 @@ TEST_F(TForm1Test, WelcomeChoiceStartsItsCommand) {
     form1.Timer1Timer();
     EXPECT_FALSE(form1.Timer1Enabled);
     EXPECT_EQ(fake.windows.shown.front(), WindowId::TWelc);
-    if (c.expectedWindow != WindowId::TLOADING) EXPECT_EQ(Count(c.expectedWindow), 1);
+    if (c.expectedWindow != WindowId::TLOADING) {
+      EXPECT_EQ(Count(c.expectedWindow), 1);
+    }
     EXPECT_EQ(fake.windows.shown.size(), c.expectedWindow != WindowId::TLOADING ? 2u : 1u);
     EXPECT_EQ(fake.dialogs.fileRequests.size(), c.openDialog ? 1u : 0u);
   }
@@ -359,6 +361,7 @@ TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingT
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileCode);
     state = ProjectState{};
+    state.ApplicationType = "an earlier project's";
     fake.windows.shown.clear();
     peers.fileApplicationCode = c.fileCode;
     form1.OpenProjectFile(ExistingFile("any.BFV"));
@@ -456,7 +459,9 @@ TEST_F(TForm1Test, SaveAsNamesTheFileWithTheProgramsExtension) {
     const std::string written = (folder / c.written).string();
     EXPECT_EQ(peers.writes, std::vector<std::string>{written});
     EXPECT_EQ(fake.dialogs.messages.size(), c.warned ? 1u : 0u);
-    if (c.warned) EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+    if (c.warned) {
+      EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+    }
     EXPECT_EQ(state.ProjectFileName, written);
     EXPECT_FALSE(state.ProjectModified);
     EXPECT_EQ(state.RecentFiles[0], written);
