@@ -32,23 +32,37 @@ QString MnemonicText(QWidget* widget) {
   return {};
 }
 
-// "Alt+C: &Continue, &Carbon Footprint Settings" for each Alt key two shown controls share.
-QStringList SharedAltKeys(QWidget* window) {
+// "Alt+C: &Continue, &Carbon Footprint Settings" for each Alt key two of the texts share.
+QStringList SharedKeys(const QStringList& texts) {
   QMap<QString, QStringList> owners;
-  const auto add = [&owners](const QString& text) {
+  for (const QString& text : texts) {
     const QKeySequence key = QKeySequence::mnemonic(text);
     if (!key.isEmpty()) owners[key.toString()] << text;
-  };
-  for (QWidget* widget : window->findChildren<QWidget*>()) {
-    if (widget->isVisible() && widget->window() == window) add(MnemonicText(widget));
-  }
-  if (auto* main = qobject_cast<QMainWindow*>(window)) {
-    for (QAction* menu : main->menuBar()->actions()) add(menu->text());
   }
   QStringList shared;
   for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
     if (it.value().size() > 1) shared << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
   }
+  return shared;
+}
+
+QStringList ActionTexts(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (const QAction* action : actions) texts << action->text();
+  return texts;
+}
+
+// The shown controls of the window, its menu bar, and each of its menus on its own.
+QStringList SharedAltKeys(QWidget* window) {
+  QStringList texts;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (widget->isVisible() && widget->window() == window) texts << MnemonicText(widget);
+  }
+  auto* main = qobject_cast<QMainWindow*>(window);
+  if (main == nullptr) return SharedKeys(texts);
+  texts << ActionTexts(main->menuBar()->actions());
+  QStringList shared = SharedKeys(texts);
+  for (const QAction* menu : main->menuBar()->actions()) shared << SharedKeys(ActionTexts(menu->menu()->actions()));
   return shared;
 }
 
