@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QLabel>
 #include <QToolBar>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <filesystem>
@@ -198,6 +199,11 @@ class TForm1ViewTest : public QObject {
     auto* message = w.view.findChild<QLabel*>(QStringLiteral("StatusMessage"));
     QCOMPARE(message->text(), QStringLiteral("Report exported to /home/user/<b>report</b>.pdf"));
     QVERIFY(LaysOutItsCharacters(*message));
+    const int width = w.view.statusBar()->minimumSizeHint().width();
+    w.model.ReportExported("/home/user/" + std::string(400, 'x') + ".pdf");
+    QCoreApplication::processEvents();  // the layout takes the new text
+    QCOMPARE(w.view.statusBar()->minimumSizeHint().width(), width);  // a long path does not widen the window
+    QCOMPARE(message->toolTip(), message->text());
   }
 
   void saveCancelKeepsTheWindowOpen() {

@@ -200,6 +200,8 @@ void TForm1View::BuildStatusBar() {
   statusMessage_ = new QLabel(this);
   statusMessage_->setObjectName(QStringLiteral("StatusMessage"));
   statusMessage_->setTextFormat(Qt::PlainText);  // it names the user's files
+  // A long path is cut at the window's edge, never widening the window; its tip holds it whole.
+  statusMessage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(statusMessage_, 1);
   statusBar()->setSizeGripEnabled(false);
 }
@@ -207,6 +209,7 @@ void TForm1View::BuildStatusBar() {
 void TForm1View::Refresh() {
   ShowTitle(*this, model_.Caption, model_.UnsavedChanges());
   statusMessage_->setText(Q(model_.StatusMessage.text));
+  statusMessage_->setToolTip(statusMessage_->text());
   statusPanel1_->setText(Q(model_.StatusPanel1.text));
   statusPanel3_->setText(Q(model_.StatusPanel3.text));
   statusPanel3_->setStyleSheet(QStringLiteral("color: %1;").arg(ToQColor(model_.StatusPanel3.colour).name()));
