@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/report/ReportPreviewTexts.h"
+#include "desktop/forms/ScreenFit.h"
 #include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
 #include "render/ReportPrinter.h"
@@ -40,8 +41,8 @@ ReportPreviewDialog::ReportPreviewDialog(const PreparedReport& report, QWidget* 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildToolBar());
   layout->addWidget(scroll_, 1);
-  resize(900, 1000);
   Redraw();
+  FitToScreen(*this, QSize(900, 1000), WindowSizing::Resizable);
 }
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
@@ -96,13 +97,21 @@ double ReportPreviewDialog::EffectiveZoom() const {
   return std::max(0.1, zoom_ == WholePage ? std::min(widthZoom, heightZoom) : widthZoom);
 }
 
+// Drawn at the screen's pixel density, so a high-resolution screen shows the page sharp.
 void ReportPreviewDialog::Redraw() {
-  int dpi = std::max(10, qRound(logicalDpiX() * EffectiveZoom()));
+  const qreal ratio = devicePixelRatioF();
+  const int dpi = std::max(10, qRound(logicalDpiX() * EffectiveZoom() * ratio));
   QPixmap page = QPixmap::fromImage(painter_->PageImage(page_, dpi));
-  page.setDevicePixelRatio(1.0);
+  page.setDevicePixelRatio(ratio);
   pageView_->setPixmap(page);
-  pageView_->resize(page.size());
+  pageView_->resize(page.deviceIndependentSize().toSize());
   pageNumber_->setText(Text("IDS_10").arg(page_ + 1).arg(painter_->PageCount()));
+}
+
+// The window has its size for this screen by now: a fitting zoom fits it from the first showing.
+void ReportPreviewDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (zoom_ <= 0) Redraw();
 }
 
 void ReportPreviewDialog::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/report/TEMAILREPORT.h"
+#include "desktop/forms/ScreenFit.h"
 
 namespace fvx {
 namespace {
@@ -17,7 +18,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 TEMAILREPORTView::TEMAILREPORTView(TEMAILREPORT& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(Q(model_.Caption));
-  setFixedSize(466, 271);
   auto* grid = new QGridLayout(this);
   addr_ = new QLineEdit;
   addr_->setObjectName(QStringLiteral("Addr"));
@@ -52,6 +52,7 @@ TEMAILREPORTView::TEMAILREPORTView(TEMAILREPORT& model, QWidget* parent) : QDial
     model_.GoBackButtonClick();
     CloseWhenAsked();
   });
+  FitToScreen(*this, QSize(466, 271));
 }
 
 void TEMAILREPORTView::showEvent(QShowEvent* event) {

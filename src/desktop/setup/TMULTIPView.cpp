@@ -16,6 +16,7 @@
 #include "core/setup/TMULTIP.h"
 #include "core/setup/TMULTIPTexts.h"
 #include "desktop/forms/NumberKeyFilter.h"
+#include "desktop/forms/ScreenFit.h"
 
 namespace fvx {
 namespace {
@@ -42,7 +43,6 @@ QString CurveFieldName(const char* prefix, int step) {
 TMULTIPView::TMULTIPView(TMULTIP& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TMULTIP"));
   setWindowTitle(T(text::Caption));
-  setFixedSize(kWidth, kHeight);
   setFont(QFont(QStringLiteral("Arial"), 9));
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("PageControl1"));
@@ -56,6 +56,7 @@ TMULTIPView::TMULTIPView(TMULTIP& model, QWidget* parent) : QDialog(parent), mod
   BuildButtons();
   connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { Run([this, page] { model_.SelectPage(page); }); });
   Refresh();
+  FitToScreen(*this, QSize(kWidth, kHeight));
 }
 
 // ---- Building ------------------------------------------------------------------------------

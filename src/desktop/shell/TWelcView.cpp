@@ -8,6 +8,7 @@
 
 #include "core/shell/TWelc.h"
 #include "core/shell/TWelcTexts.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 
@@ -44,7 +45,6 @@ TWelcView::TWelcView(TWelc& model, QWidget* parent)
       model_(model) {
   setObjectName(QStringLiteral("TWelc"));
   setWindowTitle(Text(t::Caption));
-  setFixedSize(kWidth, kHeight);
   auto* band = new QLabel(this);
   band->setObjectName(QStringLiteral("Image1"));
   band->setFixedSize(kWidth, kBandHeight);
@@ -56,6 +56,7 @@ TWelcView::TWelcView(TWelc& model, QWidget* parent)
   layout->addWidget(band);
   layout->addWidget(panel4_);
   layout->addWidget(panel5_);
+  FitToScreen(*this, QSize(kWidth, kHeight));
 }
 
 QWidget* TWelcView::BuildIntroduction() {

@@ -406,6 +406,22 @@ TEST_F(TForm1Test, SaveAsNamesTheFileWithTheProgramsExtension) {
   }
 }
 
+// Save As of a project opened from a folder writes beside it, never into the start folder.
+TEST_F(TForm1Test, SaveAsStartsInTheProjectsFolderWithItsName) {
+  state.ProjectActive = true;
+  state.ProjectFileName = ExistingFile("plant.BFV");
+  peers.projectName = "Mill 4";
+  fake.dialogs.saveFileAnswers.push_back(std::nullopt);
+  form1.SaveAsLargeButton1Click();
+  state.ProjectFileName.clear();
+  fake.dialogs.saveFileAnswers.push_back(std::nullopt);
+  form1.SaveAsLargeButton1Click();
+  ASSERT_EQ(fake.dialogs.fileRequests.size(), 2u);
+  EXPECT_EQ(std::filesystem::path(fake.dialogs.fileRequests[0].initialDir), folder.lexically_normal());
+  EXPECT_EQ(fake.dialogs.fileRequests[0].fileName, "plant");
+  EXPECT_EQ(fake.dialogs.fileRequests[1].fileName, "Mill 4") << "not saved yet: the project's name";
+}
+
 TEST_F(TForm1Test, SaveAsOverAnExistingFileAsksFirst) {
   const std::string path = ExistingFile("plant.BFV");
   for (const auto answer : {MessageAnswer::No, MessageAnswer::Yes}) {
