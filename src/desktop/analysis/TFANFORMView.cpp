@@ -12,6 +12,7 @@
 #include "desktop/analysis/EnergyEstimationPage.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "desktop/analysis/SystemDataPage.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/report/ReportPage.h"
 
@@ -48,6 +49,7 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
   });
   Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 // Hidden while whole: hiding moves the focus, and a field that loses it runs its handler.
@@ -89,6 +91,7 @@ void TFANFORMView::Refresh() {
   estimationPage_->Refresh();
   graphs_->Refresh();
   if (report_ != nullptr) report_->Refresh();
+  pageArrival_.Refreshed(*tabs_);
 }
 
 // A handler that closes the wizard leaves its answer in the model.

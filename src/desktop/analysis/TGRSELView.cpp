@@ -12,6 +12,7 @@
 
 #include "core/analysis/TGRSEL.h"
 #include "core/project/NumberFormat.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "core/project/ProjectState.h"
 #include "render/ChartPainter.h"
@@ -72,9 +73,8 @@ TGRSELView::TGRSELView(TGRSEL& model, const ProjectState& state, QWidget* parent
   layout->addWidget(heading);
   layout->addLayout(grid);
   layout->addWidget(close, 0, Qt::AlignRight);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  ensurePolished();
-  FitToScreen(*this, sizeHint());
+  FitToScreen(*this, QSize());
+  FocusFirstInputWhenShown(*this);
 }
 
 void TGRSELView::showEvent(QShowEvent* event) {

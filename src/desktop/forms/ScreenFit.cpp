@@ -19,7 +19,7 @@ namespace {
 constexpr QSize kSmallest{240, 160};
 
 // The window's children go onto one page of its designed size in a scroll area that fills it.
-void ScrollContent(QWidget& window, QSize designedSize) {
+QWidget* ScrollContent(QWidget& window, QSize designedSize) {
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("ScreenFitContent"));
   // Taking the layout takes the widgets it holds along with it.
@@ -30,7 +30,7 @@ void ScrollContent(QWidget& window, QSize designedSize) {
     child->setParent(content);
     child->setGeometry(place);
   }
-  content->setFixedSize(designedSize);
+  if (!designedSize.isEmpty()) content->setFixedSize(designedSize);
   auto* scroll = new QScrollArea;
   scroll->setObjectName(QStringLiteral("ScreenFitScroll"));
   scroll->setFrameShape(QFrame::NoFrame);
@@ -39,6 +39,7 @@ void ScrollContent(QWidget& window, QSize designedSize) {
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
+  return content;
 }
 
 class ScreenFitter : public QObject {
@@ -47,8 +48,8 @@ class ScreenFitter : public QObject {
       : QObject(&window), window_(window), designed_(designedSize), sizing_(sizing) {
     window.installEventFilter(this);
     if (sizing == WindowSizing::Fixed) {
-      ScrollContent(window, designedSize);
-      window.setFixedSize(designedSize);
+      content_ = ScrollContent(window, designedSize);
+      if (!designedSize.isEmpty()) window.setFixedSize(designedSize);
     } else {
       window.resize(designedSize);
     }
@@ -99,6 +100,10 @@ class ScreenFitter : public QObject {
   }
 
   void SizeFixed(QSize room) {
+    if (designed_.isEmpty()) {
+      designed_ = content_->sizeHint();
+      content_->setFixedSize(designed_);
+    }
     const QSize fitted = FittedSize(designed_, room);
     if (fitted == designed_) {
       window_.setFixedSize(designed_);
@@ -112,6 +117,7 @@ class ScreenFitter : public QObject {
   QWidget& window_;
   QSize designed_;
   WindowSizing sizing_;
+  QWidget* content_ = nullptr;
   std::optional<QPoint> place_;
   bool first_ = true;
 };

@@ -14,7 +14,8 @@ enum class WindowSizing {
   Resizable,  // laid out for any size: only made to fit
 };
 
-// Call at the end of the window's constructor, once every child exists.
+// Call at the end of the window's constructor, once every child exists. An empty designed size
+// is the size the window's layout asks for when it is first shown, styled.
 void FitToScreen(QWidget& window, QSize designedSize, WindowSizing sizing = WindowSizing::Fixed);
 
 // The size a window of `wanted` size takes in `room`, the screen's free area less the window's frame.

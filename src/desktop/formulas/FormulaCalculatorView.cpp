@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/formulas/FormulaCalculator.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/formulas/NumberLineEdit.h"
 
@@ -45,6 +46,7 @@ FormulaCalculatorView::FormulaCalculatorView(FormulaCalculator& model, QWidget* 
   layout->addWidget(pages_);
   BuildButtons();
   FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 QWidget* FormulaCalculatorView::BuildPage(const std::vector<FormulaGroup>& groups) {

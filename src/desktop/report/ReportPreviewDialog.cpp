@@ -1,13 +1,13 @@
 #include "desktop/report/ReportPreviewDialog.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "core/report/ReportPreviewTexts.h"
@@ -47,14 +47,14 @@ ReportPreviewDialog::ReportPreviewDialog(const PreparedReport& report, QWidget* 
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
 
+// A tool bar: on a narrow screen the buttons that do not fit wait behind its extension button.
 QWidget* ReportPreviewDialog::BuildToolBar() {
-  auto* bar = new QWidget;
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QToolBar;
+  bar->setObjectName(QStringLiteral("PreviewToolBar"));
   auto button = [&](const char* key, auto handler) {
     auto* push = new QPushButton(Text(key));
     connect(push, &QPushButton::clicked, this, handler);
-    row->addWidget(push);
+    bar->addWidget(push);
     return push;
   };
   button("IDS_1", [this] { Print(); })->setObjectName(QStringLiteral("print"));
@@ -67,14 +67,16 @@ QWidget* ReportPreviewDialog::BuildToolBar() {
                                           : QStringLiteral("%1%").arg(qRound(zoom * 100)),
                       zoom);
   connect(zoomBox_, &QComboBox::activated, this, [this](int index) { SetZoom(zoomBox_->itemData(index).toDouble()); });
-  row->addWidget(zoomBox_);
+  bar->addWidget(zoomBox_);
   button("IDS_6", [this] { ShowPage(0); });
   button("IDS_7", [this] { ShowPage(page_ - 1); });
   pageNumber_ = new QLabel;
-  row->addWidget(pageNumber_);
+  bar->addWidget(pageNumber_);
   button("IDS_8", [this] { ShowPage(page_ + 1); });
   button("IDS_9", [this] { ShowPage(painter_->PageCount() - 1); });
-  row->addStretch(1);
+  auto* stretch = new QWidget;
+  stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  bar->addWidget(stretch);
   button("IDS_11", [this] { accept(); });
   return bar;
 }

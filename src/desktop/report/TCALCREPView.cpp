@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/report/TCALCREP.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 
 namespace fvx {
@@ -47,6 +48,7 @@ TCALCREPView::TCALCREPView(TCALCREP& model, QWidget* parent) : QDialog(parent), 
   BuildButtons();
   model_.FormCreate();
   FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 QWidget* TCALCREPView::Panel(int top, int height, bool bordered) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/report/TEMAILREPORT.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 
 namespace fvx {
@@ -53,6 +54,7 @@ TEMAILREPORTView::TEMAILREPORTView(TEMAILREPORT& model, QWidget* parent) : QDial
     CloseWhenAsked();
   });
   FitToScreen(*this, QSize(466, 271));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TEMAILREPORTView::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "core/setup/TCLG.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/setup/ImagePictureBox.h"
 
@@ -77,6 +78,7 @@ TCLGView::TCLGView(TCLG& model, const ImagePictureBox& picture, QWidget* parent)
   Refresh();
   PlaceButtons({ok_, select_, cancel_});
   FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TCLGView::reject() {

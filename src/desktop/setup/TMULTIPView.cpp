@@ -16,6 +16,7 @@
 #include "core/setup/TMULTIP.h"
 #include "core/setup/TMULTIPTexts.h"
 #include "desktop/forms/NumberKeyFilter.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 
 namespace fvx {
@@ -57,6 +58,7 @@ TMULTIPView::TMULTIPView(TMULTIP& model, QWidget* parent) : QDialog(parent), mod
   connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { Run([this, page] { model_.SelectPage(page); }); });
   Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 // ---- Building ------------------------------------------------------------------------------
@@ -294,6 +296,7 @@ void TMULTIPView::Refresh() {
   powerUnits_->setEnabled(model_.PowerUnitsGroupEnabled);
   currency_->setEnabled(model_.CurrencyGroupEnabled);
   logoFile_->setToolTip(Q(model_.LOGOFILENHint));
+  pageArrival_.Refreshed(*pages_);
 }
 
 void TMULTIPView::showEvent(QShowEvent* event) {

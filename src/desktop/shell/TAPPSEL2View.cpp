@@ -6,6 +6,7 @@
 
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TAPPSEL2Texts.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
@@ -48,6 +49,7 @@ TAPPSEL2View::TAPPSEL2View(TAPPSEL2& model, QWidget* parent) : QDialog(parent), 
   connect(cancel, &QPushButton::clicked, this, &TAPPSEL2View::reject);
   layout->addWidget(cancel, 0, Qt::AlignRight);
   FitToScreen(*this, QSize(296, 258));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TAPPSEL2View::Run(void (TAPPSEL2::*handler)()) {

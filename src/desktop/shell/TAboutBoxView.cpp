@@ -6,6 +6,7 @@
 
 #include "core/shell/TAboutBox.h"
 #include "core/shell/TAboutBoxTexts.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/GuardedApplication.h"
@@ -48,6 +49,7 @@ TAboutBoxView::TAboutBoxView(TAboutBox& model, Shell& shell, QWidget* parent)
   layout->addWidget(picture);
   layout->addLayout(text);
   FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TAboutBoxView::showEvent(QShowEvent* event) {

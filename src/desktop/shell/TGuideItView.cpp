@@ -7,6 +7,7 @@
 
 #include "core/shell/TGuideIt.h"
 #include "core/shell/TGuideItTexts.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 
@@ -81,6 +82,7 @@ TGuideItView::TGuideItView(TGuideIt& model, QWidget* parent) : QDialog(parent), 
   layout->addStretch();
   layout->addLayout(buttons);
   FitToScreen(*this, QSize(625, 369));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TGuideItView::Run(void (TGuideIt::*handler)()) {

@@ -8,6 +8,7 @@
 
 #include "core/shell/TSaveDialogMsg.h"
 #include "core/shell/TSaveDialogMsgTexts.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 
@@ -51,6 +52,7 @@ TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent)
   layout->addLayout(top);
   layout->addLayout(buttons);
   FitToScreen(*this, QSize(464, 111));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TSaveDialogMsgView::Run(void (TSaveDialogMsg::*handler)()) {

@@ -8,6 +8,7 @@
 
 #include "core/shell/TWelc.h"
 #include "core/shell/TWelcTexts.h"
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
@@ -57,6 +58,7 @@ TWelcView::TWelcView(TWelc& model, QWidget* parent)
   layout->addWidget(panel4_);
   layout->addWidget(panel5_);
   FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 QWidget* TWelcView::BuildIntroduction() {
