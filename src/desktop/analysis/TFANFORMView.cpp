@@ -12,7 +12,6 @@
 #include "desktop/analysis/EnergyEstimationPage.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "desktop/analysis/SystemDataPage.h"
-#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/report/ReportPage.h"
 
@@ -49,7 +48,6 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
   });
   Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
-  FocusFirstInputWhenShown(*this);
 }
 
 // Hidden while whole: hiding moves the focus, and a field that loses it runs its handler.
@@ -104,6 +102,7 @@ void TFANFORMView::Handled() {
 }
 
 void TFANFORMView::showEvent(QShowEvent* event) {
+  pageArrival_.Showing();
   model_.FormShow();
   Refresh();
   QDialog::showEvent(event);

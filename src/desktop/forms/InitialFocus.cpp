@@ -1,11 +1,13 @@
 #include "desktop/forms/InitialFocus.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -18,7 +20,8 @@ bool TakesInput(const QWidget& widget) {
   if (const auto* line = qobject_cast<const QLineEdit*>(&widget)) return !line->isReadOnly();
   if (const auto* text = qobject_cast<const QTextEdit*>(&widget)) return !text->isReadOnly();
   if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&widget)) return !plain->isReadOnly();
-  return qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget);
+  return qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
+         qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget);
 }
 
 // Any control but the page tabs, which Tab passes through on its way.
@@ -55,8 +58,7 @@ class FocusOnShow : public QObject {
 }  // namespace
 
 // The first reachable widget below `root` in the focus chain that `wanted` accepts.
-template <typename Wanted>
-QWidget* FirstInChain(const QWidget& root, Wanted wanted) {
+QWidget* FirstInChain(const QWidget& root, bool (*wanted)(const QWidget&)) {
   // The focus chain runs through the whole window; the widgets below `root` keep its order.
   const QWidget* start = root.window();
   for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain()) {
@@ -65,14 +67,18 @@ QWidget* FirstInChain(const QWidget& root, Wanted wanted) {
   return nullptr;
 }
 
-QWidget* FirstInput(const QWidget& root) {
-  if (QWidget* field = FirstInChain(root, TakesInput)) return field;
-  if (QWidget* button = DefaultButton(root)) return button;
-  return FirstInChain(root, AnyControl);
+QWidget* FirstField(const QWidget& page) {
+  if (QWidget* field = FirstInChain(page, TakesInput)) return field;
+  return FirstInChain(page, AnyControl);
 }
 
-void FocusFirstInput(const QWidget& root) {
-  if (QWidget* first = FirstInput(root)) first->setFocus(Qt::OtherFocusReason);
+QWidget* FirstInput(const QWidget& window) {
+  if (QWidget* button = DefaultButton(window)) return button;
+  return FirstField(window);
+}
+
+void FocusFirstInput(const QWidget& window) {
+  if (QWidget* first = FirstInput(window)) first->setFocus(Qt::OtherFocusReason);
 }
 
 void FocusFirstInputWhenShown(QWidget& window) { new FocusOnShow(window); }
@@ -80,7 +86,8 @@ void FocusFirstInputWhenShown(QWidget& window) { new FocusOnShow(window); }
 void PageArrival::Refreshed(const QTabWidget& pages) {
   if (pages.currentIndex() == focusedPage_) return;
   focusedPage_ = pages.currentIndex();
-  if (pages.isVisible() && pages.currentWidget() != nullptr) FocusFirstInput(*pages.currentWidget());
+  if (!pages.isVisible() || pages.currentWidget() == nullptr) return;
+  if (QWidget* first = FirstField(*pages.currentWidget())) first->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace fvx

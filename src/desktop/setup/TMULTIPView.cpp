@@ -16,7 +16,6 @@
 #include "core/setup/TMULTIP.h"
 #include "core/setup/TMULTIPTexts.h"
 #include "desktop/forms/NumberKeyFilter.h"
-#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 
 namespace fvx {
@@ -58,7 +57,6 @@ TMULTIPView::TMULTIPView(TMULTIP& model, QWidget* parent) : QDialog(parent), mod
   connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { Run([this, page] { model_.SelectPage(page); }); });
   Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
-  FocusFirstInputWhenShown(*this);
 }
 
 // ---- Building ------------------------------------------------------------------------------
@@ -300,6 +298,7 @@ void TMULTIPView::Refresh() {
 }
 
 void TMULTIPView::showEvent(QShowEvent* event) {
+  pageArrival_.Showing();
   model_.FormShow();
   Refresh();
   QDialog::showEvent(event);

@@ -138,6 +138,9 @@ void TWelcView::Run(void (TWelc::*handler)()) {
 void TWelcView::Refresh() {
   panel4_->setVisible(model_.Panel4Visible);
   panel5_->setVisible(model_.Panel5Visible);
+  // Enter takes the first choice of the panel shown.
+  panel4_->findChild<QPushButton*>(QStringLiteral("BitBtn5"))->setDefault(model_.Panel4Visible);
+  panel5_->findChild<QPushButton*>(QStringLiteral("NewQuote_Navigation"))->setDefault(model_.Panel5Visible);
   welcBox_->setChecked(model_.WelcBox.checked);
 }
 
