@@ -20,6 +20,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
   browser_->setOpenExternalLinks(true);
 
   auto* contents = new QPushButton(Q(HelpWindowTexts().Text(help_text::Contents)), this);
+  contents->setObjectName(QStringLiteral("HelpContents"));
   auto* back = new QPushButton(Q(HelpWindowTexts().Text(help_text::Back)), this);
   auto* forward = new QPushButton(Q(HelpWindowTexts().Text(help_text::Forward)), this);
   auto* close = new QPushButton(Q(HelpWindowTexts().Text(help_text::Close)), this);
