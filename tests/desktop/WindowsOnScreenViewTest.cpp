@@ -148,6 +148,23 @@ class WindowsOnScreenViewTest : public QObject {
     }
   }
 
+  // On a screen too small for the wizard, a page the user arrives at shows its first field.
+  void theFocusedControlIsScrolledIntoView() {
+    test::ProgramWindows program;
+    auto view = program.Make(QStringLiteral("TFANFORM"));
+    Show(*view);
+    auto* scroll = view->findChild<QScrollArea*>(QStringLiteral("ScreenFitScroll"));
+    if (scroll->verticalScrollBar()->maximum() == 0) QSKIP("the screen has room for the whole wizard");
+    QPushButton* next = view->findChild<QPushButton*>(QStringLiteral("ContinueStep1"));
+    next->setFocus();
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    next->click();
+    const QWidget* first = view->focusWidget();
+    QCOMPARE(first->objectName(), QStringLiteral("A101"));
+    const QRect shown(first->mapTo(scroll->viewport(), QPoint(0, 0)), first->size());
+    QVERIFY(scroll->viewport()->rect().contains(shown));
+  }
+
   void theMainWindowFitsTheScreen() {
     test::ProgramWindows program;
     TForm1View main(program.models.form1, program.fake.shell);

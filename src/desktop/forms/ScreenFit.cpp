@@ -1,5 +1,6 @@
 #include "desktop/forms/ScreenFit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
@@ -19,7 +20,7 @@ namespace {
 constexpr QSize kSmallest{240, 160};
 
 // The window's children go onto one page of its designed size in a scroll area that fills it.
-QWidget* ScrollContent(QWidget& window, QSize designedSize) {
+QScrollArea* ScrollContent(QWidget& window, QSize designedSize) {
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("ScreenFitContent"));
   // Taking the layout takes the widgets it holds along with it.
@@ -39,7 +40,7 @@ QWidget* ScrollContent(QWidget& window, QSize designedSize) {
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
-  return content;
+  return scroll;
 }
 
 class ScreenFitter : public QObject {
@@ -48,8 +49,9 @@ class ScreenFitter : public QObject {
       : QObject(&window), window_(window), designed_(designedSize), sizing_(sizing) {
     window.installEventFilter(this);
     if (sizing == WindowSizing::Fixed) {
-      content_ = ScrollContent(window, designedSize);
+      scroll_ = ScrollContent(window, designedSize);
       if (!designedSize.isEmpty()) window.setFixedSize(designedSize);
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
     } else {
       window.resize(designedSize);
     }
@@ -99,10 +101,15 @@ class ScreenFitter : public QObject {
     first_ = false;
   }
 
+  // The control that takes the focus, by Tab or because a page starts there, is scrolled into view.
+  void KeepInView(QWidget* focused) {
+    if (focused != nullptr && scroll_->widget()->isAncestorOf(focused)) scroll_->ensureWidgetVisible(focused);
+  }
+
   void SizeFixed(QSize room) {
     if (designed_.isEmpty()) {
-      designed_ = content_->sizeHint();
-      content_->setFixedSize(designed_);
+      designed_ = scroll_->widget()->sizeHint();
+      scroll_->widget()->setFixedSize(designed_);
     }
     const QSize fitted = FittedSize(designed_, room);
     if (fitted == designed_) {
@@ -117,7 +124,7 @@ class ScreenFitter : public QObject {
   QWidget& window_;
   QSize designed_;
   WindowSizing sizing_;
-  QWidget* content_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   std::optional<QPoint> place_;
   bool first_ = true;
 };
