@@ -39,12 +39,18 @@ struct ProgramWindows {
   // The designed size each window opens with where the screen has room for it.
   static const std::map<QString, QSize>& DesignedSizes() {
     static const std::map<QString, QSize> sizes{
-        {QStringLiteral("TWelc"), {570, 440}},     {QStringLiteral("TAPPSEL2"), {296, 258}},
-        {QStringLiteral("TGuideIt"), {625, 369}},  {QStringLiteral("TSaveDialogMsg"), {464, 111}},
-        {QStringLiteral("TAboutBox"), {500, 338}}, {QStringLiteral("TMULTIP"), {690, 472}},
-        {QStringLiteral("TCLG"), {357, 167}},      {QStringLiteral("TFM"), {775, 508}},
-        {QStringLiteral("TFM2"), {775, 508}},      {QStringLiteral("TCALCREP"), {665, 396}},
-        {QStringLiteral("TEMAILREPORT"), {466, 271}}, {QStringLiteral("TFANFORM"), {860, 600}},
+        {QStringLiteral("TWelc"), {570, 440}},
+        {QStringLiteral("TAPPSEL2"), {296, 258}},
+        {QStringLiteral("TGuideIt"), {625, 369}},
+        {QStringLiteral("TSaveDialogMsg"), {464, 111}},
+        {QStringLiteral("TAboutBox"), {500, 338}},
+        {QStringLiteral("TMULTIP"), {690, 472}},
+        {QStringLiteral("TCLG"), {357, 167}},
+        {QStringLiteral("TFM"), {775, 508}},
+        {QStringLiteral("TFM2"), {775, 508}},
+        {QStringLiteral("TCALCREP"), {665, 396}},
+        {QStringLiteral("TEMAILREPORT"), {466, 271}},
+        {QStringLiteral("TFANFORM"), {860, 600}},
         {QStringLiteral("TGRSEL"), {}},
     };
     return sizes;
@@ -64,7 +70,8 @@ struct ProgramWindows {
         {QStringLiteral("TCALCREP"), [this] { return new TCALCREPView(models.calcrep); }},
         {QStringLiteral("TEMAILREPORT"), [this] { return new TEMAILREPORTView(report.emailReport); }},
         {QStringLiteral("TGRSEL"), [this] { return new TGRSELView(models.grsel, models.state); }},
-        {QStringLiteral("TFANFORM"), [this] {
+        {QStringLiteral("TFANFORM"),
+         [this] {
            auto* wizard = new TFANFORMView(models.fanform, models.state, models.platform);
            wizard->SetReportContent(new ReportPage(report.reportActions, models.fanform));
            return wizard;

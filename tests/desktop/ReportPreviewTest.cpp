@@ -31,7 +31,11 @@ class ReportPreviewTest : public QObject {
     const QSize room = dialog.findChild<QScrollArea*>()->viewport()->size();
     const QSize page = PageSize(dialog);
     QVERIFY2(page.width() <= room.width() && page.height() <= room.height(),
-             qPrintable(QStringLiteral("page %1x%2 in %3x%4").arg(page.width()).arg(page.height()).arg(room.width()).arg(room.height())));
+             qPrintable(QStringLiteral("page %1x%2 in %3x%4")
+                            .arg(page.width())
+                            .arg(page.height())
+                            .arg(room.width())
+                            .arg(room.height())));
     QVERIFY(page.width() >= room.width() - 12 || page.height() >= room.height() - 12);
   }
 

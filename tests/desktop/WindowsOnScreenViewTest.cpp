@@ -12,12 +12,12 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "ProgramWindows.h"
 #include "core/project/TReg.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/ShellStyle.h"
 #include "desktop/shell/TForm1View.h"
-#include "ProgramWindows.h"
 
 using namespace fvx;
 
@@ -61,18 +61,30 @@ class WindowsOnScreenViewTest : public QObject {
   void opensAtItsFirstField_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("focused");  // "<default>": the window's default button
-    QTest::newRow("wizard: the project name") << "TFANFORM" << "PROJECTNAME";
-    QTest::newRow("setup: its first check box") << "TMULTIP" << "L1";
-    QTest::newRow("formulas: the first field") << "TFM" << "F1";
-    QTest::newRow("metric formulas: the first field") << "TFM2" << "F1";
-    QTest::newRow("e-mail: the address") << "TEMAILREPORT" << "Addr";
-    QTest::newRow("welcome at the first start: Continue") << "TWelc" << "BitBtn5";
-    QTest::newRow("application: fan") << "TAPPSEL2" << "SpeedButton1";
-    QTest::newRow("logo: OK") << "TCLG" << "SpeedButton1";
-    QTest::newRow("graph type: the first picture") << "TGRSEL" << "Image1";
-    QTest::newRow("guide: its default button") << "TGuideIt" << "<default>";
-    QTest::newRow("about: its default button") << "TAboutBox" << "<default>";
-    QTest::newRow("overview: its default button") << "TCALCREP" << "<default>";
+    QTest::newRow("wizard: the project name") << "TFANFORM"
+                                              << "PROJECTNAME";
+    QTest::newRow("setup: its first check box") << "TMULTIP"
+                                                << "L1";
+    QTest::newRow("formulas: the first field") << "TFM"
+                                               << "F1";
+    QTest::newRow("metric formulas: the first field") << "TFM2"
+                                                      << "F1";
+    QTest::newRow("e-mail: the address") << "TEMAILREPORT"
+                                         << "Addr";
+    QTest::newRow("welcome at the first start: Continue") << "TWelc"
+                                                          << "BitBtn5";
+    QTest::newRow("application: fan") << "TAPPSEL2"
+                                      << "SpeedButton1";
+    QTest::newRow("logo: OK") << "TCLG"
+                              << "SpeedButton1";
+    QTest::newRow("graph type: the first picture") << "TGRSEL"
+                                                   << "Image1";
+    QTest::newRow("guide: its default button") << "TGuideIt"
+                                               << "<default>";
+    QTest::newRow("about: its default button") << "TAboutBox"
+                                               << "<default>";
+    QTest::newRow("overview: its default button") << "TCALCREP"
+                                                  << "<default>";
   }
 
   void opensAtItsFirstField() {
@@ -128,10 +140,12 @@ class WindowsOnScreenViewTest : public QObject {
     auto view = program.Make(window);
     Show(*view);
     const QRect available = view->screen()->availableGeometry();
-    QVERIFY2(available.contains(Outer(*view)), qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(view->width()).arg(view->height()).arg(view->x()).arg(view->y())));
+    QVERIFY2(
+        available.contains(Outer(*view)),
+        qPrintable(
+            QStringLiteral("%1x%2 at %3,%4").arg(view->width()).arg(view->height()).arg(view->x()).arg(view->y())));
     const QSize designed = test::ProgramWindows::DesignedSizes().at(window);
-    if (!designed.isEmpty() &&
-        designed.width() + AssumedFrame.left() + AssumedFrame.right() <= available.width() &&
+    if (!designed.isEmpty() && designed.width() + AssumedFrame.left() + AssumedFrame.right() <= available.width() &&
         designed.height() + AssumedFrame.top() + AssumedFrame.bottom() <= available.height()) {
       QCOMPARE(view->size(), designed);
     }

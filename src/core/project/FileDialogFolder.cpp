@@ -44,8 +44,8 @@ std::string StartFolder(const std::string& projectFileName, const std::string& l
   return ExistingFolder(home);
 }
 
-std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform,
-                                      const std::string& projectFileName, FileDialogRequest request) {
+std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform, const std::string& projectFileName,
+                                      FileDialogRequest request) {
   TReg store(platform.registry);
   request.initialDir = StartFolder(projectFileName, store.ReadString(kKey, kName, ""), Home());
   std::optional<std::string> chosen =

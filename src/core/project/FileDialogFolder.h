@@ -18,7 +18,7 @@ enum class FileDialogKind { Open, Save };
 
 // Asks for a file starting in the start folder; the chosen file's folder is remembered in the
 // settings store, for the rest of this run and the next.
-std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform,
-                                      const std::string& projectFileName, FileDialogRequest request);
+std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform, const std::string& projectFileName,
+                                      FileDialogRequest request);
 
 }  // namespace fvx

@@ -24,8 +24,8 @@ std::string FileNameOf(const std::string& name) {
 
 std::string SaveAsName(const std::string& projectFileName, const std::string& projectName,
                        const std::string& defaultName, const std::string& extension) {
-  std::string name = projectFileName.empty() ? FileNameOf(projectName)
-                                             : std::filesystem::path(projectFileName).stem().string();
+  std::string name =
+      projectFileName.empty() ? FileNameOf(projectName) : std::filesystem::path(projectFileName).stem().string();
   if (name.empty()) return defaultName;
   if (name.find('.') != std::string::npos) name += "." + extension;
   return name;

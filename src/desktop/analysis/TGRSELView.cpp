@@ -12,9 +12,9 @@
 
 #include "core/analysis/TGRSEL.h"
 #include "core/project/NumberFormat.h"
+#include "core/project/ProjectState.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
-#include "core/project/ProjectState.h"
 #include "render/ChartPainter.h"
 
 namespace fvx {

@@ -17,7 +17,8 @@ void FocusFirstInput(const QWidget& window);
 void FocusFirstInputWhenShown(QWidget& window);
 
 // A page of a shown window that the user arrives at, by its tab or by a button, starts at its
-// first field; a default button elsewhere in the window does not count. Told after every refresh: the field that loses the focus runs its handler.
+// first field; a default button elsewhere in the window does not count. Told at the end of every
+// refresh: the field that loses the focus runs its handler, which refreshes the window again.
 class PageArrival {
  public:
   void Refreshed(const QTabWidget& pages);

@@ -93,8 +93,9 @@ class ScreenFitter : public QObject {
     const QSize outer = window_.size().grownBy(frame);
     if (place_) {
       // Moved, a dialog is not centred again by its own showing.
-      window_.move(std::clamp(place_->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
-                   std::clamp(place_->y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+      window_.move(
+          std::clamp(place_->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
+          std::clamp(place_->y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
     } else if (first_ && qobject_cast<QDialog*>(&window_) == nullptr) {
       window_.move(available.center() - QRect(QPoint(), outer).center());
     }

@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 
 struct FileDialogFolderTest : ::testing::Test {
   FileDialogFolderTest() {
-    root = fs::temp_directory_path() / ("fvx-folders-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() /
+           ("fvx-folders-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     for (const char* folder : {"proj", "last", "home", "other"}) fs::create_directories(root / folder);
   }
