@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -18,6 +17,9 @@ namespace {
 
 // The smallest a window of the program may be made: every one still shows a few controls.
 constexpr QSize kSmallest{240, 160};
+
+// The size a window of `wanted` size takes in `room`, the screen's free area less the frame.
+QSize FittedSize(QSize wanted, QSize room) { return wanted.boundedTo(room.expandedTo(kSmallest)); }
 
 // The window's children go onto one page of its designed size in a scroll area that fills it.
 QScrollArea* ScrollContent(QWidget& window, QSize designedSize) {
@@ -89,17 +91,21 @@ class ScreenFitter : public QObject {
     } else {
       window_.resize(FittedSize(first_ ? designed_ : window_.size(), room));
     }
-    // The place is the frame's corner; the whole frame stays on the screen.
-    const QSize outer = window_.size().grownBy(frame);
+    Place(available, window_.size().grownBy(frame));
+    first_ = false;
+  }
+
+  // The place is the frame's corner; the whole frame of `outer` size stays on the screen.
+  void Place(QRect available, QSize outer) {
     if (place_) {
       // Moved, a dialog is not centred again by its own showing.
       window_.move(
           std::clamp(place_->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
           std::clamp(place_->y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
     } else if (first_ && qobject_cast<QDialog*>(&window_) == nullptr) {
+      // A dialog centres itself over its parent; a main window is centred on the screen.
       window_.move(available.center() - QRect(QPoint(), outer).center());
     }
-    first_ = false;
   }
 
   // The control that takes the focus, by Tab or because a page starts there, is scrolled into view.
@@ -131,8 +137,6 @@ class ScreenFitter : public QObject {
 };
 
 }  // namespace
-
-QSize FittedSize(QSize wanted, QSize room) { return wanted.boundedTo(room.expandedTo(kSmallest)); }
 
 void FitToScreen(QWidget& window, QSize designedSize, WindowSizing sizing) {
   new ScreenFitter(window, designedSize, sizing);

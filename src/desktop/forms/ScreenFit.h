@@ -18,9 +18,6 @@ enum class WindowSizing {
 // is the size the window's layout asks for when it is first shown, styled.
 void FitToScreen(QWidget& window, QSize designedSize, WindowSizing sizing = WindowSizing::Fixed);
 
-// The size a window of `wanted` size takes in `room`, the screen's free area less the window's frame.
-QSize FittedSize(QSize wanted, QSize room);
-
 // What the window manager's frame takes until the window is on screen and its frame is known.
 inline constexpr QMargins AssumedFrame{4, 30, 4, 4};
 
