@@ -44,19 +44,19 @@ std::string StartFolder(const std::string& projectFileName, const std::string& l
   return ExistingFolder(home);
 }
 
-std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform, const std::string& projectFileName,
-                                      FileDialogRequest request) {
+std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform,
+                                      const std::string& projectFileName, FileDialogRequest request) {
+  request.initialDir = StartFolder(projectFileName, TReg(platform.registry).ReadString(kKey, kName, ""), Home());
+  return kind == FileDialogKind::Open ? platform.dialogs.OpenFile(request) : platform.dialogs.SaveFile(request);
+}
+
+void RememberFileFolder(const Platform& platform, const std::string& path) {
+  const std::string folder = ExistingFolder(fs::path(path).parent_path());
+  if (folder.empty()) return;
   TReg store(platform.registry);
-  request.initialDir = StartFolder(projectFileName, store.ReadString(kKey, kName, ""), Home());
-  std::optional<std::string> chosen =
-      kind == FileDialogKind::Open ? platform.dialogs.OpenFile(request) : platform.dialogs.SaveFile(request);
-  const std::string folder = chosen ? ExistingFolder(fs::path(*chosen).parent_path()) : std::string();
-  if (!folder.empty()) {
-    store.OpenSection();
-    store.WriteString(kKey, kName, folder);
-    store.EndSection();
-  }
-  return chosen;
+  store.OpenSection();
+  store.WriteString(kKey, kName, folder);
+  store.EndSection();
 }
 
 }  // namespace fvx

@@ -102,6 +102,7 @@ void ReportActions::ExportReport() {
     ShowError("IDS_13");
     return;
   }
+  RememberFileFolder(platform_, *path);
   if (format == ExportFormat::Rtf) platform_.shell.OpenUrl(FileUrl(*path));
 }
 

@@ -53,6 +53,7 @@ void TCLG::SpeedButton3Click() {
   if (!chosen) return;
   state_.LogoFileName = *chosen;
   state_.LogoLoaded = Load(*chosen);
+  if (state_.LogoLoaded) RememberFileFolder(platform_, *chosen);
 }
 
 ModalResult TCLG::SpeedButton1Click() {

@@ -157,7 +157,10 @@ void TForm1::OpenfilebuttonClick() {
   if (!SavePrompt()) return;
   const auto path =
       AskForFile(FileDialogKind::Open, platform_, state_.ProjectFileName, ProjectFileRequest(t::OpenWord));
-  if (path && OpenChecked(*path)) AddToRecentList(*path);
+  if (path && OpenChecked(*path)) {
+    AddToRecentList(*path);
+    RememberFileFolder(platform_, *path);
+  }
   UpdateStatusBar();
 }
 
@@ -229,6 +232,7 @@ void TForm1::SaveAsLargeButton1Click() {
     // A failed write leaves the list, the name and the modified mark as they were.
     if (replace && peers_.WriteProjectFile(target)) {
       AddToRecentList(target);
+      RememberFileFolder(platform_, target);
       state_.ProjectFileName = target;
       state_.ProjectModified = false;
     }

@@ -57,9 +57,9 @@ TEST_F(FileDialogFolderTest, ARelativeProjectPathGivesItsAbsoluteFolder) {
   EXPECT_EQ(fs::path(bare), root);
 }
 
-TEST_F(FileDialogFolderTest, TheChosenFolderIsRememberedForTheNextDialogAndTheNextRun) {
-  fake.dialogs.saveFileAnswers.push_back(In("other/report.pdf"));
-  ASSERT_TRUE(AskForFile(FileDialogKind::Save, fake.platform, "", FileDialogRequest{}));
+TEST_F(FileDialogFolderTest, TheFolderOfAFileUsedIsRememberedForTheNextDialogAndTheNextRun) {
+  RememberFileFolder(fake.platform, In("other/report.pdf"));
+  RememberFileFolder(fake.platform, In("gone/report.pdf"));  // a folder that is not there is not kept
 
   // A later run reads the same store.
   test::FakePlatform next;
@@ -69,7 +69,7 @@ TEST_F(FileDialogFolderTest, TheChosenFolderIsRememberedForTheNextDialogAndTheNe
   ASSERT_EQ(next.dialogs.fileRequests.size(), 1u);
   EXPECT_EQ(next.dialogs.fileRequests[0].initialDir, In("other"));
 
-  // A cancelled dialog forgets nothing; an open project's folder comes first.
+  // A cancelled dialog changes nothing; an open project's folder comes first.
   next.dialogs.openFileAnswers.push_back(std::nullopt);
   AskForFile(FileDialogKind::Open, next.platform, In("proj/plant.BFV"), FileDialogRequest{});
   EXPECT_EQ(next.dialogs.fileRequests[1].initialDir, In("proj"));
