@@ -39,8 +39,10 @@ std::string StartFolder(const std::string& projectFileName, const std::string& l
     const fs::path parent = fs::path(projectFileName).parent_path();
     if (std::string folder = ExistingFolder(parent.empty() ? fs::path(".") : parent); !folder.empty()) return folder;
   }
-  if (!fs::path(lastFolder).is_absolute()) return ExistingFolder(home);
-  if (std::string folder = ExistingFolder(lastFolder); !folder.empty()) return folder;
+  // A remembered folder is absolute; another text would be read against the working folder.
+  if (fs::path(lastFolder).is_absolute()) {
+    if (std::string folder = ExistingFolder(lastFolder); !folder.empty()) return folder;
+  }
   return ExistingFolder(home);
 }
 
