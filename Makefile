@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# scripts/run-tests builds and tests with as many jobs.
+export JOBS
 
 .PHONY: deps build run test install
 
