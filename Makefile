@@ -1,6 +1,8 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and `make install`
+# (PREFIX=/usr/local by default; PREFIX=~/.local installs for one user without root).
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 # scripts/run-tests builds and tests with as many jobs.
 export JOBS
 
@@ -9,8 +11,9 @@ export JOBS
 deps:
 	@scripts/install-deps
 
+# Configured once; the build itself configures again when a CMakeLists.txt changes.
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -20,4 +23,4 @@ test: build
 	@scripts/run-tests $(BUILD)
 
 install: build
-	@cmake --install $(BUILD)
+	@cmake --install $(BUILD) --prefix "$(PREFIX)"
