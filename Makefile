@@ -1,5 +1,5 @@
 # The two commands of the README, `make run` and `make test`, and `make install`
-# (PREFIX=/usr/local by default; PREFIX=~/.local installs for one user without root).
+# (PREFIX=/usr/local by default; PREFIX=$HOME/.local installs for one user without root).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -11,9 +11,8 @@ export JOBS
 deps:
 	@scripts/install-deps
 
-# Configured once; the build itself configures again when a CMakeLists.txt changes.
 build: deps
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -22,5 +21,8 @@ run: build
 test: build
 	@scripts/run-tests $(BUILD)
 
-install: build
+# As root (`sudo make install`) an existing build is installed as it is, so that the build folder
+# keeps its owner.
+install:
+	@if [ "$$(id -u)" -ne 0 ] || [ ! -x $(BUILD)/src/app/ferravix ]; then $(MAKE) --no-print-directory build; fi
 	@cmake --install $(BUILD) --prefix "$(PREFIX)"
