@@ -8,7 +8,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 prefix=/opt/ferravix-check
-DESTDIR=$stage cmake --install "$build" --prefix "$prefix" >"$stage.log" 2>&1 || { cat "$stage.log" >&2; rm -f "$stage.log"; fail "install"; }
+# By its component, so that the build's install_manifest.txt (the list README's uninstall reads)
+# keeps naming the user's own install.
+DESTDIR=$stage cmake --install "$build" --prefix "$prefix" --component Unspecified >"$stage.log" 2>&1 || { cat "$stage.log" >&2; rm -f "$stage.log"; fail "install"; }
 rm -f "$stage.log"
 root=$stage$prefix
 id=org.brennivaldatronics.Ferravix
