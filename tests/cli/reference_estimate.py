@@ -15,6 +15,7 @@ where the program stores a result, so the program's own arithmetic is checked, n
 """
 import argparse
 import configparser
+import decimal
 import json
 import math
 import re
@@ -32,6 +33,14 @@ def single(x):
 
 # --- shown numbers ---------------------------------------------------------------------------
 
+def fixed(decimals, magnitude):
+    """The exact value rounded to `decimals` decimals, halves away from zero."""
+    exact = decimal.Decimal(magnitude)
+    with decimal.localcontext() as context:
+        context.prec = 400
+        return format(exact.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP), "f")
+
+
 def grouped(decimals, value):
     """The shown form: fixed decimals, at most three thousands separators counted on the
     unrounded magnitude."""
@@ -39,7 +48,7 @@ def grouped(decimals, value):
     magnitude = -value if negative else value
     if not math.isfinite(magnitude):
         return "-0" if negative else "0"
-    text = "%.*f" % (max(decimals, 0), magnitude)
+    text = fixed(max(decimals, 0), magnitude)
     integer, _, fraction = text.partition(".")
     count = 3 if magnitude >= 1e9 else 2 if magnitude >= 1e6 else 1 if magnitude >= 1e3 else 0
     length = len(integer)
@@ -70,7 +79,7 @@ def decimals_of_step(step):
     return 0 if step <= 1 else 1 if step <= 10 else 2 if step <= 100 else 3 if step <= 1000 else 4
 
 
-# --- the 78 parameters: (min, max, step, default) ---------------------------------------------
+# --- the 79 parameters: (min, max, step, default) ---------------------------------------------
 
 DAMPER = [1, 0.7683, 0.5725, 0.4098, 0.2789, 0.1767, 0.1012, 0.049, 0.0179, 0.0033]
 VANE = [1, 0.81, 0.64, 0.49, 0.36, 0.25, 0.16, 0.091, 0.04, 0.0104]
@@ -91,7 +100,7 @@ def parameter_limits():
     table[20] = (0, 1, 1000, 0.97)
     table.update({71: (0, 1, 1, 0), 72: (0, 1, 1, 0), 73: (0, 1, 1, 1), 74: (0, 100, 1000, 1),
                   75: (0, 1, 1, 0), 76: (0, 100, 1000, 0.705), 77: (0, 100, 1000, 0.419),
-                  78: (0, 1000, 100, 0.55)})
+                  78: (0, 1000, 100, 0.55), 79: (0, 90, 1, 0)})
     return {n: tuple(single(v) for v in limits) for n, limits in table.items()}
 
 
@@ -178,7 +187,8 @@ def read_project(path, values):
     except UnicodeDecodeError:
         text = raw.decode("cp1252")
     found = {"application": None, "power": None, "currency": None, "incentive": False}
-    project = {"custom_currency": None, "info": []}
+    project = {"custom_currency": None, "info": [], "carbon_source": None, "carbon_weight": None,
+               "carbon_title": None}
     section = None
     headers = {"[FILE INFO]": "file", "[APPLICATION]": "application", "[POWER]": "power",
                "[CURRENCY MODE]": "currency", "[CUSTOM CURRENCY]": "custom", "[CARBON FOOTPRINT MODE]": "cfm",
@@ -198,6 +208,12 @@ def read_project(path, values):
             found["currency"] = int(key)
         elif section == "custom" and key:
             project["custom_currency"] = line[:5]
+        elif section == "cfm" and key in ("0", "1", "2", "3"):
+            project["carbon_source"] = int(key)
+        elif section == "cfw" and key in ("0", "1"):
+            project["carbon_weight"] = int(key)
+        elif section == "cft" and key:
+            project["carbon_title"] = line[:60]
         elif section == "incentive":
             found["incentive"] = True
         elif section == "info" and len(project["info"]) < 14:
@@ -231,7 +247,7 @@ def store_parameter_line(key, values):
     if j >= len(key) or key[j] != ";" or j > 19 or not value:
         return
     number = int(key[8:10])
-    if int(position) > 78 or number not in LIMITS:
+    if int(position) > 79 or number not in LIMITS:
         return
     read = single(parse_plain(value))
     low, high, _, _ = LIMITS[number]
@@ -271,8 +287,15 @@ def settings_in_effect(project_path, store):
     if custom is None:
         custom = store.get(("PROGRAM", "CC"), "-")[:5]
     symbol, subunit = [("\u20ac", "Cents"), ("$", "Cents"), ("\u00a3", "Pence"), (custom, custom + "/100")][mode]
+    # The carbon source, its name and the weight unit are the project's where the file names them,
+    # as its factors are; what it leaves out stays as start-up read it from the store.
     source = store_integer(store, "CARBONFP", "CFP", 0)
+    source = project["carbon_source"] if project["carbon_source"] is not None else source if 0 <= source <= 3 else 0
     weight = store_integer(store, "CARBONFP", "CFPW", 0)
+    weight = project["carbon_weight"] if project["carbon_weight"] is not None else weight if weight in (0, 1) else 0
+    title = project["carbon_title"]
+    if title is None:
+        title = store.get(("CARBONFP", "CFPDES"), "")
     return {
         "values": values, "application": project["application"], "kw": project["power"] == "KW",
         "symbol": symbol[:10], "subunit": subunit,
@@ -280,9 +303,9 @@ def settings_in_effect(project_path, store):
         "custom": [round(values[71]) != 0, round(values[72]) != 0],
         "titles": [info[10][:30], info[11][:30]],
         "factors": {"coal": values[76], "gas": values[77], "oil": values[78], "custom": values[74]},
-        "source": source if 0 <= source <= 3 else 0,
-        "weight": weight if weight in (0, 1) else 0,
-        "source_title": store.get(("CARBONFP", "CFPDES"), ""),
+        "source": source,
+        "weight": weight,
+        "source_title": title,
     }
 
 
@@ -315,6 +338,9 @@ def compute(setup):
     incentive = parse_local(field_text(v, 8))
     cost = parse_local(field_text(v, 9))
     unit = 1.0 if setup["kw"] else 0.7457
+    # The drive runs on the system curve H = H0 (s + (1 - s) f^2): f (s + (1 - s) f^2) of full power.
+    share_percent = parse_local(field_text(v, 79))
+    share = F(share_percent) / 100
     annual_hours = hours_per_day * days * weeks
     if annual_hours == 8736:
         annual_hours = 8760
@@ -333,12 +359,14 @@ def compute(setup):
     # curve is used, the custom controls' too, whether compared or not.
     complete = drive != 0 and all(setup["curves"][curve_of[m]][k] != 0 for m in methods[1:] for k in range(10))
     if not complete:
-        return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "complete": False}
+        return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "share": share_percent,
+                "complete": False}
     result = {"power": {}, "hour": {}, "year": {}, "annual": {}}
     for m in methods:
         cube = [F(10 - k, 10) ** 3 * F(power) for k in range(10)]
         if m == "vfd":
-            steps = [to_double(c) for c in cube]
+            steps = [to_double(F(10 - k, 10) * (share + (1 - share) * F(10 - k, 10) ** 2) * F(power))
+                     for k in range(10)]
         else:
             steps = [to_double(cube[k] / F(setup["curves"][curve_of[m]][k])) for k in range(10)]
         denominator = F(efficiency) * F(drive) if m == "vfd" else F(efficiency)
@@ -349,7 +377,8 @@ def compute(setup):
             annual += y
         result["power"][m], result["hour"][m], result["year"][m], result["annual"][m] = steps, hour, year, annual
     no_control = to_double(F(annual_hours) * F(power) / F(efficiency) * F(unit) * F(price))
-    return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "price": price,
+    return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "share": share_percent,
+            "price": price,
             "motor_power": power, "incentive": incentive, "cost": cost, "no_control": no_control,
             "yearly": round(v[73]) == 0, "complete": True, **result}
 
@@ -415,7 +444,8 @@ def estimate(setup):
                  "stepYearCost": calc["year"][m], "annualCost": calc["annual"][m]}
                 for _, m in listed if m != "none"]
     return {"application": setup["application"], "annualHours": calc["annual_hours"],
-            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"], "costList": cost_list,
+            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"], "staticShare": calc["share"],
+            "costList": cost_list,
             "rows": rows, "weightLabel": weight_label, "co2Label": co2_label, "overview": overview}
 
 
@@ -437,7 +467,7 @@ def incomplete_page(setup, calc):
     listed = ["No Speed Control", names[0]] + compared
     weight, line = carbon_line(setup)
     return {"application": setup["application"], "annualHours": calc["annual_hours"],
-            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"],
+            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"], "staticShare": calc["share"],
             "costList": [{"method": m, "value": "-", "annualCost": None} for m in listed],
             "rows": [{"method": m, "saving": "-", "savingValue": None, "payback": "-", "paybackRed": False,
                       "kwh": "-", "co2": "-"} for m in ["No Speed Control"] + compared],
