@@ -1,6 +1,10 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and `make install`
+# (PREFIX=/usr/local by default; PREFIX=$HOME/.local installs for one user without root).
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+# scripts/run-tests builds and tests with as many jobs.
+export JOBS
 
 .PHONY: deps build run test install
 
@@ -17,5 +21,8 @@ run: build
 test: build
 	@scripts/run-tests $(BUILD)
 
-install: build
-	@cmake --install $(BUILD)
+# As root (`sudo make install`) an existing build is installed as it is, so that the build folder
+# keeps its owner.
+install:
+	@if [ "$$(id -u)" -ne 0 ] || [ ! -x $(BUILD)/src/app/ferravix ]; then $(MAKE) --no-print-directory build; fi
+	@cmake --install $(BUILD) --prefix "$(PREFIX)"
