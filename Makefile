@@ -3,8 +3,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
-# scripts/run-tests builds and tests with as many jobs.
-export JOBS
+# WERROR=ON makes every compiler warning an error (CI builds so).
+WERROR ?= OFF
+# scripts/run-tests builds and tests with as many jobs, and the same warning rule.
+export JOBS WERROR
 
 .PHONY: deps build run test install
 
@@ -12,7 +14,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERRAVIX_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
