@@ -13,6 +13,7 @@
 #include "desktop/analysis/EnergyEstimationPage.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "desktop/analysis/SystemDataPage.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/forms/WindowTitle.h"
 #include "desktop/report/ReportPage.h"
 
@@ -30,7 +31,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Platform& platform, QWidget* parent)
     : QDialog(parent), model_(model), tabs_(new QTabWidget(this)) {
-  setFixedSize(kWidth, kHeight);
   tabs_->setObjectName(QStringLiteral("PageControl1"));
   tabs_->setGeometry(0, 0, kWidth, kHeight);
   const auto handled = [this] { Handled(); };
@@ -51,6 +51,7 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
   model_.ShowControls = [this] { Refresh(); };
   BuildKeys();
   Refresh();
+  FitToScreen(*this, QSize(kWidth, kHeight));
 }
 
 // The main window's Save and Help keys reach no further than this modal window, which answers them.
@@ -116,6 +117,7 @@ void TFANFORMView::Refresh() {
   estimationPage_->Refresh();
   graphs_->Refresh();
   if (report_ != nullptr) report_->Refresh();
+  pageArrival_.Refreshed(*tabs_);
 }
 
 // A handler that closes the wizard leaves its answer in the model.
@@ -128,6 +130,7 @@ void TFANFORMView::Handled() {
 }
 
 void TFANFORMView::showEvent(QShowEvent* event) {
+  pageArrival_.Showing();
   model_.FormShow();
   Refresh();
   QDialog::showEvent(event);

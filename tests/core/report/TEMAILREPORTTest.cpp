@@ -167,7 +167,9 @@ TEST_F(TEMAILREPORTTest, WithoutAMailProgramTheReportCanBeSavedWhereTheUserChoos
     EXPECT_EQ(fake.dialogs.fileRequests[0].fileName, "BFVQ_Project.pdf");
     EXPECT_EQ(dialog.modalResult, c.closes ? ModalResult::Ok : ModalResult::None);
     EXPECT_EQ(dialog.CreateMail.enabled, !c.closes);
-    if (c.chosen) EXPECT_EQ(output.written.back(), std::make_pair(ExportFormat::Pdf, *c.chosen));
+    if (c.chosen) {
+      EXPECT_EQ(output.written.back(), std::make_pair(ExportFormat::Pdf, *c.chosen));
+    }
   }
   EXPECT_EQ(written, std::vector<std::string>{"/home/user/plant.pdf"});
   EXPECT_TRUE(fake.mail.sent.empty());
