@@ -1,0 +1,31 @@
+#pragma once
+// One project of the plant summary as the summary keeps it: small, because a share drive may
+// hold a hundred thousand projects. Methods are numbers into the summary's list of method names.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/summary/SummaryStatus.h"
+
+namespace fvx {
+
+using MethodId = std::uint16_t;
+
+struct SummaryMethod {
+  MethodId method = 0;
+  std::optional<double> annualCost;
+  std::string payback;  // empty for the drive itself, which the others are compared with
+};
+
+struct SummaryRow {
+  std::string path, projectName, company, application, powerUnit, currency, co2Unit, messages;
+  double motorPower = 0;
+  int annualHours = 0;
+  SummaryStatus status = SummaryStatus::Unreadable;
+  std::vector<SummaryMethod> methods;
+  std::optional<MethodId> bestMethod;
+  std::optional<double> bestSaving, kwhSaved, co2Saved;
+};
+
+}  // namespace fvx
