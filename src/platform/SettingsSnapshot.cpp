@@ -20,7 +20,7 @@ SettingsSnapshot ReadSettingsSnapshot(const QString& path) {
     const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
     const auto text = QSettingsRegistry::TextOf(store.value(key));
     if (!text) continue;
-    const std::string group = SnapshotRegistry::GroupOf(key.left(std::max<qsizetype>(slash, 0)).toStdString());
+    const std::string group = SnapshotRegistry::KeyOf(key.left(std::max<qsizetype>(slash, 0)).toStdString());
     snapshot.values[group][key.mid(slash + 1).toStdString()] = *text;
   }
   return snapshot;

@@ -13,8 +13,12 @@ class ParameterTable {
   static constexpr int kSlots = 300;
 
   // The entry of parameter `number` (1-based); nullptr for an empty slot or a number outside.
-  ParameterEntry* Entry(int number);
-  const ParameterEntry* Entry(int number) const;
+  // Inline: the reader asks for every slot of every parameter line.
+  ParameterEntry* Entry(int number) {
+    if (number < 1 || number > kSlots || !slots_[number - 1]) return nullptr;
+    return &*slots_[number - 1];
+  }
+  const ParameterEntry* Entry(int number) const { return const_cast<ParameterTable*>(this)->Entry(number); }
   // Puts the entry into the slot of its number; false when the number has no slot.
   bool Put(const ParameterEntry& entry);
 

@@ -235,9 +235,7 @@ std::vector<PowerTotal> PlantSummary::PowerTotals() const {
 SummaryCell PlantSummary::TotalCell(const SummaryTotal& total, const SummaryColumn& column) const {
   switch (column.kind) {
     case Kind::Path: return {"Total", {}};
-    case Kind::ProjectName:
-      return {FormatGrouped(separators_, 0, total.projects) + (total.projects == 1 ? " project" : " projects"),
-              static_cast<double>(total.projects)};
+    case Kind::ProjectName: return {ProjectCount(total.projects), {}};
     case Kind::Currency: return {total.currency, {}};
     case Kind::AnnualCost:
       for (const auto& [method, sum] : total.annualCost) {
@@ -250,6 +248,20 @@ SummaryCell PlantSummary::TotalCell(const SummaryTotal& total, const SummaryColu
     case Kind::Co2Unit: return {total.co2Unit, {}};
     default: return {};
   }
+}
+
+SummaryCell PlantSummary::PowerTotalCell(const PowerTotal& total, const SummaryColumn& column) const {
+  switch (column.kind) {
+    case Kind::Path: return {"Total", {}};
+    case Kind::ProjectName: return {ProjectCount(total.projects), {}};
+    case Kind::MotorPower: return {Figure(total.motorPower, 2), total.motorPower};
+    case Kind::PowerUnit: return {total.powerUnit, {}};
+    default: return {};
+  }
+}
+
+std::string PlantSummary::ProjectCount(int projects) const {
+  return FormatGrouped(separators_, 0, projects) + (projects == 1 ? " project" : " projects");
 }
 
 }  // namespace fvx

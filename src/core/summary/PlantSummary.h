@@ -55,11 +55,14 @@ class PlantSummary {
   std::vector<PowerTotal> PowerTotals() const;
   // The totals laid out in the columns of the rows: currency, costs, savings, kWh and CO2.
   SummaryCell TotalCell(const SummaryTotal& total, const SummaryColumn& column) const;
+  // The motor power summed, in the path, project and power columns.
+  SummaryCell PowerTotalCell(const PowerTotal& total, const SummaryColumn& column) const;
 
  private:
   MethodId MethodOf(const std::string& name);
   std::string Money(const std::string& currency, const std::optional<double>& value) const;
   std::string Figure(const std::optional<double>& value, int decimals) const;
+  std::string ProjectCount(int projects) const;
 
   Separators separators_;
   std::vector<SummaryRow> rows_;

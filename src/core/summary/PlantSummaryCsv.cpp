@@ -30,6 +30,9 @@ void WritePlantSummaryCsv(const PlantSummary& summary, std::ostream& out) {
   for (const SummaryTotal& total : summary.Totals()) {
     WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.TotalCell(total, c); });
   }
+  for (const PowerTotal& total : summary.PowerTotals()) {
+    WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.PowerTotalCell(total, c); });
+  }
 }
 
 }  // namespace fvx

@@ -5,46 +5,66 @@
 namespace fvx {
 namespace {
 
-// A group, or a group below it, holds values.
-bool HasGroup(const SettingsValues& values, const std::string& group) {
-  if (values.count(group) != 0) return true;
-  const auto below = values.lower_bound(group + "/");
-  return below != values.end() && below->first.starts_with(group + "/");
+// Keys as the program's code writes them need no change; only others are rewritten.
+bool IsKeptForm(std::string_view key) {
+  return !key.empty() && key.front() != '\\' && key.back() != '\\' && key.find('/') == std::string_view::npos;
+}
+
+template <typename Use>
+auto WithKey(const std::string& key, Use use) {
+  if (IsKeptForm(key)) return use(std::string_view(key));
+  const std::string kept = SnapshotRegistry::KeyOf(key);
+  return use(std::string_view(kept));
+}
+
+// The key, or a key below it, holds values.
+bool HasKey(const SettingsValues& values, std::string_view key) {
+  if (values.find(key) != values.end()) return true;
+  const std::string below = std::string(key) + "\\";
+  const auto first = values.lower_bound(below);
+  return first != values.end() && first->first.starts_with(below);
 }
 
 }  // namespace
 
-std::string SnapshotRegistry::GroupOf(const std::string& key) {
-  std::string group = key;
-  std::replace(group.begin(), group.end(), '\\', '/');
-  const auto first = group.find_first_not_of('/');
+std::string SnapshotRegistry::KeyOf(std::string_view key) {
+  std::string kept(key);
+  std::replace(kept.begin(), kept.end(), '/', '\\');
+  const auto first = kept.find_first_not_of('\\');
   if (first == std::string::npos) return {};
-  return group.substr(first, group.find_last_not_of('/') - first + 1);
+  return kept.substr(first, kept.find_last_not_of('\\') - first + 1);
 }
 
 bool SnapshotRegistry::KeyExists(const std::string& key) const {
-  const std::string group = GroupOf(key);
-  return created_.count(group) != 0 || HasGroup(written_, group) || HasGroup(store_, group);
+  return WithKey(key, [this](std::string_view k) {
+    return created_.find(k) != created_.end() || HasKey(written_, k) || HasKey(store_, k);
+  });
 }
 
 bool SnapshotRegistry::CreateKey(const std::string& key) {
-  created_.insert(GroupOf(key));
+  created_.insert(KeyOf(key));
   return true;
 }
 
 std::optional<std::string> SnapshotRegistry::ReadValue(const std::string& key, const std::string& name) const {
-  const std::string group = GroupOf(key);
-  for (const SettingsValues* values : {&written_, &store_}) {
-    const auto g = values->find(group);
-    if (g == values->end()) continue;
-    const auto v = g->second.find(name);
-    if (v != g->second.end()) return v->second;
-  }
-  return std::nullopt;
+  return WithKey(key, [&](std::string_view k) -> std::optional<std::string> {
+    for (const SettingsValues* values : {&written_, &store_}) {
+      const auto group = values->find(k);
+      if (group == values->end()) continue;
+      const auto value = group->second.find(name);
+      if (value != group->second.end()) return value->second;
+    }
+    return std::nullopt;
+  });
 }
 
 bool SnapshotRegistry::WriteValue(const std::string& key, const std::string& name, const std::string& value) {
-  written_[GroupOf(key)][name] = value;
+  WithKey(key, [&](std::string_view k) {
+    auto group = written_.find(k);
+    if (group == written_.end()) group = written_.emplace(std::string(k), SettingsValues::mapped_type{}).first;
+    group->second.insert_or_assign(name, value);
+    return true;
+  });
   return true;
 }
 

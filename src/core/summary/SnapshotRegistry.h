@@ -5,20 +5,22 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/platform/RegistryBackend.h"
 
 namespace fvx {
 
-// Group ("SOFTWARE/Brennivaldatronics/FVX/SETUP") to value name to value.
-using SettingsValues = std::map<std::string, std::map<std::string, std::string>>;
+// Key ("SOFTWARE\\Brennivaldatronics\\FVX\\SETUP") to value name to value.
+using SettingsValues = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
 
 class SnapshotRegistry : public RegistryBackend {
  public:
   explicit SnapshotRegistry(const SettingsValues& store) : store_(store) {}
 
-  // A key in the registry's form, "SOFTWARE\\Brennivaldatronics\\FVX", as a group.
-  static std::string GroupOf(const std::string& key);
+  // A key in the form the values are kept under: "\\" between the parts, none at either end;
+  // "/" (the settings file's form) is taken for "\\".
+  static std::string KeyOf(std::string_view key);
 
   bool KeyExists(const std::string& key) const override;
   bool CreateKey(const std::string& key) override;
@@ -29,7 +31,7 @@ class SnapshotRegistry : public RegistryBackend {
  private:
   const SettingsValues& store_;
   SettingsValues written_;
-  std::set<std::string> created_;
+  std::set<std::string, std::less<>> created_;
 };
 
 }  // namespace fvx
