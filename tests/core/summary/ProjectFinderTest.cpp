@@ -75,7 +75,7 @@ TEST_F(ProjectFinderTest, NamesWhatCouldNotBeSearchedAndGoesOn) {
   fs::directory_iterator(At("locked"), locked);
   const bool lockHolds = static_cast<bool>(locked);  // not for the superuser
   const FoundProjects found = FindProjects({At("nowhere"), root_.string()});
-  EXPECT_EQ(found.files, lockHolds ? std::vector<std::string>{fan} : std::vector<std::string>{fan, hidden});
+  EXPECT_EQ(found.files, (lockHolds ? std::vector<std::string>{fan} : std::vector<std::string>{fan, hidden}));
   ASSERT_GE(found.problems.size(), 1u);
   EXPECT_EQ(found.problems[0], "The path " + At("nowhere") + " does not exist: it was not searched.");
   if (lockHolds) {
