@@ -13,7 +13,7 @@ namespace {
 
 // Fixed-point text of a non-negative value with "." and no grouping.
 std::string FixedText(double magnitude, int decimals) {
-  std::array<char, 400> buffer{};
+  std::array<char, 400> buffer;  // written by to_chars before it is read
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                     std::chars_format::fixed, decimals < 0 ? 0 : decimals);
   if (result.ec != std::errc{}) return "0";
