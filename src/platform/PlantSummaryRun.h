@@ -28,6 +28,8 @@ class PlantSummaryRun {
   std::vector<std::string> StartupMessages() const { return estimator_.StartupMessages(); }
   // The separators every figure of the summary is shown with.
   Separators ShownSeparators() const;
+  // Today in the user's short form, as the summary's pages are dated.
+  std::string ShortDate() const { return system_.ShortDate(); }
 
   static unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
   // `deliver` returning false stops the run.
