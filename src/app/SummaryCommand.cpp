@@ -16,8 +16,8 @@
 namespace fvx {
 namespace {
 
-int ExitStatus(const FoundProjects& found, const PlantSummary& summary) {
-  if (!found.problems.empty() || found.files.empty()) return SummaryCommand::PathProblem;
+int ExitStatus(bool pathProblem, const PlantSummary& summary) {
+  if (pathProblem) return SummaryCommand::PathProblem;
   bool corrected = false;
   for (const SummaryRow& row : summary.Rows()) {
     if (!Estimated(row.status)) return SummaryCommand::NotEstimated;
@@ -70,13 +70,15 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, Format form
   const PlantSummaryRun run;
   if (!run.StoreNotice().empty()) std::cerr << "Warning: " << run.StoreNotice() << '\n';
   for (const std::string& message : run.StartupMessages()) std::cerr << message << '\n';
-  const FoundProjects found = FindProjects(paths);
+  FoundProjects found = FindProjects(paths);
   for (const std::string& problem : found.problems) std::cerr << "Error: " << TerminalText(problem) << '\n';
   if (found.files.empty() && found.problems.empty()) std::cerr << "Error: no project file was found.\n";
   PlantSummary summary(run.ShownSeparators());
+  summary.Reserve(found.files.size());
+  const bool nothingFound = found.files.empty();
   std::optional<SummaryJsonWriter> json;
   if (format == Format::Json) json.emplace(out);
-  run.Estimate(found.files, PlantSummaryRun::AllCores(), [&](ProjectOutcome&& outcome) {
+  run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), [&](ProjectOutcome&& outcome) {
     ReportMessages(outcome);
     if (json) json->Project(outcome);
     summary.Add(outcome);
@@ -88,7 +90,7 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, Format form
     case Format::Text: PrintSummaryText(summary, out); break;
   }
   out.flush();
-  return ExitStatus(found, summary);
+  return ExitStatus(!found.problems.empty() || nothingFound, summary);
 }
 
 }  // namespace fvx

@@ -22,7 +22,7 @@ void PlantSummaryJob::Work(std::vector<std::string> paths) {
   }
   found_ = found.files.size();
   if (!cancelled_) {
-    run_.Estimate(found.files, PlantSummaryRun::AllCores(), [this](ProjectOutcome&& outcome) {
+    run_.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), [this](ProjectOutcome&& outcome) {
       const std::lock_guard lock(mutex_);
       ready_.push_back(std::move(outcome));
       ++done_;

@@ -15,11 +15,14 @@ Separators PlantSummaryRun::ShownSeparators() const {
   return SeparatorsOf(state);
 }
 
-void PlantSummaryRun::Estimate(const std::vector<std::string>& files, unsigned threads,
+void PlantSummaryRun::Estimate(std::vector<std::string> files, unsigned threads,
                                const std::function<bool(ProjectOutcome&&)>& deliver) const {
   RunInOrder<ProjectOutcome>(
       files.size(), threads, [&](std::size_t i) { return estimator_.Estimate(files[i]); },
-      [&](std::size_t, ProjectOutcome&& outcome) { return deliver(std::move(outcome)); });
+      [&](std::size_t i, ProjectOutcome&& outcome) {
+        std::string().swap(files[i]);
+        return deliver(std::move(outcome));
+      });
 }
 
 }  // namespace fvx

@@ -32,8 +32,9 @@ class PlantSummaryRun {
   std::string ShortDate() const { return system_.ShortDate(); }
 
   static unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
-  // `deliver` returning false stops the run.
-  void Estimate(const std::vector<std::string>& files, unsigned threads,
+  // `deliver` returning false stops the run. Each file's name is let go once its outcome is
+  // delivered, so a long list costs no memory twice.
+  void Estimate(std::vector<std::string> files, unsigned threads,
                 const std::function<bool(ProjectOutcome&&)>& deliver) const;
 
  private:

@@ -18,8 +18,8 @@ std::string CsvText(std::string_view text) {
 
 std::string CsvNumber(double value) {
   if (!std::isfinite(value)) return {};
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  char buffer[400];  // room for the largest double written out without an exponent
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 

@@ -7,7 +7,7 @@
 namespace fvx {
 
 std::string CsvText(std::string_view text);
-// The shortest form that reads back as the same number, with "." and no grouping.
+// The shortest form that reads back as the same number, with "." and no grouping or exponent.
 std::string CsvNumber(double value);
 
 }  // namespace fvx

@@ -51,6 +51,13 @@ MethodId PlantSummary::MethodOf(const std::string& name) {
   return static_cast<MethodId>(methods_.size() - 1);
 }
 
+LabelId PlantSummary::LabelOf(const std::string& text) {
+  const auto found = std::find(labels_.begin(), labels_.end(), text);
+  if (found != labels_.end()) return static_cast<LabelId>(found - labels_.begin());
+  labels_.push_back(text);
+  return static_cast<LabelId>(labels_.size() - 1);
+}
+
 void PlantSummary::Add(const ProjectOutcome& outcome) {
   SummaryRow row;
   row.path = outcome.path;
@@ -59,13 +66,13 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
   const ProjectTexts& t = outcome.texts;
   row.projectName = t.projectName;
   row.company = t.company;
-  row.application = t.application;
-  row.powerUnit = t.powerUnit;
-  row.currency = t.currency;
+  row.application = LabelOf(t.application);
+  row.powerUnit = LabelOf(t.powerUnit);
+  row.currency = LabelOf(t.currency);
   row.motorPower = t.motorPower;
   row.annualHours = t.annualHours;
   if (const auto& page = outcome.page) {
-    row.co2Unit = UnitOf(page->weightLabel);
+    row.co2Unit = LabelOf(UnitOf(page->weightLabel));
     for (const CostEntry& cost : page->costList) {
       SummaryMethod method{MethodOf(cost.method), std::nullopt, {}};
       if (page->complete) method.annualCost = cost.annualCost;
@@ -89,6 +96,7 @@ void PlantSummary::Clear() {
   rows_.clear();
   methods_.clear();
   compared_.clear();
+  labels_.assign(1, std::string());
 }
 
 bool PlantSummary::AllClean() const {
@@ -149,24 +157,24 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
     case Kind::Path: return {Utf8Replaced(row.path), {}};
     case Kind::ProjectName: return {row.projectName, {}};
     case Kind::Company: return {row.company, {}};
-    case Kind::Application: return {row.application, {}};
+    case Kind::Application: return {Label(row.application), {}};
     case Kind::MotorPower: {
       const auto power = figure(row.motorPower);
       return {Figure(power, power && std::floor(*power) != *power ? 2 : 0), power};
     }
-    case Kind::PowerUnit: return {row.powerUnit, {}};
+    case Kind::PowerUnit: return {Label(row.powerUnit), {}};
     case Kind::AnnualHours: return {Figure(figure(row.annualHours), 0), figure(row.annualHours)};
-    case Kind::Currency: return {row.currency, {}};
+    case Kind::Currency: return {Label(row.currency), {}};
     case Kind::AnnualCost: {
       const SummaryMethod* method = FindMethod(row, column.method);
       const auto cost = method ? method->annualCost : std::nullopt;
-      return {Money(row.currency, cost), cost};
+      return {Money(Label(row.currency), cost), cost};
     }
     case Kind::BestMethod: return {row.bestMethod ? methods_[*row.bestMethod] : std::string(), {}};
-    case Kind::BestSaving: return {Money(row.currency, row.bestSaving), row.bestSaving};
+    case Kind::BestSaving: return {Money(Label(row.currency), row.bestSaving), row.bestSaving};
     case Kind::KwhSaved: return {Figure(row.kwhSaved, 0), row.kwhSaved};
     case Kind::Co2Saved: return {Figure(row.co2Saved, 0), row.co2Saved};
-    case Kind::Co2Unit: return {row.co2Unit, {}};
+    case Kind::Co2Unit: return {Label(row.co2Unit), {}};
     case Kind::Payback: {
       const SummaryMethod* method = FindMethod(row, column.method);
       return {method ? method->payback : std::string(), {}};
@@ -200,10 +208,14 @@ std::vector<SummaryTotal> PlantSummary::Totals() const {
   std::vector<SummaryTotal> totals;
   for (const SummaryRow& row : rows_) {
     if (!Estimated(row.status)) continue;
-    auto total = std::find_if(totals.begin(), totals.end(), [&row](const SummaryTotal& t) {
-      return t.currency == row.currency && t.co2Unit == row.co2Unit;
+    auto total = std::find_if(totals.begin(), totals.end(), [&](const SummaryTotal& t) {
+      return t.currency == Label(row.currency) && t.co2Unit == Label(row.co2Unit);
     });
-    if (total == totals.end()) total = totals.insert(totals.end(), SummaryTotal{row.currency, row.co2Unit});
+    if (total == totals.end()) {
+      total = totals.insert(totals.end(), SummaryTotal{});
+      total->currency = Label(row.currency);
+      total->co2Unit = Label(row.co2Unit);
+    }
     ++total->projects;
     for (const SummaryMethod& method : row.methods) {
       if (!method.annualCost) continue;
@@ -224,8 +236,11 @@ std::vector<PowerTotal> PlantSummary::PowerTotals() const {
   for (const SummaryRow& row : rows_) {
     if (!Estimated(row.status)) continue;
     auto total = std::find_if(totals.begin(), totals.end(),
-                              [&row](const PowerTotal& t) { return t.powerUnit == row.powerUnit; });
-    if (total == totals.end()) total = totals.insert(totals.end(), PowerTotal{row.powerUnit});
+                              [&](const PowerTotal& t) { return t.powerUnit == Label(row.powerUnit); });
+    if (total == totals.end()) {
+      total = totals.insert(totals.end(), PowerTotal{});
+      total->powerUnit = Label(row.powerUnit);
+    }
     ++total->projects;
     total->motorPower += row.motorPower;
   }

@@ -35,10 +35,13 @@ class PlantSummary {
   explicit PlantSummary(Separators separators = {}) : separators_(separators) {}
 
   void Add(const ProjectOutcome& outcome);
+  // Room for this many rows at once, so a large summary never holds two copies while it grows.
+  void Reserve(std::size_t rows) { rows_.reserve(rows); }
   void Clear();
 
   const std::vector<SummaryRow>& Rows() const { return rows_; }
   const std::vector<std::string>& Methods() const { return methods_; }
+  const std::string& Label(LabelId label) const { return labels_[label]; }
   // True when every project was estimated without a word from the program.
   bool AllClean() const;
 
@@ -60,6 +63,7 @@ class PlantSummary {
 
  private:
   MethodId MethodOf(const std::string& name);
+  LabelId LabelOf(const std::string& text);
   std::string Money(const std::string& currency, const std::optional<double>& value) const;
   std::string Figure(const std::optional<double>& value, int decimals) const;
   std::string ProjectCount(int projects) const;
@@ -67,6 +71,7 @@ class PlantSummary {
   Separators separators_;
   std::vector<SummaryRow> rows_;
   std::vector<std::string> methods_;
+  std::vector<std::string> labels_{std::string()};
   std::vector<bool> compared_;  // per method: some row has a payback for it
 };
 

@@ -11,6 +11,7 @@
 namespace fvx {
 
 using MethodId = std::uint16_t;
+using LabelId = std::uint16_t;  // a short text that many rows share: an application, a unit, a currency
 
 struct SummaryMethod {
   MethodId method = 0;
@@ -19,7 +20,8 @@ struct SummaryMethod {
 };
 
 struct SummaryRow {
-  std::string path, projectName, company, application, powerUnit, currency, co2Unit, messages;
+  std::string path, projectName, company, messages;
+  LabelId application = 0, powerUnit = 0, currency = 0, co2Unit = 0;
   double motorPower = 0;
   int annualHours = 0;
   SummaryStatus status = SummaryStatus::Unreadable;
