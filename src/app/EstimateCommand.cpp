@@ -27,6 +27,7 @@ void PrintText(std::ostream& out, const EstimatePage& page) {
   for (const auto& r : page.rows) rows.push_back({r.method, r.saving, r.payback, r.kwh, r.co2});
   PrintTable(out, rows);
   out << '\n' << page.co2Label << '\n';
+  if (!page.staticShareNote.empty()) out << page.staticShareNote << '\n';
 }
 
 }  // namespace

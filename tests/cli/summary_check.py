@@ -102,8 +102,11 @@ def check_csv(csv_path, summary_path):
         best = best_row(page)
         check(close(float(record["Best saving"]), best["savingValue"]), "%s: best saving" % project["path"])
         check(record["Best saving against"] == best["method"], "%s: best method" % project["path"])
-        if best["kwhValue"] is not None:
-            check(close(float(record["Energy saved (kWh)"]), best["kwhValue"]), "%s: kWh" % project["path"])
+        # The page shows the energy and CO2 saved rounded; the CSV holds them unrounded.
+        for column, shown in (("Energy saved (kWh)", best["kwh"]), ("CO2 saved", best["co2"])):
+            if shown not in ("-", "None"):
+                check(round(float(record[column])) == int(shown.replace(",", "")),
+                      "%s: %s %r, the page shows %s" % (project["path"], column, record[column], shown))
         for row in page["rows"]:
             check(record["Payback against " + row["method"]] == row["payback"], "%s: payback" % project["path"])
     for line, total in zip(totals, summary["totals"]):

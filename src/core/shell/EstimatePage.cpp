@@ -50,6 +50,8 @@ EstimatePage ReadPage(ProgramModels& models) {
   page.annualHours = state.AnnualHours;
   page.totalHours = fan ? state.FanTotalHours : state.PumpTotalHours;
   page.dutyCycle = fan ? state.FanDutyCycle : state.PumpDutyCycle;
+  page.staticShare = state.StaticShare;
+  if (wizard.StaticShareNote.visible) page.staticShareNote = wizard.StaticShareNote.text;
   page.rows = ShownRows(wizard, state);
   page.weightLabel = wizard.WeightLabel.text;
   page.co2Label = wizard.CO2LABELMAIN.text;

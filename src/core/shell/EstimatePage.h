@@ -24,7 +24,8 @@ struct ResultEntry {
   std::string payback;
   bool paybackRed = false;
   std::string kwh, co2;
-  std::optional<double> kwhValue, co2Value;  // none where the page shows no figure
+  // Unrounded, for sums over many projects; none where the page shows no figure.
+  std::optional<double> kwhValue, co2Value;
 };
 
 struct OverviewEntry {
@@ -38,6 +39,8 @@ struct EstimatePage {
   int annualHours = 0;
   double totalHours = 0;
   std::array<int, 10> dutyCycle{};
+  double staticShare = 0;       // % of the design head (fan: pressure) the drive's figures include
+  std::string staticShareNote;  // the page's line that says so; empty when there is none
   std::vector<CostEntry> costList;
   std::vector<ResultEntry> rows;
   std::string weightLabel, co2Label;
