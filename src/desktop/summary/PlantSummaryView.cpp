@@ -55,7 +55,11 @@ PlantSummaryView::PlantSummaryView(std::function<void(const std::string&)> open,
   ShowState();
 }
 
-PlantSummaryView::~PlantSummaryView() = default;
+// The table and its model are children, deleted after the summary they show: they let go of it first.
+PlantSummaryView::~PlantSummaryView() {
+  job_.reset();
+  view_->setModel(nullptr);
+}
 
 void PlantSummaryView::BuildWidgets() {
   auto* layout = new QVBoxLayout(this);
