@@ -26,9 +26,9 @@ struct PrintedColumn {
 };
 
 const std::vector<PrintedColumn> kPrinted{
-    {{Kind::ProjectName}, 3}, {{Kind::Company}, 2.5}, {{Kind::Application}, 1.2}, {{Kind::MotorPower}, 1.2},
-    {{Kind::PowerUnit}, 0.8}, {{Kind::BestMethod}, 2.6}, {{Kind::BestSaving}, 1.6}, {{Kind::KwhSaved}, 1.6},
-    {{Kind::Co2Saved}, 1.4},  {{Kind::Co2Unit}, 0.8},    {{Kind::Status}, 2.6},
+    {{Kind::ProjectName}, 3}, {{Kind::Company}, 2.3}, {{Kind::Application}, 1.4}, {{Kind::MotorPower}, 1.5},
+    {{Kind::PowerUnit}, 1.4}, {{Kind::BestMethod}, 2.4}, {{Kind::BestSaving}, 1.5}, {{Kind::KwhSaved}, 2},
+    {{Kind::Co2Saved}, 1.3},  {{Kind::Co2Unit}, 1.2},    {{Kind::Status}, 2.6},
 };
 
 bool IsFigure(Kind kind) {
@@ -64,13 +64,23 @@ class Pages {
         const bool total = line >= summary_.Rows().size();
         Row(y, total, [&](const SummaryColumn& c) {
           return total ? summary_.TotalCell(totals[line - summary_.Rows().size()], c)
-                       : summary_.Cell(summary_.Rows()[line], c);
+                       : ProjectCell(summary_.Rows()[line], c);
         });
       }
     }
   }
 
  private:
+  // A project without a name (one that did not load) is named by its file.
+  SummaryCell ProjectCell(const SummaryRow& row, const SummaryColumn& column) const {
+    SummaryCell cell = summary_.Cell(row, column);
+    if (column.kind == Kind::ProjectName && cell.text.empty()) {
+      cell.text = summary_.Cell(row, {Kind::Path}).text;
+      cell.text = cell.text.substr(cell.text.find_last_of('/') + 1);
+    }
+    return cell;
+  }
+
   double TableTop() const { return logo_.isNull() ? 3 * line_ : std::max(3 * line_, LogoHeight() + line_); }
   double LogoHeight() const { return height_ / 12.0; }
 
@@ -79,21 +89,18 @@ class Pages {
       const double h = LogoHeight();
       painter_.drawImage(QRectF(0, 0, h * logo_.width() / std::max(1, logo_.height()), h), logo_);
     }
-    QFont bold = painter_.font();
-    bold.setBold(true);
+    QFont title = painter_.font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.6);
     painter_.save();
-    bold.setPointSizeF(bold.pointSizeF() * 1.6);
-    painter_.setFont(bold);
+    painter_.setFont(title);
     painter_.drawText(QRectF(0, 0, width_, 2 * line_), Qt::AlignHCenter | Qt::AlignVCenter, Q(texts_.title));
     painter_.restore();
     painter_.drawText(QRectF(0, 0, width_, line_), Qt::AlignRight | Qt::AlignVCenter, Q(texts_.date));
     painter_.drawText(QRectF(0, height_ - line_, width_, line_), Qt::AlignHCenter | Qt::AlignVCenter,
                       QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
     const double top = TableTop();
-    painter_.save();
-    painter_.setFont(bold);
     Row(top, true, [&](const SummaryColumn& c) { return SummaryCell{summary_.Header(c), {}}; });
-    painter_.restore();
     painter_.drawLine(QPointF(0, top + line_), QPointF(width_, top + line_));
     return top + line_;
   }
@@ -107,7 +114,8 @@ class Pages {
     double x = 0;
     for (std::size_t c = 0; c < kPrinted.size(); ++c) {
       const SummaryCell cell = cellOf(kPrinted[c].column);
-      const QRectF box(x + 2, y, widths_[c] - 4, line_);
+      const double gap = line_ / 4;
+      const QRectF box(x + gap, y, widths_[c] - 2 * gap, line_);
       const Qt::Alignment align = IsFigure(kPrinted[c].column.kind) ? Qt::AlignRight : Qt::AlignLeft;
       const QString text = painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));
       painter_.drawText(box, align | Qt::AlignVCenter, text);
