@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -13,6 +14,16 @@ namespace {
 
 // Fixed-point text of a non-negative value with "." and no grouping.
 std::string FixedText(double magnitude, int decimals) {
+  // Whole numbers (most fields hold one) are their digits, then the zero decimals: the same
+  // text, without the general conversion's cost.
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude) && !std::signbit(magnitude)) {
+    std::array<char, 24> digits;
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(magnitude)).ptr;
+    std::string text(digits.data(), end);
+    if (decimals > 0) text.append(1, '.').append(static_cast<std::size_t>(decimals), '0');
+    return text;
+  }
   std::array<char, 400> buffer;  // written by to_chars before it is read
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                     std::chars_format::fixed, decimals < 0 ? 0 : decimals);

@@ -42,7 +42,10 @@ bool SnapshotRegistry::KeyExists(const std::string& key) const {
 }
 
 bool SnapshotRegistry::CreateKey(const std::string& key) {
-  created_.insert(KeyOf(key));
+  WithKey(key, [this](std::string_view k) {
+    if (created_.find(k) == created_.end()) created_.emplace(k);
+    return true;
+  });
   return true;
 }
 
