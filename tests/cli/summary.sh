@@ -55,17 +55,18 @@ mkdir -p "$work/plant/hall 2" "$work/plant/hall 3"
 cp "$data/estimate_worked_example.BFV" "$work/plant/hall 2/fan.bfv"
 cp "$data/estimate_pump_kw_custom_currency.BFV" "$work/plant/hall 3/PUMP.Bfv"
 cp "$data/estimate_fan_kw_euro_custom.BFV" "$work/plant/hall 3/euro fan.BFV"
+mkdir "$work/plant/every" && cp "$data"/estimate_*.BFV "$work/plant/every/"
 mapfile -t projects < <(find "$work/plant" -iname '*.bfv' | sort)
 store=$(fresh_store plant)
 summarize plant-json "$store" --json "$work/plant"
-[ $? = 0 ] || fail "plant: exit status $?, expected 0"
+[ $? = 3 ] || fail "plant: exit status, expected 3 (some test projects are not estimated)"
 $check json "$work/plant-json.out" "${projects[@]}" || fail "plant: figures or totals differ from the reference"
 summarize plant-csv "$store" --csv "$work/plant"
 $check csv "$work/plant-csv.out" "$work/plant-json.out" || fail "plant: the CSV differs from the JSON"
 python3 - "$work/plant-json.out" "$work" <<'PY' || fail "plant: rows not in path order"
 import json, sys
 paths = [p["path"] for p in json.load(open(sys.argv[1]))["projects"]]
-assert paths == sorted(paths) and len(paths) == 3, paths
+assert paths == sorted(paths) and len(paths) > 20, paths
 PY
 
 # Every test project at once: the statuses, and the exit status of a summary with rows that
@@ -89,6 +90,10 @@ PY
 $check csv "$work/all--csv.out" "$work/all--json.out" || fail "all: the CSV differs from the JSON"
 grep -q "estimate_fan_messy.BFV: Error: Parameter A1-01 out of range !" "$work/all--json.err" ||
   fail "a project's messages are not named by its path"
+
+# Every project estimated cleanly: status 0.
+summarize clean "$(fresh_store clean)" --csv "$work/plant/hall 2" "$work/plant/hall 3"
+[ $? = 0 ] || fail "clean: exit status, expected 0"
 
 # Corrections alone: every project estimated, some not cleanly.
 mkdir "$work/corrected" && cp "$data/estimate_fan_messy.BFV" "$data/estimate_worked_example.BFV" "$work/corrected/"
