@@ -69,7 +69,12 @@ def check_json(summary_path, projects):
         total = sums.setdefault(currency_of(expected), [0, 0.0])
         total[0] += 1
         total[1] += best["savingValue"]
-    totals = {t["currency"]: t for t in summary["totals"]}
+    # The summary keeps a total per currency and CO2 weight unit; the money adds up per currency.
+    totals = {}
+    for t in summary["totals"]:
+        total = totals.setdefault(t["currency"], {"projects": 0, "bestSaving": 0.0})
+        total["projects"] += t["projects"]
+        total["bestSaving"] += t["bestSaving"]
     check(sorted(totals) == sorted(sums), "totals for %s, expected %s" % (sorted(totals), sorted(sums)))
     for currency, (count, saving) in sums.items():
         total = totals.get(currency, {})
