@@ -1,6 +1,7 @@
 // The plant summary, side by side: the program's start-up that every project's run repeats, one
 // project opened, estimated and made a row on one core, and 10,000 projects on all cores.
-// The projects are copies of the test projects that estimate, over the first-run settings.
+// The projects are copies of the test projects that estimate, over a user's settings store as
+// the program's own start-up leaves it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/project/DeferredFlushRegistry.h"
 #include "core/summary/PlantSummary.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
@@ -36,20 +38,34 @@ std::vector<std::string> Projects(const QTemporaryDir& folder, int count) {
   return files;
 }
 
+// The store a user of the program has: what one start-up writes into a new one.
+QString UsersStore(const QTemporaryDir& folder) {
+  const QString path = folder.filePath(QStringLiteral("FVX.conf"));
+  QSettingsRegistry store(path);
+  DeferredFlushRegistry registry(store);
+  std::vector<std::string> messages;
+  HeadlessDialogs dialogs(messages);
+  QtSystem system;
+  HeadlessProgram program(dialogs, registry, system);
+  program.Start();
+  registry.EndDeferral();
+  return path;
+}
+
 struct Setup {
   QTemporaryDir folder;
-  PlantSummaryRun run{folder.filePath(QStringLiteral("FVX.conf"))};
+  PlantSummaryRun run{UsersStore(folder)};
 };
 
 void StartProgram(benchmark::State& state) {
-  Setup setup;
-  const SettingsValues none;
+  QTemporaryDir folder;
+  const SettingsSnapshot store = ReadSettingsSnapshot(UsersStore(folder));
   QtSystem qtSystem;
   WorkerSystem system(qtSystem);
   for (auto _ : state) {
     std::vector<std::string> messages;
     HeadlessDialogs dialogs(messages);
-    SnapshotRegistry registry(none);
+    SnapshotRegistry registry(store.values);
     HeadlessProgram program(dialogs, registry, system);
     program.Start();
     benchmark::DoNotOptimize(program.models().state.ProjectActive);

@@ -64,6 +64,14 @@ std::optional<std::string> SnapshotRegistry::ReadValue(const std::string& key, c
 bool SnapshotRegistry::WriteValue(const std::string& key, const std::string& name, const std::string& value) {
   WithKey(key, [&](std::string_view k) {
     auto group = written_.find(k);
+    // The start-up writes back most of what it read: a value as the store holds it needs no copy.
+    if (group == written_.end() || group->second.find(name) == group->second.end()) {
+      const auto stored = store_.find(k);
+      if (stored != store_.end()) {
+        const auto same = stored->second.find(name);
+        if (same != stored->second.end() && same->second == value) return true;
+      }
+    }
     if (group == written_.end()) group = written_.emplace(std::string(k), SettingsValues::mapped_type{}).first;
     group->second.insert_or_assign(name, value);
     return true;

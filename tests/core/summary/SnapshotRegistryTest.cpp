@@ -44,6 +44,11 @@ TEST(SnapshotRegistryTest, WritesStayInTheRunThatMadeThem) {
   EXPECT_EQ(second.ReadValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS"), "0");
   EXPECT_FALSE(second.KeyExists("SOFTWARE\\Brennivaldatronics\\FVX\\FHIS"));
   EXPECT_EQ(store, kStore);
+  // Written back as the store holds it, after another value: the store's value again.
+  EXPECT_TRUE(first.WriteValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS", "0"));
+  EXPECT_EQ(first.ReadValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS"), "0");
+  EXPECT_TRUE(second.WriteValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS", "0"));
+  EXPECT_EQ(second.ReadValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS"), "0");
 }
 
 }  // namespace
