@@ -25,17 +25,31 @@ nlohmann::ordered_json EstimateJson(const EstimatePage& page) {
     costList.push_back({{"method", c.method}, {"value", c.value}, {"annualCost", number(c.annualCost)}});
   }
   for (const auto& r : page.rows) {
-    rows.push_back({{"method", r.method}, {"saving", r.saving}, {"savingValue", number(r.savingValue)},
-                    {"payback", r.payback}, {"paybackRed", r.paybackRed}, {"kwh", r.kwh}, {"co2", r.co2}});
+    rows.push_back({{"method", r.method},
+                    {"saving", r.saving},
+                    {"savingValue", number(r.savingValue)},
+                    {"payback", r.payback},
+                    {"paybackRed", r.paybackRed},
+                    {"kwh", r.kwh},
+                    {"co2", r.co2}});
   }
   for (const auto& o : page.overview) {
-    overview.push_back({{"method", o.method}, {"stepPower", steps(o.stepPower)}, {"stepHourCost", steps(o.stepHourCost)},
-                        {"stepYearCost", steps(o.stepYearCost)}, {"annualCost", number(o.annualCost)}});
+    overview.push_back({{"method", o.method},
+                        {"stepPower", steps(o.stepPower)},
+                        {"stepHourCost", steps(o.stepHourCost)},
+                        {"stepYearCost", steps(o.stepYearCost)},
+                        {"annualCost", number(o.annualCost)}});
   }
-  return {{"application", page.application}, {"annualHours", page.annualHours}, {"totalHours", page.totalHours},
-          {"dutyCycle", page.dutyCycle}, {"staticShare", Percentage(page.staticShare)},
-          {"costList", costList}, {"rows", rows},
-          {"weightLabel", page.weightLabel}, {"co2Label", page.co2Label}, {"overview", overview}};
+  return {{"application", page.application},
+          {"annualHours", page.annualHours},
+          {"totalHours", page.totalHours},
+          {"dutyCycle", page.dutyCycle},
+          {"staticShare", Percentage(page.staticShare)},
+          {"costList", costList},
+          {"rows", rows},
+          {"weightLabel", page.weightLabel},
+          {"co2Label", page.co2Label},
+          {"overview", overview}};
 }
 
 }  // namespace fvx

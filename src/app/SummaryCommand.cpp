@@ -52,10 +52,11 @@ bool SummaryCommand::Requested() const { return parser_.isSet(summary_) || parse
 
 int SummaryCommand::Run(int& argc, char** argv, const std::vector<std::string>& paths) const {
   QCoreApplication application(argc, argv);
-  const char* mistake = !parser_.isSet(summary_)                               ? "--csv goes with --summary"
-                        : paths.empty()                                        ? "--summary needs a file or folder"
-                        : parser_.isSet(csv_) && parser_.isSet(QStringLiteral("json")) ? "--csv and --json exclude each other"
-                                                                               : nullptr;
+  const char* mistake = !parser_.isSet(summary_) ? "--csv goes with --summary"
+                        : paths.empty()          ? "--summary needs a file or folder"
+                        : parser_.isSet(csv_) && parser_.isSet(QStringLiteral("json"))
+                            ? "--csv and --json exclude each other"
+                            : nullptr;
   if (mistake) {
     std::cerr << "ferravix: " << mistake << ".\nTry 'ferravix --help'.\n";
     return 1;
@@ -85,9 +86,15 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, Format form
     return true;
   });
   switch (format) {
-    case Format::Json: json->Finish(summary); break;
-    case Format::Csv: WritePlantSummaryCsv(summary, out); break;
-    case Format::Text: PrintSummaryText(summary, out); break;
+    case Format::Json:
+      json->Finish(summary);
+      break;
+    case Format::Csv:
+      WritePlantSummaryCsv(summary, out);
+      break;
+    case Format::Text:
+      PrintSummaryText(summary, out);
+      break;
   }
   out.flush();
   return ExitStatus(!found.problems.empty() || nothingFound, summary);

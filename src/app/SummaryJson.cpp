@@ -18,7 +18,7 @@ std::string Dumped(const Json& json) { return json.dump(-1, ' ', false, Json::er
 Json TotalJson(const PlantSummary& summary, const SummaryTotal& total) {
   Json costs = Json::object();
   for (const auto& [method, sum] : total.annualCost) costs[summary.Methods()[method]] = sum;
-  return {{"currency", total.currency}, {"projects", total.projects}, {"annualCost", costs},
+  return {{"currency", total.currency},     {"projects", total.projects}, {"annualCost", costs},
           {"bestSaving", total.bestSaving}, {"kwhSaved", total.kwhSaved}, {"co2Saved", total.co2Saved},
           {"co2Unit", total.co2Unit}};
 }
@@ -28,8 +28,8 @@ Json TotalJson(const PlantSummary& summary, const SummaryTotal& total) {
 SummaryJsonWriter::SummaryJsonWriter(std::ostream& out) : out_(out) { out_ << "{\"projects\": ["; }
 
 void SummaryJsonWriter::Project(const ProjectOutcome& outcome) {
-  Json project = {{"path", Utf8Replaced(outcome.path)}, {"status", StatusText(outcome.status)},
-                  {"messages", outcome.messages}};
+  Json project = {
+      {"path", Utf8Replaced(outcome.path)}, {"status", StatusText(outcome.status)}, {"messages", outcome.messages}};
   if (outcome.page) project["estimate"] = EstimateJson(*outcome.page);
   out_ << (first_ ? "\n" : ",\n") << Dumped(project);
   first_ = false;

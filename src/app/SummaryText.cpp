@@ -12,8 +12,8 @@ namespace {
 
 using Kind = SummaryColumnKind;
 
-const std::vector<SummaryColumn> kShown{{Kind::Path},      {Kind::ProjectName}, {Kind::BestMethod}, {Kind::BestSaving},
-                                        {Kind::KwhSaved},  {Kind::Co2Saved},    {Kind::Co2Unit},    {Kind::Status}};
+const std::vector<SummaryColumn> kShown{{Kind::Path},     {Kind::ProjectName}, {Kind::BestMethod}, {Kind::BestSaving},
+                                        {Kind::KwhSaved}, {Kind::Co2Saved},    {Kind::Co2Unit},    {Kind::Status}};
 
 }  // namespace
 

@@ -26,8 +26,8 @@ struct PrintedColumn {
 };
 
 const std::vector<PrintedColumn> kPrinted{
-    {{Kind::ProjectName}, 3}, {{Kind::Company}, 2.3}, {{Kind::Application}, 1.4}, {{Kind::MotorPower}, 1.5},
-    {{Kind::PowerUnit}, 1.4}, {{Kind::BestMethod}, 2.4}, {{Kind::BestSaving}, 1.5}, {{Kind::KwhSaved}, 2},
+    {{Kind::ProjectName}, 3}, {{Kind::Company}, 2.3},    {{Kind::Application}, 1.4}, {{Kind::MotorPower}, 1.5},
+    {{Kind::PowerUnit}, 1.4}, {{Kind::BestMethod}, 2.4}, {{Kind::BestSaving}, 1.5},  {{Kind::KwhSaved}, 2},
     {{Kind::Co2Saved}, 1.3},  {{Kind::Co2Unit}, 1.2},    {{Kind::Status}, 2.6},
 };
 
@@ -117,7 +117,8 @@ class Pages {
       const double gap = line_ / 4;
       const QRectF box(x + gap, y, widths_[c] - 2 * gap, line_);
       const Qt::Alignment align = IsFigure(kPrinted[c].column.kind) ? Qt::AlignRight : Qt::AlignLeft;
-      const QString text = painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));
+      const QString text =
+          painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));
       painter_.drawText(box, align | Qt::AlignVCenter, text);
       x += widths_[c];
     }

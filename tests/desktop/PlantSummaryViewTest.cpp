@@ -61,7 +61,8 @@ class PlantSummaryViewTest : public QObject {
 
     // Sorted down by status, the totals stay below the projects.
     for (int c = 0; c < model.columnCount(); ++c) {
-      if (model.headerData(c, Qt::Horizontal).toString() == QStringLiteral("Status")) table->sortByColumn(c, Qt::DescendingOrder);
+      if (model.headerData(c, Qt::Horizontal).toString() == QStringLiteral("Status"))
+        table->sortByColumn(c, Qt::DescendingOrder);
     }
     QCOMPARE(Cell(model, 0, QStringLiteral("Status")), QStringLiteral("ok"));
     QCOMPARE(Cell(model, 2, QStringLiteral("Status")), QStringLiteral("not a project file"));

@@ -43,7 +43,8 @@ TEST_F(PlantSummaryRunTest, EachProjectGetsTheStatusOfWhatHappenedToIt) {
   } cases[] = {
       {Data("estimate_worked_example.BFV"), SummaryStatus::Ok, nullptr},
       {Data("estimate_fan_messy.BFV"), SummaryStatus::OpenedWithCorrections, "Confirmation: Error in line : 30 !"},
-      {Data("estimate_duty_99.BFV"), SummaryStatus::DutyNot100, "Error: Total Duty Cycle Percentages should equal 100%"},
+      {Data("estimate_duty_99.BFV"), SummaryStatus::DutyNot100,
+       "Error: Total Duty Cycle Percentages should equal 100%"},
       {Data("estimate_cooling_tower.BFV"), SummaryStatus::CoolingTower, nullptr},
       {Data("estimate_missing_application.BFV"), SummaryStatus::NotProjectFile,
        "Error: Application Information is Missing! Unable to load this file."},

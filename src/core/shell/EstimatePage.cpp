@@ -12,8 +12,8 @@ std::vector<ResultEntry> ShownRows(TFANFORM& wizard, const ProjectState& state) 
     const ResultRow row = wizard.Row(r);
     if (!row.saving.visible) continue;
     rows.push_back({row.method.text, row.saving.text, state.RowSavings[r - 1], row.paybackValue.text,
-                    row.paybackValue.colour == colours::Red, row.kwh.text, row.co2.text,
-                    state.RowEnergySaved[r - 1], state.RowCarbonSaved[r - 1]});
+                    row.paybackValue.colour == colours::Red, row.kwh.text, row.co2.text, state.RowEnergySaved[r - 1],
+                    state.RowCarbonSaved[r - 1]});
   }
   return rows;
 }
@@ -32,8 +32,8 @@ void ReadCostList(TFANFORM& wizard, const ProjectState& state, EstimatePage& pag
       const auto figures = OverviewFiguresOf(state, state.OverviewApplication, state.OverviewMethod);
       cost.annualCost = figures ? figures->annualCost : 0;
       if (figures) {
-        page.overview.push_back({button.caption, *figures->stepPower, *figures->stepHourCost,
-                                 *figures->stepYearCost, figures->annualCost});
+        page.overview.push_back(
+            {button.caption, *figures->stepPower, *figures->stepHourCost, *figures->stepYearCost, figures->annualCost});
       }
     }
     page.costList.push_back(cost);

@@ -15,8 +15,22 @@
 namespace fvx {
 
 enum class SummaryColumnKind {
-  Path, ProjectName, Company, Application, MotorPower, PowerUnit, AnnualHours, Currency,
-  AnnualCost, BestMethod, BestSaving, KwhSaved, Co2Saved, Co2Unit, Payback, Status,
+  Path,
+  ProjectName,
+  Company,
+  Application,
+  MotorPower,
+  PowerUnit,
+  AnnualHours,
+  Currency,
+  AnnualCost,
+  BestMethod,
+  BestSaving,
+  KwhSaved,
+  Co2Saved,
+  Co2Unit,
+  Payback,
+  Status,
 };
 
 struct SummaryColumn {

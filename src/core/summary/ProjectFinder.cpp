@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 bool HasProjectExtension(const fs::path& name) {
   const std::string extension = name.extension().string();
-  return extension.size() == 4 && extension[0] == '.' && (extension[1] | 0x20) == 'b' &&
-         (extension[2] | 0x20) == 'f' && (extension[3] | 0x20) == 'v';
+  return extension.size() == 4 && extension[0] == '.' && (extension[1] | 0x20) == 'b' && (extension[2] | 0x20) == 'f' &&
+         (extension[3] | 0x20) == 'v';
 }
 
 std::string Shown(const fs::path& path) { return Utf8Replaced(path.string()); }

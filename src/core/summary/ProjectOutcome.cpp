@@ -6,8 +6,13 @@ namespace fvx {
 
 ProjectTexts TextsOf(const ProgramModels& models) {
   const ProjectState& state = models.state;
-  return {models.fanform.PROJECTNAME.text, models.fanform.Companyfor.text, state.ApplicationType,
-          state.PowerUnitsKW ? "kW" : "HP", state.CurrencySymbol.str(), state.MotorPower, state.AnnualHours};
+  return {models.fanform.PROJECTNAME.text,
+          models.fanform.Companyfor.text,
+          state.ApplicationType,
+          state.PowerUnitsKW ? "kW" : "HP",
+          state.CurrencySymbol.str(),
+          state.MotorPower,
+          state.AnnualHours};
 }
 
 }  // namespace fvx

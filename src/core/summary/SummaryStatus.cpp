@@ -5,9 +5,13 @@
 namespace fvx {
 
 const std::string& StatusText(SummaryStatus status) {
-  static const std::array<std::string, 7> texts{
-      "ok", "opened with corrections", "not a project file", "duty total not 100", "cooling tower",
-      "figures could not be computed", "unreadable"};
+  static const std::array<std::string, 7> texts{"ok",
+                                                "opened with corrections",
+                                                "not a project file",
+                                                "duty total not 100",
+                                                "cooling tower",
+                                                "figures could not be computed",
+                                                "unreadable"};
   return texts[static_cast<std::size_t>(status)];
 }
 

@@ -13,7 +13,7 @@ struct SummaryTotal {
   std::string currency, co2Unit;
   int projects = 0;
   std::vector<std::pair<MethodId, double>> annualCost;  // per method, over the projects that show it
-  double bestSaving = 0;                                 // each project's largest saving, summed
+  double bestSaving = 0;                                // each project's largest saving, summed
   double kwhSaved = 0, co2Saved = 0;
 };
 

@@ -42,7 +42,10 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
 }  // namespace
 
 PlantSummaryView::PlantSummaryView(std::function<void(const std::string&)> open, std::string logoPath, QWidget* parent)
-    : QDialog(parent), open_(std::move(open)), logoPath_(std::move(logoPath)), run_(std::make_unique<PlantSummaryRun>()),
+    : QDialog(parent),
+      open_(std::move(open)),
+      logoPath_(std::move(logoPath)),
+      run_(std::make_unique<PlantSummaryRun>()),
       summary_(run_->ShownSeparators()) {
   setObjectName(QStringLiteral("PlantSummary"));
   setWindowTitle(Text(t::Caption));
@@ -158,8 +161,10 @@ void PlantSummaryView::ShowState() {
   progress_->setRange(0, running && found == 0 ? 0 : static_cast<int>(std::max<std::size_t>(found, 1)));
   progress_->setValue(static_cast<int>(done));
   QString text;
-  if (running && found == 0) text = Text(t::Searching);
-  else if (job_) text = QStringLiteral("%1 / %2 ").arg(done).arg(found) + Text(t::Estimated);
+  if (running && found == 0)
+    text = Text(t::Searching);
+  else if (job_)
+    text = QStringLiteral("%1 / %2 ").arg(done).arg(found) + Text(t::Estimated);
   if (job_ && job_->Finished() && job_->Cancelled()) text = Text(t::Cancelled);
   if (job_ && job_->Finished()) {
     for (const std::string& problem : job_->Problems()) text += QStringLiteral("\n") + QString::fromStdString(problem);
@@ -178,8 +183,9 @@ void PlantSummaryView::ExportCsv() {
   std::ostringstream csv;
   WritePlantSummaryCsv(summary_, csv);
   if (const int error = ReplaceFileContents(path.toStdString(), csv.str())) {
-    QMessageBox::warning(this, Text(t::Caption),
-                         Text(t::NotSaved) + path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    QMessageBox::warning(
+        this, Text(t::Caption),
+        Text(t::NotSaved) + path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
   }
 }
 

@@ -34,7 +34,12 @@ TEST(CsvTextTest, NumbersArePlainAndReadBackTheSame) {
   const struct {
     double value;
     std::string field;
-  } cases[] = {{22735.704, "22735.704"}, {-1250.5, "-1250.5"}, {0, "0"}, {1.5e7, "15000000"}, {1e21, "1000000000000000000000"}, {0.1 + 0.2, "0.30000000000000004"}};
+  } cases[] = {{22735.704, "22735.704"},
+               {-1250.5, "-1250.5"},
+               {0, "0"},
+               {1.5e7, "15000000"},
+               {1e21, "1000000000000000000000"},
+               {0.1 + 0.2, "0.30000000000000004"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
     EXPECT_EQ(CsvNumber(c.value), c.field);

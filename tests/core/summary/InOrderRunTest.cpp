@@ -37,8 +37,7 @@ TEST(InOrderRunTest, AStopStartsNoFurtherItem) {
     std::atomic<int> started{0};
     int delivered = 0;
     RunInOrder<int>(
-        100000, threads, [&](std::size_t) { return ++started; },
-        [&](std::size_t, int) { return ++delivered < 10; });
+        100000, threads, [&](std::size_t) { return ++started; }, [&](std::size_t, int) { return ++delivered < 10; });
     EXPECT_EQ(delivered, 10);
     EXPECT_LT(started.load(), 10 + 16 * 4 + 4);  // at most the window was ahead
   }
@@ -46,7 +45,8 @@ TEST(InOrderRunTest, AStopStartsNoFurtherItem) {
 
 TEST(InOrderRunTest, NothingToDoEndsAtOnce) {
   int calls = 0;
-  RunInOrder<int>(0, 8, [&](std::size_t) { return ++calls; }, [&](std::size_t, int) { return true; });
+  RunInOrder<int>(
+      0, 8, [&](std::size_t) { return ++calls; }, [&](std::size_t, int) { return true; });
   EXPECT_EQ(calls, 0);
 }
 

@@ -133,15 +133,16 @@ TEST(PlantSummaryTest, CsvHoldsAHeaderEveryRowAndTheTotals) {
   summary.Add(NotEstimated("hall 3, \"north\".BFV", SummaryStatus::Unreadable));
   std::ostringstream csv;
   WritePlantSummaryCsv(summary, csv);
-  EXPECT_EQ(csv.str(),
-            "Path,Project name,Company,Application,Motor power,Power unit,Annual hours,Currency,"
-            "Annual cost: Variable Speed Drive,Annual cost: No Speed Control,Best saving against,Best saving,"
-            "Energy saved (kWh),CO2 saved,CO2 unit,Payback against No Speed Control,Status\r\n"
-            "'=cmd|' /C calc'!A0.BFV,Project =cmd|' /C calc'!A0.BFV,Acme,FAN,150,HP,8760,$,100,500,No Speed Control,400,"
-            "4000,2820,Lbs,0.5 Years,ok\r\n"
-            "\"hall 3, \"\"north\"\".BFV\",,,,,,,,,,,,,,,,unreadable\r\n"
-            "Total,1 project,,,,,,$,100,500,,400,4000,2820,Lbs,,\r\n"
-            "Total,1 project,,,150,HP,,,,,,,,,,,\r\n");
+  EXPECT_EQ(
+      csv.str(),
+      "Path,Project name,Company,Application,Motor power,Power unit,Annual hours,Currency,"
+      "Annual cost: Variable Speed Drive,Annual cost: No Speed Control,Best saving against,Best saving,"
+      "Energy saved (kWh),CO2 saved,CO2 unit,Payback against No Speed Control,Status\r\n"
+      "'=cmd|' /C calc'!A0.BFV,Project =cmd|' /C calc'!A0.BFV,Acme,FAN,150,HP,8760,$,100,500,No Speed Control,400,"
+      "4000,2820,Lbs,0.5 Years,ok\r\n"
+      "\"hall 3, \"\"north\"\".BFV\",,,,,,,,,,,,,,,,unreadable\r\n"
+      "Total,1 project,,,,,,$,100,500,,400,4000,2820,Lbs,,\r\n"
+      "Total,1 project,,,150,HP,,,,,,,,,,,\r\n");
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 class ProjectFinderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("ferravix-finder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::temp_directory_path() /
+            ("ferravix-finder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_);
   }
@@ -44,8 +45,8 @@ TEST_F(ProjectFinderTest, FindsProjectFilesOfAnyLetterCaseInPathOrder) {
   File("a/fan.BFV.bak");
   File("a/deeper/still/deep.bFv");
   const FoundProjects found = FindProjects({root_.string()});
-  EXPECT_EQ(found.files, (std::vector<std::string>{At("a b/Fan.Bfv"), At("a/deeper/still/deep.bFv"),
-                                                   At("a/fan.BFV"), At("b/pump.bfv")}));
+  EXPECT_EQ(found.files, (std::vector<std::string>{At("a b/Fan.Bfv"), At("a/deeper/still/deep.bFv"), At("a/fan.BFV"),
+                                                   At("b/pump.bfv")}));
   EXPECT_TRUE(found.problems.empty());
 }
 
