@@ -32,15 +32,15 @@ class Search {
       Problem("The path " + Shown(given) + " does not exist: it was not searched.");
       return;
     }
-    std::vector<std::string> files;
+    std::vector<Found> files;
     if (fs::is_directory(status)) {
       Folder(given, files);
-      std::sort(files.begin(), files.end());
+      std::sort(files.begin(), files.end(), [](const Found& a, const Found& b) { return a.shown < b.shown; });
     } else {
-      files.push_back(given);
+      files.push_back({given, RealPath(given)});
     }
-    for (std::string& file : files) {
-      if (seenFiles_.insert(RealPath(file)).second) found_.files.push_back(std::move(file));
+    for (Found& file : files) {
+      if (seenFiles_.insert(std::move(file.real)).second) found_.files.push_back(std::move(file.shown));
     }
   }
 
@@ -53,13 +53,20 @@ class Search {
     return error ? path.lexically_normal().string() : real.string();
   }
 
+  // A file as reached and as it really is, to take each file once.
+  struct Found {
+    std::string shown, real;
+  };
+
   // Folders are searched from a list rather than by recursion, so no depth exhausts the stack.
-  void Folder(const fs::path& top, std::vector<std::string>& files) {
+  // Only a link needs its own look-up of where it leads; a plain entry lies in its folder.
+  void Folder(const fs::path& top, std::vector<Found>& files) {
     std::vector<fs::path> pending{top};
     while (!pending.empty()) {
       const fs::path folder = std::move(pending.back());
       pending.pop_back();
-      if (!seenFolders_.insert(RealPath(folder)).second) continue;
+      const std::string real = RealPath(folder);
+      if (!seenFolders_.insert(real).second) continue;
       std::error_code error;
       fs::directory_iterator entries(folder, error);
       for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
@@ -68,7 +75,9 @@ class Search {
         if (entry.is_directory(kind)) {
           pending.push_back(entry.path());
         } else if (HasProjectExtension(entry.path().filename())) {
-          files.push_back(entry.path().string());
+          const bool link = entry.is_symlink(kind);
+          files.push_back({entry.path().string(),
+                           link ? RealPath(entry.path()) : (fs::path(real) / entry.path().filename()).string()});
         }
       }
       if (error) {
