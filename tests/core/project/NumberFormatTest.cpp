@@ -48,6 +48,11 @@ TEST(FormatGrouped, MatchesTheShownForm) {
       {"largest whole done digit by digit", kEnglish, 1, 999999999999999, "999999,999,999,999.0"},
       {"whole beyond it", kEnglish, 0, 1e15, "1000000,000,000,000"},
       {"whole negative with decimals", kEnglish, 2, -7, "-7.00"},
+      {"an exact half away from zero", kEnglish, 2, 0.125, "0.13"},
+      {"an exact half of a whole", kEnglish, 0, 1234.5, "1,235"},
+      {"just below a half stays below", kEnglish, 2, 2.675, "2.67"},
+      {"a half of the fourth decimal", kEnglish, 3, 1.0625, "1.063"},
+      {"near a half but not one", kEnglish, 1, 0.2500001, "0.3"},
   };
   ExpectShown(cases);
 }
