@@ -68,8 +68,10 @@ HeadlessProject::~HeadlessProject() {
 
 HeadlessProject::Opened HeadlessProject::Open(const std::string& path) {
   ProgramModels& m = services_->models;
+  const std::size_t shownBefore = Messages().size();
   // Opened as the Open command does, but a script's runs stay out of the user's recent list.
   m.form1.OpenUnlisted(path);
+  valueReplaced_ = m.state.ProjectActive && Messages().size() > shownBefore;
   if (!m.state.ProjectActive) {
     // The reader's own messages do not name the file; a script running many needs to know which.
     std::cerr << "Error: the project " << path << " was not opened.\n";
@@ -80,5 +82,7 @@ HeadlessProject::Opened HeadlessProject::Open(const std::string& path) {
 }
 
 ProgramModels& HeadlessProject::models() { return services_->models; }
+
+const std::vector<ShownMessage>& HeadlessProject::Messages() const { return services_->dialogs.Shown(); }
 
 }  // namespace fvx

@@ -3,9 +3,8 @@
 #include <iostream>
 
 namespace fvx {
-namespace {
 
-const char* KindName(MessageKind kind) {
+const char* MessageKindName(MessageKind kind) {
   switch (kind) {
     case MessageKind::Error:
       return "Error";
@@ -19,6 +18,8 @@ const char* KindName(MessageKind kind) {
   return "Message";
 }
 
+namespace {
+
 MessageAnswer DefaultButton(MessageButtons buttons) {
   return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok : MessageAnswer::Yes;
 }
@@ -30,7 +31,8 @@ HeadlessDialogs::HeadlessDialogs() : out_(std::cerr) {}
 
 MessageAnswer HeadlessDialogs::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                                        const std::string&) {
-  out_ << KindName(kind) << ": " << text << '\n' << std::flush;
+  out_ << MessageKindName(kind) << ": " << text << '\n' << std::flush;
+  shown_.push_back({kind, text});
   return DefaultButton(buttons);
 }
 

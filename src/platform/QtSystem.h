@@ -1,7 +1,9 @@
 #pragma once
 // The system as Qt and the C library give it: the separators of the LC_NUMERIC locale, the short
-// date of the LC_TIME locale, the private temporary folder, error texts, ending the process.
+// date of the LC_TIME locale, the run's own temporary folder, error texts, ending the process.
 #include <QString>
+
+#include <memory>
 
 #include "core/platform/System.h"
 
@@ -12,15 +14,28 @@ namespace fvx {
 // any other character outside ASCII counts as none.
 char SeparatorByte(const QString& separator);
 
+class RunFolder;
+
 class QtSystem : public System {
  public:
+  QtSystem();
+  ~QtSystem() override;  // removes the run's folder
   char DecimalSeparator() const override;
   char ThousandSeparator() const override;
   std::string ExecutablePath() const override;
+  // A folder of this run alone, made on first use inside the per-user private folder.
   std::string TempPath() const override;
+  std::string TempPathProblem() const override;
   std::string ShortDate() const override;
   std::string ErrorText(int code) const override;
   [[noreturn]] void Terminate(int exitCode) override;
+  // The lock of the run's folder (-1 when there is none), for a child that must keep it.
+  int TempFolderLock() const;
+
+ private:
+  const RunFolder& Folder() const;
+  mutable std::unique_ptr<RunFolder> folder_;
+  mutable std::string privateProblem_;
 };
 
 }  // namespace fvx

@@ -104,6 +104,7 @@ class FakeSystem : public System {
   char ThousandSeparator() const override { return thousand; }
   std::string ExecutablePath() const override { return executablePath; }
   std::string TempPath() const override { return tempPath; }
+  std::string TempPathProblem() const override { return tempProblem; }
   std::string ShortDate() const override { return shortDate; }
   std::string ErrorText(int code) const override { return "System error " + std::to_string(code); }
   [[noreturn]] void Terminate(int exitCode) override { throw Terminated(exitCode); }
@@ -111,6 +112,7 @@ class FakeSystem : public System {
   char thousand = ',';
   std::string executablePath = "/opt/ferravix/bin/ferravix";
   std::string tempPath = "/tmp/ferravix-test";
+  std::string tempProblem;
   std::string shortDate = "12/30/2026";
 };
 

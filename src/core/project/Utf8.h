@@ -13,6 +13,9 @@ std::size_t Utf8Length(std::string_view text);
 std::string Utf8Prefix(std::string_view text, std::size_t count);
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
+// The text with every control character (C0 but the line break, DEL, and C1 in UTF-8) shown as
+// U+FFFD, so that a text from a file cannot steer a terminal that prints it.
+std::string ControlsShown(std::string_view text);
 // Windows-1252 bytes to UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; empty when some character has no place in that code page.

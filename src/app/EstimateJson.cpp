@@ -1,0 +1,34 @@
+#include "app/EstimateJson.h"
+
+namespace fvx {
+
+using Json = nlohmann::ordered_json;
+
+Json MessagesJson(const std::vector<ShownMessage>& messages) {
+  Json list = Json::array();
+  for (const ShownMessage& message : messages) list.push_back({{"kind", MessageKindName(message.kind)}, {"text", message.text}});
+  return list;
+}
+
+Json EstimateJson(const EstimatePage& page, const std::vector<ShownMessage>& messages) {
+  const auto number = [&page](double value) { return page.complete ? Json(value) : Json(nullptr); };
+  const auto steps = [&page](const StepArray& values) { return page.complete ? Json(values) : Json(nullptr); };
+  Json costList = Json::array(), rows = Json::array(), overview = Json::array();
+  for (const auto& c : page.costList) {
+    costList.push_back({{"method", c.method}, {"value", c.value}, {"annualCost", number(c.annualCost)}});
+  }
+  for (const auto& r : page.rows) {
+    rows.push_back({{"method", r.method}, {"saving", r.saving}, {"savingValue", number(r.savingValue)},
+                    {"payback", r.payback}, {"paybackRed", r.paybackRed}, {"kwh", r.kwh}, {"co2", r.co2}});
+  }
+  for (const auto& o : page.overview) {
+    overview.push_back({{"method", o.method}, {"stepPower", steps(o.stepPower)}, {"stepHourCost", steps(o.stepHourCost)},
+                        {"stepYearCost", steps(o.stepYearCost)}, {"annualCost", number(o.annualCost)}});
+  }
+  return {{"application", page.application}, {"annualHours", page.annualHours}, {"totalHours", page.totalHours},
+          {"dutyCycle", page.dutyCycle}, {"costList", costList}, {"rows", rows},
+          {"weightLabel", page.weightLabel}, {"co2Label", page.co2Label}, {"overview", overview},
+          {"messages", MessagesJson(messages)}};
+}
+
+}  // namespace fvx
