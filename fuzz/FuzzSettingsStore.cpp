@@ -1,0 +1,65 @@
+// Feeds arbitrary bytes to the start-up as the user's settings store file: the store's damage
+// check and INI reader, then the start-up's reading of every setting into the parameter table.
+// Whatever the file holds, the start must go on with every parameter within its limits, and a
+// damaged file must be set aside rather than read.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/platform/Platform.h"
+#include "core/project/DeferredFlushRegistry.h"
+#include "core/project/ParameterRegistration.h"
+#include "core/project/ParameterTables.h"
+#include "core/project/ProjectState.h"
+#include "core/setup/TMULTIP.h"
+#include "platform/QSettingsRegistry.h"
+#include "support/FakePlatform.h"
+
+namespace {
+
+void CheckLimits(const fvx::ParameterTable& table) {
+  for (int number = 1; number <= fvx::ParameterTable::kSlots; ++number) {
+    const fvx::ParameterEntry* entry = table.Entry(number);
+    if (entry != nullptr && !(entry->value >= entry->minimum && entry->value <= entry->maximum)) __builtin_trap();
+  }
+}
+
+// A folder in memory when there is one: the fuzzer writes a file for every input.
+const QTemporaryDir& Folder() {
+  static const QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                        ? QStringLiteral("/dev/shm/fuzz-settings-XXXXXX")
+                                        : QDir::tempPath() + QStringLiteral("/fuzz-settings-XXXXXX"));
+  return folder;
+}
+
+void WriteStore(const QString& path, const std::uint8_t* data, std::size_t size) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) __builtin_trap();
+  file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QString path = Folder().filePath(QStringLiteral("FVX.conf"));
+  WriteStore(path, data, size);
+  {
+    fvx::QSettingsRegistry store(path);
+    if (store.DamagedStoreSetAside() && QFile::exists(path)) __builtin_trap();  // set aside, not read
+    fvx::DeferredFlushRegistry registry(store);
+    fvx::test::FakePlatform fake;
+    fvx::Platform platform{fake.dialogs, fake.windows, registry, fake.shell, fake.mail, fake.help, fake.system};
+    fvx::ProjectState state;
+    fvx::ParameterTables tables;
+    fvx::RegisterParameters(tables, state, platform);
+    fvx::TMULTIP setup(state, tables.ParameterTable, platform);
+    setup.Load_OPT2();
+    CheckLimits(tables.ParameterTable);
+  }
+  // The next input starts from no store at all, not from what this one set aside.
+  for (const QString& name : QDir(Folder().path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(Folder().filePath(name));
+  return 0;
+}
