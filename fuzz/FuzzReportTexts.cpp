@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,14 @@ std::vector<std::string> Pieces(std::string_view bytes) {
   return pieces;
 }
 
+// The report's objects that show the customer's, the company's and the currency's texts; the rest
+// of the layout is the program's own and only slows the search.
+bool ShowsOutsideText(const fvx::ReportObject& object) {
+  static const std::set<std::string> names = {"CUSTOMER_INFO_FIELD", "COMPANY_INFO_FIELD", "PREPBY_INFO_FIELD",
+                                              "PROJECT_NO_FIELD",    "KWHR_FIELD",         "VFDCOST_FIELD"};
+  return names.count(object.name) != 0;
+}
+
 fvx::PreparedReport Report(const std::vector<std::string>& texts) {
   fvx::ProjectState state;
   state.ApplicationCode = 1;
@@ -44,7 +53,9 @@ fvx::PreparedReport Report(const std::vector<std::string>& texts) {
   for (std::size_t i = 0; i < std::size(kFields); ++i) sources.customerFields[kFields[i]] = texts[i];
   sources.companyInfo = texts[9];
   sources.preparedBy = texts[10];
-  return fvx::EstimationReport().Prepare(state, sources);
+  fvx::PreparedReport report = fvx::EstimationReport().Prepare(state, sources);
+  for (fvx::PreparedPage& page : report.pages) std::erase_if(page.objects, [](const auto& o) { return !ShowsOutsideText(o); });
+  return report;
 }
 
 bool IsRawControl(unsigned char byte) { return byte < 0x20 && byte != '\n'; }
@@ -95,9 +106,17 @@ void CheckHtml(const QByteArray& html) {
 
 }  // namespace
 
+// Fontconfig keeps the fallback fonts it found for a character for the rest of the run.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+// The font database loads at the first text laid out and stays for the run: loaded here, it is
+// not taken for a leak of the first input.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QGuiApplication application(*argc, *argv);
+  fvx::PreparedReport report = Report(std::vector<std::string>(12, "Warm-up"));
+  fvx::ReportPictures pictures(report);
+  fvx::RtfReport(report, pictures);
   return 0;
 }
 
