@@ -11,6 +11,9 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v pdftotext >/dev/null || fail "pdftotext (poppler-utils) is missing"
 
+# The runs share one store and one runtime folder, as one user's runs do; other tests keep out.
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 fan="$data/estimate_worked_example.BFV"
 pump="$data/estimate_pump_hp_pound_yearly.BFV"
 for n in $(seq -w 1 24); do echo "fan $n"; echo "pump $n"; done >"$work/runs"
@@ -39,8 +42,8 @@ for report in "$work"/*.pdf; do
   done
   ! grep -qF -- "$other" <<<"$page2" || { echo "$(basename "$report"): a $other graph on page 2" >&2; foreign=$((foreign + 1)); }
 done
-[ "$(ls "$work"/*.pdf | wc -l)" = 48 ] || fail "not every report was written"
+[ "$(find "$work" -maxdepth 1 -name '*.pdf' | wc -l)" = 48 ] || fail "not every report was written"
 [ "$foreign" = 0 ] || fail "$foreign foreign graphs in the reports"
-leftovers=$(find "$XDG_RUNTIME_DIR/ferravix" -mindepth 1 -maxdepth 1 -name 'run-*' 2>/dev/null | wc -l)
+leftovers=$(find "$XDG_RUNTIME_DIR/ferravix" -mindepth 1 -maxdepth 1 -name 'run-*' | wc -l)
 [ "$leftovers" = 0 ] || fail "$leftovers run folders left behind"
 echo "parallel exports: 48 reports, 0 foreign"
