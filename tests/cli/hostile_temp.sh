@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 data=$2
 work=$(mktemp -d)
-trap 'chattr -i "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 project="$data/estimate_worked_example.BFV"
 roots_before=$(ls / | grep -c FVX || true)
