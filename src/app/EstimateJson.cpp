@@ -1,8 +1,20 @@
 #include "app/EstimateJson.h"
 
+#include <cmath>
+
 namespace fvx {
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+// A whole percentage reads as one ("30", not "30.0").
+Json Percentage(double value) {
+  const double whole = std::round(value);
+  return whole == value ? Json(static_cast<long long>(whole)) : Json(value);
+}
+
+}  // namespace
 
 Json MessagesJson(const std::vector<ShownMessage>& messages) {
   Json list = Json::array();
@@ -26,7 +38,8 @@ Json EstimateJson(const EstimatePage& page, const std::vector<ShownMessage>& mes
                         {"stepYearCost", steps(o.stepYearCost)}, {"annualCost", number(o.annualCost)}});
   }
   return {{"application", page.application}, {"annualHours", page.annualHours}, {"totalHours", page.totalHours},
-          {"dutyCycle", page.dutyCycle}, {"costList", costList}, {"rows", rows},
+          {"dutyCycle", page.dutyCycle}, {"staticShare", Percentage(page.staticShare)},
+          {"costList", costList}, {"rows", rows},
           {"weightLabel", page.weightLabel}, {"co2Label", page.co2Label}, {"overview", overview},
           {"messages", MessagesJson(messages)}};
 }

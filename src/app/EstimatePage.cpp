@@ -57,6 +57,8 @@ EstimatePage ReadEstimatePage(ProgramModels& models) {
   page.annualHours = state.AnnualHours;
   page.totalHours = fan ? state.FanTotalHours : state.PumpTotalHours;
   page.dutyCycle = fan ? state.FanDutyCycle : state.PumpDutyCycle;
+  page.staticShare = state.StaticShare;
+  if (wizard.StaticShareNote.visible) page.staticShareNote = wizard.StaticShareNote.text;
   page.rows = ShownRows(wizard, state);
   page.weightLabel = wizard.WeightLabel.text;
   page.co2Label = wizard.CO2LABELMAIN.text;
@@ -100,6 +102,7 @@ void PrintEstimateText(std::ostream& out, const EstimatePage& page) {
   for (const auto& r : page.rows) rows.push_back({r.method, r.saving, r.payback, r.kwh, r.co2});
   PrintTable(out, rows);
   out << '\n' << ControlsShown(page.co2Label) << '\n';
+  if (!page.staticShareNote.empty()) out << ControlsShown(page.staticShareNote) << '\n';
 }
 
 }  // namespace fvx

@@ -37,6 +37,8 @@ struct EstimatePage {
   int annualHours = 0;
   double totalHours = 0;
   std::array<int, 10> dutyCycle{};
+  double staticShare = 0;       // % of the design head (fan: pressure) the drive's figures include
+  std::string staticShareNote;  // the page's line that says so; empty when there is none
   std::vector<CostEntry> costList;
   std::vector<ResultEntry> rows;
   std::string weightLabel, co2Label;

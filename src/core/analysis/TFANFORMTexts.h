@@ -107,6 +107,13 @@ inline constexpr const char* FanApplication = "IDS_94";
 inline constexpr const char* PumpApplication = "IDS_95";
 // The setup window's line before the carbon source, as the CO2 line of the results page starts.
 inline constexpr const char* CarbonIntroduction = "IDS_96";
+// The static share of the system curve: its field on the System Data page and the line that says
+// the drive's figures include it.
+inline constexpr const char* StaticHeadLabel = "IDS_97";
+inline constexpr const char* StaticPressureLabel = "IDS_98";
+inline constexpr const char* StaticShareHint = "IDS_99";
+inline constexpr const char* StaticHeadNote = "IDS_100";
+inline constexpr const char* StaticPressureNote = "IDS_101";
 }  // namespace fanform_text
 
 }  // namespace fvx
