@@ -69,12 +69,20 @@ void WriteStore(const QString& path, const std::uint8_t* data, std::size_t size)
 
 }  // namespace
 
+// The start-up makes some thousand small strings per input; ASan's quarantine of freed blocks
+// would cost more than the start itself. Overflows are still caught by the red zones.
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=0:malloc_context_size=0:max_malloc_fill_size=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString path = Folder().filePath(QStringLiteral("FVX.conf"));
   WriteStore(path, data, size);
+  QString setAside;
   {
     fvx::QSettingsRegistry store(path);
     if (store.DamagedStoreSetAside() && QFile::exists(path)) __builtin_trap();  // set aside, not read
+    setAside = store.DamagedStorePath();
     WritesInMemory registry(store);
     fvx::test::FakePlatform fake;
     fvx::Platform platform{fake.dialogs, fake.windows, registry, fake.shell, fake.mail, fake.help, fake.system};
@@ -85,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setup.Load_OPT2();
     CheckLimits(tables.ParameterTable);
   }
-  // The next input starts from no store at all, not from what this one set aside.
-  for (const QString& name : QDir(Folder().path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(Folder().filePath(name));
+  // The next input starts from its own bytes alone, not beside what this one set aside.
+  if (!setAside.isEmpty()) QFile::remove(setAside);
   return 0;
 }

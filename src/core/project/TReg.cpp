@@ -48,9 +48,13 @@ std::optional<int> StoredInteger(std::string_view text) {
 
 TReg::TReg(RegistryBackend& backend, std::string path) : Path(std::move(path)), backend_(backend) {}
 
+// Built in one allocation: start-up reads and writes every setting through here.
 std::string TReg::Below(const std::string& child) const {
-  if (Path.empty() || Path.back() == '\\') return Path + child;
-  return Path + "\\" + child;
+  std::string path;
+  path.reserve(Path.size() + 1 + child.size());
+  path += Path;
+  if (!Path.empty() && Path.back() != '\\') path += '\\';
+  return path += child;
 }
 
 bool TReg::OpenSection() {
