@@ -72,7 +72,7 @@ void WriteStore(const QString& path, const std::uint8_t* data, std::size_t size)
 // The start-up makes some thousand small strings per input; ASan's quarantine of freed blocks
 // would cost more than the start itself. Overflows are still caught by the red zones.
 extern "C" const char* __asan_default_options() {
-  return "quarantine_size_mb=0:malloc_context_size=0:max_malloc_fill_size=0";
+  return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:malloc_context_size=0:max_malloc_fill_size=0";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
