@@ -7,7 +7,9 @@
 
 #include "core/platform/Help.h"
 #include "core/platform/Windows.h"
+#include "core/project/FileDialogFolder.h"
 #include "core/project/ProjectState.h"
+#include "core/shell/SaveAsName.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TForm1Peers.h"
 #include "core/shell/TForm1Texts.h"
@@ -28,6 +30,15 @@ std::string Text(const char* key) { return TForm1Texts().Text(key); }
 bool FileExists(const std::string& path) {
   std::error_code error;
   return !path.empty() && fs::is_regular_file(fs::path(path), error);
+}
+
+// The application of a project file's code (1, 2 or 3), as a project file names it.
+const char* ApplicationTypeOf(int fileCode) {
+  switch (fileCode) {
+    case 1: return "FAN";
+    case 2: return "PUMP";
+    default: return "COOLING TOWER";
+  }
 }
 
 std::string Upper(std::string text) {
@@ -144,8 +155,12 @@ FileDialogRequest TForm1::ProjectFileRequest(const char* verb) const {
 
 void TForm1::OpenfilebuttonClick() {
   if (!SavePrompt()) return;
-  const auto path = platform_.dialogs.OpenFile(ProjectFileRequest(t::OpenWord));
-  if (path && OpenChecked(*path)) AddToRecentList(*path);
+  const auto path =
+      AskForFile(FileDialogKind::Open, platform_, state_.ProjectFileName, ProjectFileRequest(t::OpenWord));
+  if (path && OpenChecked(*path)) {
+    AddToRecentList(*path);
+    RememberFileFolder(platform_, *path);
+  }
   UpdateStatusBar();
 }
 
@@ -176,10 +191,11 @@ void TForm1::ProjectLoaded(const std::string& path) {
   state_.ProjectActive = true;
   Caption = state_.ProgramTitle + ": " + fs::path(path).filename().string();
   peers_.Load_OPT();
+  // Save writes the application back, so it is the one this file named, whatever came before.
+  state_.ApplicationType = ApplicationTypeOf(state_.FileApplicationCode);
   // A cooling-tower file opens without a window of its own.
   if (state_.FileApplicationCode == 1 || state_.FileApplicationCode == 2) {
     state_.ApplicationCode = state_.FileApplicationCode;
-    state_.ApplicationType = state_.FileApplicationCode == 1 ? "FAN" : "PUMP";
     ShowWizard();
   }
 }
@@ -200,9 +216,8 @@ void TForm1::SaveAsLargeButton1Click() {
     return;
   }
   FileDialogRequest request = ProjectFileRequest(t::SaveWord);
-  request.fileName =
-      state_.ProjectFileName.empty() ? Text(t::DefaultFileName) : fs::path(state_.ProjectFileName).stem().string();
-  if (const auto chosen = platform_.dialogs.SaveFile(request)) {
+  request.fileName = SaveAsName(state_.ProjectFileName, peers_.ProjectName(), Text(t::DefaultFileName), kExtension);
+  if (const auto chosen = AskForFile(FileDialogKind::Save, platform_, state_.ProjectFileName, request)) {
     fs::path path(*chosen);
     const std::string extension = Upper(path.extension().string());
     if (!extension.empty() && extension != std::string(".") + kExtension) {
@@ -217,6 +232,7 @@ void TForm1::SaveAsLargeButton1Click() {
     // A failed write leaves the list, the name and the modified mark as they were.
     if (replace && peers_.WriteProjectFile(target)) {
       AddToRecentList(target);
+      RememberFileFolder(platform_, target);
       state_.ProjectFileName = target;
       state_.ProjectModified = false;
     }
