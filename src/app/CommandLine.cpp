@@ -50,7 +50,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
   }
   if (parser.isSet(help_)) {
     Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("ferravix")) +
-                      QLatin1Char('\n') + QLatin1String(exit_status::HelpText));
+                      QLatin1Char('\n') + QLatin1String(ExitStatusHelp));
     return 0;
   }
   if (parser.isSet(version_)) {

@@ -50,7 +50,7 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
   } else {
     PrintEstimateText(out, page);
   }
-  return project.ValueReplaced() ? exit_status::ValueReplaced : exit_status::Done;
+  return project.ValueReplaced() ? ExitStatus::ValueReplaced : ExitStatus::Done;
 }
 
 int EstimateCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {

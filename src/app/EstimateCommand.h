@@ -16,8 +16,8 @@ namespace fvx {
 
 class EstimateCommand {
  public:
-  static constexpr int NotLoaded = exit_status::NotLoaded;
-  static constexpr int DutyNot100 = exit_status::DutyNot100;
+  static constexpr int NotLoaded = ExitStatus::NotLoaded;
+  static constexpr int DutyNot100 = ExitStatus::DutyNot100;
 
   // Adds --estimate and --json to the program's command line.
   explicit EstimateCommand(QCommandLineParser& parser);

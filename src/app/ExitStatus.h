@@ -1,16 +1,18 @@
 #pragma once
 // The exit statuses of the headless commands, one meaning each, listed by --help.
-namespace fvx::exit_status {
+namespace fvx {
 
-inline constexpr int Done = 0;
-inline constexpr int UsageError = 1;     // the command line names no format, output or file
-inline constexpr int NotLoaded = 2;      // the file does not load, or is no fan or pump project
-inline constexpr int DutyNot100 = 3;     // its duty cycle does not total 100
-inline constexpr int NotWritten = 4;     // the graph pictures or the report cannot be written
-inline constexpr int ValueReplaced = 5;  // done, but the file had a value the reader replaced
+struct ExitStatus {
+  static constexpr int Done = 0;
+  static constexpr int UsageError = 1;     // the command line names no format, output or file
+  static constexpr int NotLoaded = 2;      // the file does not load, or is no fan or pump project
+  static constexpr int DutyNot100 = 3;     // its duty cycle does not total 100
+  static constexpr int NotWritten = 4;     // the graph pictures or the report cannot be written
+  static constexpr int ValueReplaced = 5;  // done, but the file had a value the reader replaced
+};
 
 // The lines --help shows, one per status.
-inline constexpr const char* HelpText =
+inline constexpr const char* ExitStatusHelp =
     "Exit status of --estimate and --export:\n"
     "  0  done\n"
     "  1  the command line names no format, output or project file\n"
@@ -19,4 +21,4 @@ inline constexpr const char* HelpText =
     "  4  the graph pictures or the report could not be written\n"
     "  5  done, but the file had a value that could not be used and was replaced (see the messages)\n";
 
-}  // namespace fvx::exit_status
+}  // namespace fvx

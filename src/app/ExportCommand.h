@@ -21,10 +21,10 @@ namespace fvx {
 
 class ExportCommand {
  public:
-  static constexpr int UsageError = exit_status::UsageError;
-  static constexpr int NotLoaded = exit_status::NotLoaded;
-  static constexpr int DutyNot100 = exit_status::DutyNot100;
-  static constexpr int NotWritten = exit_status::NotWritten;
+  static constexpr int UsageError = ExitStatus::UsageError;
+  static constexpr int NotLoaded = ExitStatus::NotLoaded;
+  static constexpr int DutyNot100 = ExitStatus::DutyNot100;
+  static constexpr int NotWritten = ExitStatus::NotWritten;
 
   // Adds --export and --output to the program's command line.
   explicit ExportCommand(QCommandLineParser& parser);

@@ -93,7 +93,8 @@ TEST_F(SettingsTest, AStoredValueOutsideItsLimitsTakesItsDefaultAtStartUp) {
   EXPECT_NE(Stored("CARBONFP", "CBFPCONV"), "-3");
   for (int number = 1; number <= ParameterTable::kSlots; ++number) {
     const ParameterEntry* entry = tables.ParameterTable.Entry(number);
-    if (entry != nullptr) EXPECT_TRUE(entry->value >= entry->minimum && entry->value <= entry->maximum) << number;
+    if (entry == nullptr) continue;
+    EXPECT_TRUE(entry->value >= entry->minimum && entry->value <= entry->maximum) << number;
   }
 }
 
