@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -16,18 +15,16 @@ namespace fvx {
 namespace {
 
 constexpr const char* kPrefix = "run-";
-constexpr int kSweepAgeSeconds = 60;
 
 int OpenFolder(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }
 
 // Removes the folder when nobody holds its lock. A folder of another user, or a link, is left.
-bool RemoveIfUnheld(const std::string& path, int minimumAgeSeconds) {
+bool RemoveIfUnheld(const std::string& path) {
   const int folder = OpenFolder(path);
   if (folder < 0) return false;
   struct stat info {};
   const bool ours = ::fstat(folder, &info) == 0 && info.st_uid == ::geteuid();
-  const bool oldEnough = std::time(nullptr) - info.st_ctime >= minimumAgeSeconds;
-  const bool unheld = ours && oldEnough && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
+  const bool unheld = ours && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
   if (unheld) {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);  // removes links inside, never what they point to
@@ -49,13 +46,22 @@ std::vector<std::string> RunFolderNames(const std::string& privateDir) {
 
 }  // namespace
 
-void SweepRunFolders(const std::string& privateDir, int minimumAgeSeconds) {
-  for (const std::string& name : RunFolderNames(privateDir)) RemoveIfUnheld(privateDir + "/" + name, minimumAgeSeconds);
+void SweepRunFolders(const std::string& privateDir) {
+  for (const std::string& name : RunFolderNames(privateDir)) RemoveIfUnheld(privateDir + "/" + name);
 }
 
+// Runs start one at a time under a lock of the private folder: a sweep then never meets a
+// folder that another run has made but not locked yet.
 RunFolder::RunFolder(const std::string& privateDir) {
   if (privateDir.empty()) return;
-  SweepRunFolders(privateDir, kSweepAgeSeconds);
+  const int shared = OpenFolder(privateDir);
+  if (shared >= 0) ::flock(shared, LOCK_EX);
+  SweepRunFolders(privateDir);
+  Make(privateDir);
+  if (shared >= 0) ::close(shared);  // lets the next run start
+}
+
+void RunFolder::Make(const std::string& privateDir) {
   std::string pattern = privateDir + "/" + kPrefix + "XXXXXX";
   // mkdtemp makes the folder exclusively, mode 0700, under a name no other run can predict.
   if (::mkdtemp(pattern.data()) == nullptr) {
@@ -79,7 +85,7 @@ void RunFolder::Release() {
   if (lock_ < 0) return;
   ::close(lock_);
   lock_ = -1;
-  RemoveIfUnheld(path_, 0);
+  RemoveIfUnheld(path_);
 }
 
 }  // namespace fvx

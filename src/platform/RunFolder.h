@@ -26,13 +26,15 @@ class RunFolder {
   void Release();
 
  private:
+  void Make(const std::string& privateDir);
+
   std::string path_;
   std::string problem_;
   int lock_ = -1;
 };
 
-// Removes every run folder in `privateDir` that no live process holds and that is older than
-// `minimumAgeSeconds` (a folder just made is locked a moment after it appears).
-void SweepRunFolders(const std::string& privateDir, int minimumAgeSeconds);
+// Removes every run folder in `privateDir` that no live process holds. Safe while other runs
+// start only under the lock of `privateDir` that RunFolder takes.
+void SweepRunFolders(const std::string& privateDir);
 
 }  // namespace fvx

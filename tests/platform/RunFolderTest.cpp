@@ -55,13 +55,12 @@ TEST_F(RunFolderTest, SweepRemovesTheFoldersOfRunsThatAreGoneOnly) {
   const std::string crashed = Made("run-crashed");
   const std::string other = Made("notes");
   RunFolder live(Root());
-  SweepRunFolders(Root(), 0);
-  EXPECT_FALSE(fs::exists(crashed));
+  EXPECT_FALSE(fs::exists(crashed)) << "swept by the next start";
+  const std::string crashedLater = Made("run-later");
+  SweepRunFolders(Root());
+  EXPECT_FALSE(fs::exists(crashedLater));
   EXPECT_TRUE(fs::exists(other)) << "not a run's folder";
   EXPECT_TRUE(fs::exists(live.Path() + "/.")) << "a run at work keeps its folder";
-  Made("run-young");
-  SweepRunFolders(Root(), 3600);
-  EXPECT_TRUE(fs::exists(Root() + "/run-young")) << "may be a run that has not locked it yet";
 }
 
 TEST_F(RunFolderTest, SweepFollowsNoLink) {
@@ -71,7 +70,7 @@ TEST_F(RunFolderTest, SweepFollowsNoLink) {
   ASSERT_EQ(::symlink(elsewhere.path().toStdString().c_str(), (Root() + "/run-link").c_str()), 0);
   const std::string crashed = Made("run-crashed");
   ASSERT_EQ(::symlink(victim.c_str(), (crashed + "/FVXGRAPH2.svg").c_str()), 0);
-  SweepRunFolders(Root(), 0);
+  SweepRunFolders(Root());
   EXPECT_FALSE(fs::exists(crashed));
   EXPECT_TRUE(fs::exists(victim));
   EXPECT_TRUE(fs::is_symlink(Root() + "/run-link"));
@@ -86,10 +85,10 @@ TEST_F(RunFolderTest, AChildHoldingTheLockKeepsTheFolderUntilItEnds) {
     inherited = ::dup(folder.LockDescriptor());  // what the mail program inherits
   }
   EXPECT_TRUE(fs::exists(path));
-  SweepRunFolders(Root(), 0);
+  SweepRunFolders(Root());
   EXPECT_TRUE(fs::exists(path));
   ::close(inherited);
-  SweepRunFolders(Root(), 0);
+  SweepRunFolders(Root());
   EXPECT_FALSE(fs::exists(path));
 }
 
@@ -97,7 +96,7 @@ TEST_F(RunFolderTest, AFolderOfAnotherUserIsLeftAlone) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
   const std::string planted = Made("run-planted");
   ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
-  SweepRunFolders(Root(), 0);
+  SweepRunFolders(Root());
   EXPECT_TRUE(fs::exists(planted));
 }
 
