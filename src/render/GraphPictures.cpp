@@ -27,7 +27,10 @@ constexpr int kPictureHeight = 400;
 bool OpenExclusively(QFile& file, const std::string& path) {
   if (path.empty() || (::unlink(path.c_str()) != 0 && errno != ENOENT)) return false;
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  return descriptor >= 0 && file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+  if (descriptor < 0) return false;
+  if (file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(descriptor);
+  return false;
 }
 
 bool PaintPicture(const Chart& chart, const Separators& separators, QFile& file) {
