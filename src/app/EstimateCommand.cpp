@@ -7,18 +7,36 @@
 #include <string>
 #include <vector>
 
+#include "app/AlignedTable.h"
 #include "app/EstimateJson.h"
-#include "app/EstimatePage.h"
-#include "app/ExitStatus.h"
 #include "app/HeadlessProject.h"
+#include "core/shell/EstimatePage.h"
+#include "core/project/Utf8.h"
 #include "core/shell/ProgramModels.h"
 
 namespace fvx {
+namespace {
+
+void PrintText(std::ostream& out, const EstimatePage& page) {
+  out << ControlsShown(page.heading) << "\n\nAnnual energy cost\n";
+  std::vector<std::vector<std::string>> costs;
+  for (const auto& c : page.costList) costs.push_back({c.method, c.value});
+  PrintTable(out, costs);
+  out << "\nSavings of the drive\n";
+  std::vector<std::vector<std::string>> rows{
+      {"Compared to", "Cost savings", "Payback", "Energy savings (kWh)", "CO2 savings " + page.weightLabel}};
+  for (const auto& r : page.rows) rows.push_back({r.method, r.saving, r.payback, r.kwh, r.co2});
+  PrintTable(out, rows);
+  out << '\n' << ControlsShown(page.co2Label) << '\n';
+  if (!page.staticShareNote.empty()) out << ControlsShown(page.staticShareNote) << '\n';
+}
+
+}  // namespace
 
 EstimateCommand::EstimateCommand(QCommandLineParser& parser)
     : parser_(parser),
       estimate_(QStringLiteral("estimate"), QStringLiteral("Print the Energy Estimation page of FILE.BFV and quit.")),
-      json_(QStringLiteral("json"), QStringLiteral("With --estimate: print the page as one JSON object.")) {
+      json_(QStringLiteral("json"), QStringLiteral("With --estimate or --summary: print the result as JSON.")) {
   parser.addOption(estimate_);
   parser.addOption(json_);
 }
@@ -37,18 +55,14 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
     case HeadlessProject::Opened::Estimable:
       break;
   }
-  TFANFORM& wizard = project.models().fanform;
-  if (!wizard.DutyTotalValid()) {
-    // The System Data page is where the wizard explains a duty cycle that does not total 100.
-    wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;
-    wizard.DutyTotalValid();
-    return DutyNot100;
-  }
-  const EstimatePage page = ReadEstimatePage(project.models());
+  const std::optional<EstimatePage> page = EstimateOpenedProject(project.models());
+  if (!page) return DutyNot100;
   if (json) {
-    out << EstimateJson(page, project.Messages()).dump(1) << '\n';
+    nlohmann::ordered_json estimate = EstimateJson(*page);
+    estimate["messages"] = MessagesJson(project.Messages());
+    out << estimate.dump(1) << '\n';
   } else {
-    PrintEstimateText(out, page);
+    PrintText(out, *page);
   }
   return project.ValueReplaced() ? ExitStatus::ValueReplaced : ExitStatus::Done;
 }

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "core/shell/EstimatePage.h"
+
 namespace fvx {
+namespace {
 
 using Json = nlohmann::ordered_json;
-
-namespace {
 
 // A whole percentage reads as one ("30", not "30.0").
 Json Percentage(double value) {
@@ -18,11 +19,13 @@ Json Percentage(double value) {
 
 Json MessagesJson(const std::vector<ShownMessage>& messages) {
   Json list = Json::array();
-  for (const ShownMessage& message : messages) list.push_back({{"kind", MessageKindName(message.kind)}, {"text", message.text}});
+  for (const ShownMessage& message : messages) {
+    list.push_back({{"kind", MessageKindName(message.kind)}, {"text", message.text}});
+  }
   return list;
 }
 
-Json EstimateJson(const EstimatePage& page, const std::vector<ShownMessage>& messages) {
+nlohmann::ordered_json EstimateJson(const EstimatePage& page) {
   const auto number = [&page](double value) { return page.complete ? Json(value) : Json(nullptr); };
   const auto steps = [&page](const StepArray& values) { return page.complete ? Json(values) : Json(nullptr); };
   Json costList = Json::array(), rows = Json::array(), overview = Json::array();
@@ -30,18 +33,31 @@ Json EstimateJson(const EstimatePage& page, const std::vector<ShownMessage>& mes
     costList.push_back({{"method", c.method}, {"value", c.value}, {"annualCost", number(c.annualCost)}});
   }
   for (const auto& r : page.rows) {
-    rows.push_back({{"method", r.method}, {"saving", r.saving}, {"savingValue", number(r.savingValue)},
-                    {"payback", r.payback}, {"paybackRed", r.paybackRed}, {"kwh", r.kwh}, {"co2", r.co2}});
+    rows.push_back({{"method", r.method},
+                    {"saving", r.saving},
+                    {"savingValue", number(r.savingValue)},
+                    {"payback", r.payback},
+                    {"paybackRed", r.paybackRed},
+                    {"kwh", r.kwh},
+                    {"co2", r.co2}});
   }
   for (const auto& o : page.overview) {
-    overview.push_back({{"method", o.method}, {"stepPower", steps(o.stepPower)}, {"stepHourCost", steps(o.stepHourCost)},
-                        {"stepYearCost", steps(o.stepYearCost)}, {"annualCost", number(o.annualCost)}});
+    overview.push_back({{"method", o.method},
+                        {"stepPower", steps(o.stepPower)},
+                        {"stepHourCost", steps(o.stepHourCost)},
+                        {"stepYearCost", steps(o.stepYearCost)},
+                        {"annualCost", number(o.annualCost)}});
   }
-  return {{"application", page.application}, {"annualHours", page.annualHours}, {"totalHours", page.totalHours},
-          {"dutyCycle", page.dutyCycle}, {"staticShare", Percentage(page.staticShare)},
-          {"costList", costList}, {"rows", rows},
-          {"weightLabel", page.weightLabel}, {"co2Label", page.co2Label}, {"overview", overview},
-          {"messages", MessagesJson(messages)}};
+  return {{"application", page.application},
+          {"annualHours", page.annualHours},
+          {"totalHours", page.totalHours},
+          {"dutyCycle", page.dutyCycle},
+          {"staticShare", Percentage(page.staticShare)},
+          {"costList", costList},
+          {"rows", rows},
+          {"weightLabel", page.weightLabel},
+          {"co2Label", page.co2Label},
+          {"overview", overview}};
 }
 
 }  // namespace fvx

@@ -1,17 +1,17 @@
 #pragma once
-// The Energy Estimation page as one JSON object, as `--estimate --json` prints it, with every
-// message box the run showed on the way ("messages"), so a script sees what the reader replaced
-// and what the model warned about. Any command that estimates a project builds its object here.
+// The one JSON object of an estimate: what `--estimate --json` prints for a project, and what
+// the plant summary gives as each project's "estimate".
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/EstimatePage.h"
 #include "platform/HeadlessDialogs.h"
 
 namespace fvx {
 
-nlohmann::ordered_json EstimateJson(const EstimatePage& page, const std::vector<ShownMessage>& messages);
-// [{"kind": "Error", "text": "..."}, ...]
+struct EstimatePage;
+
+nlohmann::ordered_json EstimateJson(const EstimatePage& page);
+// Every message box a run showed, for `--estimate --json`'s "messages": [{"kind", "text"}, ...].
 nlohmann::ordered_json MessagesJson(const std::vector<ShownMessage>& messages);
 
 }  // namespace fvx

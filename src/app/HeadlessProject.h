@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/EstimatePage.h"
 #include "platform/HeadlessDialogs.h"
 
 namespace fvx {
@@ -16,7 +17,7 @@ class ProgramModels;
 
 class HeadlessProject {
  public:
-  enum class Opened { Estimable, NotLoaded, NoWizard };
+  using Opened = OpenedProject;
 
   // Before the Qt application object exists: without a display, Qt's offscreen platform.
   static void ChooseOffscreenWithoutDisplay();

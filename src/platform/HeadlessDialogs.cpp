@@ -28,11 +28,16 @@ MessageAnswer DefaultButton(MessageButtons buttons) {
 
 HeadlessDialogs::HeadlessDialogs(std::ostream& out) : out_(out) {}
 HeadlessDialogs::HeadlessDialogs() : out_(std::cerr) {}
+HeadlessDialogs::HeadlessDialogs(std::vector<std::string>& collected) : out_(std::cerr), collected_(&collected) {}
 
 MessageAnswer HeadlessDialogs::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                                        const std::string&) {
-  out_ << MessageKindName(kind) << ": " << text << '\n' << std::flush;
   shown_.push_back({kind, text});
+  if (collected_) {
+    collected_->push_back(std::string(MessageKindName(kind)) + ": " + text);
+  } else {
+    out_ << MessageKindName(kind) << ": " << text << '\n' << std::flush;
+  }
   return DefaultButton(buttons);
 }
 

@@ -3,6 +3,7 @@
 // confirmation takes its default button (OK, Yes). No file or colour dialog is available. Every
 // box shown is also kept, so a command can hand the run's messages on (the JSON "messages").
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "core/platform/Dialogs.h"
@@ -21,6 +22,8 @@ class HeadlessDialogs : public Dialogs {
  public:
   explicit HeadlessDialogs(std::ostream& out);
   HeadlessDialogs();  // standard error
+  // Each box kept as a line of `collected`, "Kind: text", for a run that reports them itself.
+  explicit HeadlessDialogs(std::vector<std::string>& collected);
 
   MessageAnswer Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                         const std::string& title) override;
@@ -34,6 +37,7 @@ class HeadlessDialogs : public Dialogs {
 
  private:
   std::ostream& out_;
+  std::vector<std::string>* collected_ = nullptr;
   std::vector<ShownMessage> shown_;
 };
 

@@ -35,12 +35,12 @@ QtSystem::QtSystem() = default;
 QtSystem::~QtSystem() = default;
 
 const RunFolder& QtSystem::Folder() const {
-  if (!folder_) {
+  std::call_once(made_, [this] {
     const PrivateFolder shared =
         OpenPrivateTempDir(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(), QDir::tempPath().toStdString());
     privateProblem_ = shared.problem;
     folder_ = std::make_unique<RunFolder>(shared.path);
-  }
+  });
   return *folder_;
 }
 
@@ -56,6 +56,17 @@ int QtSystem::TempFolderLock() const { return Folder().LockDescriptor(); }
 std::string QtSystem::ShortDate() const {
   return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
+
+LocaleFacts LocaleFactsOf(const QLocale& locale) {
+  LocaleFacts facts;
+  facts.language = QLocale::languageToCode(locale.language()).toStdString();
+  facts.territory = QLocale::territoryToCode(locale.territory()).toStdString();
+  facts.metric = locale.measurementSystem() == QLocale::MetricSystem;
+  facts.currencyCode = locale.currencySymbol(QLocale::CurrencyIsoCode).toStdString();
+  return facts;
+}
+
+LocaleFacts QtSystem::Locale() const { return LocaleFactsOf(QLocale::system()); }
 
 std::string QtSystem::ErrorText(int code) const { return QString::fromLocal8Bit(std::strerror(code)).toStdString(); }
 

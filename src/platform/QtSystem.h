@@ -1,11 +1,15 @@
 #pragma once
 // The system as Qt and the C library give it: the separators of the LC_NUMERIC locale, the short
-// date of the LC_TIME locale, the run's own temporary folder, error texts, ending the process.
+// date of the LC_TIME locale, the units and money of the user's locale, the run's own temporary
+// folder, error texts, ending the process.
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 #include "core/platform/System.h"
+
+class QLocale;
 
 namespace fvx {
 
@@ -15,6 +19,9 @@ namespace fvx {
 char SeparatorByte(const QString& separator);
 
 class RunFolder;
+
+// The facts of `locale` the program asks about.
+LocaleFacts LocaleFactsOf(const QLocale& locale);
 
 class QtSystem : public System {
  public:
@@ -27,6 +34,7 @@ class QtSystem : public System {
   std::string TempPath() const override;
   std::string TempPathProblem() const override;
   std::string ShortDate() const override;
+  LocaleFacts Locale() const override;
   std::string ErrorText(int code) const override;
   [[noreturn]] void Terminate(int exitCode) override;
   // The lock of the run's folder (-1 when there is none), for a child that must keep it.
@@ -34,6 +42,7 @@ class QtSystem : public System {
 
  private:
   const RunFolder& Folder() const;
+  mutable std::once_flag made_;  // the workers of a plant summary ask at once
   mutable std::unique_ptr<RunFolder> folder_;
   mutable std::string privateProblem_;
 };

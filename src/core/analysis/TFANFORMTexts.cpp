@@ -84,8 +84,8 @@ const TextTable& TFANFORMTexts() {
       {"IDS_84", "&Go Back"},
       {"IDS_85", "&Reset"},
       {"IDS_86", "&Help"},
-      {"IDS_87", "&Carbon Footprint Settings"},
-      {"IDS_88", "&Report Layout"},
+      {"IDS_87", "Carbon &Footprint Settings"},
+      {"IDS_88", "Report &Layout"},
       {"IDS_89", "Save Estimation"},
       {"IDS_90", "&Close"},
       {"IDS_91", "GO back to the main menu"},
@@ -100,6 +100,10 @@ const TextTable& TFANFORMTexts() {
        "Share of the design head (pressure) that does not fall with flow: lift, back-pressure or a pressure set-point"},
       {"IDS_100", "VFD figures include a static head of "},
       {"IDS_101", "VFD figures include a static pressure of "},
+      {"IDS_102", "The value "},
+      {"IDS_103", " is above the largest value allowed, "},
+      {"IDS_104", " is below the smallest value allowed, "},
+      {"IDS_105", ", and was changed to it."},
   };
   return table;
 }

@@ -50,11 +50,11 @@ TReg::TReg(RegistryBackend& backend, std::string path) : Path(std::move(path)), 
 
 // Built in one allocation: start-up reads and writes every setting through here.
 std::string TReg::Below(const std::string& child) const {
-  std::string path;
-  path.reserve(Path.size() + 1 + child.size());
-  path += Path;
-  if (!Path.empty() && Path.back() != '\\') path += '\\';
-  return path += child;
+  std::string key;
+  key.reserve(Path.size() + 1 + child.size());
+  key += Path;
+  if (!Path.empty() && Path.back() != '\\') key += '\\';
+  return key += child;
 }
 
 bool TReg::OpenSection() {

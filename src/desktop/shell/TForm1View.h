@@ -36,12 +36,14 @@ class TForm1View : public QMainWindow {
   void BuildCentre(Shell& shell);
   void BuildStatusBar();
   void FormShow();
+  void ShowPlantSummary();
 
   TForm1& model_;
   bool shown_ = false;
   QTimer* timer1_;
   QLabel* statusPanel1_ = nullptr;
   QLabel* statusPanel3_ = nullptr;
+  QLabel* statusMessage_ = nullptr;
   TLink* url_ = nullptr;
   std::array<QAction*, 4> recent_{};
 };

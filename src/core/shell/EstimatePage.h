@@ -1,8 +1,9 @@
 #pragma once
-// The Energy Estimation page of an opened project as the headless commands hand it on: the texts
-// the page shows, with the figures behind them.
+// What the Energy Estimation page of an opened project shows, with the figures behind it, read
+// as the user would reach it: the page's tab brings the results up to date, and each method of
+// the cost list opens its overview. `--estimate` prints it; the plant summary makes a row of it.
 #include <array>
-#include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct ResultEntry {
   std::string payback;
   bool paybackRed = false;
   std::string kwh, co2;
+  // Unrounded, for sums over many projects; none where the page shows no figure.
+  std::optional<double> kwhValue, co2Value;
 };
 
 struct OverviewEntry {
@@ -31,7 +34,6 @@ struct OverviewEntry {
   double annualCost = 0;
 };
 
-// What the Energy Estimation page shows, with the figures behind it.
 struct EstimatePage {
   std::string heading, application;
   int annualHours = 0;
@@ -48,9 +50,14 @@ struct EstimatePage {
   bool complete = true;
 };
 
-// Brings the page up to date as its tab does, runs each method's overview, and reads the page.
-EstimatePage ReadEstimatePage(ProgramModels& models);
-// The page as aligned tables; no control character of the file's texts reaches the terminal.
-void PrintEstimateText(std::ostream& out, const EstimatePage& page);
+// How a project opened for an estimate.
+enum class OpenedProject { Estimable, NotLoaded, NoWizard };
+
+// Opens `path` as the Open command does, but leaves the recent list alone.
+OpenedProject OpenForEstimate(ProgramModels& models, const std::string& path);
+
+// The page of the project the wizard holds; none when its duty cycle does not total 100, which
+// the System Data page then explains as the wizard does.
+std::optional<EstimatePage> EstimateOpenedProject(ProgramModels& models);
 
 }  // namespace fvx
