@@ -77,8 +77,8 @@ class TFANFORM : public FanFormCustomerPage,
 
   // Navigation; the view sets `PageControl1.activePageIndex` to the clicked tab, then calls
   // PageControl1Change.
-  void CONTINUECLICK();
-  void GOBACKCLICK();
+  void CONTINUECLICK();       // "&Continue" of every page but the last
+  void GOBACKCLICK();         // "&Go Back" of every page but the first
   void GoBackStep1Click();    // "&Go Back" of "Customer Information"
   void PageControl1Change();  // the tabs "Customer Information" ... "Report"
 
