@@ -243,6 +243,20 @@ TEST_F(TFANFORMTest, MethodButtonsDoNothingWithoutFiguresToShow) {
   EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
+TEST_F(TFANFORMTest, AProjectWhoseComputationStopsShowsNoGraphOfTheProjectBefore) {
+  wizard.FormShow();
+  ASSERT_EQ(wizard.Charts.Charts[4].series[1].points.size(), 11u);
+  state.EfficiencyCurves[CurveDE][3] = 0;  // the damper's 70 % step cannot be computed
+  wizard.FormShow();
+  for (int selection : {0, 1, 2}) {
+    SCOPED_TRACE(selection);
+    wizard.Charts.DrawSelectedGraph(selection);
+    for (const Chart& chart : wizard.Charts.Charts) {
+      for (const ChartSeries& series : chart.series) EXPECT_TRUE(series.points.empty()) << chart.name;
+    }
+  }
+}
+
 TEST_F(TFANFORMTest, CustomerTextsMarkTheProjectAndRefreshTheStatus) {
   wizard.FormShow();
   wizard.CustomerTextChanged(wizard.PROJECTNAME, "Cooling tower");
