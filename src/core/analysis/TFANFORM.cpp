@@ -14,6 +14,7 @@
 #include "core/project/ParameterTable.h"
 #include "core/project/ProjectState.h"
 #include "core/setup/TMULTIP.h"
+#include "core/setup/TMULTIPTexts.h"
 
 namespace fvx {
 namespace {
@@ -87,6 +88,7 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
 // The incentive kind is shown before anything is computed: the paybacks depend on it, and the
 // first results shown must be those of this project's kind.
 void TFANFORM::FormShow() {
+  warnedCurve_.reset();
   ShowUnitLabels();
   RefreshCustomerNote();
   PageControl1.activePageIndex = PageCustomer;
@@ -98,6 +100,7 @@ void TFANFORM::FormShow() {
   if (DutyTotalValid()) {
     ComputeEnergy(state_.ApplicationCode);
     ShowEnergyResults(state_.ApplicationCode);
+    WarnOfUnusableCurve();
   }
   Charts.PrepareGraphPage();
 }
@@ -248,6 +251,7 @@ void TFANFORM::RunEnergyEstimation() {
     if (application == 1 || application == 2) {
       ComputeEnergy(application);
       ShowEnergyResults(application);
+      WarnOfUnusableCurve();
     }
     Charts.DrawSelectedGraph(Charts.SelectionGraphType.itemIndex);
   }
@@ -261,6 +265,20 @@ void TFANFORM::ComputeEnergy(int application) {
 
 void TFANFORM::ShowEnergyResults(int application) {
   EnergyResultsPage(*this, state_).Show(application, Incentive02.checked, CarbonChoice());
+}
+
+// Named as the setup dialog names the curve, where the value is changed.
+void TFANFORM::WarnOfUnusableCurve() {
+  const std::optional<CurveStep> at = state_.StoppedAtCurve;
+  if (at == warnedCurve_) return;
+  warnedCurve_ = at;
+  if (!at) return;
+  static constexpr const char* kCurveNames[] = {"IDS_20", "IDS_22", "IDS_23", "IDS_24", "IDS_27", "IDS_28"};
+  const std::string flow = FormatGrouped(state_, 0, (10 - at->step) * 10);
+  platform_.dialogs.Message(MessageKind::Warning,
+                            Text(t::UnusableCurveStart) + TMULTIPTexts().Text(kCurveNames[at->curve]) +
+                                Text(t::UnusableCurveAt) + flow + Text(t::UnusableCurveEnd),
+                            MessageButtons::Ok);
 }
 
 CarbonSourceChoice TFANFORM::CarbonChoice() const {

@@ -94,6 +94,9 @@ const TextTable& TFANFORMTexts() {
       {"IDS_94", "Fan Application"},
       {"IDS_95", "Pump Application"},
       {"IDS_96", "Carbon Dioxide (CO2) savings estimation based on electricity produced from"},
+      {"IDS_97", "The efficiency of "},
+      {"IDS_98", " at "},
+      {"IDS_99", "% flow is 0 and cannot be used in the calculation. No energy figures are shown until it is changed in Program Setup."},
   };
   return table;
 }

@@ -107,6 +107,10 @@ inline constexpr const char* FanApplication = "IDS_94";
 inline constexpr const char* PumpApplication = "IDS_95";
 // The setup window's line before the carbon source, as the CO2 line of the results page starts.
 inline constexpr const char* CarbonIntroduction = "IDS_96";
+// A curve value the calculation cannot divide by: "The efficiency of " name " at " flow "% flow is 0 ...".
+inline constexpr const char* UnusableCurveStart = "IDS_97";
+inline constexpr const char* UnusableCurveAt = "IDS_98";
+inline constexpr const char* UnusableCurveEnd = "IDS_99";
 }  // namespace fanform_text
 
 }  // namespace fvx

@@ -257,6 +257,41 @@ TEST_F(TFANFORMTest, AProjectWhoseComputationStopsShowsNoGraphOfTheProjectBefore
   }
 }
 
+// A curve value of 0 blanks every figure; the user hears which value, once per showing, however
+// often the estimation runs again with it.
+TEST_F(TFANFORMTest, AnUnusableCurveValueIsNamedOnceWhenTheEstimationRuns) {
+  const auto warnings = [this] {
+    std::vector<std::string> texts;
+    for (const auto& message : fake.dialogs.messages) {
+      if (message.kind == MessageKind::Warning) texts.push_back(message.text);
+    }
+    return texts;
+  };
+  const std::string custom2 =
+      "The efficiency of Custom Control 2 at 10% flow is 0 and cannot be used in the calculation. "
+      "No energy figures are shown until it is changed in Program Setup.";
+  state.EfficiencyCurves[CurveC2E][9] = 0;  // custom control 2 is not even selected
+  wizard.FormShow();
+  EXPECT_EQ(warnings(), std::vector<std::string>{custom2});
+  EXPECT_EQ(wizard.VAL1.text, "-");
+  wizard.CONTINUECLICK();
+  wizard.CONTINUECLICK();
+  wizard.GOBACKCLICK();
+  wizard.PageControl1.activePageIndex = TFANFORM::PageGraphs;
+  wizard.PageControl1Change();
+  wizard.LINE2Click();
+  EXPECT_EQ(warnings().size(), 1u);
+
+  state.EfficiencyCurves[CurveC2E][9] = 1;
+  wizard.CONTINUECLICK();
+  state.EfficiencyCurves[CurveVFDE][0] = 0;
+  wizard.CONTINUECLICK();
+  ASSERT_EQ(warnings().size(), 2u);
+  EXPECT_EQ(warnings()[1].substr(0, 47), "The efficiency of VFD / Inverter at 100% flow i");
+  wizard.FormShow();
+  EXPECT_EQ(warnings().size(), 3u) << "a new showing tells it again";
+}
+
 TEST_F(TFANFORMTest, CustomerTextsMarkTheProjectAndRefreshTheStatus) {
   wizard.FormShow();
   wizard.CustomerTextChanged(wizard.PROJECTNAME, "Cooling tower");
