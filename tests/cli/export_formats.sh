@@ -23,6 +23,10 @@ for expected in 'Acme <Drives> & {Sons} C:\Temp' "Dr. JÃ¼rgen \"Jo\" O'Brien" 'Ã
   grep -qF -- "$expected" <<<"$text" || fail "pdf text lacks: $expected"
 done
 grep -qF 'jo@example.org' <<<"$text" && fail "pdf prints the e-mail address"
+# 24 x 7 x 52 is costed as a year of 8,760 hours; the customer's page says the same.
+for expected in '8,760 Hours' '87.6 Hrs' '2,102.4 Hrs'; do
+  grep -qF -- "$expected" <<<"$text" || fail "pdf hours lack: $expected"
+done
 
 grep -qF 'Acme &lt;Drives&gt; &amp; {Sons} C:\Temp' "$work/report.html" || fail "html escaping"
 grep -qF 'Q-17 &lt;North&gt; &amp; &quot;South&quot;' "$work/report.html" || fail "html project name"

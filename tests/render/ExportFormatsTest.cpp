@@ -45,7 +45,7 @@ TEST_F(ExportFormatsTest, PdfHasTwoLetterPagesWithSelectableText) {
   QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
   // The company text wraps inside its box, so its words are looked for one by one.
   QStringList expected = QString::fromUtf8(test::TrickyCompany).split(QLatin1Char(' '));
-  expected << QString::fromUtf8(test::TrickyName) << QStringLiteral("Q-17 <North>") << QStringLiteral("8,736 Hours")
+  expected << QString::fromUtf8(test::TrickyName) << QStringLiteral("Q-17 <North>") << QStringLiteral("8,760 Hours")
            << QStringLiteral("$ 98,765") << QStringLiteral("No Speed Control :")
            << QStringLiteral("Brennivaldatronics Ferravix") << QStringLiteral("2/2") << QStringLiteral("Page:")
            << QStringLiteral("Cost graph") << QStringLiteral("Energy Estimation Report");  // texts of the SVG pictures
