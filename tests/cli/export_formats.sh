@@ -33,6 +33,7 @@ grep -qF 'Q-17 &lt;North&gt; &amp; &quot;South&quot;' "$work/report.html" || fai
 [ "$(grep -c 'class="page"' "$work/report.html")" = 2 ] || fail "html: not two pages"
 grep -qF 'Acme <Drives> & \{Sons\} C:\\Temp' "$work/report.rtf" || fail "rtf escaping"
 grep -qF 'Z\u252?rich' "$work/report.rtf" || fail "rtf: Zürich not written as a Unicode escape"
+[ "$(grep -oF '{\shp{' "$work/report.rtf" | wc -l)" = 2 ] || fail "rtf: not the two silver boxes alone"
 
 magic() { head -c "$2" "$1" | od -An -tx1 | tr -d ' \n'; }
 check_pages() {
