@@ -11,7 +11,7 @@
 #include "core/project/ProjectState.h"
 #include "core/setup/TCLG.h"
 #include "desktop/setup/ImagePictureBox.h"
-#include "desktop/setup/MetafileDecoder.h"
+#include "render/MetafileDecoder.h"
 #include "desktop/setup/TCLGView.h"
 #include "support/FakePlatform.h"
 
