@@ -12,7 +12,9 @@
 #include "core/project/NumberFormat.h"
 #include "core/project/ParameterFields.h"
 #include "core/project/ParameterTable.h"
+#include "core/project/ProjectFileContents.h"
 #include "core/project/ProjectState.h"
+#include "core/project/Utf8.h"
 #include "core/setup/TMULTIP.h"
 #include "core/setup/TMULTIPTexts.h"
 
@@ -75,6 +77,7 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
   PageControl1.activePageIndex = 0;
   InitialiseCaptions();
   for (Edit* field : NumericFields()) field->maxLength = 6;
+  for (Edit* field : CustomerFields()) field->maxLength = static_cast<int>(kProjectTextCharacters);
   A105.maxLength = 8;
   A107.visible = A173.visible = A175.visible = false;
   Caption = state_.ProgramTitle;
@@ -178,8 +181,9 @@ void TFANFORM::A110Exit(Edit& field) {
   RefreshDutyDisplay();
 }
 
+// A text longer than the field takes (pasted, or put in by a script) is cut as the file would cut it.
 void TFANFORM::CustomerTextChanged(Edit& field, const std::string& text) {
-  field.text = text;
+  field.text = field.maxLength > 0 ? Utf8Prefix(text, static_cast<std::size_t>(field.maxLength)) : text;
   state_.ProjectModified = true;
   if (UpdateStatusBar) UpdateStatusBar();
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "WizardFixture.h"
+#include "core/project/ProjectFile.h"
 
 namespace fvx {
 namespace {
@@ -305,6 +307,30 @@ TEST_F(TFANFORMTest, CustomerTextsMarkTheProjectAndRefreshTheStatus) {
   state.ProjectModified = false;
   wizard.ResetStep1Click();
   EXPECT_FALSE(state.ProjectModified);
+}
+
+// A project file keeps 60 characters of each customer text: a field takes no more, typed or put
+// in, so what the user sees is what comes back from the file.
+TEST_F(TFANFORMTest, ACustomerTextTakesNoMoreThanTheProjectFileKeeps) {
+  std::string sixty;
+  for (int n = 0; n < 60; ++n) sixty += n % 2 ? "\xC3\x96" : "a";  // "Ö" counts as one character
+  const std::pair<std::string, std::string> cases[] = {
+      {sixty, sixty}, {sixty + "tail", sixty}, {"short", "short"}, {"", ""}};
+  for (Edit* field : wizard.CustomerFields()) {
+    EXPECT_EQ(field->maxLength, 60);
+    for (const auto& [typed, kept] : cases) {
+      wizard.CustomerTextChanged(*field, typed);
+      EXPECT_EQ(field->text, kept);
+    }
+    wizard.CustomerTextChanged(*field, sixty + "tail");
+  }
+  ProjectFile file(state, wizard, setup, fake.platform);
+  const std::string path = testing::TempDir() + "/customer_texts.BFV";
+  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  for (Edit* field : wizard.CustomerFields()) field->text.clear();
+  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  for (const Edit* field : wizard.CustomerFields()) EXPECT_EQ(field->text, sixty);
+  std::remove(path.c_str());
 }
 
 TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {
