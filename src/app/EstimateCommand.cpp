@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -45,6 +46,8 @@ struct EstimatePage {
   int annualHours = 0;
   double totalHours = 0;
   std::array<int, 10> dutyCycle{};
+  double staticShare = 0;       // % of the design head (fan: pressure) the drive's figures include
+  std::string staticShareNote;  // the page's line that says so; empty when there is none
   std::vector<CostEntry> costList;
   std::vector<ResultEntry> rows;
   std::string weightLabel, co2Label;
@@ -97,12 +100,20 @@ EstimatePage ReadPage(ProgramModels& models) {
   page.annualHours = state.AnnualHours;
   page.totalHours = fan ? state.FanTotalHours : state.PumpTotalHours;
   page.dutyCycle = fan ? state.FanDutyCycle : state.PumpDutyCycle;
+  page.staticShare = state.StaticShare;
+  if (wizard.StaticShareNote.visible) page.staticShareNote = wizard.StaticShareNote.text;
   page.rows = ShownRows(wizard, state);
   page.weightLabel = wizard.WeightLabel.text;
   page.co2Label = wizard.CO2LABELMAIN.text;
   page.complete = state.EnergyResultsComplete;
   ReadCostList(wizard, state, page);
   return page;
+}
+
+// A whole percentage reads as one ("30", not "30.0").
+Json Percentage(double value) {
+  const double whole = std::round(value);
+  return whole == value ? Json(static_cast<long long>(whole)) : Json(value);
 }
 
 Json ToJson(const EstimatePage& page) {
@@ -121,7 +132,8 @@ Json ToJson(const EstimatePage& page) {
                         {"stepYearCost", steps(o.stepYearCost)}, {"annualCost", number(o.annualCost)}});
   }
   return {{"application", page.application}, {"annualHours", page.annualHours}, {"totalHours", page.totalHours},
-          {"dutyCycle", page.dutyCycle}, {"costList", costList}, {"rows", rows},
+          {"dutyCycle", page.dutyCycle}, {"staticShare", Percentage(page.staticShare)},
+          {"costList", costList}, {"rows", rows},
           {"weightLabel", page.weightLabel}, {"co2Label", page.co2Label}, {"overview", overview}};
 }
 
@@ -154,6 +166,7 @@ void PrintText(std::ostream& out, const EstimatePage& page) {
   for (const auto& r : page.rows) rows.push_back({r.method, r.saving, r.payback, r.kwh, r.co2});
   PrintTable(out, rows);
   out << '\n' << page.co2Label << '\n';
+  if (!page.staticShareNote.empty()) out << page.staticShareNote << '\n';
 }
 
 }  // namespace

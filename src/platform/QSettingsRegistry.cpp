@@ -31,10 +31,28 @@ bool IsText(const QByteArray& bytes) {
   return QString::fromUtf8(bytes).toUtf8() == bytes;  // broken sequences come back replaced
 }
 
+// The INI writer quotes a value whole and escapes the quotes inside it, so every line it writes
+// holds an even number of bare quotes; an odd one is a value cut off, which the reader would take
+// with the rest of its line. Comment lines are the user's own and may hold anything.
+bool QuotesClose(const QByteArray& bytes) {
+  for (const QByteArray& line : bytes.split('\n')) {
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.startsWith(';') || trimmed.startsWith('#')) continue;
+    bool open = false;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+      if (line[at] == '\\') ++at;
+      else if (line[at] == '"') open = !open;
+    }
+    if (open) return false;
+  }
+  return true;
+}
+
 bool IsDamaged(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;  // missing or unreadable: nothing to keep
-  if (!IsText(file.readAll())) return true;
+  const QByteArray bytes = file.readAll();
+  if (!IsText(bytes) || !QuotesClose(bytes)) return true;
   QSettings probe(path, QSettings::IniFormat);
   probe.allKeys();  // the file is parsed at the first access
   return probe.status() == QSettings::FormatError;

@@ -70,7 +70,7 @@ def decimals_of_step(step):
     return 0 if step <= 1 else 1 if step <= 10 else 2 if step <= 100 else 3 if step <= 1000 else 4
 
 
-# --- the 78 parameters: (min, max, step, default) ---------------------------------------------
+# --- the 79 parameters: (min, max, step, default) ---------------------------------------------
 
 DAMPER = [1, 0.7683, 0.5725, 0.4098, 0.2789, 0.1767, 0.1012, 0.049, 0.0179, 0.0033]
 VANE = [1, 0.81, 0.64, 0.49, 0.36, 0.25, 0.16, 0.091, 0.04, 0.0104]
@@ -91,7 +91,7 @@ def parameter_limits():
     table[20] = (0, 1, 1000, 0.97)
     table.update({71: (0, 1, 1, 0), 72: (0, 1, 1, 0), 73: (0, 1, 1, 1), 74: (0, 100, 1000, 1),
                   75: (0, 1, 1, 0), 76: (0, 100, 1000, 0.705), 77: (0, 100, 1000, 0.419),
-                  78: (0, 1000, 100, 0.55)})
+                  78: (0, 1000, 100, 0.55), 79: (0, 90, 1, 0)})
     return {n: tuple(single(v) for v in limits) for n, limits in table.items()}
 
 
@@ -231,7 +231,7 @@ def store_parameter_line(key, values):
     if j >= len(key) or key[j] != ";" or j > 19 or not value:
         return
     number = int(key[8:10])
-    if int(position) > 78 or number not in LIMITS:
+    if int(position) > 79 or number not in LIMITS:
         return
     read = single(parse_plain(value))
     low, high, _, _ = LIMITS[number]
@@ -315,6 +315,9 @@ def compute(setup):
     incentive = parse_local(field_text(v, 8))
     cost = parse_local(field_text(v, 9))
     unit = 1.0 if setup["kw"] else 0.7457
+    # The drive runs on the system curve H = H0 (s + (1 - s) f^2): f (s + (1 - s) f^2) of full power.
+    share_percent = parse_local(field_text(v, 79))
+    share = F(share_percent) / 100
     annual_hours = hours_per_day * days * weeks
     if annual_hours == 8736:
         annual_hours = 8760
@@ -333,12 +336,14 @@ def compute(setup):
     # curve is used, the custom controls' too, whether compared or not.
     complete = drive != 0 and all(setup["curves"][curve_of[m]][k] != 0 for m in methods[1:] for k in range(10))
     if not complete:
-        return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "complete": False}
+        return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "share": share_percent,
+                "complete": False}
     result = {"power": {}, "hour": {}, "year": {}, "annual": {}}
     for m in methods:
         cube = [F(10 - k, 10) ** 3 * F(power) for k in range(10)]
         if m == "vfd":
-            steps = [to_double(c) for c in cube]
+            steps = [to_double(F(10 - k, 10) * (share + (1 - share) * F(10 - k, 10) ** 2) * F(power))
+                     for k in range(10)]
         else:
             steps = [to_double(cube[k] / F(setup["curves"][curve_of[m]][k])) for k in range(10)]
         denominator = F(efficiency) * F(drive) if m == "vfd" else F(efficiency)
@@ -349,7 +354,8 @@ def compute(setup):
             annual += y
         result["power"][m], result["hour"][m], result["year"][m], result["annual"][m] = steps, hour, year, annual
     no_control = to_double(F(annual_hours) * F(power) / F(efficiency) * F(unit) * F(price))
-    return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "price": price,
+    return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "share": share_percent,
+            "price": price,
             "motor_power": power, "incentive": incentive, "cost": cost, "no_control": no_control,
             "yearly": round(v[73]) == 0, "complete": True, **result}
 
@@ -415,7 +421,8 @@ def estimate(setup):
                  "stepYearCost": calc["year"][m], "annualCost": calc["annual"][m]}
                 for _, m in listed if m != "none"]
     return {"application": setup["application"], "annualHours": calc["annual_hours"],
-            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"], "costList": cost_list,
+            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"], "staticShare": calc["share"],
+            "costList": cost_list,
             "rows": rows, "weightLabel": weight_label, "co2Label": co2_label, "overview": overview}
 
 
@@ -437,7 +444,7 @@ def incomplete_page(setup, calc):
     listed = ["No Speed Control", names[0]] + compared
     weight, line = carbon_line(setup)
     return {"application": setup["application"], "annualHours": calc["annual_hours"],
-            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"],
+            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"], "staticShare": calc["share"],
             "costList": [{"method": m, "value": "-", "annualCost": None} for m in listed],
             "rows": [{"method": m, "saving": "-", "savingValue": None, "payback": "-", "paybackRed": False,
                       "kwh": "-", "co2": "-"} for m in ["No Speed Control"] + compared],

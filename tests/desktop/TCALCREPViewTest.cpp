@@ -81,6 +81,29 @@ class TCALCREPViewTest : public QObject {
     QCOMPARE(Text(view, "POWER_LABEL"), QStringLiteral("Shaft HP"));
   }
 
+  // Between the buttons, only when the drive's figures include a static share, whole.
+  void theStaticShareLineStandsBetweenTheButtons() {
+    state.OverviewApplication = 2;
+    state.OverviewMethod = 1;
+    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREPView view(model);
+    view.show();
+    const auto* note = view.findChild<QLabel*>(QStringLiteral("StaticShareNote"));
+    QVERIFY(note != nullptr);
+    QVERIFY(!note->isVisible());
+    view.hide();
+    state.StaticShare = 90;
+    view.show();
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("VFD figures include a static head of 90 %"));
+    QVERIFY(note->sizeHint().width() <= note->width());
+    const QRect line(note->mapTo(&view, QPoint()), note->size());
+    for (const char* button : {"BitBtn3", "ESCCANCEL"}) {
+      const auto* widget = view.findChild<QPushButton*>(QString::fromLatin1(button));
+      QVERIFY2(!line.intersects(QRect(widget->mapTo(&view, QPoint()), widget->size())), button);
+    }
+  }
+
   // The currency symbol and the duty steps come from the user and the project file.
   void userTextsAreShownAsTyped() {
     state.OverviewApplication = 2;

@@ -137,6 +137,8 @@ class TFANFORMViewTest : public QObject {
     QTest::newRow("system data, duty total wrong") << 1 << QStringLiteral("duty");
     QTest::newRow("energy estimation") << 2 << QString();
     QTest::newRow("energy estimation, pump in kW with both custom methods") << 2 << QStringLiteral("custom");
+    QTest::newRow("system data, pump with a static head") << 1 << QStringLiteral("static");
+    QTest::newRow("energy estimation, with the static head line") << 2 << QStringLiteral("static");
   }
   void noTextIsCutOffOrCovered() {
     QFETCH(int, page);
@@ -148,10 +150,15 @@ class TFANFORMViewTest : public QObject {
       wizard.state.PowerUnitsKW = true;
       wizard.state.Custom1Selected = wizard.state.Custom2Selected = true;
     }
+    if (variant == QLatin1String("static")) {
+      wizard.state.ApplicationCode = 2;
+      wizard.tables.ParameterTable.Entry(79)->value = 90;
+    }
     wizard.Show();
     wizard.Tabs()->setCurrentIndex(page);
     if (variant == QLatin1String("duty")) wizard.TypeAndLeave("A110", QStringLiteral("0"));
     QVERIFY(wizard.Find<QLabel>("LabelMustEqual100")->isVisible() == (variant == QLatin1String("duty")));
+    if (page == 2) QCOMPARE(wizard.Find<QLabel>("StaticShareNote")->isVisible(), variant == QLatin1String("static"));
     const QStringList hidden = HiddenTexts(wizard.Tabs()->currentWidget());
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
   }
@@ -187,6 +194,8 @@ class TFANFORMViewTest : public QObject {
     QTest::newRow("motor power below the minimum") << "A105" << "0.1" << "0.2" << 1;
     QTest::newRow("price gets two decimals") << "A104" << "12.5" << "12.50" << 0;
     QTest::newRow("letters and minus are refused") << "A109" << "-9a0b00" << "9,000" << 0;
+    QTest::newRow("static share above 90") << "A179" << "95" << "90" << 1;
+    QTest::newRow("static share, letters refused") << "A179" << "3x0" << "30" << 0;
   }
   void typedValuesAreCheckedWhenTheFieldIsLeft() {
     QFETCH(QString, field);
@@ -201,6 +210,35 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.fake.dialogs.beeps, beeps);
     QVERIFY(wizard.fake.dialogs.messages.empty());
     QVERIFY(wizard.state.ProjectModified);
+  }
+
+  // The static share sits below the incentive, captioned for the application, with its hint;
+  // what is typed there reaches the estimation page's line.
+  void theStaticShareRowSitsBelowTheOthersAndReachesTheResults() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    QLineEdit* field = wizard.Find<QLineEdit>("A179");
+    QLabel* caption = wizard.Find<QLabel>("StaticShareLabel");
+    QCOMPARE(caption->text(), QStringLiteral("Static Pressure :"));
+    QCOMPARE(field->text(), QStringLiteral("0"));
+    QCOMPARE(field->maxLength(), 6);
+    const QString hint = QStringLiteral(
+        "Share of the design head (pressure) that does not fall with flow: "
+        "lift, back-pressure or a pressure set-point");
+    QCOMPARE(field->toolTip(), hint);
+    QCOMPARE(caption->toolTip(), hint);
+    for (const char* above : {"A101", "A105", "A109", "Incentive01", "Incentive02"}) {
+      QVERIFY2(field->geometry().top() > wizard.Find<QWidget>(above)->geometry().bottom(), above);
+    }
+    QCOMPARE(wizard.Find<QLineEdit>("A101")->geometry().top(), 44);  // the rows above keep their places
+    QCOMPARE(wizard.Find<QLineEdit>("A109")->geometry().top(), 44 + 8 * 30);
+    wizard.TypeAndLeave("A179", QStringLiteral("30"));
+    QTest::mouseClick(wizard.Find<QPushButton>("ContinueStep2"), Qt::LeftButton);
+    QCOMPARE(wizard.Tabs()->currentIndex(), 2);
+    QLabel* note = wizard.Find<QLabel>("StaticShareNote");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("VFD figures include a static pressure of 30 %"));
   }
 
   void pastedTextObeysTheKeyFilter() {

@@ -31,6 +31,7 @@ TEST_F(QSettingsRegistryTest, StoresTextsUnderTheGroupOfTheKeyPath) {
     EXPECT_TRUE(store.KeyExists(kEff));
     EXPECT_TRUE(store.WriteValue(kEff, "VFDE100", "0.97"));
     EXPECT_TRUE(store.WriteValue(kEff, "Title", "Dämpfer, 1,5 €"));
+    EXPECT_TRUE(store.WriteValue(kEff, "Note", "say \"hi\";\n\"next\" line"));
     EXPECT_TRUE(store.Flush());
   }
   QSettings plain(Path(), QSettings::IniFormat);
@@ -43,13 +44,16 @@ TEST_F(QSettingsRegistryTest, StoresTextsUnderTheGroupOfTheKeyPath) {
   EXPECT_TRUE(again.KeyExists("SOFTWARE\\Brennivaldatronics"));
   EXPECT_EQ(again.ReadValue(kEff, "VFDE100"), "0.97");
   EXPECT_EQ(again.ReadValue(kEff, "Title"), "Dämpfer, 1,5 €");
+  EXPECT_EQ(again.ReadValue(kEff, "Note"), "say \"hi\";\n\"next\" line");
   EXPECT_EQ(again.ReadValue(kEff, "DE90"), std::nullopt);
   EXPECT_EQ(again.ReadValue("SOFTWARE\\Other", "VFDE100"), std::nullopt);
 }
 
 TEST_F(QSettingsRegistryTest, ReadsHandWrittenValues) {
-  WriteFile("[SOFTWARE]\n"
+  WriteFile("; the user's note: \"kept\n"
+            "[SOFTWARE]\n"
             "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\CC=a,b\n"
+            "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\CT=\"say \\\"hi\\\", then go\"\n"
             "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\PS=1\n"
             "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\NUM=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
   QSettingsRegistry store(Path());
@@ -57,6 +61,7 @@ TEST_F(QSettingsRegistryTest, ReadsHandWrittenValues) {
   const std::string program = "SOFTWARE\\Brennivaldatronics\\FVX\\SETUP\\PROGRAM";
   EXPECT_EQ(store.ReadValue(program, "PS"), "1");
   EXPECT_EQ(store.ReadValue(program, "CC"), "a,b");
+  EXPECT_EQ(store.ReadValue(program, "CT"), "say \"hi\", then go");
   EXPECT_EQ(store.ReadValue(program, "NUM"), std::nullopt) << "a value that is not a text";
 }
 
@@ -69,11 +74,16 @@ TEST_F(QSettingsRegistryTest, ADamagedStoreReadsAsEmptyWithoutACrash) {
   for (const QByteArray& bytes : damaged) {
     SCOPED_TRACE(bytes.size());
     WriteFile(bytes);
-    QSettingsRegistry store(Path());
-    store.KeyExists(kEff);
-    store.ReadValue(kEff, "VFDE100");
-    store.WriteValue(kEff, "DE90", "0.7683");
-    store.Flush();
+    {
+      QSettingsRegistry store(Path());
+      EXPECT_FALSE(store.KeyExists(kEff)) << "no key of the damaged file is taken";
+      EXPECT_EQ(store.ReadValue(kEff, "VFDE100"), std::nullopt) << "no value of the damaged file is taken";
+      EXPECT_TRUE(store.WriteValue(kEff, "DE90", "0.7683"));
+      EXPECT_TRUE(store.Flush());
+    }
+    QSettingsRegistry again(Path());
+    EXPECT_EQ(again.ReadValue(kEff, "DE90"), "0.7683") << "the fresh store keeps what was written";
+    ASSERT_TRUE(QFile::remove(Path()));
   }
 }
 

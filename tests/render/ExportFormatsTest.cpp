@@ -7,8 +7,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "core/report/ExportFormat.h"
+#include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
 #include "render/ReportSample.h"
 #include "render/export/HtmlReportWriter.h"
@@ -65,18 +67,46 @@ TEST_F(ExportFormatsTest, PdfKeepsSvgPicturesAsVectors) {
   EXPECT_EQ(images.size(), 3) << images.join(QLatin1Char('\n')).toStdString();
 }
 
+// The mean difference of two pictures of one size, over the three colour channels, 0 to 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage left = a.convertToFormat(QImage::Format_RGB32), right = b.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int y = 0; y < left.height(); ++y) {
+    const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+    const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+    for (int x = 0; x < left.width(); ++x) {
+      sum += std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x])) + std::abs(qBlue(l[x]) - qBlue(r[x]));
+    }
+  }
+  return sum / (3.0 * left.width() * left.height());
+}
+
 TEST_F(ExportFormatsTest, ImagesHaveOnePicturePerPageAtPrintResolution) {
-  const std::pair<ExportFormat, const char*> table[] = {
-      {ExportFormat::Gif, "r.gif"}, {ExportFormat::Bmp, "r.bmp"}, {ExportFormat::Jpeg, "r.jpg"}, {ExportFormat::Tiff, "r.tif"}};
-  for (const auto& [format, name] : table) {
-    SCOPED_TRACE(name);
-    std::string path = Path(name);
-    ASSERT_TRUE(ExportPreparedReport(format, Sample(), path));
-    for (const std::string& page : {path, SecondPagePath(path)}) {
-      QImageReader reader(QString::fromStdString(page));
+  // Lossless formats keep the drawn page exactly; GIF's palette and JPEG's compression stay close.
+  const struct {
+    ExportFormat format;
+    const char* name;
+    double tolerance;
+  } table[] = {
+      {ExportFormat::Gif, "r.gif", 2.0}, {ExportFormat::Bmp, "r.bmp", 0.0},
+      {ExportFormat::Jpeg, "r.jpg", 3.0}, {ExportFormat::Tiff, "r.tif", 0.0}};
+  PreparedReport sample = Sample();
+  ReportPictures pictures(sample);
+  ReportPainter painter(sample, pictures);
+  const QImage drawn[] = {painter.PageImage(0, ReportImageDpi), painter.PageImage(1, ReportImageDpi)};
+  ASSERT_GT(MeanDifference(drawn[0], drawn[1]), 5.0) << "the two pages differ, so a swapped page is seen";
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.name);
+    std::string path = Path(c.name);
+    ASSERT_TRUE(ExportPreparedReport(c.format, Sample(), path));
+    const std::string pages[] = {path, SecondPagePath(path)};
+    for (int page = 0; page < 2; ++page) {
+      SCOPED_TRACE(page + 1);
+      QImageReader reader(QString::fromStdString(pages[page]));
       QImage image = reader.read();
-      ASSERT_FALSE(image.isNull()) << page << ": " << reader.errorString().toStdString();
+      ASSERT_FALSE(image.isNull()) << pages[page] << ": " << reader.errorString().toStdString();
       EXPECT_EQ(image.size(), QSize(1275, 1650));
+      EXPECT_LE(MeanDifference(image, drawn[page]), c.tolerance) << "the file shows the page as drawn";
     }
     EXPECT_LT(path, SecondPagePath(path)) << "the second page sorts after the first";
   }

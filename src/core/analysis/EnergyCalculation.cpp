@@ -64,6 +64,7 @@ void ReadInputs(ProjectState& s, const EnergyFieldTexts& fields) {
   s.DriveEfficiency = s.EfficiencyCurves[CurveVFDE][0];
   s.IncentiveRate = ParseLocalNumber(s, fields.incentiveRate);
   s.VfdCost = ParseLocalNumber(s, fields.vfdCost);
+  s.StaticShare = ParseLocalNumber(s, fields.staticShare);
 }
 
 // A whole week of whole days stands for the 365 days of a year.
@@ -83,12 +84,19 @@ void ComputeHours(ProjectState& s, std::array<int, 10>& duty, StepArray& hours, 
   totalHours = Stored(total);
 }
 
+// The share of full power the drive needs at `flow` on the system curve. With no static share
+// every operation added to the cube law is exact (0 + x, 1 * x, and flow * (flow * flow) is
+// (flow * flow) * flow), so the figures are the cube law's to the last bit.
+Extended SystemCurvePower(Extended flow, Extended share) { return flow * (share + (1 - share) * (flow * flow)); }
+
 void ComputeStepPowers(const ProjectState& s, std::vector<MethodMembers>& methods) {
+  const Extended share = static_cast<Extended>(s.StaticShare) / 100;
   for (int k = 0; k < 10; ++k) {
     const Extended flow = static_cast<Extended>(10 - k) / 10;
     const Extended cube = flow * flow * flow * s.MotorPower;
+    const Extended drive = SystemCurvePower(flow, share) * s.MotorPower;
     for (MethodMembers& method : methods) {
-      method.power[k] = method.curve == nullptr ? Stored(cube) : Stored(cube / (*method.curve)[k], CurveStep{method.curveIndex, k});
+      method.power[k] = method.curve == nullptr ? Stored(drive) : Stored(cube / (*method.curve)[k], CurveStep{method.curveIndex, k});
     }
   }
 }

@@ -2,6 +2,11 @@
 // The energy calculation of one application: from the wizard's field texts, the duty cycle and
 // the efficiency curves to the hours, shaft power, hour cost and year cost of every compared
 // control method, left in the shared state.
+//
+// The drive follows the system curve H = H0 (s + (1 - s) f^2), s the static share: at constant
+// pump (fan) efficiency it needs f (s + (1 - s) f^2) of full power at flow f, the cube law when
+// s = 0. The throttling methods and the custom controls run at full speed on their own curves:
+// their power is the cube-law power divided by the curve value.
 #include <string>
 
 namespace fvx {
@@ -18,6 +23,7 @@ struct EnergyFieldTexts {
   std::string motorEfficiency;  // A106, %
   std::string incentiveRate;    // A108
   std::string vfdCost;          // A109
+  std::string staticShare;      // A179, % of the design head that does not fall with flow
 };
 
 // `application` 1 is a fan, 2 a pump; any other reads the inputs only. A step that cannot be

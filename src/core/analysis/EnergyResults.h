@@ -26,6 +26,7 @@ struct EnergyResults {
   double DriveEfficiency = 0;
   double IncentiveRate = 0;
   double VfdCost = 0;
+  double StaticShare = 0;  // % of the design head (fan: pressure) that does not fall with flow
 
   // Fan results.
   std::array<int, 10> FanDutyCycle{};

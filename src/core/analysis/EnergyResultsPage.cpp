@@ -6,6 +6,7 @@
 
 #include "core/analysis/MethodSort.h"
 #include "core/analysis/Payback.h"
+#include "core/analysis/StaticShareLine.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
@@ -62,6 +63,8 @@ void EnergyResultsPage::Show(int application, bool yearlyIncentive, const Carbon
     page_.FLOWM.text = Text(fan ? t::FanHeading : t::PumpHeading);
     FillCostList(fan);
     FillRows(fan, yearlyIncentive);
+    page_.StaticShareNote.text = StaticShareLine(state_, application);
+    page_.StaticShareNote.visible = !page_.StaticShareNote.text.empty();
   }
   FillEnergyColumns(carbon);
   FillCarbonLine(carbon);

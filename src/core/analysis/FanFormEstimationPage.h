@@ -31,6 +31,7 @@ struct FanFormEstimationPage {
   Label PAYBACK1, PAYBACK2, PAYBACK3, PAYBACK4, PAYBACK5;
   Label PAYBACKVALUE1, PAYBACKVALUE2, PAYBACKVALUE3, PAYBACKVALUE4, PAYBACKVALUE5;
   Label WeightLabel, CO2LABELMAIN;
+  Label StaticShareNote{{}, false};  // shown when the drive's figures include a static share
   Label HDR02A, HDR03A, HDR08A, HDR09A;
   int ResultPanelHeight = 80;  // pixels of the designed page; follows the number of rows
   Button BitBtn7, CFPButton, ContinueStep4, GoBackStep4;

@@ -5,6 +5,7 @@
 #include "core/analysis/CarbonSourceChoice.h"
 #include "core/analysis/EnergyCalculation.h"
 #include "core/analysis/EnergyResultsPage.h"
+#include "core/analysis/StaticShareLine.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Help.h"
@@ -65,9 +66,9 @@ void TFANFORM::InitialiseCaptions() {
   WeightLabel.text = Text(t::WeightDesign);
 }
 
-std::array<Edit*, 21> TFANFORM::NumericFields() {
+std::array<Edit*, 22> TFANFORM::NumericFields() {
   return {&A101, &A102, &A103, &A104, &A105, &A106, &A107, &A108, &A109, &A110, &A111,
-          &A112, &A113, &A114, &A115, &A116, &A117, &A118, &A119, &A173, &A175};
+          &A112, &A113, &A114, &A115, &A116, &A117, &A118, &A119, &A173, &A175, &A179};
 }
 
 TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform)
@@ -120,6 +121,7 @@ void TFANFORM::ShowUnitLabels() {
   Currency_label.text = state_.CurrencySymbol;
   Currency_label2.text = state_.CurrencySubunit;
   CompanyIncentiveLabel.text = state_.CurrencySymbol.str() + "/" + Power_Label.text;
+  StaticShareLabel.text = StaticShareCaption(state_.ApplicationCode);
 }
 
 // The caption names the application whatever the duty cycle, so it never names the one of an
@@ -143,17 +145,22 @@ void TFANFORM::set_fields(int mode) {
   for (Edit* field : NumericFields()) INITIALIZE_EDIT(*field, static_cast<FieldMode>(mode), parameters_, state_, platform_);
 }
 
+// The static share belongs to the project like its operating data: a new project starts without one.
 void TFANFORM::set_default_values() {
-  for (int number = 1; number <= 19; ++number) {
-    if (ParameterEntry* entry = parameters_.Entry(number)) entry->value = BuiltInParameters()[number - 1].defaultValue;
-  }
+  for (int number = 1; number <= 19; ++number) ResetParameter(number);
+  ResetParameter(kStaticShareParameter);
   for (Edit* field : CustomerFields()) field->text.clear();
+}
+
+void TFANFORM::ResetParameter(int number) {
+  if (ParameterEntry* entry = parameters_.Entry(number)) entry->value = BuiltInParameters()[number - 1].defaultValue;
 }
 
 Edit* TFANFORM::FieldOfParameter(int listNumber) {
   if (listNumber >= 1 && listNumber <= 19) return NumericFields()[listNumber - 1];
   if (listNumber == 73) return &A173;
   if (listNumber == 75) return &A175;
+  if (listNumber == kStaticShareParameter) return &A179;
   return nullptr;
 }
 
@@ -263,8 +270,9 @@ void TFANFORM::RunEnergyEstimation() {
 }
 
 void TFANFORM::ComputeEnergy(int application) {
-  fvx::ComputeEnergy(state_, {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text},
-                     application);
+  fvx::ComputeEnergy(
+      state_, {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text, A179.text},
+      application);
 }
 
 void TFANFORM::ShowEnergyResults(int application) {

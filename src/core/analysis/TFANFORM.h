@@ -62,7 +62,7 @@ class TFANFORM : public FanFormCustomerPage,
   Edit* FieldOfParameter(int listNumber);
 
   // Input validation. The view calls CustomerTextChanged for every edit of a customer text,
-  // CheckRange when A101 ... A109 (and the hidden A173, A175) are left, A110Exit for the duty fields.
+  // CheckRange when A101 ... A109, A179 (and the hidden A173, A175) are left, A110Exit for the duty fields.
   bool KEYLOCK(char32_t key) const;  // true when the typed character is accepted
   void CheckRange(Edit& field);
   void A110Exit(Edit& field);
@@ -109,8 +109,9 @@ class TFANFORM : public FanFormCustomerPage,
 
  private:
   // The numeric fields in the order `set_fields` treats them.
-  std::array<Edit*, 21> NumericFields();
+  std::array<Edit*, 22> NumericFields();
   void InitialiseCaptions();
+  void ResetParameter(int number);  // to its built-in default
   void ShowUnitLabels();
   void SetCaption();
   void ShowIncentiveAndCarbonChoice();

@@ -94,9 +94,15 @@ const TextTable& TFANFORMTexts() {
       {"IDS_94", "Fan Application"},
       {"IDS_95", "Pump Application"},
       {"IDS_96", "Carbon Dioxide (CO2) savings estimation based on electricity produced from"},
-      {"IDS_97", "The efficiency of "},
-      {"IDS_98", " at "},
-      {"IDS_99", "% flow is 0 and cannot be used in the calculation. No energy figures are shown until it is changed in Program Setup."},
+      {"IDS_97", "Static Head :"},
+      {"IDS_98", "Static Pressure :"},
+      {"IDS_99",
+       "Share of the design head (pressure) that does not fall with flow: lift, back-pressure or a pressure set-point"},
+      {"IDS_100", "VFD figures include a static head of "},
+      {"IDS_101", "VFD figures include a static pressure of "},
+      {"IDS_102", "The efficiency of "},
+      {"IDS_103", " at "},
+      {"IDS_104", "% flow is 0 and cannot be used in the calculation. No energy figures are shown until it is changed in Program Setup."},
   };
   return table;
 }

@@ -107,10 +107,17 @@ inline constexpr const char* FanApplication = "IDS_94";
 inline constexpr const char* PumpApplication = "IDS_95";
 // The setup window's line before the carbon source, as the CO2 line of the results page starts.
 inline constexpr const char* CarbonIntroduction = "IDS_96";
+// The static share of the system curve: its field on the System Data page and the line that says
+// the drive's figures include it.
+inline constexpr const char* StaticHeadLabel = "IDS_97";
+inline constexpr const char* StaticPressureLabel = "IDS_98";
+inline constexpr const char* StaticShareHint = "IDS_99";
+inline constexpr const char* StaticHeadNote = "IDS_100";
+inline constexpr const char* StaticPressureNote = "IDS_101";
 // A curve value the calculation cannot divide by: "The efficiency of " name " at " flow "% flow is 0 ...".
-inline constexpr const char* UnusableCurveStart = "IDS_97";
-inline constexpr const char* UnusableCurveAt = "IDS_98";
-inline constexpr const char* UnusableCurveEnd = "IDS_99";
+inline constexpr const char* UnusableCurveStart = "IDS_102";
+inline constexpr const char* UnusableCurveAt = "IDS_103";
+inline constexpr const char* UnusableCurveEnd = "IDS_104";
 }  // namespace fanform_text
 
 }  // namespace fvx

@@ -6,6 +6,7 @@ namespace fvx {
 namespace {
 
 using Curve = std::array<float, 10>;
+using Table = std::array<BuiltInParameter, 79>;
 
 // Defaults of the power multipliers at 100 % ... 10 % flow: they are the curves' defaults too.
 constexpr Curve kDamperCurve = {1, 0.7683f, 0.5725f, 0.4098f, 0.2789f, 0.1767f, 0.1012f, 0.049f, 0.0179f, 0.0033f};
@@ -18,15 +19,15 @@ std::string CurveField(const std::string& prefix, int step) {
   return prefix + static_cast<char>('0' + 10 - step) + '0';
 }
 
-void AddCurve(std::array<BuiltInParameter, 78>& table, int first, const std::string& prefix, const Curve& defaults) {
+void AddCurve(Table& table, int first, const std::string& prefix, const Curve& defaults) {
   for (int step = 0; step < 10; ++step) {
     table[first - 1 + step] = {CurveField(prefix, step), defaults[step], 0, 1, 1000, 0};
   }
 }
 
 // Each row: field, default, minimum, maximum, step, edit type.
-std::array<BuiltInParameter, 78> MakeTable() {
-  std::array<BuiltInParameter, 78> table{{
+Table MakeTable() {
+  Table table{{
       {"A101", 24, 1, 24, 1, 0},     {"A102", 7, 1, 7, 1, 0},
       {"A103", 52, 1, 52, 1, 0},     {"A104", 10, 0, 100, 100, 0},
       {"A105", 150, 0.2f, 5000, 10, 0}, {"A106", 95, 50, 100, 10, 0},
@@ -52,15 +53,18 @@ std::array<BuiltInParameter, 78> MakeTable() {
   table[75] = {"CFPLBS1", 0.705f, 0, 100, 1000, 0};
   table[76] = {"CFPLBS2", 0.419f, 0, 100, 1000, 0};
   table[77] = {"CFPLBS3", 0.55f, 0, 1000, 100, 0};
+  table[78] = {"A179", 0, 0, 90, 1, 0};
   return table;
 }
 
 }  // namespace
 
 std::span<const BuiltInParameter> BuiltInParameters() {
-  static const std::array<BuiltInParameter, 78> table = MakeTable();
+  static const Table table = MakeTable();
   return table;
 }
+
+bool WrittenOnlyWhenSet(int listNumber) { return listNumber >= kStaticShareParameter; }
 
 std::string_view ParameterFieldName(int listNumber) {
   const auto table = BuiltInParameters();

@@ -1,5 +1,5 @@
 #pragma once
-// The program's 78 parameters: the field each is bound to, its limits, step, default and edit type.
+// The program's 79 parameters: the field each is bound to, its limits, step, default and edit type.
 // Every one has letter "A", digit "1" and its number as list number.
 #include <cstdint>
 #include <span>
@@ -17,8 +17,16 @@ struct BuiltInParameter {
   std::uint8_t editType;
 };
 
-// Parameters 1...78 in order: element i is parameter i + 1.
+// Parameters 1...79 in order: element i is parameter i + 1.
 std::span<const BuiltInParameter> BuiltInParameters();
+
+// The share of the design head (fan: pressure) that does not fall with flow, in %.
+inline constexpr int kStaticShareParameter = 79;
+
+// Parameters newer than the project file: a file holds the line of one only when its value is
+// not the default, so a project that does not use it is saved as earlier versions saved it and
+// still opens there. A file without the line reads as the default.
+bool WrittenOnlyWhenSet(int listNumber);
 // The field bound to `listNumber`; empty when no field carries it.
 std::string_view ParameterFieldName(int listNumber);
 

@@ -9,6 +9,7 @@
 #include "core/platform/Platform.h"
 #include "core/platform/System.h"
 #include "core/project/AtomicFile.h"
+#include "core/project/BuiltInParameters.h"
 #include "core/project/LineSplitter.h"
 #include "core/project/OsError.h"
 #include "core/project/ParameterTable.h"
@@ -32,6 +33,16 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr int kIncentiveKindParameter = 73;
 
 int LastError() { return errno != 0 ? errno : EIO; }
+
+// A file that lacks the line of a newer parameter was saved with its default: the read starts
+// from the defaults of those parameters, not from the values of the project open before.
+void ResetNewerParameters(ParameterTable& table) {
+  const auto builtIn = BuiltInParameters();
+  for (int number = 1; number <= static_cast<int>(builtIn.size()); ++number) {
+    ParameterEntry* entry = table.Entry(number);
+    if (entry != nullptr && WrittenOnlyWhenSet(entry->listNumber)) entry->value = builtIn[number - 1].defaultValue;
+  }
+}
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -88,6 +99,7 @@ template <typename Feed>
 bool ProjectFile::Read(ParameterTable& table, ReadMode mode, Feed feed) {
   ProjectFileContents contents(state_);
   ParameterTable read = table;
+  ResetNewerParameters(read);
   ProjectFileReader reader(contents, read, state_.ParameterCount, mode, platform_.dialogs);
   bool cancelled = false;
   LineSplitter splitter(kLineBytes);

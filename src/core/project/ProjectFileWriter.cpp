@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/project/BuiltInParameters.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ParameterTable.h"
 #include "core/project/ProjectState.h"
@@ -22,6 +23,15 @@ std::string OneLine(std::string text) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   return text;
+}
+
+// A parameter newer than the file is left out at its default, so the file stays as earlier
+// versions wrote it.
+bool Written(const ParameterEntry& entry) {
+  if (!WrittenOnlyWhenSet(entry.listNumber)) return true;
+  const auto builtIn = BuiltInParameters();
+  return entry.listNumber > static_cast<int>(builtIn.size()) ||
+         entry.value != builtIn[entry.listNumber - 1].defaultValue;
 }
 
 class FileText {
@@ -71,7 +81,8 @@ std::string ProjectFileText(const ParameterTable& table, const ProjectState& sta
   file.Line("");
   int position = 0;
   for (int number = 1; number <= state.ParameterCount; ++number) {
-    if (const ParameterEntry* entry = table.Entry(number)) file.Line(ParameterFileLine(++position, *entry));
+    const ParameterEntry* entry = table.Entry(number);
+    if (entry != nullptr && Written(*entry)) file.Line(ParameterFileLine(++position, *entry));
   }
   file.Line("");
   file.Line("[INFO]");

@@ -111,6 +111,10 @@ void AddDutyCycle(PageBuilder& page) {
   }
 }
 
+// Under the duty cycle: the line that says the drive's figures include a static share; filling
+// hides it when they include none.
+void AddStaticShareNote(PageBuilder& page) { page.Text("STATIC_SHARE_NOTE", 103.0, 166.0, 91.0, 5.0, ""); }
+
 void AddAnnualCosts(PageBuilder& page) {
   page.Text("HDR02", 2.0, 145.5, 76.0, 5.0, "Annual Energy Cost per Control Method", BoldUnderlined);
   const char* methods[6] = {"No Speed Control:",  "Variable Frequency Drive:", "Outlet Damper Control:",
@@ -171,6 +175,7 @@ PreparedReport BuildTemplate() {
   AddHeading(first);
   AddOperationData(first);
   AddDutyCycle(first);
+  AddStaticShareNote(first);
   AddAnnualCosts(first);
   AddSavingsTable(first);
   AddFooter(first, "PRINT_TITLE_FIELD", "Memo5", "Memo4", "Memo3");

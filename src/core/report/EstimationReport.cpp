@@ -207,6 +207,8 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
     if (state.ShowCustomerInfo) object.text = CustomerBlock(sources);
   } else if (name == "TO_Field") {
     object.visible = state.ShowCustomerInfo;
+  } else if (name == "STATIC_SHARE_NOTE") {
+    CopyLabel(object, sources, "StaticShareNote");
   } else if (name == "CO2SAVINGSLABEL") {
     object.text = CarbonSourceSentence(state, sources);
   } else if (!FillInputValue(object, state, sources) && !FillDutyRow(object, state)) {

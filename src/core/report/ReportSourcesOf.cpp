@@ -19,7 +19,8 @@ void AddWizardLabels(ReportSources& sources, const TFANFORM& w) {
       {"HDR07A", &w.HDR07A},     {"HDR08A", &w.HDR08A},       {"HDR09A", &w.HDR09A},
       {"LBLAH01A", &w.LBLAH01A}, {"PROJECTNM01A", &w.PROJECTNM01A}, {"PAGELBL01A", &w.PAGELBL01A},
       {"Power_Label", &w.Power_Label}, {"CompanyIncentiveLabel", &w.CompanyIncentiveLabel},
-      {"WeightLabel", &w.WeightLabel}, {"VAL1", &w.VAL1}, {"VAL2", &w.VAL2}, {"VAL3", &w.VAL3},
+      {"WeightLabel", &w.WeightLabel}, {"StaticShareNote", &w.StaticShareNote},
+      {"VAL1", &w.VAL1}, {"VAL2", &w.VAL2}, {"VAL3", &w.VAL3},
       {"VAL4", &w.VAL4},         {"VALCUSTOM1", &w.VALCUSTOM1}, {"VALCUSTOM2", &w.VALCUSTOM2},
   };
   for (const auto& [name, label] : named) labels[name] = *label;

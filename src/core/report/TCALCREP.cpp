@@ -1,5 +1,6 @@
 #include "core/report/TCALCREP.h"
 
+#include "core/analysis/StaticShareLine.h"
 #include "core/forms/Colour.h"
 #include "core/platform/Help.h"
 #include "core/platform/Platform.h"
@@ -109,6 +110,8 @@ void TCALCREP::Fill(int application, int method) {
   }
   TOTALCOST.text = figures ? money + Figure(0, figures->annualCost) : money;
   TOTHOUR.text = FormatGrouped(state_, 2, pump ? state_.PumpTotalHours : state_.FanTotalHours);
+  StaticShareNote.text = StaticShareLine(state_, application);
+  StaticShareNote.visible = !StaticShareNote.text.empty();
 }
 
 }  // namespace fvx

@@ -47,6 +47,8 @@ class TCALCREP {
   std::array<Label, 10> Ap, HRY, SHP, CPH, OC;
   // Total row.
   Label LabelTotal, LabelTotalPercent, TOTHOUR, TOTALCOST;
+  // Shown when the drive's figures include a static share.
+  Label StaticShareNote{{}, false};
   Button BitBtn3, ESCCANCEL;
 
  private:

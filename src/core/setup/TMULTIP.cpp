@@ -86,7 +86,6 @@ constexpr std::array<RadioField, 2> kWeightButtons{&TMULTIP::W01, &TMULTIP::W02}
 constexpr int kDollar = 1;
 constexpr int kUserCurrency = 3;
 
-constexpr std::size_t kTitleLength = 30;
 constexpr std::size_t kClosingLineLength = 80;
 constexpr std::size_t kCustomCurrencyLength = 5;
 constexpr std::size_t kCurrencySymbolLength = 10;

@@ -50,6 +50,7 @@ EnergyEstimationPage::EnergyEstimationPage(TFANFORM& model, WidgetBindings& bind
 
 void EnergyEstimationPage::BuildCostList() {
   build_.Place(model_.HDR02A, "HDR02A", {16, 44, 300, 24});
+  build_.Place(model_.StaticShareNote, "StaticShareNote", {384, 44, 450, 24});
   const auto buttons = model_.ListButtons();
   const auto values = model_.ListValues();
   for (int p = 0; p < 6; ++p) {

@@ -92,6 +92,15 @@ void SystemDataPage::BuildSystemData() {
   build_.Place(model_.A175, "A175", {});
   OnClick(build_.Place(model_.Incentive01, "Incentive01", {16, top + 8, 200, 24}), [this] { model_.Incentive01Click(); });
   OnClick(build_.Place(model_.Incentive02, "Incentive02", {220, top + 8, 200, 24}), [this] { model_.Incentive02Click(); });
+  BuildStaticShare(top + 8 + kRowPitch + 8);
+}
+
+// Below the incentive, so the rows above keep their places.
+void SystemDataPage::BuildStaticShare(int top) {
+  const QString hint = QString::fromStdString(TFANFORMTexts().Text(t::StaticShareHint));
+  build_.Place(model_.StaticShareLabel, "StaticShareLabel", {16, top, 200, 24})->setToolTip(hint);
+  Numeric(model_.A179, "A179", {220, top, 90, 24}, &TFANFORM::CheckRange)->setToolTip(hint);
+  build_.Caption(t::PercentUnit, {316, top, 90, 24});
 }
 
 void SystemDataPage::BuildDutyCycle(const ProjectState& state) {

@@ -130,6 +130,8 @@ void TCALCREPView::BuildButtons() {
     model_.BitBtn3Click();
     reject();
   });
+  // Between the buttons: the line that says the drive's figures include a static share.
+  Place(buttons, model_.StaticShareNote, "StaticShareNote", 120, 16, kWidth - 240, Qt::AlignHCenter);
   QPushButton* close = button(model_.ESCCANCEL, "ESCCANCEL", kWidth - 110);
   connect(close, &QPushButton::clicked, this, [this] {
     model_.ESCCANCELClick();

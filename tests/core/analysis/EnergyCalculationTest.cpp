@@ -226,5 +226,56 @@ TEST_F(EnergyCalculationTest, AnEnergyPriceOfZeroCostsNothing) {
   EXPECT_EQ(state.AnnualCostNoControl, 0);
 }
 
+// The drive on a system curve with a static share s needs f (s + (1 - s) f^2) of full power at
+// flow f; the figures below are that product worked out by hand (150 HP motor).
+TEST_F(EnergyCalculationTest, TheDriveFollowsTheSystemCurveOfItsStaticShare) {
+  struct Case { const char* share; int application; int step; double fraction; };
+  const Case cases[] = {
+      {"30", 2, 3, 0.4501},  // 0.7 x (0.3 + 0.7 x 0.49), not the cube law's 0.343
+      {"20", 2, 5, 0.2},     {"20", 1, 1, 0.7632}, {"50", 1, 6, 0.232}, {"50", 2, 0, 1.0},
+      {"90", 2, 9, 0.0901},  {"90", 1, 0, 1.0},    {"0", 1, 3, 0.343},  {"", 2, 3, 0.343},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.share) + " % static, application " + std::to_string(c.application) + ", step " +
+                 std::to_string(c.step));
+    fields.staticShare = c.share;
+    ASSERT_TRUE(Compute(c.application));
+    const StepArray& drive = c.application == 1 ? state.StepPowerVfdFan : state.StepPowerVfdPump;
+    EXPECT_NEAR(drive[c.step], c.fraction * 150, 1e-9);
+  }
+}
+
+TEST_F(EnergyCalculationTest, AStaticShareRaisesTheDrivesCostOnly) {
+  ASSERT_TRUE(Compute(2));
+  const ProjectState cubeLaw = state;
+  fields.staticShare = "30";
+  ASSERT_TRUE(Compute(2));
+  EXPECT_DOUBLE_EQ(state.StaticShare, 30);
+  EXPECT_EQ(state.StepHourCostVfdPump[3], 5.46);  // 67.515 HP x 0.7457 x 0.10 / (0.95 x 0.97) = 5.4635
+  EXPECT_GT(state.AnnualCostVfdPump, cubeLaw.AnnualCostVfdPump);
+  // The valve and the custom controls run at full speed on their own curves.
+  EXPECT_EQ(state.StepPowerValve, cubeLaw.StepPowerValve);
+  EXPECT_EQ(state.StepHourCostValve, cubeLaw.StepHourCostValve);
+  EXPECT_EQ(state.AnnualCostValve, cubeLaw.AnnualCostValve);
+  EXPECT_EQ(state.StepPowerCustom1, cubeLaw.StepPowerCustom1);
+  EXPECT_EQ(state.AnnualCostCustom2, cubeLaw.AnnualCostCustom2);
+  EXPECT_EQ(state.AnnualCostNoControl, cubeLaw.AnnualCostNoControl);
+}
+
+// Without a static share the drive's figures are the cube law's to the last bit, computed as the
+// cube law always was: f x f x f x motor power in extended precision, then stored.
+TEST_F(EnergyCalculationTest, NoStaticShareKeepsTheCubeLawExactly) {
+  for (const char* share : {"", "0"}) {
+    SCOPED_TRACE(std::string("static share \"") + share + "\"");
+    fields.staticShare = share;
+    fields.motorPower = "137.3";
+    ASSERT_TRUE(Compute(1));
+    for (int k = 0; k < 10; ++k) {
+      const long double flow = static_cast<long double>(10 - k) / 10;
+      EXPECT_EQ(state.StepPowerVfdFan[k], static_cast<double>(flow * flow * flow * 137.3)) << "step " << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fvx

@@ -36,6 +36,34 @@ TEST_F(TFANFORMTest, ShowingTheWizardShowsTheProjectAndItsResults) {
   EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
+// The field is captioned for what the application lifts or holds; a share above 0 reaches the
+// drive's figures on Continue, and the page says so in one line.
+TEST_F(TFANFORMTest, TheStaticShareIsCaptionedByApplicationAndNamedOnTheResults) {
+  struct Case { int application; const char* caption; const char* note; const StepArray* drive; };
+  const Case cases[] = {
+      {1, "Static Pressure :", "VFD figures include a static pressure of 30 %", &state.StepPowerVfdFan},
+      {2, "Static Head :", "VFD figures include a static head of 30 %", &state.StepPowerVfdPump},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    state.ApplicationCode = c.application;
+    tables.ParameterTable.Entry(79)->value = 0;
+    wizard.FormShow();
+    EXPECT_EQ(wizard.StaticShareLabel.text, c.caption);
+    EXPECT_EQ(wizard.A179.text, "0");
+    EXPECT_FALSE(wizard.StaticShareNote.visible);
+    wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;
+    wizard.A179.text = "30";
+    wizard.CheckRange(wizard.A179);
+    wizard.CONTINUECLICK();
+    EXPECT_TRUE(wizard.StaticShareNote.visible);
+    EXPECT_EQ(wizard.StaticShareNote.text, c.note);
+    EXPECT_NEAR((*c.drive)[3], 0.4501 * 150, 1e-9);
+    wizard.FormDeactivate();
+    EXPECT_EQ(Parameter(79), 30);
+  }
+}
+
 TEST_F(TFANFORMTest, UnitsCurrencyAndApplicationFollowTheProject) {
   state.PowerUnitsKW = true;
   state.CurrencySymbol = "€";
@@ -79,6 +107,7 @@ TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
       {&wizard.A105, "0.2", "0.2", 0},    {&wizard.A105, "0.1", "0.2", 1},      {&wizard.A105, "150", "150.0", 0},
       {&wizard.A105, "6,000", "5,000.0", 1}, {&wizard.A104, "12.5", "12.50", 0}, {&wizard.A109, "", "0", 0},
       {&wizard.A106, "49", "50.0", 1},
+      {&wizard.A179, "95", "90", 1},      {&wizard.A179, "30", "30", 0},        {&wizard.A179, "", "0", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " -> " + c.shown);
@@ -340,10 +369,13 @@ TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {
   wizard.A110.text = "0";
   wizard.Incentive02Click();
   wizard.CustomerTextChanged(wizard.Companyfor, "Acme");
+  wizard.A179.text = "40";
   wizard.FormDeactivate();
+  EXPECT_EQ(Parameter(79), 40);
   tables.ParameterTable.Entry(76)->value = 0.9f;
   wizard.set_default_values();
   EXPECT_EQ(Parameter(1), 24);
+  EXPECT_EQ(Parameter(79), 0);  // the static share is the project's, like its operating data
   EXPECT_EQ(Parameter(10), 1);
   EXPECT_EQ(Parameter(73), 0);  // the incentive kind belongs to the settings block
   EXPECT_FLOAT_EQ(Parameter(76), 0.9f);
@@ -403,6 +435,7 @@ TEST_F(TFANFORMTest, EveryBoundFieldFindsItsParameter) {
   for (int number = 1; number <= 19; ++number) EXPECT_EQ(wizard.FieldOfParameter(number)->tag, number) << number;
   EXPECT_EQ(wizard.A173.tag, 73);
   EXPECT_EQ(wizard.A175.tag, 75);
+  EXPECT_EQ(wizard.A179.tag, 79);
   EXPECT_EQ(wizard.FieldOfParameter(20), nullptr);
 }
 

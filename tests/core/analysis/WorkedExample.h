@@ -29,7 +29,7 @@ inline void UseWorkedExample(ProjectState& state) {
 }
 
 inline EnergyFieldTexts WorkedExampleFields() {
-  return {"24", "7", "52", "10.00", "150.0", "95.0", "0", "12000"};
+  return {"24", "7", "52", "10.00", "150.0", "95.0", "0", "12000", "0"};
 }
 
 }  // namespace fvx::test

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/project/InitializeProjectState.h"
+#include "core/project/ProjectState.h"
+#include "support/FakePlatform.h"
+
 namespace fvx {
 namespace {
 
@@ -26,12 +30,34 @@ TEST(FormatGrouped, MatchesTheShownForm) {
       {"three digits", kEnglish, 0, 999, "999"},
       {"three separators at most", kEnglish, 0, 1234567890123, "1234,567,890,123"},
       {"negative rounding to zero keeps its sign", kEnglish, 2, -0.001, "-0.00"},
-      {"equal separators fall back", Separators{'.', ','}, 2, 1234.5, "1,234.50"},
       {"no decimals keeps the point out", kGerman, 0, 12.4, "12"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FormatGrouped(c.separators, c.decimals, c.value), c.expected);
+  }
+}
+
+// A locale whose two separators are the same, or that has no thousands separator, shows numbers
+// with "." and ",": the run's separators are chosen at start, so the shown form is checked there.
+TEST(FormatGrouped, EqualSeparatorsOfTheLocaleFallBackToPointAndComma) {
+  const struct {
+    const char* name;
+    char decimal, thousand;
+  } locales[] = {
+      {"both commas", ',', ','},
+      {"both points", '.', '.'},
+      {"no thousands separator", ',', '\0'},
+  };
+  for (const auto& locale : locales) {
+    SCOPED_TRACE(locale.name);
+    test::FakeSystem system;
+    system.decimal = locale.decimal;
+    system.thousand = locale.thousand;
+    ProjectState state;
+    InitializeProjectState(state, system);
+    EXPECT_EQ(FormatGrouped(state, 2, 1234567.5), "1,234,567.50");
+    EXPECT_DOUBLE_EQ(ParseLocalNumber(state, "1,234,567.5"), 1234567.5);
   }
 }
 

@@ -59,8 +59,8 @@ TEST_F(ParameterFieldsTest, BindsTheFieldsAModelOwns) {
 
 TEST_F(ParameterFieldsTest, ACodeNoFieldCarriesEndsTheProcess) {
   ParameterEntry foreign;
-  foreign.number = 79;
-  foreign.listNumber = 79;
+  foreign.number = 80;
+  foreign.listNumber = 80;
   foreign.maximum = 1;
   RegisterParameter(tables, state, fake.platform, foreign);
   EXPECT_THROW(BindParameterFields(tables.ParameterTable, state, fake.platform, [](int) { return BoundField{}; }),
@@ -71,9 +71,9 @@ TEST_F(ParameterFieldsTest, ACodeNoFieldCarriesEndsTheProcess) {
 
 TEST_F(ParameterFieldsTest, EntriesOfAnotherCodeAreSkipped) {
   ParameterEntry other;
-  other.number = 79;
+  other.number = 80;
   other.letter = 'B';
-  other.listNumber = 79;
+  other.listNumber = 80;
   other.maximum = 1;
   RegisterParameter(tables, state, fake.platform, other);
   BindParameterFields(tables.ParameterTable, state, fake.platform, [](int) { return BoundField{}; });

@@ -43,8 +43,8 @@ class ParameterRegistrationTest : public testing::Test {
 TEST_F(ParameterRegistrationTest, RegistersTheProgramsParametersInBothTables) {
   RegisterParameters(tables, state, fake.platform);
   EXPECT_TRUE(fake.dialogs.messages.empty());
-  EXPECT_EQ(state.ParameterCount, 78);
-  for (int number = 1; number <= 78; ++number) {
+  EXPECT_EQ(state.ParameterCount, 79);
+  for (int number = 1; number <= 79; ++number) {
     SCOPED_TRACE(number);
     const ParameterEntry* entry = tables.ParameterTable.Entry(number);
     const ParameterEntry* check = tables.ParameterCheckTable.Entry(number);
@@ -57,7 +57,7 @@ TEST_F(ParameterRegistrationTest, RegistersTheProgramsParametersInBothTables) {
     EXPECT_EQ(entry->value, BuiltInParameters()[number - 1].defaultValue);
     EXPECT_EQ(check->value, entry->value);
   }
-  EXPECT_EQ(tables.ParameterTable.Entry(79), nullptr);
+  EXPECT_EQ(tables.ParameterTable.Entry(80), nullptr);
 }
 
 TEST_F(ParameterRegistrationTest, BuiltInValuesOfNote) {
@@ -75,6 +75,12 @@ TEST_F(ParameterRegistrationTest, BuiltInValuesOfNote) {
   EXPECT_EQ(table.Entry(78)->Decimals(), 2);
   EXPECT_EQ(table.Entry(71)->editType, 1);
   EXPECT_EQ(table.Entry(73)->value, 1);
+  // The static share: whole percent, none by default, at most 90.
+  EXPECT_EQ(table.Entry(79)->value, 0);
+  EXPECT_EQ(table.Entry(79)->minimum, 0);
+  EXPECT_EQ(table.Entry(79)->maximum, 90);
+  EXPECT_EQ(table.Entry(79)->Decimals(), 0);
+  EXPECT_EQ(table.Entry(79)->editType, 0);
 }
 
 TEST(BuiltInParameters, FieldNamesFollowTheCurves) {
@@ -83,7 +89,7 @@ TEST(BuiltInParameters, FieldNamesFollowTheCurves) {
     const char* field;
   } cases[] = {{1, "A101"}, {19, "A119"}, {20, "VFDE100"}, {21, "DE100"}, {22, "DE90"}, {30, "DE10"},
                {31, "IVE100"}, {45, "VAE60"}, {60, "C1E10"}, {61, "C2E100"}, {71, "CST01"}, {72, "CST02"},
-               {73, "A173"}, {74, "CFPLBS"}, {75, "A175"}, {78, "CFPLBS3"}, {0, ""}, {79, ""}};
+               {73, "A173"}, {74, "CFPLBS"}, {75, "A175"}, {78, "CFPLBS3"}, {79, "A179"}, {0, ""}, {80, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.listNumber);
     EXPECT_EQ(ParameterFieldName(c.listNumber), c.field);

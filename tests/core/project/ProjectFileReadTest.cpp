@@ -96,7 +96,7 @@ TEST_F(ProjectFileReadTest, ParameterLinesAskAndGoOnOrStop) {
       {"exponent", "P001=A1-01=1.5E3;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
       {"nine digits", "P001=A1-09=123456789;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
       {"letters for the position", "PA1B=A1-01=5;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
-      {"code without an entry", "P001=A1-79=5;\r\n", {}, true, {{error, "Parameter A1-79 does not match !"}}, 24},
+      {"code without an entry", "P001=A1-80=5;\r\n", {}, true, {{error, "Parameter A1-80 does not match !"}}, 24},
       {"in range", "P001=A1-01=5;\r\n", {}, true, {}, 5},
       {"lines in any order", "P002=A1-02=3;\r\nP001=A1-01=6;\r\n", {}, true, {}, 6},
       {"cancel ends the read", "P001=A1-01=30;\r\nP002=A1-02=3;\r\n", {MessageAnswer::Cancel}, false,
@@ -118,6 +118,27 @@ TEST_F(ProjectFileReadTest, ParameterLinesAskAndGoOnOrStop) {
   }
 }
 
+// The static share's line is written only when it is not 0: a file without it, or with a value
+// the reader refuses, opens with 0, whatever the project open before held.
+TEST_F(ProjectFileReadTest, TheStaticShareReadsAsZeroUnlessTheFileHoldsAGoodOne) {
+  struct Case { const char* name; std::string lines; float share; std::vector<std::string> messages; };
+  const Case cases[] = {
+      {"held", "P079=A1-79=30;\r\n", 30, {}},
+      {"at its limit", "P079=A1-79=90;\r\n", 90, {}},
+      {"no line", "P001=A1-01=12;\r\n", 0, {}},
+      {"above the limit", "P079=A1-79=95;\r\n", 0, {"Parameter A1-79 out of range !"}},
+      {"malformed", "P079=A1-79=3x;\r\n", 0, {"Error in line : 8 !"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.messages.clear();
+    tables.ParameterTable.Entry(79)->value = 40;  // the project open before
+    EXPECT_TRUE(Load(kHeader + c.lines));
+    EXPECT_EQ(Value(79), c.share);
+    EXPECT_EQ(MessageTexts(), c.messages);
+  }
+}
+
 TEST_F(ProjectFileReadTest, AMalformedLineBeeps) {
   Load(kHeader + "P001=A1-01=1.5E3;\r\n");
   EXPECT_EQ(fake.dialogs.beeps, 1);
@@ -126,7 +147,7 @@ TEST_F(ProjectFileReadTest, AMalformedLineBeeps) {
 TEST_F(ProjectFileReadTest, ADamagedFileAsksForEachFaultyLine) {
   EXPECT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), tables.ParameterTable, ReadMode::Load));
   const std::vector<std::string> expected = {
-      "Parameter A1-01 out of range !", "Error in line : 9 !", "Parameter A1-79 does not match !",
+      "Parameter A1-01 out of range !", "Error in line : 9 !", "Parameter A1-80 does not match !",
       "Line/Parameter # out of range !", "Error in line : 12 !"};
   EXPECT_EQ(MessageTexts(), expected);
   EXPECT_EQ(Value(1), 24);

@@ -65,7 +65,7 @@ TEST_F(ProjectFileWriteTest, KeepsTextsOutsideWindows1252AsUtf8AndLineBreaksOutO
 }
 
 TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
-  for (int number = 1; number <= 78; ++number) {
+  for (int number = 1; number <= 79; ++number) {
     ParameterEntry& entry = *tables.ParameterTable.Entry(number);
     entry.value = entry.minimum + (entry.maximum - entry.minimum) * 0.123456f;
   }
@@ -93,7 +93,7 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterCheckTable, ReadMode::Test));
   ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
   EXPECT_TRUE(fake.dialogs.messages.empty());
-  for (int number = 1; number <= 78; ++number) {
+  for (int number = 1; number <= 79; ++number) {
     SCOPED_TRACE(number);
     const ParameterEntry& entry = *written.Entry(number);
     double shown = 0;
@@ -121,6 +121,25 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   EXPECT_EQ(Stored("PS"), "1");
   EXPECT_EQ(Stored("CS"), "3");
   EXPECT_EQ(Stored("CC"), "CHF");
+}
+
+// A project without a static share is written line for line as before the share came in, so
+// earlier versions still open it; with one, its line follows the 78 others.
+TEST_F(ProjectFileWriteTest, WritesTheStaticShareOnlyWhenItIsSet) {
+  struct Case { float share; std::size_t parameterLines; const char* lastLine; };
+  for (const Case& c : {Case{0, 78, "P078=A1-78=0.55;"}, Case{30, 79, "P079=A1-79=30;"},
+                        Case{90, 79, "P079=A1-79=90;"}}) {
+    SCOPED_TRACE(c.lastLine);
+    tables.ParameterTable.Entry(79)->value = c.share;
+    const std::string path = TempFile("static.BFV");
+    ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+    const auto lines = Lines(FileBytes(path));
+    ASSERT_EQ(lines.size(), 37u + c.parameterLines + 2 + 12);
+    const std::string& last = lines[37 + c.parameterLines - 1];
+    EXPECT_EQ(last.substr(0, last.find_last_not_of(' ') + 1), c.lastLine);
+    EXPECT_EQ(last.size(), 33u) << "value field and unit blank-filled";
+    EXPECT_EQ(lines[37 + c.parameterLines], "");
+  }
 }
 
 class ProjectFileWriteFailureTest : public ProjectFileWriteTest {

@@ -191,6 +191,15 @@ TEST_F(EstimationReportTest, CopiesWizardCaptionsAndTheirVisibility) {
   }
 }
 
+TEST_F(EstimationReportTest, TheStaticShareLineFollowsTheWizardsLine) {
+  EXPECT_EQ(Prepared("STATIC_SHARE_NOTE"), "") << "no words without a wizard label";
+  sources.wizardLabels["StaticShareNote"] = {"VFD figures include a static head of 40 %"};
+  EXPECT_TRUE(Visible("STATIC_SHARE_NOTE"));
+  EXPECT_EQ(Prepared("STATIC_SHARE_NOTE"), "VFD figures include a static head of 40 %");
+  sources.wizardLabels["StaticShareNote"] = {"", false};
+  EXPECT_FALSE(Visible("STATIC_SHARE_NOTE"));
+}
+
 TEST_F(EstimationReportTest, MissingPicturesAreHiddenAndPresentOnesShown) {
   Touch(folder / "FVXGRAPH1.svg");
   Touch(folder / "FVXGRAPH3.svg");

@@ -1,11 +1,15 @@
 // The overview as the wizard's method buttons open it, over the program's own models: whatever
 // list position a method lands on, its button opens the overview of that method, whose total is
-// the annual cost the list shows beside the button.
+// the annual cost the list shows beside the button. A static share is told in the same words on
+// the page, in the overview and on page 1 of the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/report/EstimationReport.h"
+#include "core/report/ReportSourcesOf.h"
 #include "core/setup/PictureBox.h"
 #include "core/shell/ProgramModels.h"
 #include "support/FakePlatform.h"
@@ -62,6 +66,44 @@ TEST_P(TCALCREPFromWizardTest, EachListButtonOpensItsOwnMethod) {
   }
   EXPECT_EQ(opened, application == 1 ? 5 : 4);
   EXPECT_EQ(fake.dialogs.messages.size(), 1u);  // the no-speed-control note only
+}
+
+TEST_P(TCALCREPFromWizardTest, AStaticShareIsToldWhereverTheDrivesFiguresAreRead) {
+  const int application = GetParam();
+  const std::string medium = application == 1 ? "static pressure" : "static head";
+  struct Case { float share; std::string note; const char* shaftPowerAt70; };
+  const Case cases[] = {
+      {40, "VFD figures include a " + medium + " of 40 %", "72.87"},  // 0.7 x (0.4 + 0.6 x 0.49) x 150 HP
+      {0, "", "51.45"},                                                // the cube law: 0.343 x 150 HP
+  };
+  models.state.ApplicationCode = application;
+  TFANFORM& wizard = models.fanform;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    models.tables.ParameterTable.Entry(79)->value = c.share;
+    wizard.FormShow();
+    const bool told = c.share > 0;
+    EXPECT_EQ(wizard.StaticShareNote.visible, told);
+    if (told) {
+      EXPECT_EQ(wizard.StaticShareNote.text, c.note);
+    }
+
+    wizard.LINE2Click();  // the drive's overview
+    EXPECT_EQ(models.calcrep.StaticShareNote.visible, told);
+    EXPECT_EQ(models.calcrep.StaticShareNote.text, c.note);
+    EXPECT_EQ(models.calcrep.SHP[3].text, c.shaftPowerAt70);
+
+    const PreparedReport report =
+        EstimationReport().Prepare(models.state, ReportSourcesOf(wizard, models.multip, models.state));
+    const auto& page1 = report.pages[0].objects;
+    const auto line = std::find_if(page1.begin(), page1.end(),
+                                   [](const ReportObject& object) { return object.name == "STATIC_SHARE_NOTE"; });
+    ASSERT_NE(line, page1.end()) << "the line belongs on page 1";
+    EXPECT_EQ(line->visible, told);
+    if (told) {
+      EXPECT_EQ(line->text, c.note);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FanAndPump, TCALCREPFromWizardTest, ::testing::Values(1, 2),

@@ -133,7 +133,9 @@ TEST(OpenLinkTarget, WebPagesGoToTheBrowserAndProgramsStartWithoutAShell) {
     EXPECT_EQ(OpenLinkTarget(shell, c.url), c.opened || c.started);
     EXPECT_EQ(shell.openedUrls, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
     ASSERT_EQ(shell.startedPrograms.size(), c.started ? 1u : 0u);
-    if (c.started) EXPECT_EQ(shell.startedPrograms[0].first, c.started);
+    if (c.started) {
+      EXPECT_EQ(shell.startedPrograms[0].first, c.started);
+    }
   }
 }
 

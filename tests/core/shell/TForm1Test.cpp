@@ -174,7 +174,9 @@ TEST_F(TForm1Test, WelcomeChoiceStartsItsCommand) {
     form1.Timer1Timer();
     EXPECT_FALSE(form1.Timer1Enabled);
     EXPECT_EQ(fake.windows.shown.front(), WindowId::TWelc);
-    if (c.expectedWindow != WindowId::TLOADING) EXPECT_EQ(Count(c.expectedWindow), 1);
+    if (c.expectedWindow != WindowId::TLOADING) {
+      EXPECT_EQ(Count(c.expectedWindow), 1);
+    }
     EXPECT_EQ(fake.windows.shown.size(), c.expectedWindow != WindowId::TLOADING ? 2u : 1u);
     EXPECT_EQ(fake.dialogs.fileRequests.size(), c.openDialog ? 1u : 0u);
   }
@@ -398,7 +400,9 @@ TEST_F(TForm1Test, SaveAsNamesTheFileWithTheProgramsExtension) {
     const std::string written = (folder / c.written).string();
     EXPECT_EQ(peers.writes, std::vector<std::string>{written});
     EXPECT_EQ(fake.dialogs.messages.size(), c.warned ? 1u : 0u);
-    if (c.warned) EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+    if (c.warned) {
+      EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+    }
     EXPECT_EQ(state.ProjectFileName, written);
     EXPECT_FALSE(state.ProjectModified);
     EXPECT_EQ(state.RecentFiles[0], written);

@@ -1,0 +1,16 @@
+#pragma once
+// The texts of the static share: the caption of its field and the line that tells the reader the
+// drive's figures include it.
+#include <string>
+
+namespace fvx {
+
+struct ProjectState;
+
+// "Static Head :" for a pump (`application` 2), "Static Pressure :" for a fan.
+std::string StaticShareCaption(int application);
+// "VFD figures include a static head of 30 %" ("static pressure" for a fan) for the static share
+// of the last computation; empty when it has none.
+std::string StaticShareLine(const ProjectState& state, int application);
+
+}  // namespace fvx

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# A static share, as the headless commands show it: the estimate's line and "staticShare", the
+# report's page 1 with the same line, and a damaged value that reads as none with the reader's
+# message. (The figures themselves are checked against the reference by estimate.sh.)
+set -uo pipefail
+program=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+run() {  # name command...
+  local name=$1
+  shift
+  local store=$XDG_CONFIG_HOME/cli-static-share/$name
+  rm -rf "$store" && mkdir -p "$store"
+  XDG_CONFIG_HOME=$store timeout 60 "$program" "$@" </dev/null >"$work/$name.out" 2>"$work/$name.err"
+}
+
+# The readable table ends with the line when there is a share, and has none without one.
+while read -r project line; do
+  run "$project" --estimate "$data/$project.BFV" || fail "$project: exit status $?"
+  if [ "$line" = "-" ]; then
+    grep -q "VFD figures include" "$work/$project.out" && fail "$project: a static share line without a share"
+  else
+    [ "$(tail -n 1 "$work/$project.out")" = "$line" ] || { fail "$project: no \"$line\""; cat "$work/$project.out" >&2; }
+  fi
+done <<'CASES'
+estimate_pump_static_90 VFD figures include a static head of 90 %
+estimate_fan_static_50 VFD figures include a static pressure of 50 %
+estimate_worked_example -
+CASES
+
+# A value beyond 90 in the file: the reader's message, and the estimate of no static share.
+run damaged --estimate --json "$data/estimate_pump_static_damaged.BFV" || fail "damaged: exit status $?"
+grep -qF "Parameter A1-79 out of range !" "$work/damaged.err" || fail "damaged: no message"
+grep -q '"staticShare": 0,$' "$work/damaged.out" || fail "damaged: the share is not 0"
+
+# Page 1 of the report carries the line, under the duty cycle.
+run report --export pdf --output "$work/report.pdf" "$data/estimate_pump_static_90.BFV" || fail "report: exit status $?"
+page1=$(pdftotext -f 1 -l 1 -raw "$work/report.pdf" - 2>/dev/null)
+grep -qF "VFD figures include a static head of 90 %" <<<"$page1" || fail "report: page 1 lacks the line"
+run plain --export pdf --output "$work/plain.pdf" "$data/estimate_worked_example.BFV" || fail "plain report: exit status $?"
+pdftotext -raw "$work/plain.pdf" - 2>/dev/null | grep -q "VFD figures include" && fail "plain report: a static share line"
+
+exit $((failures > 0))
