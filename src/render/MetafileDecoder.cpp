@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QtEndian>
 #include <QSvgRenderer>
+#include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

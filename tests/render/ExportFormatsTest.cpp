@@ -139,8 +139,8 @@ TEST_F(ExportFormatsTest, RtfDrawsTheFramesAndLinesTheReportShows) {
     int shapes;
   };
   const Case cases[] = {{"prepared for RTF", true, 2}, {"prepared for every other format", false, 13}};
-  const QRegularExpression shape(QStringLiteral(
-      R"(\\shpleft(\d+)\\shptop(\d+)\\shpright(\d+)\\shpbottom(\d+)[^}]*\\shpbxpage\\shpbypage)"));
+  const QRegularExpression shape(
+      QStringLiteral(R"(\\shpleft(\d+)\\shptop(\d+)\\shpright(\d+)\\shpbottom(\d+)[^}]*\\shpbxpage\\shpbypage)"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PreparedReport report = Sample(c.rtf);
@@ -155,7 +155,8 @@ TEST_F(ExportFormatsTest, RtfDrawsTheFramesAndLinesTheReportShows) {
     // SHAPE2 at 13.2, 56.0 and PREPARED_BY_SHAPE at 118.6, 56.0 (mm in the band), each 72 x 30 mm.
     EXPECT_TRUE(boxes.contains(QStringLiteral("1315 4025 5397 5726")));
     EXPECT_TRUE(boxes.contains(QStringLiteral("7291 4025 11373 5726")));
-    EXPECT_EQ(rtf.count(QStringLiteral("{\\sn lineColor}{\\sv 12632256}")), 2) << "silver, in RTF's blue-green-red order";
+    EXPECT_EQ(rtf.count(QStringLiteral("{\\sn lineColor}{\\sv 12632256}")), 2)
+        << "silver, in RTF's blue-green-red order";
   }
 }
 

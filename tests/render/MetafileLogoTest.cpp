@@ -26,16 +26,14 @@ QPoint LogoMiddle() {
 }
 
 // Each fixture is a black rectangle on white, inset 10 units from a 250 x 100 frame.
-bool LogoPrinted(const QImage& page) {
-  return !page.isNull() && qGray(page.pixel(LogoMiddle())) < 100;
-}
+bool LogoPrinted(const QImage& page) { return !page.isNull() && qGray(page.pixel(LogoMiddle())) < 100; }
 
 QImage PdfFirstPage(const std::string& pdf, const QString& folder) {
   const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-f"),
-                                                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                                 QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                                                 QString::fromStdString(pdf), prefix});
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-f"), QStringLiteral("1"),
+                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                     QString::fromStdString(pdf), prefix});
   return QImage(prefix + QStringLiteral(".png"));
 }
 
@@ -47,7 +45,9 @@ TEST(MetafileLogo, PrintsInThePreviewAndInEveryExport) {
     QTemporaryDir folder;
     const std::string temp = folder.path().toStdString() + "/temp";
     const std::string logoFile = std::string(FERRAVIX_TEST_DATA) + "/setup/" + logo;
-    const auto out = [&folder](const char* name) { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); };
+    const auto out = [&folder](const char* name) {
+      return QDir(folder.path()).filePath(QLatin1String(name)).toStdString();
+    };
 
     PreparedReport report = test::SampleReport(temp, false, logoFile);
     ReportPictures pictures(report);

@@ -41,17 +41,22 @@ struct MethodMembers {
 
 std::vector<MethodMembers> MethodsOf(ProjectState& s, int application) {
   const auto& curves = s.EfficiencyCurves;
-  MethodMembers custom1{s.StepPowerCustom1, s.StepHourCostCustom1, s.StepYearCostCustom1, s.AnnualCostCustom1, &curves[CurveC1E], CurveC1E};
-  MethodMembers custom2{s.StepPowerCustom2, s.StepHourCostCustom2, s.StepYearCostCustom2, s.AnnualCostCustom2, &curves[CurveC2E], CurveC2E};
+  MethodMembers custom1{s.StepPowerCustom1,  s.StepHourCostCustom1, s.StepYearCostCustom1,
+                        s.AnnualCostCustom1, &curves[CurveC1E],     CurveC1E};
+  MethodMembers custom2{s.StepPowerCustom2,  s.StepHourCostCustom2, s.StepYearCostCustom2,
+                        s.AnnualCostCustom2, &curves[CurveC2E],     CurveC2E};
   if (application == 1) {
-    return {{s.StepPowerVfdFan, s.StepHourCostVfdFan, s.StepYearCostVfdFan, s.AnnualCostVfdFan, nullptr, CurveVFDE},
-            {s.StepPowerDamper, s.StepHourCostDamper, s.StepYearCostDamper, s.AnnualCostDamper, &curves[CurveDE], CurveDE},
-            {s.StepPowerVane, s.StepHourCostVane, s.StepYearCostVane, s.AnnualCostVane, &curves[CurveIVE], CurveIVE},
-            custom1, custom2};
+    return {
+        {s.StepPowerVfdFan, s.StepHourCostVfdFan, s.StepYearCostVfdFan, s.AnnualCostVfdFan, nullptr, CurveVFDE},
+        {s.StepPowerDamper, s.StepHourCostDamper, s.StepYearCostDamper, s.AnnualCostDamper, &curves[CurveDE], CurveDE},
+        {s.StepPowerVane, s.StepHourCostVane, s.StepYearCostVane, s.AnnualCostVane, &curves[CurveIVE], CurveIVE},
+        custom1,
+        custom2};
   }
   return {{s.StepPowerVfdPump, s.StepHourCostVfdPump, s.StepYearCostVfdPump, s.AnnualCostVfdPump, nullptr, CurveVFDE},
           {s.StepPowerValve, s.StepHourCostValve, s.StepYearCostValve, s.AnnualCostValve, &curves[CurveVAE], CurveVAE},
-          custom1, custom2};
+          custom1,
+          custom2};
 }
 
 void ReadInputs(ProjectState& s, const EnergyFieldTexts& fields) {
@@ -96,7 +101,8 @@ void ComputeStepPowers(const ProjectState& s, std::vector<MethodMembers>& method
     const Extended cube = flow * flow * flow * s.MotorPower;
     const Extended drive = SystemCurvePower(flow, share) * s.MotorPower;
     for (MethodMembers& method : methods) {
-      method.power[k] = method.curve == nullptr ? Stored(drive) : Stored(cube / (*method.curve)[k], CurveStep{method.curveIndex, k});
+      method.power[k] =
+          method.curve == nullptr ? Stored(drive) : Stored(cube / (*method.curve)[k], CurveStep{method.curveIndex, k});
     }
   }
 }

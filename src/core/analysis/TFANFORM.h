@@ -121,7 +121,6 @@ class TFANFORM : public FanFormCustomerPage,
   CarbonSourceChoice CarbonChoice() const;
   void WarnOfUnusableCurve();
 
-
   ProjectState& state_;
   ParameterTable& parameters_;
   TMULTIP& setup_;

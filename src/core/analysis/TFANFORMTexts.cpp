@@ -102,7 +102,9 @@ const TextTable& TFANFORMTexts() {
       {"IDS_101", "VFD figures include a static pressure of "},
       {"IDS_102", "The efficiency of "},
       {"IDS_103", " at "},
-      {"IDS_104", "% flow is 0 and cannot be used in the calculation. No energy figures are shown until it is changed in Program Setup."},
+      {"IDS_104",
+       "% flow is 0 and cannot be used in the calculation. No energy figures are shown until it is changed in Program "
+       "Setup."},
   };
   return table;
 }

@@ -89,8 +89,9 @@ QByteArray Shape(const ReportObject& object, const QImage& device, int order) {
                           ShapeProperty("fFilled", frame && object.filled ? "1" : "0");
   if (frame && object.filled) properties += ShapeProperty("fillColor", ShapeColour(object.fillColour));
   return "{\\shp{\\*\\shpinst\\shpleft" + Number(box.left()) + "\\shptop" + Number(box.top()) + "\\shpright" +
-         Number(box.right()) + "\\shpbottom" + Number(box.bottom()) + "\\shpfhdr0\\shpbxpage\\shpbypage\\shpwr3\\shpfblwtxt1\\shpz" +
-         QByteArray::number(order) + properties + "}}\n";
+         Number(box.right()) + "\\shpbottom" + Number(box.bottom()) +
+         "\\shpfhdr0\\shpbxpage\\shpbypage\\shpwr3\\shpfblwtxt1\\shpz" + QByteArray::number(order) + properties +
+         "}}\n";
 }
 
 }  // namespace

@@ -174,10 +174,8 @@ TEST_F(EnergyCalculationTest, AStoppedComputationNamesTheCurveValueAtFault) {
     int step;
   };
   const Case cases[] = {
-      {"an unused custom curve of a fan", 1, CurveC2E, 9},
-      {"the damper at 70 %", 1, CurveDE, 3},
-      {"a pump's valve at 100 %", 2, CurveVAE, 0},
-      {"custom 1 of a pump", 2, CurveC1E, 5},
+      {"an unused custom curve of a fan", 1, CurveC2E, 9}, {"the damper at 70 %", 1, CurveDE, 3},
+      {"a pump's valve at 100 %", 2, CurveVAE, 0},         {"custom 1 of a pump", 2, CurveC1E, 5},
       {"the drive's own efficiency", 1, CurveVFDE, 0},
   };
   for (const Case& c : cases) {
