@@ -15,6 +15,7 @@ where the program stores a result, so the program's own arithmetic is checked, n
 """
 import argparse
 import configparser
+import decimal
 import json
 import math
 import re
@@ -32,6 +33,14 @@ def single(x):
 
 # --- shown numbers ---------------------------------------------------------------------------
 
+def fixed(decimals, magnitude):
+    """The exact value rounded to `decimals` decimals, halves away from zero."""
+    exact = decimal.Decimal(magnitude)
+    with decimal.localcontext() as context:
+        context.prec = 400
+        return format(exact.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP), "f")
+
+
 def grouped(decimals, value):
     """The shown form: fixed decimals, at most three thousands separators counted on the
     unrounded magnitude."""
@@ -39,7 +48,7 @@ def grouped(decimals, value):
     magnitude = -value if negative else value
     if not math.isfinite(magnitude):
         return "-0" if negative else "0"
-    text = "%.*f" % (max(decimals, 0), magnitude)
+    text = fixed(max(decimals, 0), magnitude)
     integer, _, fraction = text.partition(".")
     count = 3 if magnitude >= 1e9 else 2 if magnitude >= 1e6 else 1 if magnitude >= 1e3 else 0
     length = len(integer)
@@ -178,7 +187,8 @@ def read_project(path, values):
     except UnicodeDecodeError:
         text = raw.decode("cp1252")
     found = {"application": None, "power": None, "currency": None, "incentive": False}
-    project = {"custom_currency": None, "info": []}
+    project = {"custom_currency": None, "info": [], "carbon_source": None, "carbon_weight": None,
+               "carbon_title": None}
     section = None
     headers = {"[FILE INFO]": "file", "[APPLICATION]": "application", "[POWER]": "power",
                "[CURRENCY MODE]": "currency", "[CUSTOM CURRENCY]": "custom", "[CARBON FOOTPRINT MODE]": "cfm",
@@ -198,6 +208,12 @@ def read_project(path, values):
             found["currency"] = int(key)
         elif section == "custom" and key:
             project["custom_currency"] = line[:5]
+        elif section == "cfm" and key in ("0", "1", "2", "3"):
+            project["carbon_source"] = int(key)
+        elif section == "cfw" and key in ("0", "1"):
+            project["carbon_weight"] = int(key)
+        elif section == "cft" and key:
+            project["carbon_title"] = line[:60]
         elif section == "incentive":
             found["incentive"] = True
         elif section == "info" and len(project["info"]) < 14:
@@ -271,8 +287,15 @@ def settings_in_effect(project_path, store):
     if custom is None:
         custom = store.get(("PROGRAM", "CC"), "-")[:5]
     symbol, subunit = [("\u20ac", "Cents"), ("$", "Cents"), ("\u00a3", "Pence"), (custom, custom + "/100")][mode]
+    # The carbon source, its name and the weight unit are the project's where the file names them,
+    # as its factors are; what it leaves out stays as start-up read it from the store.
     source = store_integer(store, "CARBONFP", "CFP", 0)
+    source = project["carbon_source"] if project["carbon_source"] is not None else source if 0 <= source <= 3 else 0
     weight = store_integer(store, "CARBONFP", "CFPW", 0)
+    weight = project["carbon_weight"] if project["carbon_weight"] is not None else weight if weight in (0, 1) else 0
+    title = project["carbon_title"]
+    if title is None:
+        title = store.get(("CARBONFP", "CFPDES"), "")
     return {
         "values": values, "application": project["application"], "kw": project["power"] == "KW",
         "symbol": symbol[:10], "subunit": subunit,
@@ -280,9 +303,9 @@ def settings_in_effect(project_path, store):
         "custom": [round(values[71]) != 0, round(values[72]) != 0],
         "titles": [info[10][:30], info[11][:30]],
         "factors": {"coal": values[76], "gas": values[77], "oil": values[78], "custom": values[74]},
-        "source": source if 0 <= source <= 3 else 0,
-        "weight": weight if weight in (0, 1) else 0,
-        "source_title": store.get(("CARBONFP", "CFPDES"), ""),
+        "source": source,
+        "weight": weight,
+        "source_title": title,
     }
 
 

@@ -14,8 +14,11 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/analysis/TFANFORM.h"
+#include "core/project/NumberFormat.h"
+#include "core/project/ParameterEntry.h"
 #include "core/project/ParameterRegistration.h"
 #include "core/project/ParameterTables.h"
 #include "core/project/ProjectState.h"
@@ -194,6 +197,7 @@ class TFANFORMViewTest : public QObject {
     QTest::newRow("motor power below the minimum") << "A105" << "0.1" << "0.2" << 1;
     QTest::newRow("price gets two decimals") << "A104" << "12.5" << "12.50" << 0;
     QTest::newRow("letters and minus are refused") << "A109" << "-9a0b00" << "9,000" << 0;
+    QTest::newRow("VFD cost grouped beyond the typing limit") << "A109" << "150000" << "150,000" << 0;
     QTest::newRow("static share above 90") << "A179" << "95" << "90" << 1;
     QTest::newRow("static share, letters refused") << "A179" << "3x0" << "30" << 0;
   }
@@ -210,6 +214,44 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.fake.dialogs.beeps, beeps);
     QVERIFY(wizard.fake.dialogs.messages.empty());
     QVERIFY(wizard.state.ProjectModified);
+  }
+
+  // A field's maximum length stops typing only: what the program puts in is shown whole.
+  void everyNumberFieldShowsItsLargestValueWhole() {
+    Wizard wizard;
+    std::vector<int> numbers{73, 75, 79};
+    for (int number = 1; number <= 19; ++number) numbers.push_back(number);
+    for (int number : numbers) {
+      ParameterEntry* entry = wizard.tables.ParameterTable.Entry(number);
+      entry->value = entry->maximum;
+    }
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    for (int number : numbers) {
+      const ParameterEntry* entry = wizard.tables.ParameterTable.Entry(number);
+      const QByteArray name = QStringLiteral("A1%1").arg(entry->listNumber, 2, 10, QLatin1Char('0')).toLatin1();
+      const QString expected = QString::fromStdString(FormatGrouped(wizard.state, entry->Decimals(), entry->maximum));
+      QCOMPARE(wizard.Find<QLineEdit>(name.constData())->text(), expected);
+    }
+    QCOMPARE(wizard.Find<QLineEdit>("A109")->text(), QStringLiteral("1,000,000"));
+    QCOMPARE(wizard.Find<QLineEdit>("A105")->text(), QStringLiteral("5,000.0"));
+  }
+
+  // Shortening a long shown value and typing its last digit again gives the value back.
+  void aLongValueCanBeEditedBackToItself() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    wizard.TypeAndLeave("A109", QStringLiteral("150000"));
+    QLineEdit* field = wizard.Find<QLineEdit>("A109");
+    field->setFocus();
+    field->end(false);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("09"));
+    QCOMPARE(field->text(), QStringLiteral("150,000"));
+    wizard.Find<QLineEdit>("A101")->setFocus();
+    QCOMPARE(field->text(), QStringLiteral("150,000"));
+    QCOMPARE(QString::fromStdString(wizard.model->A109.text), QStringLiteral("150,000"));
   }
 
   // The static share sits below the incentive, captioned for the application, with its hint;

@@ -110,27 +110,35 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Stored("PROGRAM", "CS"), QStringLiteral("1"));
   }
 
-  void okStoresAndCancelOnlyReachesTheProject_data() {
+  void okStoresAndEveryOtherCloseChangesNothing_data() {
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << QByteArray("SelectBtn") << QStringLiteral("0.500") << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << QByteArray("cancel_button") << QStringLiteral("0.177") << int(QDialog::Rejected);
+    QTest::addColumn<float>("parameter");
+    QTest::newRow("OK") << QByteArray("SelectBtn") << QStringLiteral("0.500") << int(QDialog::Accepted) << 0.5f;
+    QTest::newRow("Cancel") << QByteArray("cancel_button") << QStringLiteral("0.177") << int(QDialog::Rejected) << 0.177f;
+    QTest::newRow("close box") << QByteArray() << QStringLiteral("0.177") << int(QDialog::Rejected) << 0.177f;
   }
-  void okStoresAndCancelOnlyReachesTheProject() {
+  void okStoresAndEveryOtherCloseChangesNothing() {
     QFETCH(QByteArray, button);
     QFETCH(QString, stored);
     QFETCH(int, result);
+    QFETCH(float, parameter);
     view->show();
     Find<QTabWidget>("PageControl1")->setCurrentIndex(TMULTIP::PageEfficiency);
     Type("DE50", QStringLiteral("0.5"));
     Find<QCheckBox>("L3")->setChecked(true);
-    Click(button.constData());
+    if (button.isEmpty()) view->close();
+    else Click(button.constData());
     QVERIFY(!view->isVisible());
     QCOMPARE(view->result(), result);
     QCOMPARE(Stored("EFF", "DE50"), stored);
     QCOMPARE(Stored("PROGRAM", "L3"), result == QDialog::Accepted ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(tables->ParameterTable.Entry(26)->value, 0.5f);
+    QCOMPARE(tables->ParameterTable.Entry(26)->value, parameter);
+    QCOMPARE(state->UseCustomLogo, result == QDialog::Accepted);
+    view->show();
+    QCOMPARE(Find<QLineEdit>("DE50")->text(), stored);
+    QCOMPARE(Find<QCheckBox>("L3")->isChecked(), result == QDialog::Accepted);
   }
 
   void numberFieldsFilterKeysAndCheckTheirRange_data() {
@@ -153,6 +161,25 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Find<QLineEdit>(field.constData())->text(), shown);
     QCOMPARE(fake->dialogs.beeps, beeps);
     QVERIFY(state->ProjectModified);
+  }
+
+  // Every curve and factor field at its parameter's largest value shows it whole and grouped.
+  void everyNumberFieldShowsItsLargestValueWhole() {
+    for (auto& curve : state->EfficiencyCurves) curve.fill(1.0);
+    state->CarbonFactorCustom = state->CarbonFactorCoal = state->CarbonFactorGas = 100;
+    state->CarbonFactorOil = 1000;
+    view->show();
+    const QStringList prefixes{QStringLiteral("DE"), QStringLiteral("IVE"), QStringLiteral("VAE"), QStringLiteral("C1E"),
+                               QStringLiteral("C2E")};
+    QStringList names{QStringLiteral("VFDE100")};
+    for (const QString& prefix : prefixes) {
+      for (int flow = 100; flow >= 10; flow -= 10) names << prefix + QString::number(flow);
+    }
+    for (const QString& name : names) QCOMPARE(Find<QLineEdit>(name.toLatin1().constData())->text(), QStringLiteral("1.000"));
+    for (const char* name : {"CFPLBS", "CFPLBS1", "CFPLBS2"}) QCOMPARE(Find<QLineEdit>(name)->text(), QStringLiteral("100.000"));
+    QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.000"));
+    Type("CFPLBS3", QStringLiteral("1000"));
+    QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.00"));
   }
 
   void opensOnTheChosenPageAndKeepsTheLastOne() {

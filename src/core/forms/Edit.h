@@ -9,7 +9,9 @@ struct Edit {
   bool enabled = true;
   bool visible = true;
   int tag = 0;         // number of the bound parameter, 0 when unbound
-  int maxLength = 0;   // in characters; 0 means no limit
+  // What may be typed, in characters; 0 means no limit. A longer text the program puts in is
+  // kept and shown whole.
+  int maxLength = 0;
 };
 
 }  // namespace fvx

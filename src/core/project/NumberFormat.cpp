@@ -11,13 +11,43 @@
 namespace fvx {
 namespace {
 
-// Fixed-point text of a non-negative value with "." and no grouping.
-std::string FixedText(double magnitude, int decimals) {
-  std::array<char, 400> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                    std::chars_format::fixed, decimals < 0 ? 0 : decimals);
-  if (result.ec != std::errc{}) return "0";
+// A value's fixed-point text with `decimals` decimals, correctly rounded; empty when it does not fit.
+std::string CharsFixed(double magnitude, int decimals) {
+  std::array<char, 512> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
+  if (result.ec != std::errc{}) return {};
   return std::string(buffer.data(), result.ptr);
+}
+
+// Adds one unit of the last digit to a text of digits and at most one ".".
+std::string PlusOneLastDigit(std::string text) {
+  for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
+    if (*digit == '.') continue;
+    if (*digit != '9') {
+      ++*digit;
+      return text;
+    }
+    *digit = '0';
+  }
+  return "1" + text;
+}
+
+// An exact half at `decimals` decimals has at most one more decimal in binary, so far more digits
+// than a double carries tell it from a value that is only near one.
+constexpr int kTieDigits = 25;
+
+// Fixed-point text of a non-negative value with "." and no grouping; an exact half rounds away
+// from zero, every other value to the nearer side.
+std::string FixedText(double magnitude, int decimals) {
+  decimals = decimals < 0 ? 0 : decimals;
+  const std::string rounded = CharsFixed(magnitude, decimals);
+  const std::string exact = CharsFixed(magnitude, decimals + kTieDigits);
+  if (rounded.empty() || exact.empty()) return "0";
+  const std::size_t half = exact.find('.') + 1 + decimals;
+  if (exact[half] != '5' || exact.find_first_not_of('0', half + 1) != std::string::npos) return rounded;
+  const std::size_t kept = decimals > 0 ? half : half - 1;  // without the point when nothing follows it
+  return PlusOneLastDigit(exact.substr(0, kept));
 }
 
 int SeparatorCount(double magnitude) {

@@ -116,8 +116,10 @@ bool ProjectFile::Read(ParameterTable& table, ReadMode mode, Feed feed) {
 
 void ProjectFile::Apply(const ProjectFileContents& contents, ParameterTable& table, const ParameterTable& read,
                         ReadMode mode) {
-  contents.ApplyTo(state_);
+  // A test read only checks: were the load read after it cancelled or failed, nothing of the
+  // file would be in effect.
   if (mode == ReadMode::Test) return;
+  contents.ApplyTo(state_);
   table = read;
   const auto fields = customer_.CustomerFields();
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->text = state_.InfoLines[i].str();

@@ -24,8 +24,9 @@ class ProjectFile {
   // Writes the project with `table`'s values; "Estimation Saved!" on success, the system's text
   // on failure (the previous file then stays as it was).
   bool WriteProjectFile(const ParameterTable& table, const std::string& path);
-  // A test read checks the structure and sets the file's shared-state members; a load read also
-  // stores the parameter values in `table` and puts the file into the wizard and the setup.
+  // A test read checks the structure and changes nothing; a load read that succeeds sets the
+  // file's shared-state members, stores the parameter values in `table` and puts the file into
+  // the wizard and the setup.
   bool ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode);
   // The same as ReadProjectFile over a file's bytes.
   bool ReadProjectBytes(std::string_view bytes, ParameterTable& table, ReadMode mode);

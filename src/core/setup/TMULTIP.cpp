@@ -219,6 +219,12 @@ void TMULTIP::TickCustomSelections() {
   CUST2SELECT.checked = state_.Custom2Selected;
 }
 
+void TMULTIP::TickCarbonChoice() {
+  Tick(*this, kCarbonButtons, InRangeOr(state_.CarbonFootprintMode, 3, 0));
+  Tick(*this, kWeightButtons, InRangeOr(state_.CarbonFootprintWeight, 1, 0));
+  CFPDES.text = state_.CarbonFootprintTitle;
+}
+
 void TMULTIP::SetCurrency(int mode, const std::string& customSymbol) { SetCurrencyMode(state_, mode, customSymbol); }
 
 void TMULTIP::ReadStoredCurrency() {
@@ -232,7 +238,7 @@ void TMULTIP::ReadStoredCurrency() {
 }
 
 // What both loads read besides the curves, factors and custom controls; only the start-up load
-// ticks the option boxes and fills the source name field, the dialog's show does that otherwise.
+// ticks the option boxes, the dialog's show does that otherwise.
 void TMULTIP::ReadCommonSettings(bool fromStart) {
   state_.LogoFileName = LOGOFILEN.text = REGIST.ReadString(CustomReportKey, "LOGOFN", "");
   Closing_Line1.text = REGIST.ReadString(CustomReportKey, "CL1", "");
@@ -251,12 +257,14 @@ void TMULTIP::ReadCommonSettings(bool fromStart) {
   CURRCUSTOM.text = REGIST.ReadString(ProgramKey, "CC", "-");
   state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
   ReadStoredCurrency();
-  state_.CarbonFootprintMode = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFP", 0), 3, 0);
-  Tick(*this, kCarbonButtons, state_.CarbonFootprintMode);
-  state_.CarbonFootprintWeight = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFPW", 0), 1, 0);
-  Tick(*this, kWeightButtons, state_.CarbonFootprintWeight);
-  state_.CarbonFootprintTitle = REGIST.ReadString(CarbonKey, "CFPDES", "");
-  if (fromStart) CFPDES.text = state_.CarbonFootprintTitle;
+  // The source, its name and the weight unit go with the factors: from the store at start-up,
+  // afterwards as the open project or the last confirmed setup made them.
+  if (fromStart) {
+    state_.CarbonFootprintMode = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFP", 0), 3, 0);
+    state_.CarbonFootprintWeight = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFPW", 0), 1, 0);
+    state_.CarbonFootprintTitle = REGIST.ReadString(CarbonKey, "CFPDES", "");
+  }
+  TickCarbonChoice();
 }
 
 void TMULTIP::ShowCurvesAndFactors() {
@@ -426,7 +434,7 @@ void TMULTIP::Set_Fields(int direction) {
 
 // ---- Window handlers -----------------------------------------------------------------------
 
-void TMULTIP::FormShow() {
+void TMULTIP::ShowSettings() {
   const bool unitsEditable = !state_.ProjectActive;
   PowerUnitsGroupEnabled = CurrencyGroupEnabled = unitsEditable;
   KW.enabled = HP.enabled = CURRCUSTOM.enabled = unitsEditable;
@@ -441,6 +449,7 @@ void TMULTIP::FormShow() {
   CustomTitle2.text = state_.CustomTitle2Text;
   for (const auto& selection : kMethodSelections) (this->*selection.box).checked = this->*selection.flag;
   TickCustomSelections();
+  TickCarbonChoice();
   LOGOFILEN.text = LOGOFILENHint = state_.LogoFileName;
   Closing_Line1.text = state_.ClosingLine1;
   Closing_Line2.text = state_.ClosingLine2;
@@ -448,10 +457,23 @@ void TMULTIP::FormShow() {
   PRBY.text = MemoText(REGIST.ReadString(UserKey, "PREP", ""));
   CompanyInfo.text = MemoText(REGIST.ReadString(UserKey, "CPINFO", ""));
   REGIST.EndSection();
+}
+
+void TMULTIP::FormShow() {
+  shownWith_ = state_;
+  ShowSettings();
   PageControl1Click();
 }
 
-void TMULTIP::FormDeactivate() { Set_Fields(1); }
+void TMULTIP::FormClose(ModalResult result) {
+  if (result == ModalResult::Ok) {
+    Set_Fields(1);
+  } else if (shownWith_) {
+    state_ = *shownWith_;
+    ShowSettings();
+  }
+  shownWith_.reset();
+}
 
 void TMULTIP::PageControl1Click() {
   const int last = static_cast<int>(PageControl1.pageCaptions.size()) - 1;
@@ -490,8 +512,6 @@ void TMULTIP::BitBtn20Click() { SET_DEFAULT(); }
 
 void TMULTIP::VIEVLogo() {
   state_.LogoFileName = LOGOFILEN.text;
-  // The setup window loses activation to the logo window.
-  FormDeactivate();
   platform_.windows.ShowModal(WindowId::TCLG);
   if (state_.LogoAccepted) LOGOFILEN.text = state_.LogoFileName;
   LOGOFILENHint = state_.LogoFileName;

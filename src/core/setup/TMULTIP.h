@@ -5,6 +5,7 @@
 // report reads the company and prepared-by memos, and the parameter-bound fields exchange values
 // with the parameter table.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,11 @@
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
 #include "core/project/ParameterFields.h"
+#include "core/project/ProjectState.h"
 #include "core/project/TReg.h"
 
 namespace fvx {
 
-struct ProjectState;
 class ParameterTable;
 
 class TMULTIP {
@@ -50,7 +51,10 @@ class TMULTIP {
 
   // Window handlers.
   void FormShow();
-  void FormDeactivate();
+  // The window closed. Confirmed with OK, the bound fields go into the parameter table; closed in
+  // any other way, the shared state and the controls are put back as they were when it was shown,
+  // so nothing typed, reset or chosen in it reaches the project or the settings.
+  void FormClose(ModalResult result);
   void PageControl1Click();
   void BitBtn2Click();   // Go Back
   void BitBtn3Click();   // Next Page
@@ -127,6 +131,9 @@ class TMULTIP {
   void ReadStoredCurrency();
   void SetCurrency(int mode, const std::string& customSymbol);
   void ShowCurvesAndFactors();
+  // Every control from the settings in effect; the memos from the store.
+  void ShowSettings();
+  void TickCarbonChoice();
   void TickCustomSelections();
   void WriteCurves();
   void WriteCarbonFootprint();
@@ -138,6 +145,7 @@ class TMULTIP {
   ProjectState& state_;
   ParameterTable& table_;
   Platform& platform_;
+  std::optional<ProjectState> shownWith_;  // the shared state while the window is shown
 };
 
 }  // namespace fvx

@@ -30,6 +30,15 @@ bool FileExists(const std::string& path) {
   return !path.empty() && fs::is_regular_file(fs::path(path), error);
 }
 
+// The application of a project file's code (1, 2 or 3), as a project file names it.
+const char* ApplicationTypeOf(int fileCode) {
+  switch (fileCode) {
+    case 1: return "FAN";
+    case 2: return "PUMP";
+    default: return "COOLING TOWER";
+  }
+}
+
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -176,10 +185,11 @@ void TForm1::ProjectLoaded(const std::string& path) {
   state_.ProjectActive = true;
   Caption = state_.ProgramTitle + ": " + fs::path(path).filename().string();
   peers_.Load_OPT();
+  // Save writes the application back, so it is the one this file named, whatever came before.
+  state_.ApplicationType = ApplicationTypeOf(state_.FileApplicationCode);
   // A cooling-tower file opens without a window of its own.
   if (state_.FileApplicationCode == 1 || state_.FileApplicationCode == 2) {
     state_.ApplicationCode = state_.FileApplicationCode;
-    state_.ApplicationType = state_.FileApplicationCode == 1 ? "FAN" : "PUMP";
     ShowWizard();
   }
 }

@@ -13,6 +13,7 @@
 #include "core/forms/Edit.h"
 #include "core/forms/Label.h"
 #include "core/forms/RadioButton.h"
+#include "desktop/forms/ShowWhole.h"
 
 namespace fvx {
 namespace {
@@ -40,8 +41,7 @@ void WidgetBindings::Bind(const Label& label, QLabel* widget) {
 void WidgetBindings::Bind(const Edit& edit, QLineEdit* widget) {
   refreshers_.push_back([&edit, widget] {
     const QSignalBlocker blocker(widget);
-    widget->setMaxLength(edit.maxLength > 0 ? edit.maxLength : 32767);
-    SetTextIfChanged(widget, Q(edit.text));
+    ShowWhole(widget, Q(edit.text), edit.maxLength);
     widget->setVisible(edit.visible);
     widget->setEnabled(edit.enabled);
   });

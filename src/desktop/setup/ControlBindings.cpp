@@ -15,6 +15,7 @@
 #include "core/forms/Edit.h"
 #include "core/forms/RadioButton.h"
 #include "core/setup/MemoText.h"
+#include "desktop/forms/ShowWhole.h"
 
 namespace fvx {
 namespace {
@@ -66,13 +67,7 @@ void ControlBindings::Add(Button& model, QPushButton* widget) { buttons_.push_ba
 
 void ControlBindings::Refresh() {
   for (auto& [model, widget] : edits_) {
-    Quietly(widget, [&] {
-      // The limit stops typing only: a longer text the program puts in is shown and kept whole.
-      const QString text = Q(model->text);
-      const int limit = model->maxLength > 0 ? model->maxLength : 32767;
-      widget->setMaxLength(std::max<int>(limit, static_cast<int>(text.size())));
-      if (widget->text() != text) widget->setText(text);
-    });
+    Quietly(widget, [&] { ShowWhole(widget, Q(model->text), model->maxLength); });
     widget->setEnabled(model->enabled);
     widget->setVisible(model->visible);
   }

@@ -303,7 +303,7 @@ void TMULTIPView::showEvent(QShowEvent* event) {
 
 void TMULTIPView::done(int result) {
   bindings_.Collect();
-  model_.FormDeactivate();
+  model_.FormClose(result == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel);
   QDialog::done(result);
 }
 

@@ -106,7 +106,7 @@ TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
       {&wizard.A101, "30", "24", 1},      {&wizard.A101, "0", "1", 1},          {&wizard.A101, "12", "12", 0},
       {&wizard.A105, "0.2", "0.2", 0},    {&wizard.A105, "0.1", "0.2", 1},      {&wizard.A105, "150", "150.0", 0},
       {&wizard.A105, "6,000", "5,000.0", 1}, {&wizard.A104, "12.5", "12.50", 0}, {&wizard.A109, "", "0", 0},
-      {&wizard.A106, "49", "50.0", 1},
+      {&wizard.A106, "49", "50.0", 1},    {&wizard.A105, "150.25", "150.3", 0},
       {&wizard.A179, "95", "90", 1},      {&wizard.A179, "30", "30", 0},        {&wizard.A179, "", "0", 0},
   };
   for (const Case& c : cases) {

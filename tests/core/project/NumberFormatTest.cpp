@@ -20,6 +20,14 @@ struct GroupedCase {
   const char* expected;
 };
 
+template <std::size_t N>
+void ExpectShown(const GroupedCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormatGrouped(c.separators, c.decimals, c.value), c.expected);
+  }
+}
+
 TEST(FormatGrouped, MatchesTheShownForm) {
   const GroupedCase cases[] = {
       {"seven digits, German", kGerman, 2, 1234567.891, "1.234.567,89"},
@@ -32,10 +40,33 @@ TEST(FormatGrouped, MatchesTheShownForm) {
       {"negative rounding to zero keeps its sign", kEnglish, 2, -0.001, "-0.00"},
       {"no decimals keeps the point out", kGerman, 0, 12.4, "12"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(FormatGrouped(c.separators, c.decimals, c.value), c.expected);
-  }
+  ExpectShown(cases);
+}
+
+// Exact halves round away from zero, as the hour costs do; what is only near a half in binary
+// rounds to the nearer side.
+TEST(FormatGrouped, RoundsHalvesAwayFromZero) {
+  const GroupedCase cases[] = {
+      {"a payback of a sixteenth of a year", kEnglish, 3, 0.0625, "0.063"},
+      {"an hour and a quarter", kEnglish, 1, 1.25, "1.3"},
+      {"an oil factor of an eighth", kEnglish, 2, 0.125, "0.13"},
+      {"a motor of 150.25", kEnglish, 1, 150.25, "150.3"},
+      {"a half to a whole", kEnglish, 0, 2.5, "3"},
+      {"a negative half", kEnglish, 0, -2.5, "-3"},
+      {"a negative quarter", kGerman, 1, -0.25, "-0,3"},
+      {"a half after nines", kEnglish, 0, 9.5, "10"},
+      {"a half that carries into a new digit", kEnglish, 0, 999.5, "1000"},
+      {"a grouped half", kGerman, 2, 1234567.125, "1.234.567,13"},
+      {"2.675 is below the half in binary", kEnglish, 2, 2.675, "2.67"},
+      {"1.005 is below the half in binary", kEnglish, 2, 1.005, "1.00"},
+      {"0.35 is below the half in binary", kEnglish, 1, 0.35, "0.3"},
+      {"an even digit before the half", kEnglish, 0, 4.5, "5"},
+  };
+  ExpectShown(cases);
+  EXPECT_EQ(FormatGroupedReal(kEnglish, 1, 12.25f), "12.3");
+  EXPECT_EQ(FormatFileValue(2, 0, 0.125), "0.13;");
+  EXPECT_EQ(FormatPlain(1, 150.25f), "150.3");
+  EXPECT_EQ(FormatPlain(3, -0.0625), "-0.063");
 }
 
 // A locale whose two separators are the same, or that has no thousands separator, shows numbers
@@ -64,7 +95,7 @@ TEST(FormatGrouped, EqualSeparatorsOfTheLocaleFallBackToPointAndComma) {
 TEST(FormatGroupedReal, KeepsThePointAndNeverGroupsWithIt) {
   EXPECT_EQ(FormatGroupedReal(kGerman, 2, 1234.5f), "1,234.50");
   EXPECT_EQ(FormatGroupedReal(Separators{'.', ' '}, 2, 1234.5f), "1 234.50");
-  EXPECT_EQ(FormatGroupedReal(kGerman, 1, 12.25f), "12.2");
+  EXPECT_EQ(FormatGroupedReal(kGerman, 1, 12.25f), "12.3");
 }
 
 TEST(FormatFileValue, PadsAfterTheSemicolon) {

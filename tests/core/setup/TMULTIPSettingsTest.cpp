@@ -140,7 +140,7 @@ TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
     SCOPED_TRACE(std::string(c.source) + "/" + c.weight);
     Plant("CARBONFP", "CFP", c.source);
     Plant("CARBONFP", "CFPW", c.weight);
-    window->Load_OPT();
+    window->Load_OPT2();
     EXPECT_EQ(state.CarbonFootprintMode, c.mode);
     EXPECT_EQ(state.CarbonFootprintWeight, c.unit);
     const RadioButton* sources[] = {&window->CFP01, &window->CFP02, &window->CFP03, &window->CFP04};
@@ -168,15 +168,26 @@ TEST_F(SettingsTest, LoadOptTakesTheProjectsCopyFromTheParameterTable) {
   EXPECT_EQ(Stored("EFF", "VFDE90"), "0.5") << "Load_OPT writes nothing but repairs";
 }
 
-TEST_F(SettingsTest, LoadOptLeavesTheOptionBoxesAndSourceNameToTheShow) {
+// The carbon source goes with the factors, which are the project's: the store's source, name and
+// weight unit are not mixed in after start-up.
+TEST_F(SettingsTest, LoadOptLeavesTheOptionBoxesToTheShowAndKeepsTheCarbonChoiceInEffect) {
   window->Load_OPT2();
   Plant("PROGRAM", "L3", "1");
   Plant("CARBONFP", "CFPDES", "Wind");
+  Plant("CARBONFP", "CFP", "1");
+  Plant("CARBONFP", "CFPW", "1");
+  state.CarbonFootprintTitle = "Project grid";
+  state.CarbonFootprintMode = 3;
   window->Load_OPT();
   EXPECT_TRUE(state.UseCustomLogo);
   EXPECT_FALSE(window->L3.checked);
-  EXPECT_EQ(state.CarbonFootprintTitle, "Wind");
-  EXPECT_EQ(window->CFPDES.text, "");
+  EXPECT_EQ(state.CarbonFootprintTitle, "Project grid");
+  EXPECT_EQ(window->CFPDES.text, "Project grid");
+  EXPECT_EQ(state.CarbonFootprintMode, 3);
+  EXPECT_TRUE(window->CFP04.checked);
+  EXPECT_FALSE(window->CFP02.checked);
+  EXPECT_EQ(state.CarbonFootprintWeight, 0);
+  EXPECT_TRUE(window->W01.checked);
   window->FormShow();
   EXPECT_TRUE(window->L3.checked);
 }

@@ -21,6 +21,7 @@ TEST_F(WindowTest, LeavingANumberFieldCorrectsItToTheLimitsWithABeep) {
       {"within, comma locale", &TMULTIP::DE90, true, "0,0004", "0,000", 0},
       {"grouped in comma locale", &TMULTIP::CFPLBS3, true, "1.000", "1.000,00", 0},
       {"oil has the wider range and two decimals", &TMULTIP::CFPLBS3, false, "250", "250.00", 0},
+      {"an eighth rounds its half away from zero", &TMULTIP::CFPLBS3, false, "0.125", "0.13", 0},
       {"coal stops at 100", &TMULTIP::CFPLBS1, false, "250", "100.000", 1},
       {"at the maximum exactly", &TMULTIP::VFDE100, false, "1", "1.000", 0},
       {"zero is the minimum", &TMULTIP::C2E10, false, "0", "0.000", 0},
@@ -113,20 +114,34 @@ TEST_F(WindowTest, OkTellsWhenTheStoreCannotBeWritten) {
   EXPECT_EQ(Stored("PROGRAM", "CS"), "0") << "the old store stays whole";
 }
 
-TEST_F(WindowTest, CancelKeepsTheStoreButTheProjectTakesTheTypedCurve) {
-  window->Load_OPT2();
-  window->Load_OPT();
-  window->FormShow();
-  window->DE50.text = "0.5";
-  window->MULTEXIT(window->DE50);
-  EXPECT_EQ(window->cancel_buttonClick(), ModalResult::Cancel);
-  window->FormDeactivate();
-  EXPECT_EQ(Stored("EFF", "DE50"), "0.177");
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.177f);
-  window->Load_OPT();
-  window->FormShow();
-  EXPECT_EQ(window->DE50.text, "0.500");
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.5f);
+TEST_F(WindowTest, OkStoresTheTypedCurveEverywhereAndCancelNowhere) {
+  const struct {
+    const char* name;
+    ModalResult close;
+    const char* stored;
+    float inEffect;
+    const char* shownNext;
+  } cases[] = {
+      {"OK", ModalResult::Ok, "0.500", 0.5f, "0.500"},
+      {"Cancel", ModalResult::Cancel, "0.177", 0.177f, "0.177"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.registry.keys.clear();
+    Restart();
+    window->Load_OPT();
+    window->FormShow();
+    window->DE50.text = "0.5";
+    window->MULTEXIT(window->DE50);
+    if (c.close == ModalResult::Ok) window->SelectBClick();
+    window->FormClose(c.close);
+    EXPECT_EQ(Stored("EFF", "DE50"), c.stored);
+    EXPECT_FLOAT_EQ(Parameter(26), c.inEffect);
+    EXPECT_FLOAT_EQ(static_cast<float>(state.EfficiencyCurves[CurveDE][5]), c.inEffect);
+    window->Load_OPT();
+    window->FormShow();
+    EXPECT_EQ(window->DE50.text, c.shownNext);
+  }
 }
 
 TEST_F(WindowTest, ShowFillsTheFieldsFromTheSettings) {
@@ -171,11 +186,14 @@ TEST_F(WindowTest, TheLogoWindowsAnswerDecidesTheFileField) {
   }
 }
 
-TEST_F(WindowTest, OpeningTheLogoWindowStoresTheTypedFields) {
+TEST_F(WindowTest, OpeningTheLogoWindowStoresNothing) {
   window->Load_OPT2();
+  window->FormShow();
   window->CFPLBS.text = "2.500";
   window->VIEVLogo();
-  EXPECT_FLOAT_EQ(Parameter(74), 2.5f);
+  EXPECT_FLOAT_EQ(Parameter(74), 1.0f);
+  window->FormClose(ModalResult::Cancel);
+  EXPECT_EQ(window->CFPLBS.text, "1.000");
 }
 
 }  // namespace

@@ -320,10 +320,11 @@ TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingT
     int code;
     const char* type;
     int wizards;
-  } cases[] = {{1, 1, "FAN", 1}, {2, 2, "PUMP", 1}, {3, 0, "FAN", 0}};
+  } cases[] = {{1, 1, "FAN", 1}, {2, 2, "PUMP", 1}, {3, 0, "COOLING TOWER", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileCode);
     state = ProjectState{};
+    state.ApplicationType = "an earlier project's";
     fake.windows.shown.clear();
     peers.fileApplicationCode = c.fileCode;
     form1.OpenProjectFile(ExistingFile("any.BFV"));
