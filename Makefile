@@ -1,6 +1,12 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and `make install`
+# (PREFIX=/usr/local by default; PREFIX=$HOME/.local installs for one user without root).
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+# WERROR=ON makes every compiler warning an error (CI builds so).
+WERROR ?= OFF
+# scripts/run-tests builds and tests with as many jobs, and the same warning rule.
+export JOBS WERROR
 
 .PHONY: deps build run test install
 
@@ -8,7 +14,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERRAVIX_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -17,5 +23,8 @@ run: build
 test: build
 	@scripts/run-tests $(BUILD)
 
-install: build
-	@cmake --install $(BUILD)
+# As root (`sudo make install`) an existing build is installed as it is, so that the build folder
+# keeps its owner.
+install:
+	@if [ "$$(id -u)" -ne 0 ] || [ ! -x $(BUILD)/src/app/ferravix ]; then $(MAKE) --no-print-directory build; fi
+	@cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -12,6 +12,9 @@ bool PrintPreparedReport(PreparedReport report, QPrinter& printer) {
   ReportPictures pictures(report);
   ReportPainter painter(report, pictures);
   printer.setFullPage(true);
+  // The printer queue lists the job by its document name.
+  printer.setDocName(QString::fromStdString(report.properties.title));
+  printer.setCreator(QString::fromStdString(report.properties.creator));
   int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
   int last = printer.toPage() > 0 ? std::min(printer.toPage(), painter.PageCount()) - 1 : painter.PageCount() - 1;
   QPainter device;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QTabWidget>
@@ -38,9 +39,13 @@ class ModalDriver : public QObject {
 
  protected:
   void timerEvent(QTimerEvent*) override {
+    // A window answered is answered again only once it has been seen closed: when a window it
+    // opened closes, a tick may come before the answer has closed it in turn.
+    stillUp_.removeIf([](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal == last_) return;
+    if (!modal || !modal->isVisible() || modal == last_ || stillUp_.contains(modal)) return;
     last_ = modal;
+    stillUp_ << modal;
     // Views that share one class are told apart by their captions.
     const QString className = QString::fromLatin1(modal->metaObject()->className()).section(QStringLiteral("::"), -1);
     const QString name = answers_.count(modal->windowTitle()) ? modal->windowTitle() : className;
@@ -56,6 +61,7 @@ class ModalDriver : public QObject {
  private:
   std::map<QString, Answer> answers_;
   QWidget* last_ = nullptr;
+  QList<QPointer<QWidget>> stillUp_;
 };
 
 void Click(QWidget* window, const char* button) {

@@ -58,6 +58,35 @@ TEST_F(ExportFormatsTest, PdfHasTwoLetterPagesWithSelectableText) {
   }
 }
 
+// A PDF viewer shows the document information instead of the first line of the page; without a
+// known author the document has none rather than a blank one.
+TEST_F(ExportFormatsTest, PdfCarriesTitleAuthorAndCreator) {
+  struct Case {
+    const char* what;
+    DocumentProperties properties;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"as prepared", {}, {QStringLiteral("Title:           Q-17 <North>"), QStringLiteral("Author:          Ann Smith"),
+                           QStringLiteral("Creator:         Brennivaldatronics Ferravix 1.03.00")}},
+      {"non-ASCII", {"Ölmühle Å", "Jürgen O'Brien", "Brennivaldatronics Ferravix 1.03.00"},
+       {QStringLiteral("Title:           Ölmühle Å"), QStringLiteral("Author:          Jürgen O'Brien")}},
+      {"no author", {"Q-17", "", "Brennivaldatronics Ferravix 1.03.00"}, {QStringLiteral("Title:           Q-17")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PreparedReport report = Sample();
+    if (!c.properties.title.empty()) report.properties = c.properties;
+    const std::string path = Path("info.pdf");
+    ASSERT_TRUE(ExportPreparedReport(ExportFormat::Pdf, report, path));
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                             QString::fromStdString(path)});
+    for (const QString& line : c.lines) EXPECT_TRUE(info.contains(line + QLatin1Char('\n'))) << info.toStdString();
+    EXPECT_EQ(info.contains(QStringLiteral("Author:")), !report.properties.author.empty()) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
+  }
+}
+
 TEST_F(ExportFormatsTest, PdfKeepsSvgPicturesAsVectors) {
   std::string path = Path("vectors.pdf");
   ASSERT_TRUE(ExportPreparedReport(ExportFormat::Pdf, Sample(), path));

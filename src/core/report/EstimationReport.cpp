@@ -8,6 +8,7 @@
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
 #include "core/project/Utf8.h"
+#include "core/report/DocumentPropertiesOf.h"
 #include "core/report/EnergyReportTemplate.h"
 #include "core/report/EnergyReportTexts.h"
 
@@ -219,6 +220,7 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
 PreparedReport EstimationReport::Prepare(ProjectState& state, const ReportSources& sources) const {
   state.LetterheadPaper = false;
   PreparedReport report = EnergyReportTemplate();
+  report.properties = DocumentPropertiesOf(state, sources);
   const std::string pageNumber = "[Page#]";
   for (std::size_t page = 0; page < report.pages.size(); ++page) {
     for (ReportObject& object : report.pages[page].objects) {

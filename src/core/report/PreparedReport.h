@@ -25,8 +25,15 @@ struct PreparedPage {
   std::vector<ReportObject> objects;
 };
 
+// What the document says about itself outside its pages: a PDF's title, author and creator, and
+// the name of a print job in the printer's queue.
+struct DocumentProperties {
+  std::string title, author, creator;
+};
+
 struct PreparedReport {
   std::string description;
+  DocumentProperties properties;
   std::vector<PreparedPage> pages;
   // The object of that name on any page; nullptr when there is none.
   const ReportObject* Find(const std::string& name) const;

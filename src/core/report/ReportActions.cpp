@@ -5,6 +5,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Shell.h"
 #include "core/platform/Windows.h"
+#include "core/project/FileDialogFolder.h"
 #include "core/project/ProjectState.h"
 #include "core/report/ReportActionsTexts.h"
 #include "core/report/ReportBaseName.h"
@@ -95,12 +96,13 @@ void ReportActions::ExportReport() {
   request.filter = ExportFormatFilter(format);
   request.defaultExtension = ExportFormatExtension(format).substr(1);
   request.fileName = ReportBaseName(state_.ProjectFileName) + ExportFormatExtension(format);
-  std::optional<std::string> path = platform_.dialogs.SaveFile(request);
+  std::optional<std::string> path = AskForFile(FileDialogKind::Save, platform_, state_.ProjectFileName, request);
   if (!path) return;
   if (!ExportTo(format, *path)) {
     ShowError("IDS_13");
     return;
   }
+  RememberFileFolder(platform_, *path);
   if (format == ExportFormat::Rtf) platform_.shell.OpenUrl(FileUrl(*path));
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/platform/Dialogs.h"
+#include "core/project/FileDialogFolder.h"
 #include "core/project/ProjectState.h"
 #include "core/setup/PictureBox.h"
 #include "core/setup/TCLGTexts.h"
@@ -48,10 +49,11 @@ void TCLG::SpeedButton3Click() {
   FileDialogRequest request;
   request.filter = T(tclg_text::PictureFilter);
   request.fileName = state_.LogoFileName;
-  const auto chosen = platform_.dialogs.OpenFile(request);
+  const auto chosen = AskForFile(FileDialogKind::Open, platform_, state_.ProjectFileName, request);
   if (!chosen) return;
   state_.LogoFileName = *chosen;
   state_.LogoLoaded = Load(*chosen);
+  if (state_.LogoLoaded) RememberFileFolder(platform_, *chosen);
 }
 
 ModalResult TCLG::SpeedButton1Click() {

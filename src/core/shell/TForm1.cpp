@@ -7,7 +7,9 @@
 
 #include "core/platform/Help.h"
 #include "core/platform/Windows.h"
+#include "core/project/FileDialogFolder.h"
 #include "core/project/ProjectState.h"
+#include "core/shell/SaveAsName.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TForm1Peers.h"
 #include "core/shell/TForm1Texts.h"
@@ -153,8 +155,12 @@ FileDialogRequest TForm1::ProjectFileRequest(const char* verb) const {
 
 void TForm1::OpenfilebuttonClick() {
   if (!SavePrompt()) return;
-  const auto path = platform_.dialogs.OpenFile(ProjectFileRequest(t::OpenWord));
-  if (path && OpenChecked(*path)) AddToRecentList(*path);
+  const auto path =
+      AskForFile(FileDialogKind::Open, platform_, state_.ProjectFileName, ProjectFileRequest(t::OpenWord));
+  if (path && OpenChecked(*path)) {
+    AddToRecentList(*path);
+    RememberFileFolder(platform_, *path);
+  }
   UpdateStatusBar();
 }
 
@@ -210,9 +216,8 @@ void TForm1::SaveAsLargeButton1Click() {
     return;
   }
   FileDialogRequest request = ProjectFileRequest(t::SaveWord);
-  request.fileName =
-      state_.ProjectFileName.empty() ? Text(t::DefaultFileName) : fs::path(state_.ProjectFileName).stem().string();
-  if (const auto chosen = platform_.dialogs.SaveFile(request)) {
+  request.fileName = SaveAsName(state_.ProjectFileName, peers_.ProjectName(), Text(t::DefaultFileName), kExtension);
+  if (const auto chosen = AskForFile(FileDialogKind::Save, platform_, state_.ProjectFileName, request)) {
     fs::path path(*chosen);
     const std::string extension = Upper(path.extension().string());
     if (!extension.empty() && extension != std::string(".") + kExtension) {
@@ -227,6 +232,7 @@ void TForm1::SaveAsLargeButton1Click() {
     // A failed write leaves the list, the name and the modified mark as they were.
     if (replace && peers_.WriteProjectFile(target)) {
       AddToRecentList(target);
+      RememberFileFolder(platform_, target);
       state_.ProjectFileName = target;
       state_.ProjectModified = false;
     }

@@ -12,6 +12,7 @@
 #include "desktop/analysis/EnergyEstimationPage.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "desktop/analysis/SystemDataPage.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/report/ReportPage.h"
 
 namespace fvx {
@@ -28,7 +29,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Platform& platform, QWidget* parent)
     : QDialog(parent), model_(model), tabs_(new QTabWidget(this)) {
-  setFixedSize(kWidth, kHeight);
   tabs_->setObjectName(QStringLiteral("PageControl1"));
   tabs_->setGeometry(0, 0, kWidth, kHeight);
   const auto handled = [this] { Handled(); };
@@ -47,6 +47,7 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
     Handled();
   });
   Refresh();
+  FitToScreen(*this, QSize(kWidth, kHeight));
 }
 
 // Hidden while whole: hiding moves the focus, and a field that loses it runs its handler.
@@ -88,6 +89,7 @@ void TFANFORMView::Refresh() {
   estimationPage_->Refresh();
   graphs_->Refresh();
   if (report_ != nullptr) report_->Refresh();
+  pageArrival_.Refreshed(*tabs_);
 }
 
 // A handler that closes the wizard leaves its answer in the model.
@@ -100,6 +102,7 @@ void TFANFORMView::Handled() {
 }
 
 void TFANFORMView::showEvent(QShowEvent* event) {
+  pageArrival_.Showing();
   model_.FormShow();
   Refresh();
   QDialog::showEvent(event);

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "desktop/analysis/WidgetBindings.h"
+#include "desktop/forms/InitialFocus.h"
 
 class QTabWidget;
 
@@ -51,6 +52,7 @@ class TFANFORMView : public QDialog {
   EnergyGraphsPage* graphs_ = nullptr;
   ReportPage* report_ = nullptr;
   ContentPage* reportPage_;
+  PageArrival pageArrival_;
 };
 
 }  // namespace fvx

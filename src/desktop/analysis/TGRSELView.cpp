@@ -13,6 +13,8 @@
 #include "core/analysis/TGRSEL.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 #include "render/ChartPainter.h"
 
 namespace fvx {
@@ -71,7 +73,8 @@ TGRSELView::TGRSELView(TGRSEL& model, const ProjectState& state, QWidget* parent
   layout->addWidget(heading);
   layout->addLayout(grid);
   layout->addWidget(close, 0, Qt::AlignRight);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  FitToScreen(*this, QSize());
+  FocusFirstInputWhenShown(*this);
 }
 
 void TGRSELView::showEvent(QShowEvent* event) {

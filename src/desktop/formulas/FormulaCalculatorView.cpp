@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "core/formulas/FormulaCalculator.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/formulas/NumberLineEdit.h"
 
 namespace fvx {
@@ -36,7 +38,6 @@ QPushButton* PlainButton(const Button& button, QWidget* parent) {
 FormulaCalculatorView::FormulaCalculatorView(FormulaCalculator& model, QWidget* parent)
     : QDialog(parent), model_(model) {
   setWindowTitle(Q(model_.Caption));
-  setFixedSize(kWidth, kHeight);
   auto* layout = new QVBoxLayout(this);
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("FMBOOK"));
@@ -44,6 +45,8 @@ FormulaCalculatorView::FormulaCalculatorView(FormulaCalculator& model, QWidget* 
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { model_.FMBOOK.activePageIndex = index; });
   layout->addWidget(pages_);
   BuildButtons();
+  FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 QWidget* FormulaCalculatorView::BuildPage(const std::vector<FormulaGroup>& groups) {

@@ -9,17 +9,18 @@
 #include <QVBoxLayout>
 
 #include "core/shell/HelpWindowTexts.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 
 namespace fvx {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpWindow"));
-  resize(760, 620);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
   browser_->setOpenExternalLinks(true);
 
   auto* contents = new QPushButton(Q(HelpWindowTexts().Text(help_text::Contents)), this);
+  contents->setObjectName(QStringLiteral("HelpContents"));
   auto* back = new QPushButton(Q(HelpWindowTexts().Text(help_text::Back)), this);
   auto* forward = new QPushButton(Q(HelpWindowTexts().Text(help_text::Forward)), this);
   auto* close = new QPushButton(Q(HelpWindowTexts().Text(help_text::Close)), this);
@@ -43,23 +44,32 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(browser_);
+  FitToScreen(*this, QSize(760, 620), WindowSizing::Resizable);
 }
 
 QString HelpWindow::PageOf(const QString& topic) { return QStringLiteral("qrc:/help/%1.html").arg(topic); }
 
 void HelpWindow::ShowTopic(const QString& topic) {
-  const QString page = PageOf(topic);
   const bool exists = QFile::exists(QStringLiteral(":/help/%1.html").arg(topic));
-  browser_->setSource(QUrl(exists ? page : PageOf(QStringLiteral("HLP_CONTENTS"))));
-  // Over a modal window the help must be modal too, or it could not be scrolled or closed.
-  const Qt::WindowModality modality = QApplication::activeModalWidget() && QApplication::activeModalWidget() != this
-                                          ? Qt::ApplicationModal
-                                          : Qt::NonModal;
-  if (isVisible() && windowModality() != modality) hide();
-  setWindowModality(modality);
+  browser_->setSource(QUrl(PageOf(exists ? topic : QStringLiteral("HLP_CONTENTS"))));
+  KeepAbove(AskingWindow());
   show();
   raise();
   activateWindow();
+}
+
+// The modal window that blocks the rest, else the active one; none when the help asks itself.
+QWidget* HelpWindow::AskingWindow() const {
+  QWidget* asking = QApplication::activeModalWidget();
+  if (asking == nullptr) asking = QApplication::activeWindow();
+  return asking == this ? nullptr : asking;
+}
+
+// Owned by the window that asked, the help stays above it and takes input beside it even while
+// that window is modal; it keeps its place when it moves to another owner.
+void HelpWindow::KeepAbove(QWidget* owner) {
+  if (owner == nullptr || owner == parentWidget()) return;
+  setParent(owner, windowFlags());
 }
 
 QString HelpWindow::CurrentPage() const { return browser_->source().toString(); }

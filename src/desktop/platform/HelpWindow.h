@@ -1,5 +1,6 @@
 #pragma once
-// The help window: the program's help pages, one per topic, with contents, back and forward.
+// The help window: the program's help pages, one per topic, with contents, back and forward. A
+// window of its own, never modal, kept above the window it was last asked from.
 #include <QDialog>
 #include <QString>
 
@@ -20,6 +21,9 @@ class HelpWindow : public QDialog {
   static QString PageOf(const QString& topic);
 
  private:
+  QWidget* AskingWindow() const;
+  void KeepAbove(QWidget* owner);
+
   QTextBrowser* browser_;
 };
 

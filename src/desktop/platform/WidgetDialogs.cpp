@@ -4,13 +4,22 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 #include "desktop/platform/FileDialogFilter.h"
 #include "desktop/platform/QtConversions.h"
 
 namespace fvx {
 namespace {
+
+// What a title bar holds besides the caption: the window's icon and its three buttons.
+constexpr int kTitleBarExtras = 120;
 
 QMessageBox::Icon IconOf(MessageKind kind) {
   switch (kind) {
@@ -50,14 +59,29 @@ MessageAnswer AnswerOf(int button, MessageButtons buttons) {
   }
 }
 
+// Never the working folder: a request without a folder starts at home.
 QString StartPath(const FileDialogRequest& request) {
-  if (request.initialDir.empty()) return Q(request.fileName);
-  return QDir(Q(request.initialDir)).filePath(Q(request.fileName));
+  const QString folder = request.initialDir.empty() ? QDir::homePath() : Q(request.initialDir);
+  return QDir(folder).filePath(Q(request.fileName));
 }
 
 std::optional<std::string> Chosen(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
   return S(path);
+}
+
+// A box is as wide as its text; the window manager's title bar also holds the box's icon and
+// buttons, so a short text would cut the caption off.
+void LeaveRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  QFont font = box.font();
+  font.setBold(true);
+  const int wanted = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  // Wider than this, the box would break its text anywhere.
+  const int widest = box.screen() ? std::min(box.screen()->availableGeometry().width() / 2, 500) : 500;
+  grid->addItem(new QSpacerItem(std::min(wanted, widest), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 }  // namespace
@@ -67,6 +91,7 @@ MessageAnswer WidgetDialogs::Message(MessageKind kind, const std::string& text, 
   QMessageBox box(IconOf(kind), Q(title.empty() ? programTitle_ : title), Q(text), ButtonsOf(buttons),
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  LeaveRoomForTitle(box);
   return AnswerOf(box.exec(), buttons);
 }
 

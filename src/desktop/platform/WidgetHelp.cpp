@@ -6,10 +6,11 @@
 namespace fvx {
 
 WidgetHelp::WidgetHelp() = default;
-WidgetHelp::~WidgetHelp() = default;
+WidgetHelp::~WidgetHelp() { delete window_.data(); }
+HelpWindow* WidgetHelp::Window() const { return window_.data(); }
 
 void WidgetHelp::ShowTopic(const std::string& topic) {
-  if (!window_) window_ = std::make_unique<HelpWindow>();
+  if (!window_) window_ = new HelpWindow;
   window_->ShowTopic(Q(topic));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Help topics shown in the program's help window, created when first asked for.
-#include <memory>
+#include <QPointer>
 
 #include "core/platform/Help.h"
 
@@ -13,10 +13,11 @@ class WidgetHelp : public Help {
   WidgetHelp();
   ~WidgetHelp() override;
   void ShowTopic(const std::string& topic) override;
-  HelpWindow* Window() const { return window_.get(); }
+  HelpWindow* Window() const;
 
  private:
-  std::unique_ptr<HelpWindow> window_;
+  // Owned by the window it was last asked from, which may delete it first.
+  QPointer<HelpWindow> window_;
 };
 
 }  // namespace fvx

@@ -1,16 +1,17 @@
 #include "desktop/report/ReportPreviewDialog.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "core/report/ReportPreviewTexts.h"
+#include "desktop/forms/ScreenFit.h"
 #include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
 #include "render/ReportPrinter.h"
@@ -40,20 +41,20 @@ ReportPreviewDialog::ReportPreviewDialog(const PreparedReport& report, QWidget* 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildToolBar());
   layout->addWidget(scroll_, 1);
-  resize(900, 1000);
   Redraw();
+  FitToScreen(*this, QSize(900, 1000), WindowSizing::Resizable);
 }
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
 
+// A tool bar: on a narrow screen the buttons that do not fit wait behind its extension button.
 QWidget* ReportPreviewDialog::BuildToolBar() {
-  auto* bar = new QWidget;
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QToolBar;
+  bar->setObjectName(QStringLiteral("PreviewToolBar"));
   auto button = [&](const char* key, auto handler) {
     auto* push = new QPushButton(Text(key));
     connect(push, &QPushButton::clicked, this, handler);
-    row->addWidget(push);
+    bar->addWidget(push);
     return push;
   };
   button("IDS_1", [this] { Print(); })->setObjectName(QStringLiteral("print"));
@@ -66,14 +67,16 @@ QWidget* ReportPreviewDialog::BuildToolBar() {
                                           : QStringLiteral("%1%").arg(qRound(zoom * 100)),
                       zoom);
   connect(zoomBox_, &QComboBox::activated, this, [this](int index) { SetZoom(zoomBox_->itemData(index).toDouble()); });
-  row->addWidget(zoomBox_);
+  bar->addWidget(zoomBox_);
   button("IDS_6", [this] { ShowPage(0); });
   button("IDS_7", [this] { ShowPage(page_ - 1); });
   pageNumber_ = new QLabel;
-  row->addWidget(pageNumber_);
+  bar->addWidget(pageNumber_);
   button("IDS_8", [this] { ShowPage(page_ + 1); });
   button("IDS_9", [this] { ShowPage(painter_->PageCount() - 1); });
-  row->addStretch(1);
+  auto* stretch = new QWidget;
+  stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  bar->addWidget(stretch);
   button("IDS_11", [this] { accept(); });
   return bar;
 }
@@ -96,13 +99,21 @@ double ReportPreviewDialog::EffectiveZoom() const {
   return std::max(0.1, zoom_ == WholePage ? std::min(widthZoom, heightZoom) : widthZoom);
 }
 
+// Drawn at the screen's pixel density, so a high-resolution screen shows the page sharp.
 void ReportPreviewDialog::Redraw() {
-  int dpi = std::max(10, qRound(logicalDpiX() * EffectiveZoom()));
+  const qreal ratio = devicePixelRatioF();
+  const int dpi = std::max(10, qRound(logicalDpiX() * EffectiveZoom() * ratio));
   QPixmap page = QPixmap::fromImage(painter_->PageImage(page_, dpi));
-  page.setDevicePixelRatio(1.0);
+  page.setDevicePixelRatio(ratio);
   pageView_->setPixmap(page);
-  pageView_->resize(page.size());
+  pageView_->resize(page.deviceIndependentSize().toSize());
   pageNumber_->setText(Text("IDS_10").arg(page_ + 1).arg(painter_->PageCount()));
+}
+
+// The window has its size for this screen by now: a fitting zoom fits it from the first showing.
+void ReportPreviewDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (zoom_ <= 0) Redraw();
 }
 
 void ReportPreviewDialog::resizeEvent(QResizeEvent* event) {

@@ -31,6 +31,7 @@ class ReportPreviewDialog : public QDialog {
   void Print();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include "core/report/TCALCREP.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 
 namespace fvx {
 namespace {
@@ -37,7 +39,6 @@ QColor ToQColor(const Colour& colour) { return QColor(colour.red, colour.green, 
 
 TCALCREPView::TCALCREPView(TCALCREP& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(Q(model_.Caption));
-  setFixedSize(kWidth, kHeight);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   setFont(font);
@@ -46,6 +47,8 @@ TCALCREPView::TCALCREPView(TCALCREP& model, QWidget* parent) : QDialog(parent), 
   BuildTotals();
   BuildButtons();
   model_.FormCreate();
+  FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 QWidget* TCALCREPView::Panel(int top, int height, bool bordered) {

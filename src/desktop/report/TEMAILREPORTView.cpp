@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "core/report/TEMAILREPORT.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 
 namespace fvx {
 namespace {
@@ -17,7 +19,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 TEMAILREPORTView::TEMAILREPORTView(TEMAILREPORT& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(Q(model_.Caption));
-  setFixedSize(466, 271);
   auto* grid = new QGridLayout(this);
   addr_ = new QLineEdit;
   addr_->setObjectName(QStringLiteral("Addr"));
@@ -52,6 +53,8 @@ TEMAILREPORTView::TEMAILREPORTView(TEMAILREPORT& model, QWidget* parent) : QDial
     model_.GoBackButtonClick();
     CloseWhenAsked();
   });
+  FitToScreen(*this, QSize(466, 271));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TEMAILREPORTView::showEvent(QShowEvent* event) {

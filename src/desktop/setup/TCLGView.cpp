@@ -9,6 +9,8 @@
 #include <initializer_list>
 
 #include "core/setup/TCLG.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/setup/ImagePictureBox.h"
 
 namespace fvx {
@@ -53,7 +55,6 @@ void PlaceButtons(std::initializer_list<QPushButton*> buttons) {
 TCLGView::TCLGView(TCLG& model, const ImagePictureBox& picture, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model), picture_(picture) {
   setObjectName(QStringLiteral("TCLG"));
-  setFixedSize(kWidth, kHeight);
   LG1_ = new QLabel(this);
   LG1_->setObjectName(QStringLiteral("LG1"));
   LG1_->setGeometry(kMargin, (kHeight - kPictureHeight) / 2, kPictureWidth, kPictureHeight);
@@ -76,6 +77,8 @@ TCLGView::TCLGView(TCLG& model, const ImagePictureBox& picture, QWidget* parent)
   connect(cancel_, &QPushButton::clicked, this, &TCLGView::reject);
   Refresh();
   PlaceButtons({ok_, select_, cancel_});
+  FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TCLGView::reject() {

@@ -16,6 +16,7 @@
 #include "core/setup/TMULTIP.h"
 #include "core/setup/TMULTIPTexts.h"
 #include "desktop/forms/NumberKeyFilter.h"
+#include "desktop/forms/ScreenFit.h"
 
 namespace fvx {
 namespace {
@@ -42,7 +43,6 @@ QString CurveFieldName(const char* prefix, int step) {
 TMULTIPView::TMULTIPView(TMULTIP& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TMULTIP"));
   setWindowTitle(T(text::Caption));
-  setFixedSize(kWidth, kHeight);
   setFont(QFont(QStringLiteral("Arial"), 9));
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("PageControl1"));
@@ -56,6 +56,7 @@ TMULTIPView::TMULTIPView(TMULTIP& model, QWidget* parent) : QDialog(parent), mod
   BuildButtons();
   connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { Run([this, page] { model_.SelectPage(page); }); });
   Refresh();
+  FitToScreen(*this, QSize(kWidth, kHeight));
 }
 
 // ---- Building ------------------------------------------------------------------------------
@@ -293,9 +294,11 @@ void TMULTIPView::Refresh() {
   powerUnits_->setEnabled(model_.PowerUnitsGroupEnabled);
   currency_->setEnabled(model_.CurrencyGroupEnabled);
   logoFile_->setToolTip(Q(model_.LOGOFILENHint));
+  pageArrival_.Refreshed(*pages_);
 }
 
 void TMULTIPView::showEvent(QShowEvent* event) {
+  pageArrival_.Showing();
   model_.FormShow();
   Refresh();
   QDialog::showEvent(event);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "desktop/forms/InitialFocus.h"
 #include "desktop/setup/ControlBindings.h"
 
 class QGroupBox;
@@ -55,6 +56,7 @@ class TMULTIPView : public QDialog {
   QGroupBox* powerUnits_ = nullptr;
   QGroupBox* currency_ = nullptr;
   QLineEdit* logoFile_ = nullptr;
+  PageArrival pageArrival_;
 };
 
 }  // namespace fvx

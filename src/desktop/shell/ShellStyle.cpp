@@ -19,9 +19,10 @@ QMenu::item { padding: 5px 28px 5px 24px; }
 QMenu::item:selected { background: #d6e4f2; color: #12355b; }
 QMenu::separator { height: 1px; background: #dbe4ee; margin: 4px 8px; }
 QToolBar { background: #f5f8fb; border-bottom: 1px solid #c9d6e3; spacing: 6px; padding: 4px; }
-QToolButton { padding: 4px 10px; border: 1px solid transparent; border-radius: 4px; color: #12355b; }
-QToolButton:hover { background: #e3edf7; border-color: #b7c8da; }
-QToolButton:pressed { background: #d0e0f0; }
+QToolBar#BarManagerBar1 QToolButton { padding: 4px 10px; border: 1px solid transparent; border-radius: 4px;
+                                      color: #12355b; }
+QToolBar#BarManagerBar1 QToolButton:hover { background: #e3edf7; border-color: #b7c8da; }
+QToolBar#BarManagerBar1 QToolButton:pressed { background: #d0e0f0; }
 QStatusBar { background: #eef3f8; border-top: 1px solid #c9d6e3; }
 QStatusBar QLabel { border: 1px solid #c9d6e3; padding: 0 6px; background: #ffffff; }
 QPushButton { padding: 4px 14px; border: 1px solid #9fb5cc; border-radius: 4px;

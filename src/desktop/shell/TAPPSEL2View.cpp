@@ -6,6 +6,8 @@
 
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TAPPSEL2Texts.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 
@@ -21,7 +23,6 @@ QString Text(const char* key) { return Q(TAPPSEL2Texts().Text(key)); }
 TAPPSEL2View::TAPPSEL2View(TAPPSEL2& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TAPPSEL2"));
   setWindowTitle(Text(t::Caption));
-  setFixedSize(296, 258);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(Text(t::Prompt), this));
   const struct {
@@ -47,6 +48,8 @@ TAPPSEL2View::TAPPSEL2View(TAPPSEL2& model, QWidget* parent) : QDialog(parent), 
   cancel->setObjectName(QStringLiteral("BitBtn1"));
   connect(cancel, &QPushButton::clicked, this, &TAPPSEL2View::reject);
   layout->addWidget(cancel, 0, Qt::AlignRight);
+  FitToScreen(*this, QSize(296, 258));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TAPPSEL2View::Run(void (TAPPSEL2::*handler)()) {

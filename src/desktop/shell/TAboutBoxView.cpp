@@ -6,6 +6,8 @@
 
 #include "core/shell/TAboutBox.h"
 #include "core/shell/TAboutBoxTexts.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/GuardedApplication.h"
 #include "desktop/shell/ShellResources.h"
@@ -22,7 +24,6 @@ constexpr int kHeight = 338;
 TAboutBoxView::TAboutBoxView(TAboutBox& model, Shell& shell, QWidget* parent)
     : QDialog(parent), model_(model), version_(new QLabel(this)), url_(new TLink(&shell, this)) {
   setObjectName(QStringLiteral("TAboutBox"));
-  setFixedSize(kWidth, kHeight);
   GuardedApplication::InstallErrorHandler([&model](const std::string& message) { model.ApplicationException(message); });
 
   auto* picture = new QLabel(this);
@@ -47,6 +48,8 @@ TAboutBoxView::TAboutBoxView(TAboutBox& model, Shell& shell, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(picture);
   layout->addLayout(text);
+  FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TAboutBoxView::showEvent(QShowEvent* event) {

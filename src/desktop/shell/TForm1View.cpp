@@ -2,11 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -14,6 +12,7 @@
 
 #include "core/shell/TForm1.h"
 #include "core/shell/TForm1Texts.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TLink.h"
@@ -66,10 +65,7 @@ TForm1View::TForm1View(TForm1& model, Shell& shell, QWidget* parent)
   BuildToolBar();
   BuildCentre(shell);
   BuildStatusBar();
-  resize(kClientWidth, kClientHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  FitToScreen(*this, QSize(kClientWidth, kClientHeight), WindowSizing::Resizable);
   model_.StatusChanged = [this] { Refresh(); };
   Refresh();
 }

@@ -7,6 +7,8 @@
 
 #include "core/shell/TGuideIt.h"
 #include "core/shell/TGuideItTexts.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 
 namespace fvx {
@@ -30,7 +32,6 @@ QLabel* StepMarker(const QString& text, QWidget* parent) {
 TGuideItView::TGuideItView(TGuideIt& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TGuideIt"));
   setWindowTitle(Text(t::Caption));
-  setFixedSize(625, 369);
   auto* heading = new QLabel(Text(t::Heading), this);
   QFont bold = heading->font();
   bold.setBold(true);
@@ -80,6 +81,8 @@ TGuideItView::TGuideItView(TGuideIt& model, QWidget* parent) : QDialog(parent), 
   layout->addLayout(legend);
   layout->addStretch();
   layout->addLayout(buttons);
+  FitToScreen(*this, QSize(625, 369));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TGuideItView::Run(void (TGuideIt::*handler)()) {

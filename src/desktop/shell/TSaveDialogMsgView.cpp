@@ -8,6 +8,8 @@
 
 #include "core/shell/TSaveDialogMsg.h"
 #include "core/shell/TSaveDialogMsgTexts.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 
 namespace fvx {
@@ -23,7 +25,6 @@ TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent)
     : QDialog(parent), model_(model), message1_(new QLabel(this)) {
   setObjectName(QStringLiteral("TSaveDialogMsg"));
   setWindowTitle(Text(t::Caption));
-  setFixedSize(464, 111);
   message1_->setObjectName(QStringLiteral("Message1"));
   auto* icon = new QLabel(this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
@@ -50,6 +51,8 @@ TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(buttons);
+  FitToScreen(*this, QSize(464, 111));
+  FocusFirstInputWhenShown(*this);
 }
 
 void TSaveDialogMsgView::Run(void (TSaveDialogMsg::*handler)()) {

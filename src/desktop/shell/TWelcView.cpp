@@ -8,6 +8,8 @@
 
 #include "core/shell/TWelc.h"
 #include "core/shell/TWelcTexts.h"
+#include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 
@@ -44,7 +46,6 @@ TWelcView::TWelcView(TWelc& model, QWidget* parent)
       model_(model) {
   setObjectName(QStringLiteral("TWelc"));
   setWindowTitle(Text(t::Caption));
-  setFixedSize(kWidth, kHeight);
   auto* band = new QLabel(this);
   band->setObjectName(QStringLiteral("Image1"));
   band->setFixedSize(kWidth, kBandHeight);
@@ -56,6 +57,8 @@ TWelcView::TWelcView(TWelc& model, QWidget* parent)
   layout->addWidget(band);
   layout->addWidget(panel4_);
   layout->addWidget(panel5_);
+  FitToScreen(*this, QSize(kWidth, kHeight));
+  FocusFirstInputWhenShown(*this);
 }
 
 QWidget* TWelcView::BuildIntroduction() {
@@ -135,6 +138,9 @@ void TWelcView::Run(void (TWelc::*handler)()) {
 void TWelcView::Refresh() {
   panel4_->setVisible(model_.Panel4Visible);
   panel5_->setVisible(model_.Panel5Visible);
+  // Enter takes the first choice of the panel shown.
+  panel4_->findChild<QPushButton*>(QStringLiteral("BitBtn5"))->setDefault(model_.Panel4Visible);
+  panel5_->findChild<QPushButton*>(QStringLiteral("NewQuote_Navigation"))->setDefault(model_.Panel5Visible);
   welcBox_->setChecked(model_.WelcBox.checked);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The report as a PDF document: Letter pages, text kept as text, graph pictures as vectors.
+// The report as a PDF document: Letter pages, text kept as text, graph pictures as vectors, and
+// the report's title, author and creator in the document's information.
 class QIODevice;
 
 namespace fvx {
 
 class ReportPainter;
+struct DocumentProperties;
 
-bool WritePdfReport(const ReportPainter& painter, QIODevice& device);
+bool WritePdfReport(const ReportPainter& painter, const DocumentProperties& properties, QIODevice& device);
 
 }  // namespace fvx

@@ -67,7 +67,7 @@ bool ExportPreparedReport(ExportFormat format, PreparedReport report, const std:
   QString target = QString::fromStdString(path);
   switch (format) {
     case ExportFormat::Pdf:
-      return WriteWhole(target, [&](QIODevice& device) { return WritePdfReport(painter, device); });
+      return WriteWhole(target, [&](QIODevice& device) { return WritePdfReport(painter, report.properties, device); });
     case ExportFormat::Rtf:
       return WriteWhole(target, [&](QIODevice& device) {
         QByteArray rtf = RtfReport(report, pictures);

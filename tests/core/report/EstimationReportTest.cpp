@@ -256,5 +256,36 @@ TEST_F(EstimationReportTest, SetupTextsAndProjectName) {
   EXPECT_EQ(Prepared("PROJECT_NO_FIELD"), "Q-17 \"North\"");
 }
 
+// A PDF viewer and the printer queue show these instead of the pages.
+TEST_F(EstimationReportTest, DocumentPropertiesNameTheProjectAndWhoPreparedIt) {
+  struct Case {
+    const char* what;
+    const char* projectName;
+    const char* preparedBy;
+    const char* companyInfo;
+    const char* title;
+    const char* author;
+  };
+  const Case cases[] = {
+      {"project and preparer", "Boiler house fan", "Ann Smith\r\nSales", "Drives Inc.", "Boiler house fan", "Ann Smith"},
+      {"blank project name", "   ", "Ann", "", "Brennivaldatronics Ferravix", "Ann"},
+      {"no preparer: the company", "Q-17", "\r\n  \r\n", "  Drives Inc.\r\nLine 2", "Q-17", "Drives Inc."},
+      {"neither", "Q-17", "", "", "Q-17", ""},
+      {"non-ASCII kept", " Ölmühle Å ", "Jürgen O'Brien", "", "Ölmühle Å", "Jürgen O'Brien"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sources.customerFields["PROJECTNAME"] = c.projectName;
+    sources.preparedBy = c.preparedBy;
+    sources.companyInfo = c.companyInfo;
+    const DocumentProperties properties = report.Prepare(state, sources).properties;
+    EXPECT_EQ(properties.title, c.title);
+    EXPECT_EQ(properties.author, c.author);
+    EXPECT_EQ(properties.creator, "Brennivaldatronics Ferravix 1.03.00");
+  }
+  sources.customerFields.erase("PROJECTNAME");
+  EXPECT_EQ(report.Prepare(state, sources).properties.title, "Brennivaldatronics Ferravix");
+}
+
 }  // namespace
 }  // namespace fvx

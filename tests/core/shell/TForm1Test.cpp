@@ -411,6 +411,47 @@ TEST_F(TForm1Test, SaveAsNamesTheFileWithTheProgramsExtension) {
   }
 }
 
+// Save As of a project opened from a folder writes beside it, never into the start folder.
+TEST_F(TForm1Test, SaveAsStartsInTheProjectsFolderWithItsName) {
+  state.ProjectActive = true;
+  state.ProjectFileName = ExistingFile("plant.BFV");
+  peers.projectName = "Mill 4";
+  fake.dialogs.saveFileAnswers.push_back(std::nullopt);
+  form1.SaveAsLargeButton1Click();
+  state.ProjectFileName.clear();
+  fake.dialogs.saveFileAnswers.push_back(std::nullopt);
+  form1.SaveAsLargeButton1Click();
+  ASSERT_EQ(fake.dialogs.fileRequests.size(), 2u);
+  EXPECT_EQ(std::filesystem::path(fake.dialogs.fileRequests[0].initialDir), folder.lexically_normal());
+  EXPECT_EQ(fake.dialogs.fileRequests[0].fileName, "plant");
+  EXPECT_EQ(fake.dialogs.fileRequests[1].fileName, "Mill 4") << "not saved yet: the project's name";
+  EXPECT_EQ(Stored("FHIS", "FOLDER"), "<missing>") << "a cancelled dialog leaves nothing to remember";
+}
+
+// The folder of a project saved or opened is where the next dialog starts, also in the next run.
+TEST_F(TForm1Test, TheFolderOfASavedOrOpenedProjectIsRemembered) {
+  const std::filesystem::path saved = folder / "saved";
+  const std::filesystem::path opened = folder / "opened";
+  std::filesystem::create_directories(saved);
+  std::filesystem::create_directories(opened);
+  state.ProjectActive = true;
+  fake.dialogs.saveFileAnswers.push_back((saved / "plant.BFV").string());
+  form1.SaveAsLargeButton1Click();
+  EXPECT_EQ(Stored("FHIS", "FOLDER"), saved.string());
+  state.ProjectModified = false;
+  const std::string project = (opened / "pump.BFV").string();
+  std::ofstream(project) << "[FILE INFO]\r\n";
+  fake.dialogs.openFileAnswers.push_back(project);
+  form1.OpenfilebuttonClick();
+  EXPECT_EQ(Stored("FHIS", "FOLDER"), opened.string());
+  // A file that does not open leaves the folder remembered before.
+  peers.readSucceeds = false;
+  state.ProjectModified = false;
+  fake.dialogs.openFileAnswers.push_back((saved / "plant.BFV").string());
+  form1.OpenfilebuttonClick();
+  EXPECT_EQ(Stored("FHIS", "FOLDER"), opened.string());
+}
+
 TEST_F(TForm1Test, SaveAsOverAnExistingFileAsksFirst) {
   const std::string path = ExistingFile("plant.BFV");
   for (const auto answer : {MessageAnswer::No, MessageAnswer::Yes}) {

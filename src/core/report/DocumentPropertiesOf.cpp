@@ -1,0 +1,35 @@
+#include "core/report/DocumentPropertiesOf.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/project/ProjectState.h"
+#include "core/project/Trim.h"
+#include "core/report/ReportTextLines.h"
+
+namespace fvx {
+namespace {
+
+std::string Trimmed(std::string_view text) { return std::string(TrimRight(TrimLeft(text))); }
+
+std::string FirstFilledLine(const std::string& text) {
+  for (const std::string& line : ReportTextLines(text)) {
+    if (std::string trimmed = Trimmed(line); !trimmed.empty()) return trimmed;
+  }
+  return {};
+}
+
+}  // namespace
+
+DocumentProperties DocumentPropertiesOf(const ProjectState& state, const ReportSources& sources) {
+  DocumentProperties properties;
+  const auto projectName = sources.customerFields.find("PROJECTNAME");
+  if (projectName != sources.customerFields.end()) properties.title = Trimmed(projectName->second);
+  if (properties.title.empty()) properties.title = state.ProgramTitle;
+  properties.author = FirstFilledLine(sources.preparedBy);
+  if (properties.author.empty()) properties.author = FirstFilledLine(sources.companyInfo);
+  properties.creator = state.ProgramTitle + " " + state.FileVersion.str();
+  return properties;
+}
+
+}  // namespace fvx
