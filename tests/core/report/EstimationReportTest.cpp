@@ -115,6 +115,17 @@ TEST_F(EstimationReportTest, HoursAndDutyRowsAreThoseTheFiguresWereComputedWith)
     const char* at100;
     const char* at60;
   };
+  const auto Operation = [](const char* hours, const char* days, const char* weeks) {
+    EnergyFieldTexts fields;
+    fields.hoursPerDay = hours;
+    fields.daysPerWeek = days;
+    fields.weeksPerYear = weeks;
+    fields.energyPrice = "12";
+    fields.motorPower = "150";
+    fields.motorEfficiency = "95";
+    fields.vfdCost = "12000";
+    return fields;
+  };
   const Case cases[] = {
       {"24", "7", "52", "8,760 Hours", "87.6 Hrs", "2,102.4 Hrs"},
       {"24", "7", "51", "8,568 Hours", "85.7 Hrs", "2,056.3 Hrs"},
@@ -124,14 +135,14 @@ TEST_F(EstimationReportTest, HoursAndDutyRowsAreThoseTheFiguresWereComputedWith)
   for (int k = 0; k < 10; ++k) state.DutyCycleText[k] = std::to_string(state.FanDutyCycle[k]);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
-    ASSERT_TRUE(ComputeEnergy(state, {c.hours, c.days, c.weeks, "12", "150", "95", "10", "12000"}, 1));
+    ASSERT_TRUE(ComputeEnergy(state, Operation(c.hours, c.days, c.weeks), 1));
     EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), c.total);
     EXPECT_EQ(Prepared("TIMEH_100"), c.at100);
     EXPECT_EQ(Prepared("TIMEH_60"), c.at60);
     EXPECT_EQ(Prepared("TIMEP_60"), "24 %");
     EXPECT_EQ(Prepared("TIMEP_10"), "0 %");
   }
-  ASSERT_TRUE(ComputeEnergy(state, {"24", "7", "52", "12", "150", "95", "10", "12000"}, 1));
+  ASSERT_TRUE(ComputeEnergy(state, Operation("24", "7", "52"), 1));
   state.DecimalChar = ',';
   state.ThousandChar = '.';
   EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), "8.760 Hours");
