@@ -38,6 +38,17 @@ std::string QtSystem::ShortDate() const {
   return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
+LocaleFacts LocaleFactsOf(const QLocale& locale) {
+  LocaleFacts facts;
+  facts.language = QLocale::languageToCode(locale.language()).toStdString();
+  facts.territory = QLocale::territoryToCode(locale.territory()).toStdString();
+  facts.metric = locale.measurementSystem() == QLocale::MetricSystem;
+  facts.currencyCode = locale.currencySymbol(QLocale::CurrencyIsoCode).toStdString();
+  return facts;
+}
+
+LocaleFacts QtSystem::Locale() const { return LocaleFactsOf(QLocale::system()); }
+
 std::string QtSystem::ErrorText(int code) const { return QString::fromLocal8Bit(std::strerror(code)).toStdString(); }
 
 void QtSystem::Terminate(int exitCode) { std::exit(exitCode); }

@@ -1,9 +1,12 @@
 #pragma once
 // The system as Qt and the C library give it: the separators of the LC_NUMERIC locale, the short
-// date of the LC_TIME locale, the private temporary folder, error texts, ending the process.
+// date of the LC_TIME locale, the units and money of the user's locale, the private temporary
+// folder, error texts, ending the process.
 #include <QString>
 
 #include "core/platform/System.h"
+
+class QLocale;
 
 namespace fvx {
 
@@ -12,6 +15,9 @@ namespace fvx {
 // any other character outside ASCII counts as none.
 char SeparatorByte(const QString& separator);
 
+// The facts of `locale` the program asks about.
+LocaleFacts LocaleFactsOf(const QLocale& locale);
+
 class QtSystem : public System {
  public:
   char DecimalSeparator() const override;
@@ -19,6 +25,7 @@ class QtSystem : public System {
   std::string ExecutablePath() const override;
   std::string TempPath() const override;
   std::string ShortDate() const override;
+  LocaleFacts Locale() const override;
   std::string ErrorText(int code) const override;
   [[noreturn]] void Terminate(int exitCode) override;
 };

@@ -86,6 +86,28 @@ class ShellDialogsViewTest : public QObject {
     QCOMPARE(view.findChild<QLabel*>(QStringLiteral("Message1"))->text(), QStringLiteral("Save active project?"));
   }
 
+  // The prompt names the user's project, markup and all, on a second line that fits the window.
+  void savePromptShowsTheProjectItNames() {
+    test::FakeDialogs dialogs;
+    WidgetWindows windows(dialogs);
+    TSaveDialogMsg model(windows);
+    TSaveDialogMsgView view(model);
+    windows.Register(WindowId::TSaveDialogMsg, [&view] { return &view; });
+    const QString text = QStringLiteral("Save active project?\n<b>Pump</b> station (plant.BFV)");
+    int needed = 0, has = 0;
+    WhenShown([&] {
+      auto* message = view.findChild<QLabel*>(QStringLiteral("Message1"));
+      needed = message->heightForWidth(message->width());
+      has = message->height();
+      view.close();
+    });
+    model.ShowSaveDialog(text.toStdString());
+    auto* message = view.findChild<QLabel*>(QStringLiteral("Message1"));
+    QCOMPARE(message->text(), text);
+    QCOMPARE(message->textFormat(), Qt::PlainText);
+    QVERIFY2(needed <= has, qPrintable(QStringLiteral("needs %1 px, has %2").arg(needed).arg(has)));
+  }
+
   void escapeInTheSelectionStartsNothing() {
     TAPPSEL2 model;
     TAPPSEL2View view(model);
@@ -99,6 +121,19 @@ class ShellDialogsViewTest : public QObject {
     WhenShown(PressEscape);
     view.exec();
     QCOMPARE(model.Choice, ApplicationChoice::None);  // each showing starts afresh
+  }
+
+  void eachApplicationButtonShowsItsOwnPicture() {
+    TAPPSEL2 model;
+    TAPPSEL2View view(model);
+    const auto picture = [&view](const char* name) {
+      return Button(&view, name)->icon().pixmap(QSize(40, 40)).toImage();
+    };
+    const QImage fan = picture("SpeedButton1");
+    const QImage pump = picture("SpeedButton2");
+    QVERIFY(!fan.isNull() && !pump.isNull());
+    QVERIFY2(pump.pixelColor(20, 3).alpha() > 0, "the pump picture is drawn, not blank");
+    QVERIFY(fan != pump);
   }
 
   void escapeInTheGuideGoesBackAndAStepLineAccepts() {

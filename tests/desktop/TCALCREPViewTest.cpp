@@ -1,5 +1,5 @@
 // The overview window over its model: title and size, the figures of the chosen method in the
-// rows and totals, the red medium label, and both buttons closing the window.
+// rows and totals, the red medium label, and both buttons closing the window, Enter by Close.
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,7 +48,7 @@ class TCALCREPViewTest : public QObject {
     TCALCREP model(state, fake.platform, powerUnit);
     TCALCREPView view(model);
     view.show();
-    QCOMPARE(view.windowTitle(), QStringLiteral("Ferravix Calculation Overview"));
+    QCOMPARE(view.windowTitle(), QStringLiteral("Ferravix Calculation Overview: Throttling Valve Control"));
     QCOMPARE(view.size(), QSize(665, 396));
     QCOMPARE(Text(view, "FLOWM"), QStringLiteral("LIQUID"));
     const auto* medium = view.findChild<QLabel*>(QStringLiteral("FLOWM"));
@@ -140,6 +140,18 @@ class TCALCREPViewTest : public QObject {
     QStringList shown;
     for (const auto& topic : fake.help.topics) shown << QString::fromStdString(topic);
     QCOMPARE(shown, topics);
+  }
+
+  void enterClosesTheWindowWithoutHelp() {
+    fake.help.topics.clear();
+    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREPView view(model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy rejected(&view, &QDialog::rejected);
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(fake.help.topics.empty());
   }
 };
 

@@ -75,7 +75,7 @@ class TEMAILREPORTViewTest : public QObject {
     QVERIFY(view.isVisible());
     QVERIFY(Child<QPushButton>(view, "CreateMail")->isEnabled());
     QCOMPARE(Child<QPlainTextEdit>(view, "Memo1")->toPlainText(), QStringLiteral("kept"));
-    QCOMPARE(fake.dialogs.messages.back().text, std::string("E-Mail function [MAPI] is not available."));
+    QVERIFY(fake.dialogs.messages.back().text.starts_with("E-Mail function [MAPI] is not available.\n"));
   }
 };
 

@@ -169,7 +169,8 @@ class TFANFORMViewTest : public QObject {
   void showsTheProjectOnEveryPage() {
     Wizard wizard;
     wizard.Show();
-    QCOMPARE(wizard.view->windowTitle(), QStringLiteral("Brennivaldatronics Ferravix, Active Project: Fan Application"));
+    QCOMPARE(wizard.view->windowTitle(), QStringLiteral("Brennivaldatronics Ferravix, Active Project: Fan Application[*]"));
+    QVERIFY(!wizard.view->isWindowModified());
     QCOMPARE(wizard.Tabs()->count(), 5);
     QCOMPARE(wizard.Tabs()->tabText(1), QStringLiteral("System Data"));
     QCOMPARE(wizard.Tabs()->currentIndex(), 0);
@@ -191,21 +192,33 @@ class TFANFORMViewTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("hours above 24") << "A101" << "30" << "24" << 1;
-    QTest::newRow("hours below 1") << "A101" << "0" << "1" << 1;
-    QTest::newRow("motor power in range") << "A105" << "0.2" << "0.2" << 0;
-    QTest::newRow("motor power below the minimum") << "A105" << "0.1" << "0.2" << 1;
-    QTest::newRow("price gets two decimals") << "A104" << "12.5" << "12.50" << 0;
-    QTest::newRow("letters and minus are refused") << "A109" << "-9a0b00" << "9,000" << 0;
-    QTest::newRow("VFD cost grouped beyond the typing limit") << "A109" << "150000" << "150,000" << 0;
-    QTest::newRow("static share above 90") << "A179" << "95" << "90" << 1;
-    QTest::newRow("static share, letters refused") << "A179" << "3x0" << "30" << 0;
+    QTest::addColumn<bool>("modified");  // the value shown differs from the project's
+    QTest::addColumn<QString>("note");
+    const QString none;
+    QTest::newRow("hours above 24, corrected to the project's 24")
+        << "A101" << "30" << "24" << 1 << false
+        << "The value 30 is above the largest value allowed, 24, and was changed to it.";
+    QTest::newRow("hours below 1") << "A101" << "0" << "1" << 1 << true
+                                   << "The value 0 is below the smallest value allowed, 1, and was changed to it.";
+    QTest::newRow("motor power in range") << "A105" << "0.2" << "0.2" << 0 << true << none;
+    QTest::newRow("motor power below the minimum")
+        << "A105" << "0.1" << "0.2" << 1 << true
+        << "The value 0.1 is below the smallest value allowed, 0.2, and was changed to it.";
+    QTest::newRow("price gets two decimals") << "A104" << "12.5" << "12.50" << 0 << true << none;
+    QTest::newRow("the project's price, typed shorter") << "A104" << "10" << "10.00" << 0 << false << none;
+    QTest::newRow("letters and minus are refused") << "A109" << "-9a0b00" << "9,000" << 0 << true << none;
+    QTest::newRow("VFD cost grouped beyond the typing limit") << "A109" << "150000" << "150,000" << 0 << true << none;
+    QTest::newRow("static share above 90") << "A179" << "95" << "90" << 1 << true
+                                           << "The value 95 is above the largest value allowed, 90, and was changed to it.";
+    QTest::newRow("static share, letters refused") << "A179" << "3x0" << "30" << 0 << true << none;
   }
   void typedValuesAreCheckedWhenTheFieldIsLeft() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, beeps);
+    QFETCH(bool, modified);
+    QFETCH(QString, note);
     Wizard wizard;
     wizard.Show();
     wizard.Tabs()->setCurrentIndex(1);
@@ -213,7 +226,51 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.Find<QLineEdit>(field.toLatin1().constData())->text(), shown);
     QCOMPARE(wizard.fake.dialogs.beeps, beeps);
     QVERIFY(wizard.fake.dialogs.messages.empty());
-    QVERIFY(wizard.state.ProjectModified);
+    QCOMPARE(wizard.state.ProjectModified, modified);
+    QCOMPARE(wizard.view->isWindowModified(), modified);
+    QCOMPARE(wizard.Text("LimitNote"), note);
+    const QStringList hidden = HiddenTexts(wizard.Tabs()->currentWidget());
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+  }
+
+  // Tabbing through every field of System Data changes no value, so it marks nothing.
+  void tabbingThroughTheFieldsMarksNothing() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    wizard.Find<QLineEdit>("A101")->setFocus();
+    for (int field = 0; field < 25; ++field) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    wizard.view->hide();  // storing the fields changes nothing either
+    QVERIFY(!wizard.state.ProjectModified);
+  }
+
+  // Typed and not left: the save checks the value first, as leaving the field would.
+  void saveAndHelpKeysWorkInTheWizard() {
+    Wizard wizard;
+    wizard.Show();
+    int saves = 0;
+    wizard.model->SaveProject = [&saves] { ++saves; };
+    wizard.Tabs()->setCurrentIndex(1);
+    QLineEdit* hours = wizard.Find<QLineEdit>("A101");
+    hours->setFocus();
+    hours->selectAll();
+    QTest::keyClicks(hours, QStringLiteral("30"));
+    QTest::keyClick(hours, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saves, 1);
+    QCOMPARE(hours->text(), QStringLiteral("24"));
+    QCOMPARE(wizard.tables.ParameterTable.Entry(1)->value, 24.0f);
+    QVERIFY(hours->hasFocus());
+
+    const struct {
+      int page;
+      const char* topic;
+    } pages[] = {{0, "STEP1"}, {1, "STEP2"}, {2, "STEP4"}, {3, "STEP5"}, {4, "STEP6"}};
+    for (const auto& page : pages) {
+      wizard.Tabs()->setCurrentIndex(page.page);
+      wizard.fake.help.topics.clear();
+      QTest::keyClick(wizard.view.get(), Qt::Key_F1);
+      QCOMPARE(wizard.fake.help.topics, std::vector<std::string>{page.topic});
+    }
   }
 
   // A field's maximum length stops typing only: what the program puts in is shown whole.
@@ -307,7 +364,14 @@ class TFANFORMViewTest : public QObject {
     QVERIFY(wizard.Find<QLabel>("LabelMustEqual100")->isVisibleTo(wizard.view.get()));
     QCOMPARE(wizard.ErrorBoxes(), 0);
 
+    // Left from a button, which runs nothing when the page hides it.
+    wizard.Find<QPushButton>("Help")->setFocus();
+    int pageBehindTheBox = -1;
+    wizard.fake.dialogs.onMessage = [&](const test::RecordedMessage&) {
+      pageBehindTheBox = wizard.Tabs()->currentIndex();
+    };
     wizard.Tabs()->setCurrentIndex(3);
+    QCOMPARE(pageBehindTheBox, 1);
     QCOMPARE(wizard.Tabs()->currentIndex(), 1);
     QCOMPARE(wizard.ErrorBoxes(), 1);
     QVERIFY(wizard.fake.dialogs.messages.back().text.ends_with("currently equal: 105%"));

@@ -1,5 +1,5 @@
 // Both formula windows driven as a user drives them: typing into fields, leaving them, clicking
-// "&Calculate", choosing units, turning pages.
+// "Calculate", choosing units, turning pages.
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -122,7 +122,7 @@ class TFMViewTest : public QObject {
     QCOMPARE(Result(QStringLiteral("FANHP")), fan);
     QCOMPARE(Result(QStringLiteral("TRQCALC3")), acceleration);
     QCOMPARE(Field(QStringLiteral("F1"))->text(), QStringLiteral("1,000.00"));
-    QCOMPARE(Find<QPushButton>(QStringLiteral("CALC1"))->text(), QStringLiteral("&Calculate"));
+    QCOMPARE(Find<QPushButton>(QStringLiteral("CALC1"))->text(), QStringLiteral("Calculate"));  // several to a page: no Alt key
     QCOMPARE(Find<QPushButton>(QStringLiteral("CALC1"))->toolTip(), QStringLiteral("Click here to calculate"));
     QVERIFY(!Field(QStringLiteral("CURR5"))->isEnabled());
   }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QLabel>
 #include <QToolBar>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <filesystem>
@@ -77,6 +78,8 @@ class TForm1ViewTest : public QObject {
     QCOMPARE(w.Action("OpenProject")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(w.Action("SaveLargeButton")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(w.Action("HelpLargeButton1")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(w.Action("NewProject")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(w.Action("dxBarButton7")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     auto* toolbar = w.view.findChild<QToolBar*>(QStringLiteral("BarManagerBar1"));
     QVERIFY(toolbar);
@@ -177,6 +180,32 @@ class TForm1ViewTest : public QObject {
     QVERIFY(LaysOutItsCharacters(*name));
   }
 
+  // Qt's convention: "[*]" stands where the title shows "*" while the project has unsaved changes.
+  void theTitleMarksUnsavedChangesAndTheStatusBarSaysWhatWasWritten() {
+    Window w;
+    w.view.show();
+    w.state.ProjectActive = true;
+    w.state.ProjectModified = true;
+    w.model.Caption = "Brennivaldatronics Ferravix: odd[*]name.BFV";
+    w.model.UpdateStatusBar();
+    QVERIFY(w.view.isWindowModified());
+    QCOMPARE(w.view.windowTitle(), QStringLiteral("Brennivaldatronics Ferravix: odd[*][*]name.BFV[*]"));
+    w.state.ProjectFileName = "/home/user/plants/odd[*]name.BFV";
+    w.model.SavefilebuttonClick();
+    QVERIFY(!w.view.isWindowModified());
+    QCOMPARE(w.view.findChild<QLabel*>(QStringLiteral("StatusMessage"))->text(),
+             QStringLiteral("Project saved to /home/user/plants/odd[*]name.BFV"));
+    w.model.ReportExported("/home/user/<b>report</b>.pdf");
+    auto* message = w.view.findChild<QLabel*>(QStringLiteral("StatusMessage"));
+    QCOMPARE(message->text(), QStringLiteral("Report exported to /home/user/<b>report</b>.pdf"));
+    QVERIFY(LaysOutItsCharacters(*message));
+    const int width = w.view.statusBar()->minimumSizeHint().width();
+    w.model.ReportExported("/home/user/" + std::string(400, 'x') + ".pdf");
+    QCoreApplication::processEvents();  // the layout takes the new text
+    QCOMPARE(w.view.statusBar()->minimumSizeHint().width(), width);  // a long path does not widen the window
+    QCOMPARE(message->toolTip(), message->text());
+  }
+
   void saveCancelKeepsTheWindowOpen() {
     Window w;
     w.state.ProjectActive = true;
@@ -202,7 +231,7 @@ class TForm1ViewTest : public QObject {
   void firstShowRunsTheStartUpAndTheWelcomeTimer() {
     Window w;
     w.view.show();
-    QTRY_COMPARE(w.view.windowTitle(), QStringLiteral("Brennivaldatronics Ferravix"));
+    QTRY_COMPARE(w.view.windowTitle(), QStringLiteral("Brennivaldatronics Ferravix[*]"));
     QCOMPARE(w.peers.loadOpt2, 1);
     QTRY_VERIFY(!w.fake.windows.shown.empty());
     QCOMPARE(w.fake.windows.shown.front(), WindowId::TWelc);

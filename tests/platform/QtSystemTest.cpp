@@ -57,5 +57,30 @@ TEST(QtSystem, WritesTheDateInTheShortForm) {
   EXPECT_EQ(std::count(date.begin(), date.end(), '/'), 2) << date;
 }
 
+TEST(QtSystem, TellsWhatEachLocaleSaysAboutUnitsAndMoney) {
+  const struct {
+    QLocale locale;
+    const char* language;
+    const char* territory;
+    bool metric;
+    const char* currency;
+  } cases[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates), "en", "US", false, "USD"},
+      {QLocale(QLocale::English, QLocale::UnitedKingdom), "en", "GB", false, "GBP"},
+      {QLocale(QLocale::German, QLocale::Germany), "de", "DE", true, "EUR"},
+      {QLocale(QLocale::German, QLocale::Switzerland), "de", "CH", true, "CHF"},
+      {QLocale::c(), "C", "", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    const LocaleFacts facts = LocaleFactsOf(c.locale);
+    EXPECT_EQ(facts.language, c.language);
+    EXPECT_EQ(facts.territory, c.territory);
+    EXPECT_EQ(facts.metric, c.metric);
+    EXPECT_EQ(facts.currencyCode, c.currency);
+  }
+  EXPECT_EQ(QtSystem().Locale().territory, "US") << "CTest runs under en_US.UTF-8";
+}
+
 }  // namespace
 }  // namespace fvx

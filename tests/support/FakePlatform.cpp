@@ -28,6 +28,7 @@ T TakeFront(std::deque<T>& queue, T fallback) {
 MessageAnswer FakeDialogs::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                                    const std::string& title) {
   messages.push_back({kind, text, buttons, title});
+  if (onMessage) onMessage(messages.back());
   return TakeFront(answers, FirstButton(buttons));
 }
 

@@ -42,6 +42,8 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<std::string>> openFileAnswers, saveFileAnswers;
   std::deque<std::optional<Colour>> colourAnswers;
   std::vector<RecordedMessage> messages;
+  // Run as each box is shown, to see what the window shows behind it.
+  std::function<void(const RecordedMessage&)> onMessage;
   std::vector<FileDialogRequest> fileRequests;
   int beeps = 0;
 };
@@ -105,6 +107,7 @@ class FakeSystem : public System {
   std::string ExecutablePath() const override { return executablePath; }
   std::string TempPath() const override { return tempPath; }
   std::string ShortDate() const override { return shortDate; }
+  LocaleFacts Locale() const override { return locale; }
   std::string ErrorText(int code) const override { return "System error " + std::to_string(code); }
   [[noreturn]] void Terminate(int exitCode) override { throw Terminated(exitCode); }
   char decimal = '.';
@@ -112,6 +115,7 @@ class FakeSystem : public System {
   std::string executablePath = "/opt/ferravix/bin/ferravix";
   std::string tempPath = "/tmp/ferravix-test";
   std::string shortDate = "12/30/2026";
+  LocaleFacts locale{"en", "US", false, "USD"};
 };
 
 // Owns one of each fake and hands them out as the bundle models take.

@@ -30,7 +30,7 @@ class EnergyCharts {
   ScrollBar Bar3D;     // depth, 1 ... 100 %
   Label Label6A;       // "3D View  N%"
   ScrollBar ScrollBar3;  // rotation, 270 ... 360 degrees
-  Button BitBtn9;      // "&Graph Type"
+  Button BitBtn9;      // "Graph &Type"
   Button BitBtn16;     // "&Reset"
   Button BitBtn17;     // "&Print Graph"
   std::array<Label, 5> LegendLabels;  // Label1N ... Label5N: the series titles of the last graph

@@ -19,6 +19,8 @@ struct FanFormSystemPage {
   Label FLD01A, FLD02A, FLD03A, FLD04A, FLD05A, FLD06A;
   Label HDR01A, HDR04A, HDR05A, HDR06A, HDR07A, LBLAH01A, PROJECTNM01A, PAGELBL01A;
   Label Label50, LabelMustEqual100;
+  // Why the field last left shows another value than was typed; empty when it shows what was typed.
+  Label LimitNote;
   RadioButton Incentive01, Incentive02;
   Button Help, BitBtn19, ContinueStep2, GoBackStep2;
 

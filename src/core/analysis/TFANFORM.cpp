@@ -95,6 +95,7 @@ void TFANFORM::FormShow() {
   warnedCurve_.reset();
   ShowUnitLabels();
   RefreshCustomerNote();
+  LimitNote.text.clear();
   PageControl1.activePageIndex = PageCustomer;
   if (state_.WizardReady) set_fields(0);
   ShowIncentiveAndCarbonChoice();
@@ -108,6 +109,8 @@ void TFANFORM::FormShow() {
   }
   Charts.PrepareGraphPage();
 }
+
+bool TFANFORM::UnsavedChanges() const { return state_.ProjectModified; }
 
 void TFANFORM::FormActivate() {
   BindParameterFields(parameters_, state_, platform_, [this](int listNumber) { return BoundField{FieldOfParameter(listNumber)}; });
@@ -142,7 +145,27 @@ void TFANFORM::ShowIncentiveAndCarbonChoice() {
 // ---- Fields and parameters
 
 void TFANFORM::set_fields(int mode) {
-  for (Edit* field : NumericFields()) INITIALIZE_EDIT(*field, static_cast<FieldMode>(mode), parameters_, state_, platform_);
+  for (Edit* field : NumericFields()) {
+    if (mode == static_cast<int>(FieldMode::Store)) MarkIfChanged(*field);
+    INITIALIZE_EDIT(*field, static_cast<FieldMode>(mode), parameters_, state_, platform_);
+  }
+}
+
+std::string TFANFORM::ShownValue(const ParameterEntry& entry, float value) const {
+  return FormatGrouped(state_, entry.Decimals(), value);
+}
+
+void TFANFORM::MarkIfChanged(const Edit& field) {
+  const ParameterEntry* entry = parameters_.Entry(field.tag);
+  if (entry != nullptr && ShownValue(*entry, ParseLocalSingle(state_, field.text)) != ShownValue(*entry, entry->value)) {
+    MarkModified();
+  }
+}
+
+void TFANFORM::MarkModified() {
+  if (state_.ProjectModified) return;
+  state_.ProjectModified = true;
+  if (UpdateStatusBar) UpdateStatusBar();
 }
 
 // The static share belongs to the project like its operating data: a new project starts without one.
@@ -171,16 +194,21 @@ bool TFANFORM::KEYLOCK(char32_t key) const {
          key == static_cast<unsigned char>(state_.ThousandChar);
 }
 
+// The beep alone is silent on many machines: the note says why the field shows another value.
 void TFANFORM::CheckRange(Edit& field) {
-  state_.ProjectModified = true;
   const ParameterEntry* entry = parameters_.Entry(field.tag);
   if (entry == nullptr) return;
   float value = ParseLocalSingle(state_, field.text);
+  LimitNote.text.clear();
   if (value > entry->maximum || value < entry->minimum) {
     platform_.dialogs.Beep();
-    value = value > entry->maximum ? entry->maximum : entry->minimum;
+    const bool above = value > entry->maximum;
+    value = above ? entry->maximum : entry->minimum;
+    LimitNote.text = Text(t::LimitValue) + field.text + Text(above ? t::LimitAbove : t::LimitBelow) +
+                     ShownValue(*entry, value) + Text(t::LimitTaken);
   }
-  field.text = FormatGrouped(state_, entry->Decimals(), value);
+  field.text = ShownValue(*entry, value);
+  MarkIfChanged(field);
 }
 
 void TFANFORM::A110Exit(Edit& field) {
@@ -242,14 +270,15 @@ void TFANFORM::GOBACKCLICK() {
 
 void TFANFORM::GoBackStep1Click() { modalResult = ModalResult::Cancel; }
 
-// Returning to System Data is itself a page change: that one explains the refusal, from the page
-// that holds the duty cycle.
+// Returning to System Data is itself a page change: that one explains the refusal, over the page
+// that holds the duty cycle, which is shown first.
 void TFANFORM::PageControl1Change() {
   if (!state_.WizardReady) return;
   if (DutyTotalValid()) {
     RunEnergyEstimation();
   } else if (PageControl1.activePageIndex != PageSystem) {
     PageControl1.activePageIndex = PageSystem;
+    if (ShowControls) ShowControls();
     PageControl1Change();
   }
 }
@@ -354,9 +383,20 @@ void TFANFORM::BitBtn7Click() { platform_.help.ShowTopic("STEP4"); }
 void TFANFORM::BitBtn12Click() { platform_.help.ShowTopic("STEP5"); }
 void TFANFORM::BitBtn10Click() { platform_.help.ShowTopic("STEP6"); }
 
+void TFANFORM::HelpKeyPressed() {
+  static constexpr void (TFANFORM::*kPageHelp[])() = {&TFANFORM::HelpStep1Click, &TFANFORM::HelpClick,
+                                                       &TFANFORM::BitBtn7Click, &TFANFORM::BitBtn12Click,
+                                                       &TFANFORM::BitBtn10Click};
+  const int page = PageControl1.activePageIndex;
+  if (page >= PageCustomer && page <= PageReport) (this->*kPageHelp[page])();
+}
+
 void TFANFORM::BitBtn19Click() {
   const auto fields = DutyFields();
-  for (int k = 0; k < 10; ++k) fields[k]->text = FormatGrouped(state_, 0, BuiltInParameters()[9 + k].defaultValue);
+  for (int k = 0; k < 10; ++k) {
+    fields[k]->text = FormatGrouped(state_, 0, BuiltInParameters()[9 + k].defaultValue);
+    MarkIfChanged(*fields[k]);
+  }
   RefreshDutyDisplay();
 }
 
@@ -384,15 +424,20 @@ void TFANFORM::Incentive01Click() {
   Incentive01.checked = true;
   Incentive02.checked = false;
   A173.text = "1";
+  MarkIfChanged(A173);
 }
 
 void TFANFORM::Incentive02Click() {
   Incentive01.checked = false;
   Incentive02.checked = true;
   A173.text = "0";
+  MarkIfChanged(A173);
 }
 
-void TFANFORM::CBFP_SELECTClick() { A175.text = CBFP_SELECT.checked ? "1" : "0"; }
+void TFANFORM::CBFP_SELECTClick() {
+  A175.text = CBFP_SELECT.checked ? "1" : "0";
+  MarkIfChanged(A175);
+}
 
 void TFANFORM::RefreshCustomerNote() { NOTE1.visible = NOTE2.visible = NOTE3.visible = !state_.ShowCustomerInfo; }
 

@@ -19,6 +19,7 @@
 namespace fvx {
 
 struct ProjectState;
+struct ParameterEntry;
 class ParameterTable;
 class TMULTIP;
 
@@ -49,6 +50,11 @@ class TFANFORM : public FanFormCustomerPage,
   // Set by the main window: its status panels and its Save Project command.
   std::function<void()> UpdateStatusBar;
   std::function<void()> SaveProject;
+  // Set by the view: shows the controls at once, before the handler that changed them ends.
+  std::function<void()> ShowControls;
+
+  // The title bar marks a project with changes not saved yet.
+  bool UnsavedChanges() const;
 
   // Window events.
   void FormShow();
@@ -99,6 +105,8 @@ class TFANFORM : public FanFormCustomerPage,
   void BitBtn12Click();
   void BitBtn10Click();
   void BitBtn14Click();
+  // F1: the help of the page shown, as its Help button gives it.
+  void HelpKeyPressed();
   void BitBtn15Click();
   void NOTE3Click();
   void ReportLayoutClick();
@@ -116,6 +124,11 @@ class TFANFORM : public FanFormCustomerPage,
   void SetCaption();
   void ShowIncentiveAndCarbonChoice();
   int DutyTotal();
+  // The project counts as modified only when a value really changes: a field left or stored as the
+  // table holds it changes nothing.
+  std::string ShownValue(const ParameterEntry& entry, float value) const;
+  void MarkIfChanged(const Edit& field);
+  void MarkModified();
   void OpenSetupPage(int page);
   void OpenOverview(int method);
   CarbonSourceChoice CarbonChoice() const;

@@ -35,7 +35,7 @@ class FormulaCalculator {
   bool F1KeyPress(char32_t key) const;  // true when the typed character is taken
   void FieldExit(NumberField& field);   // range check, then the field's formula
   void ListChange(ComboBox& list);      // a unit list runs its formula; the three-phase choice enables fields
-  void Calculate(Formula formula);      // the "&Calculate" button of a group
+  void Calculate(Formula formula);      // the "Calculate" button of a group
   void SELACChange();
   void BitBtn11Click();  // Go Back
   void BitBtn13Click();  // Next Page

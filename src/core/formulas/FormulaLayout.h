@@ -1,6 +1,6 @@
 #pragma once
 // How a formula calculator's controls sit on its pages: pages of groups, each group a formula
-// with its input rows, its "&Calculate" button and its result. Both windows share the layout;
+// with its input rows, its "Calculate" button and its result. Both windows share the layout;
 // the views build their widgets from it.
 #include <string>
 #include <vector>

@@ -19,7 +19,7 @@ const TextTable& TFMTexts() {
       {NextHint, "Go to next page"},
       {Help, "&Help"},
       {Close, "&Close"},
-      {Calculate, "&Calculate"},
+      {Calculate, "Calculate"},  // several to a page, so none takes an Alt key
       {CalculateHint, "Click here to calculate"},
       {HeadingFan, "Fan and Blower Motor Applications:"},
       {HeadingPump, "Pump Motor Applications:"},

@@ -89,21 +89,25 @@ bool ReportActions::ExportTo(ExportFormat format, const std::string& path) {
 }
 
 void ReportActions::ExportReport() {
-  if (!MakePictures(false)) return;
-  ExportFormat format = ExportFormatByIndex(ExportSelection.itemIndex).value_or(ExportFormat::Pdf);
+  if (MakePictures(false)) ExportChosen(ExportFormatByIndex(ExportSelection.itemIndex).value_or(ExportFormat::Pdf));
+}
+
+bool ReportActions::ExportChosen(ExportFormat format) {
   FileDialogRequest request;
   request.title = Text("IDS_4");
   request.filter = ExportFormatFilter(format);
   request.defaultExtension = ExportFormatExtension(format).substr(1);
   request.fileName = ReportBaseName(state_.ProjectFileName) + ExportFormatExtension(format);
   std::optional<std::string> path = AskForFile(FileDialogKind::Save, platform_, state_.ProjectFileName, request);
-  if (!path) return;
+  if (!path) return false;
   if (!ExportTo(format, *path)) {
     ShowError("IDS_13");
-    return;
+    return false;
   }
   RememberFileFolder(platform_, *path);
+  if (Written) Written(*path);
   if (format == ExportFormat::Rtf) platform_.shell.OpenUrl(FileUrl(*path));
+  return true;
 }
 
 void ReportActions::mailReport() {

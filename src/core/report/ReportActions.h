@@ -32,6 +32,8 @@ class ReportActions {
   ComboBox ExportSelection;
   std::string ExportSelectionHint;
   EstimationReport EnergyReport;
+  // Told the path of each report the user had written, so the main window can say where it went.
+  std::function<void(const std::string& path)> Written;
 
   // Each time the wizard is shown the list starts at its first format.
   void FormShow();
@@ -43,6 +45,9 @@ class ReportActions {
   // Prepares the report for `format` and writes it to `path` without asking anything: the
   // e-mail attachment and the headless export.
   bool ExportTo(ExportFormat format, const std::string& path);
+  // Asks where to write the report in `format` and writes it there, saying so when it fails.
+  // True when it was written.
+  bool ExportChosen(ExportFormat format);
   // The report as it stands now, filled for every output but RTF.
   PreparedReport PrepareReport();
 

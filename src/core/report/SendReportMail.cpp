@@ -20,9 +20,6 @@ int SendReportMail(Mail& mail, Dialogs& dialogs, const std::string& subject, con
   message.attachmentPath = attachmentPath;
   if (!attachmentPath.empty()) message.attachmentName = std::filesystem::path(attachmentPath).filename().string();
   int result = mail.Available() ? mail.Send(message) : MailNotAvailable;
-  // Without a mail program the user is told so, rather than left believing the mail went.
-  if (result == MailNotAvailable)
-    dialogs.Message(MessageKind::Information, TTranslationFormTexts().Text(kMailNotAvailable), MessageButtons::Ok);
   // A mail the user cancelled in the mail program needs no word; a failure or a refused logon
   // (2 and 3) is reported like every other error, since the mail did not go.
   if (result > 1)

@@ -1,6 +1,7 @@
 #pragma once
 // Hands a message with the report attached to the user's mail program, which shows it for
-// editing and sending. Returns the Simple MAPI result code, -1 when no mail program can be started.
+// editing and sending. Returns the Simple MAPI result code, -1 when no mail program can be started;
+// that one shows nothing here, since the caller offers the user another way.
 #include <string>
 
 namespace fvx {

@@ -1,5 +1,6 @@
 #include "core/report/TCALCREP.h"
 
+#include "core/analysis/TFANFORMTexts.h"
 #include "core/analysis/StaticShareLine.h"
 #include "core/forms/Colour.h"
 #include "core/platform/Help.h"
@@ -48,6 +49,18 @@ std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& r, int app
   }
 }
 
+std::string OverviewMethodName(const ProjectState& state, int application, int method) {
+  if (!OverviewFiguresOf(state, application, method)) return {};
+  namespace t = fanform_text;
+  switch (method) {
+    case 1: return TFANFORMTexts().Text(t::VariableSpeedDrive);
+    case 2: return TFANFORMTexts().Text(t::OutletDamper);
+    case 3: return TFANFORMTexts().Text(application == 1 ? t::InletVane : t::ThrottlingValve);
+    case 4: return state.CustomTitle1Text.str();
+    default: return state.CustomTitle2Text.str();
+  }
+}
+
 TCALCREP::TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel)
     : Caption(Text(ids::Caption)),
       FLOWM{Text(ids::Air), true, colours::Red},
@@ -75,6 +88,8 @@ TCALCREP::TCALCREP(ProjectState& state, Platform& platform, const Label& powerUn
 void TCALCREP::FormCreate() {}
 
 void TCALCREP::FormShow() {
+  const std::string method = OverviewMethodName(state_, state_.OverviewApplication, state_.OverviewMethod);
+  Caption = Text(ids::Caption) + (method.empty() ? std::string() : ": " + method);
   POWER_LABEL.text = Text(ids::Shaft) + powerUnitLabel_.text;
   Fill(state_.OverviewApplication, state_.OverviewMethod);
 }

@@ -26,6 +26,8 @@ struct OverviewFigures {
 // Methods by number: fan 1 VFD, 2 outlet damper, 3 inlet guide vane, 4 and 5 the custom
 // controls; pump 1 VFD, 3 throttling valve, 4 and 5 the custom controls. Empty for any other pair.
 std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& results, int application, int method);
+// The method's name as its button on the estimation page shows it; empty for a pair without figures.
+std::string OverviewMethodName(const ProjectState& state, int application, int method);
 
 class TCALCREP {
  public:
@@ -37,6 +39,7 @@ class TCALCREP {
   ModalResult ESCCANCELClick();
   ModalResult BitBtn3Click();
 
+  // The window's title, naming the method shown.
   std::string Caption;
   // Header.
   Label FLOWM, LabelFlow, LabelAnnualTime, LabelPercent, LabelHours, LabelOperational;

@@ -4,6 +4,7 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/project/ProjectState.h"
+#include "core/project/TTranslationFormTexts.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportBaseName.h"
 #include "core/report/SendReportMail.h"
@@ -64,7 +65,7 @@ void TEMAILREPORT::CreateMailClick() {
   MAILSTAT.text = Text("IDS_3");
   int result = SendReportMail(platform_.mail, platform_.dialogs, SUBJECT.text, Memo1.text, attachment, Addr.text, {},
                               {}, {});
-  if (result == MailNotAvailable) {
+  if (result == MailNotAvailable && !OfferToSaveReport()) {
     // Nothing went: the dialog stays open with the message the user typed.
     MAILSTAT.text.clear();
     CreateMail.enabled = true;
@@ -72,6 +73,15 @@ void TEMAILREPORT::CreateMailClick() {
   }
   MAILSTAT.text = Text("IDS_4");
   modalResult = ModalResult::Ok;
+}
+
+bool TEMAILREPORT::OfferToSaveReport() {
+  const std::string text = TTranslationFormTexts().Text(translation_texts::kMailNotAvailable) + "\n\n" +
+                           Text("IDS_14") + "\n" + Text("IDS_15");
+  if (platform_.dialogs.Message(MessageKind::Confirmation, text, MessageButtons::YesNo) != MessageAnswer::Yes) {
+    return false;
+  }
+  return report_.ExportChosen(ExportFormat::Pdf);
 }
 
 void TEMAILREPORT::GoBackButtonClick() { modalResult = ModalResult::Cancel; }

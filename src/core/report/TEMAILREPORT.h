@@ -41,6 +41,8 @@ class TEMAILREPORT {
 
  private:
   void ShowError(const char* key);
+  // No mail program: offers to save the report where the user chooses. True when it was saved.
+  bool OfferToSaveReport();
 
   ProjectState& state_;
   Platform platform_;

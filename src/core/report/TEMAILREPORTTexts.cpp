@@ -19,6 +19,9 @@ const TextTable& TEMAILREPORTTexts() {
       {"IDS_11", "&Go back"},
       {"IDS_12", "Select Report File  Attachment:"},
       {"IDS_13", "PDF Format"},
+      // Without a mail program.
+      {"IDS_14", "No mail program is set up on this computer, so the report cannot be handed to one."},
+      {"IDS_15", "Do you want to save the report as a PDF file, to attach it to a message yourself?"},
   };
   return table;
 }

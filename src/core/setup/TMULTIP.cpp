@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "core/platform/Dialogs.h"
+#include "core/platform/System.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ParameterTable.h"
 #include "core/project/ProjectState.h"
 #include "core/project/Utf8.h"
+#include "core/setup/FirstStartUnits.h"
 #include "core/setup/MemoText.h"
 #include "core/setup/SetCurrencyMode.h"
 #include "core/setup/StoredSettings.h"
@@ -227,10 +229,10 @@ void TMULTIP::TickCarbonChoice() {
 
 void TMULTIP::SetCurrency(int mode, const std::string& customSymbol) { SetCurrencyMode(state_, mode, customSymbol); }
 
-void TMULTIP::ReadStoredCurrency() {
-  int mode = REGIST.ReadInteger(ProgramKey, "CS", kDollar);
+void TMULTIP::ReadStoredCurrency(int defaultMode) {
+  int mode = REGIST.ReadInteger(ProgramKey, "CS", defaultMode);
   if (mode < 0 || mode > kUserCurrency) {
-    mode = kDollar;
+    mode = defaultMode;
     REGIST.WriteInteger(ProgramKey, "CS", mode);
   }
   Tick(*this, kCurrencyButtons, mode);
@@ -251,12 +253,14 @@ void TMULTIP::ReadCommonSettings(bool fromStart) {
   }
   PRBY.text = MemoText(REGIST.ReadString(UserKey, "PREP", ""));
   CompanyInfo.text = MemoText(REGIST.ReadString(UserKey, "CPINFO", ""));
-  KW.checked = REGIST.ReadBool(ProgramKey, "PS", false);
+  // Nothing stored yet: the units and money of the user's locale.
+  const FirstStartUnits firstStart = FirstStartUnitsFor(platform_.system.Locale());
+  KW.checked = REGIST.ReadBool(ProgramKey, "PS", firstStart.powerUnitsKW);
   HP.checked = !KW.checked;
   state_.PowerUnitsKW = KW.checked;
   CURRCUSTOM.text = REGIST.ReadString(ProgramKey, "CC", "-");
   state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
-  ReadStoredCurrency();
+  ReadStoredCurrency(firstStart.currencyMode);
   // The source, its name and the weight unit go with the factors: from the store at start-up,
   // afterwards as the open project or the last confirmed setup made them.
   if (fromStart) {

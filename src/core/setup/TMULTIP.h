@@ -128,7 +128,8 @@ class TMULTIP {
   void ReadCurvesAndFactors();
   void ReadEffFlags();
   void ReadCommonSettings(bool fromStart);
-  void ReadStoredCurrency();
+  // `defaultMode` stands for a currency not stored yet or stored out of range.
+  void ReadStoredCurrency(int defaultMode);
   void SetCurrency(int mode, const std::string& customSymbol);
   void ShowCurvesAndFactors();
   // Every control from the settings in effect; the memos from the store.

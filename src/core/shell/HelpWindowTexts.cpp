@@ -4,7 +4,7 @@ namespace fvx {
 
 const TextTable& HelpWindowTexts() {
   static const TextTable table{
-      {"IDS_0", "&Contents"},
+      {"IDS_0", "C&ontents"},
       {"IDS_1", "&Back"},
       {"IDS_2", "&Forward"},
       {"IDS_3", "&Close"},

@@ -9,6 +9,8 @@ ReportStepModels::ReportStepModels(ProgramModels& models, ReportOutput& output, 
     : reportActions(models.state, models.platform, output,
                     [&models] { return ReportSourcesOf(models.fanform, models.multip, models.state); },
                     std::move(makePictures)),
-      emailReport(models.state, models.platform, reportActions, [&models] { return models.fanform.EmailFor.text; }) {}
+      emailReport(models.state, models.platform, reportActions, [&models] { return models.fanform.EmailFor.text; }) {
+  reportActions.Written = [&models](const std::string& path) { models.form1.ReportExported(path); };
+}
 
 }  // namespace fvx

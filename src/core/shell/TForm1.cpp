@@ -102,7 +102,7 @@ void TForm1::Timer1Timer() {
 bool TForm1::SavePrompt() {
   if (!state_.ProjectActive) return true;
   if (state_.ProjectModified) {
-    const int choice = dialogs_.saveDialogMsg.ShowSaveDialog(Text(t::SavePrompt));
+    const int choice = dialogs_.saveDialogMsg.ShowSaveDialog(Text(t::SavePrompt) + "\n" + ProjectTitle());
     if (choice == SaveCancel) return false;
     if (choice == SaveYes) {
       SavefilebuttonClick();
@@ -193,12 +193,12 @@ void TForm1::ProjectLoaded(const std::string& path) {
   peers_.Load_OPT();
   // Save writes the application back, so it is the one this file named, whatever came before.
   state_.ApplicationType = ApplicationTypeOf(state_.FileApplicationCode);
-  // A cooling-tower file opens without a window of its own.
-  if (state_.FileApplicationCode == 1 || state_.FileApplicationCode == 2) {
-    state_.ApplicationCode = state_.FileApplicationCode;
-    ShowWizard();
-  }
+  state_.ApplicationCode = state_.FileApplicationCode;
+  if (HasWizard()) ShowWizard();
 }
+
+// A cooling-tower project opens without a window of its own: the wizard estimates fans and pumps.
+bool TForm1::HasWizard() const { return state_.ApplicationCode == 1 || state_.ApplicationCode == 2; }
 
 void TForm1::SavefilebuttonClick() {
   if (!state_.ProjectActive) {
@@ -207,6 +207,7 @@ void TForm1::SavefilebuttonClick() {
     SaveAsLargeButton1Click();
   } else if (peers_.WriteProjectFile(state_.ProjectFileName)) {
     state_.ProjectModified = false;
+    ShowWritten(t::ProjectSavedTo, state_.ProjectFileName);
   }
 }
 
@@ -235,6 +236,7 @@ void TForm1::SaveAsLargeButton1Click() {
       RememberFileFolder(platform_, target);
       state_.ProjectFileName = target;
       state_.ProjectModified = false;
+      ShowWritten(t::ProjectSavedTo, target);
     }
   }
   UpdateStatusBar();
@@ -252,10 +254,12 @@ void TForm1::CloseProjectClick() {
 }
 
 void TForm1::ActiveLargeButton1Click() {
-  if (state_.ProjectActive) {
+  if (!state_.ProjectActive) {
+    NoProjectBox();
+  } else if (HasWizard()) {
     platform_.windows.ShowModal(WindowId::TFANFORM);
   } else {
-    NoProjectBox();
+    platform_.dialogs.Message(MessageKind::Information, Text(t::NoWizardForApplication), MessageButtons::Ok);
   }
 }
 
@@ -272,6 +276,22 @@ void TForm1::UpdateStatusBar() {
   StatusPanel3.colour = state_.ProjectActive ? colours::Red : colours::Black;
   const std::string name = peers_.ProjectName();
   StatusPanel1.text = Text(t::ProjectNamePrefix) + (name.empty() ? Text(t::NoName) : name);
+  if (StatusChanged) StatusChanged();
+}
+
+bool TForm1::UnsavedChanges() const { return state_.ProjectActive && state_.ProjectModified; }
+
+std::string TForm1::ProjectTitle() const {
+  const std::string name = peers_.ProjectName();
+  const std::string file = fs::path(state_.ProjectFileName).filename().string();
+  if (name.empty()) return file.empty() ? Text(t::NoName) : file;
+  return file.empty() ? name : name + " (" + file + ")";
+}
+
+void TForm1::ReportExported(const std::string& path) { ShowWritten(t::ReportExportedTo, path); }
+
+void TForm1::ShowWritten(const char* key, const std::string& path) {
+  StatusMessage.text = Text(key) + path;
   if (StatusChanged) StatusChanged();
 }
 

@@ -39,6 +39,7 @@ class TForm1 {
   std::string Caption;
   Label StatusPanel1;  // project name
   Label StatusPanel3;  // "Active" / "Not Active"
+  Label StatusMessage;  // what was last written where
   std::array<Button, RecentCount> HIS;  // HIS1 ... HIS4
   LinkLabel URL;
   LinkLabel Calculator;
@@ -65,6 +66,12 @@ class TForm1 {
   bool FormCloseQuery();
   void PropertiesClick();
   void UpdateStatusBar();
+  // The title bar marks a project with changes not saved yet.
+  bool UnsavedChanges() const;
+  // The project as the save prompt names it: its name and its file, "<No Name>" without either.
+  std::string ProjectTitle() const;
+  // A report written to `path` by an export.
+  void ReportExported(const std::string& path);
   void AddToRecentList(const std::string& path);
   void RefreshRecentMenu();
   void ShowRecentEntry(int index, const std::string& caption);  // index 1 ... 4
@@ -90,8 +97,10 @@ class TForm1 {
   void ShowFormulas(WindowId formulas);
   // The wizard, with the main window's status already telling the project it works on.
   void ShowWizard();
+  bool HasWizard() const;
   void NoProjectBox();
   void WriteRecentFiles();
+  void ShowWritten(const char* key, const std::string& path);
 
   ProjectState& state_;
   Platform platform_;

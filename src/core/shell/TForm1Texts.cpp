@@ -53,6 +53,10 @@ const TextTable& TForm1Texts() {
       {"IDS_43", "No calculator program was found. Install one of gnome-calculator, kcalc, galculator, "
                  "mate-calc or xcalc."},
       {"IDS_44", "The web page could not be opened: "},
+      {"IDS_45", "The active project is a cooling tower application. Ferravix estimates fan and pump "
+                 "applications only, so there is no estimation to show for it."},
+      {"IDS_46", "Project saved to "},
+      {"IDS_47", "Report exported to "},
   };
   return table;
 }

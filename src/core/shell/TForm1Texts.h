@@ -49,6 +49,9 @@ inline constexpr const char* MenuBarName = "IDS_41";
 inline constexpr const char* ToolBarName = "IDS_42";
 inline constexpr const char* NoCalculator = "IDS_43";
 inline constexpr const char* NoBrowser = "IDS_44";
+inline constexpr const char* NoWizardForApplication = "IDS_45";
+inline constexpr const char* ProjectSavedTo = "IDS_46";
+inline constexpr const char* ReportExportedTo = "IDS_47";
 }  // namespace form1_text
 
 }  // namespace fvx

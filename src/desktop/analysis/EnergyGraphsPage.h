@@ -1,6 +1,6 @@
 #pragma once
 // The wizard's "Energy Graphs" step over the EnergyCharts model: graph selector, the chart of
-// GraphType, "Pattern", "3&D:", the depth and rotation bars, "&Graph Type", "&Reset" and
+// GraphType, "Pattern", "3&D:", the depth and rotation bars, "Graph &Type", "&Reset" and
 // "&Print Graph". Each control calls its model handler, then every widget is refreshed from the
 // model. The wizard calls Refresh() after it has redrawn the graphs.
 #include <QWidget>

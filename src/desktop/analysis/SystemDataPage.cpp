@@ -93,6 +93,11 @@ void SystemDataPage::BuildSystemData() {
   OnClick(build_.Place(model_.Incentive01, "Incentive01", {16, top + 8, 200, 24}), [this] { model_.Incentive01Click(); });
   OnClick(build_.Place(model_.Incentive02, "Incentive02", {220, top + 8, 200, 24}), [this] { model_.Incentive02Click(); });
   BuildStaticShare(top + 8 + kRowPitch + 8);
+  // Under the fields, where the user looks after leaving one.
+  QLabel* note = build_.Place(model_.LimitNote, "LimitNote", {16, top + 8 + 2 * (kRowPitch + 8), 404, 40});
+  note->setTextFormat(Qt::PlainText);  // it quotes what was typed
+  note->setWordWrap(true);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 // Below the incentive, so the rows above keep their places.

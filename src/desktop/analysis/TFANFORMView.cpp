@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -13,6 +14,7 @@
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "desktop/analysis/SystemDataPage.h"
 #include "desktop/forms/ScreenFit.h"
+#include "desktop/forms/WindowTitle.h"
 #include "desktop/report/ReportPage.h"
 
 namespace fvx {
@@ -46,12 +48,38 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
     model_.PageControl1Change();
     Handled();
   });
+  model_.ShowControls = [this] { Refresh(); };
+  BuildKeys();
   Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
 }
 
+// The main window's Save and Help keys reach no further than this modal window, which answers them.
+void TFANFORMView::BuildKeys() {
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] {
+    FinishTyping();
+    model_.BitBtn14Click();
+    Handled();
+  });
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+    model_.HelpKeyPressed();
+    Handled();
+  });
+}
+
+// A field being typed in is left and entered again, so its value is checked as leaving it checks it.
+void TFANFORMView::FinishTyping() {
+  QWidget* field = focusWidget();
+  if (field == nullptr) return;
+  field->clearFocus();
+  field->setFocus();
+}
+
 // Hidden while whole: hiding moves the focus, and a field that loses it runs its handler.
-TFANFORMView::~TFANFORMView() { hide(); }
+TFANFORMView::~TFANFORMView() {
+  hide();
+  model_.ShowControls = nullptr;
+}
 
 void TFANFORMView::BuildGraphsPage(const ProjectState& state, const Platform& platform) {
   PageBuilder& build = graphsPage_->Builder();
@@ -79,7 +107,7 @@ void TFANFORMView::SetReportContent(ReportPage* content) {
 }
 
 void TFANFORMView::Refresh() {
-  setWindowTitle(Q(model_.Caption));
+  ShowTitle(*this, model_.Caption, model_.UnsavedChanges());
   {
     const QSignalBlocker blocker(tabs_);
     tabs_->setCurrentIndex(model_.PageControl1.activePageIndex);

@@ -41,6 +41,8 @@ class TFANFORMView : public QDialog {
  private:
   void BuildGraphsPage(const ProjectState& state, const Platform& platform);
   void BuildReportPage();
+  void BuildKeys();
+  void FinishTyping();
   void Handled();
 
   TFANFORM& model_;

@@ -128,14 +128,17 @@ void TCALCREPView::BuildButtons() {
     widget->setGeometry(left, 10, 100, 30);
     return widget;
   };
-  // Both buttons close the window with "cancel"; Help shows its topic first.
-  connect(button(model_.BitBtn3, "BitBtn3", 10), &QPushButton::clicked, this, [this] {
+  // Both buttons close the window with "cancel"; Help shows its topic first. Enter closes.
+  QPushButton* help = button(model_.BitBtn3, "BitBtn3", 10);
+  help->setAutoDefault(false);
+  connect(help, &QPushButton::clicked, this, [this] {
     model_.BitBtn3Click();
     reject();
   });
   // Between the buttons: the line that says the drive's figures include a static share.
   Place(buttons, model_.StaticShareNote, "StaticShareNote", 120, 16, kWidth - 240, Qt::AlignHCenter);
   QPushButton* close = button(model_.ESCCANCEL, "ESCCANCEL", kWidth - 110);
+  close->setDefault(true);
   connect(close, &QPushButton::clicked, this, [this] {
     model_.ESCCANCELClick();
     reject();
@@ -149,6 +152,7 @@ void TCALCREPView::showEvent(QShowEvent* event) {
 }
 
 void TCALCREPView::Refresh() {
+  setWindowTitle(Q(model_.Caption));
   for (const auto& [label, widget] : labels_) {
     widget->setText(Q(label->text));
     widget->setVisible(label->visible);

@@ -29,16 +29,17 @@ TAPPSEL2View::TAPPSEL2View(TAPPSEL2& model, QWidget* parent) : QDialog(parent), 
     const char* name;
     const char* caption;
     const char* hint;
+    const char* picture;
     void (TAPPSEL2::*handler)();
-  } large[] = {{"SpeedButton1", t::Fan, t::FanHint, &TAPPSEL2::SpeedButton1Click},
-               {"SpeedButton2", t::Pump, t::PumpHint, &TAPPSEL2::SpeedButton2Click}};
+  } large[] = {{"SpeedButton1", t::Fan, t::FanHint, "tool-active", &TAPPSEL2::SpeedButton1Click},
+               {"SpeedButton2", t::Pump, t::PumpHint, "pump", &TAPPSEL2::SpeedButton2Click}};
   for (const auto& entry : large) {
     auto* button = new QPushButton(Text(entry.caption), this);
     button->setObjectName(QString::fromLatin1(entry.name));
     button->setToolTip(Text(entry.hint));
     button->setMinimumHeight(64);
     button->setIconSize(QSize(40, 40));
-    button->setIcon(QIcon(ShellPicture(QStringLiteral("tool-active"), QSize(40, 40))));
+    button->setIcon(QIcon(ShellPicture(QString::fromLatin1(entry.picture), QSize(40, 40))));
     const auto handler = entry.handler;
     connect(button, &QPushButton::clicked, this, [this, handler] { Run(handler); });
     layout->addWidget(button);

@@ -13,6 +13,7 @@
 #include "core/shell/TForm1.h"
 #include "core/shell/TForm1Texts.h"
 #include "desktop/forms/ScreenFit.h"
+#include "desktop/forms/WindowTitle.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TLink.h"
@@ -30,6 +31,13 @@ QString Text(const char* key) { return Q(TForm1Texts().Text(key)); }
 
 // A path shown as a menu item: "&" would otherwise be read as a mnemonic.
 QString MenuText(const std::string& path) { return Q(path).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// The platform's Quit key; where its theme names none (the offscreen one), Ctrl+Q, the key of
+// every Linux desktop.
+QList<QKeySequence> QuitKeys() {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+  return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : keys;
+}
 
 // The background picture, stretched over the client area whatever its size.
 class Background : public QWidget {
@@ -89,12 +97,14 @@ void TForm1View::BuildMenus() {
 
   QMenu* file = bar->addMenu(Text(t::FileMenu));
   file->setObjectName(QStringLiteral("dxBarSubItem1"));
-  file->addAction(Command("NewProject", t::NewProject, &TForm1::NewProjectClick));
+  QAction* newProject = Command("NewProject", t::NewProject, &TForm1::NewProjectClick);
+  newProject->setShortcut(QKeySequence::New);
+  file->addAction(newProject);
   file->addSeparator();
   QAction* open = Command("OpenProject", t::OpenProject, &TForm1::OpenfilebuttonClick);
-  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  open->setShortcut(QKeySequence::Open);
   QAction* save = Command("SaveLargeButton", t::SaveProject, &TForm1::SavefilebuttonClick);
-  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  save->setShortcut(QKeySequence::Save);
   file->addActions({open, save, Command("SaveAsLargeButton1", t::SaveAs, &TForm1::SaveAsLargeButton1Click)});
   file->addSeparator();
   file->addAction(Command("dxBarButton1", t::CloseProject, &TForm1::CloseProjectClick));
@@ -113,6 +123,7 @@ void TForm1View::BuildMenus() {
   file->addSeparator();
   QAction* exit = file->addAction(Text(t::Exit));
   exit->setObjectName(QStringLiteral("dxBarButton7"));
+  exit->setShortcuts(QuitKeys());
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* estimation = bar->addMenu(Text(t::EstimationMenu));
@@ -130,7 +141,7 @@ void TForm1View::BuildMenus() {
   QMenu* help = bar->addMenu(Text(t::HelpMenu));
   help->setObjectName(QStringLiteral("siHelp"));
   QAction* contents = Command("HelpLargeButton1", t::HelpContents, &TForm1::HelpLargeButton1Click);
-  contents->setShortcut(QKeySequence(Qt::Key_F1));
+  contents->setShortcut(QKeySequence::HelpContents);
   help->addAction(contents);
   help->addSeparator();
   help->addAction(Command("btnHomePage", t::VisitWeb, &TForm1::btnHomePageClick));
@@ -182,11 +193,19 @@ void TForm1View::BuildStatusBar() {
   statusPanel3_->setAlignment(Qt::AlignCenter);
   statusBar()->addWidget(statusPanel1_);
   statusBar()->addWidget(statusPanel3_);
+  statusMessage_ = new QLabel(this);
+  statusMessage_->setObjectName(QStringLiteral("StatusMessage"));
+  statusMessage_->setTextFormat(Qt::PlainText);  // it names the user's files
+  // A long path is cut at the window's edge, never widening the window; its tip holds it whole.
+  statusMessage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(statusMessage_, 1);
   statusBar()->setSizeGripEnabled(false);
 }
 
 void TForm1View::Refresh() {
-  setWindowTitle(Q(model_.Caption));
+  ShowTitle(*this, model_.Caption, model_.UnsavedChanges());
+  statusMessage_->setText(Q(model_.StatusMessage.text));
+  statusMessage_->setToolTip(statusMessage_->text());
   statusPanel1_->setText(Q(model_.StatusPanel1.text));
   statusPanel3_->setText(Q(model_.StatusPanel3.text));
   statusPanel3_->setStyleSheet(QStringLiteral("color: %1;").arg(ToQColor(model_.StatusPanel3.colour).name()));

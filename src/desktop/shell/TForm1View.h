@@ -42,6 +42,7 @@ class TForm1View : public QMainWindow {
   QTimer* timer1_;
   QLabel* statusPanel1_ = nullptr;
   QLabel* statusPanel3_ = nullptr;
+  QLabel* statusMessage_ = nullptr;
   TLink* url_ = nullptr;
   std::array<QAction*, 4> recent_{};
 };

@@ -26,6 +26,8 @@ TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent)
   setObjectName(QStringLiteral("TSaveDialogMsg"));
   setWindowTitle(Text(t::Caption));
   message1_->setObjectName(QStringLiteral("Message1"));
+  message1_->setTextFormat(Qt::PlainText);  // it names the user's project
+  message1_->setWordWrap(true);
   auto* icon = new QLabel(this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
   auto* top = new QHBoxLayout;

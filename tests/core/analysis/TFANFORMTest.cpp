@@ -101,13 +101,25 @@ TEST_F(TFANFORMTest, TheCaptionNamesTheApplicationEvenWithAWrongDutyTotal) {
 
 TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
   wizard.FormShow();
-  struct Case { Edit* field; const char* typed; const char* shown; int beeps; };
+  // `modified`: the value shown differs from the one the project holds (24, 150, 10, 12000, 95, 0).
+  struct Case { Edit* field; const char* typed; const char* shown; int beeps; bool modified; const char* note; };
   const Case cases[] = {
-      {&wizard.A101, "30", "24", 1},      {&wizard.A101, "0", "1", 1},          {&wizard.A101, "12", "12", 0},
-      {&wizard.A105, "0.2", "0.2", 0},    {&wizard.A105, "0.1", "0.2", 1},      {&wizard.A105, "150", "150.0", 0},
-      {&wizard.A105, "6,000", "5,000.0", 1}, {&wizard.A104, "12.5", "12.50", 0}, {&wizard.A109, "", "0", 0},
-      {&wizard.A106, "49", "50.0", 1},    {&wizard.A105, "150.25", "150.3", 0},
-      {&wizard.A179, "95", "90", 1},      {&wizard.A179, "30", "30", 0},        {&wizard.A179, "", "0", 0},
+      {&wizard.A101, "30", "24", 1, false, "The value 30 is above the largest value allowed, 24, and was changed to it."},
+      {&wizard.A101, "0", "1", 1, true, "The value 0 is below the smallest value allowed, 1, and was changed to it."},
+      {&wizard.A101, "12", "12", 0, true, ""},
+      {&wizard.A105, "0.2", "0.2", 0, true, ""},
+      {&wizard.A105, "0.1", "0.2", 1, true, "The value 0.1 is below the smallest value allowed, 0.2, and was changed to it."},
+      {&wizard.A105, "150", "150.0", 0, false, ""},
+      {&wizard.A105, "6,000", "5,000.0", 1, true,
+       "The value 6,000 is above the largest value allowed, 5,000.0, and was changed to it."},
+      {&wizard.A104, "12.5", "12.50", 0, true, ""},
+      {&wizard.A104, "10", "10.00", 0, false, ""},
+      {&wizard.A109, "", "0", 0, true, ""},
+      {&wizard.A106, "49", "50.0", 1, true, "The value 49 is below the smallest value allowed, 50.0, and was changed to it."},
+      {&wizard.A105, "150.25", "150.3", 0, true, ""},
+      {&wizard.A179, "95", "90", 1, true, "The value 95 is above the largest value allowed, 90, and was changed to it."},
+      {&wizard.A179, "30", "30", 0, true, ""},
+      {&wizard.A179, "", "0", 0, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " -> " + c.shown);
@@ -117,12 +129,50 @@ TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
     wizard.CheckRange(*c.field);
     EXPECT_EQ(c.field->text, c.shown);
     EXPECT_EQ(fake.dialogs.beeps, c.beeps);
-    EXPECT_TRUE(state.ProjectModified);
+    EXPECT_EQ(state.ProjectModified, c.modified);
+    EXPECT_EQ(wizard.LimitNote.text, c.note);
   }
   EXPECT_TRUE(fake.dialogs.messages.empty());
   EXPECT_EQ(Parameter(1), 24);  // the table learns the value only when the fields are stored
   wizard.FormDeactivate();
   EXPECT_EQ(Parameter(1), 12);
+}
+
+TEST_F(TFANFORMTest, OnlyARealChangeMarksTheProjectAndTellsTheMainWindow) {
+  wizard.FormShow();
+  state.ProjectModified = false;
+  statusBarUpdates = 0;
+  wizard.FormDeactivate();  // storing the fields as shown
+  wizard.Incentive01Click();  // the project's kind already
+  EXPECT_FALSE(state.ProjectModified);
+  EXPECT_EQ(statusBarUpdates, 0);
+
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } changes[] = {
+      {"yearly incentive", [&] { wizard.Incentive02Click(); }},
+      {"carbon footprint", [&] { wizard.CBFP_SELECT.checked = true; wizard.CBFP_SELECTClick(); }},
+      {"duty reset of a project's own duty cycle", [&] {
+         tables.ParameterTable.Entry(10)->value = 2;
+         tables.ParameterTable.Entry(11)->value = 1;
+         wizard.BitBtn19Click();
+       }},
+      {"typed and stored without leaving", [&] { wizard.A103.text = "40"; wizard.FormDeactivate(); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    wizard.FormShow();
+    state.ProjectModified = false;
+    statusBarUpdates = 0;
+    c.change();
+    EXPECT_TRUE(state.ProjectModified);
+    EXPECT_EQ(statusBarUpdates, 1);
+    wizard.FormDeactivate();
+    wizard.set_default_values();
+    tables.ParameterTable.Entry(73)->value = 1;
+    tables.ParameterTable.Entry(75)->value = 0;
+  }
 }
 
 TEST_F(TFANFORMTest, CommaDecimalLocale) {

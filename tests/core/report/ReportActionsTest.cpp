@@ -124,6 +124,21 @@ TEST_F(ReportActionsTest, AFailedExportSaysSoAndOpensNothing) {
   EXPECT_TRUE(fake.shell.openedUrls.empty());
 }
 
+TEST_F(ReportActionsTest, OnlyAWrittenReportIsToldWhereItWent) {
+  std::vector<std::string> written;
+  Actions().Written = [&written](const std::string& path) { written.push_back(path); };
+  fake.dialogs.saveFileAnswers.push_back(std::nullopt);  // the dialog cancelled
+  Actions().ExportReport();
+  output.succeed = false;
+  fake.dialogs.saveFileAnswers.push_back("/full/disk.pdf");
+  Actions().ExportReport();
+  EXPECT_TRUE(written.empty());
+  output.succeed = true;
+  fake.dialogs.saveFileAnswers.push_back("/home/user/plant.pdf");
+  Actions().ExportReport();
+  EXPECT_EQ(written, std::vector<std::string>{"/home/user/plant.pdf"});
+}
+
 TEST_F(ReportActionsTest, PrintAndMailRunAfterThePictures) {
   Actions().PrintReport();
   Actions().mailReport();

@@ -114,6 +114,29 @@ TEST_F(TCALCREPTest, EveryMethodShowsItsOwnArrays) {
   }
 }
 
+TEST_F(TCALCREPTest, TheTitleNamesTheMethodShown) {
+  state.CustomTitle1Text = "Fluid coupling";
+  state.CustomTitle2Text = "Eddy current";
+  const struct {
+    int application, method;
+    const char* title;
+  } cases[] = {
+      {1, 1, "Ferravix Calculation Overview: Variable Speed Drive"},
+      {1, 2, "Ferravix Calculation Overview: Outlet Damper Control"},
+      {1, 3, "Ferravix Calculation Overview: Inlet Vane Control"},
+      {2, 3, "Ferravix Calculation Overview: Throttling Valve Control"},
+      {2, 4, "Ferravix Calculation Overview: Fluid coupling"},
+      {1, 5, "Ferravix Calculation Overview: Eddy current"},
+      {2, 2, "Ferravix Calculation Overview"},
+      {3, 1, "Ferravix Calculation Overview"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "application " << c.application << ", method " << c.method);
+    Show(c.application, c.method);
+    EXPECT_EQ(overview.Caption, c.title);
+  }
+}
+
 TEST_F(TCALCREPTest, AMethodWithoutDataLeavesTheFiguresAsTheyWere) {
   FillWorkedExample(state);
   Show(1, 2);

@@ -15,12 +15,13 @@ namespace {
 struct PdfOutput : ReportOutput {
   bool Export(ExportFormat format, const PreparedReport&, const std::string& path) override {
     written.push_back({format, path});
-    return succeed;
+    return succeed && path != unwritable;
   }
   void Preview(const PreparedReport&) override {}
   void Print(const PreparedReport&) override {}
   std::vector<std::pair<ExportFormat, std::string>> written;
   bool succeed = true;
+  std::string unwritable;  // a path that fails while others succeed
 };
 
 class TEMAILREPORTTest : public testing::Test {
@@ -111,19 +112,67 @@ TEST_F(TEMAILREPORTTest, MailProgramFailuresAreReportedAndTheDialogCloses) {
   }
 }
 
+constexpr const char* kNoMailProgram =
+    "E-Mail function [MAPI] is not available.\n\n"
+    "No mail program is set up on this computer, so the report cannot be handed to one.\n"
+    "Do you want to save the report as a PDF file, to attach it to a message yourself?";
+
 TEST_F(TEMAILREPORTTest, WithoutAMailProgramTheUserIsToldAndTheDialogStaysOpen) {
   for (bool startFails : {false, true}) {
     SCOPED_TRACE(startFails);
     fake.dialogs.messages.clear();
+    fake.dialogs.answers = {MessageAnswer::No};
     fake.mail.available = startFails;
     fake.mail.result = MailNotAvailable;
     dialog.FormShow();
     dialog.CreateMailClick();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"E-Mail function [MAPI] is not available."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNoMailProgram});
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(fake.dialogs.fileRequests.empty());
     EXPECT_EQ(dialog.modalResult, ModalResult::None);
     EXPECT_TRUE(dialog.CreateMail.enabled);
     EXPECT_NE(dialog.MAILSTAT.text, "Ok");
   }
+}
+
+// The user attaches the report themselves: it is written where they choose, and only a written
+// report closes the dialog.
+TEST_F(TEMAILREPORTTest, WithoutAMailProgramTheReportCanBeSavedWhereTheUserChooses) {
+  std::vector<std::string> written;
+  actions.Written = [&written](const std::string& path) { written.push_back(path); };
+  fake.mail.available = false;
+  const struct {
+    const char* name;
+    std::optional<std::string> chosen;
+    bool closes;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"save dialog cancelled", std::nullopt, false, {kNoMailProgram}},
+      {"file cannot be written", "/full/disk.pdf", false,
+       {kNoMailProgram, "An error occurred during export of the report !"}},
+      {"saved", "/home/user/plant.pdf", true, {kNoMailProgram}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.messages.clear();
+    fake.dialogs.fileRequests.clear();
+    fake.dialogs.answers = {MessageAnswer::Yes};
+    fake.dialogs.saveFileAnswers = {c.chosen};
+    output.written.clear();
+    output.unwritable = "/full/disk.pdf";
+    dialog.FormShow();
+    dialog.CreateMailClick();
+    EXPECT_EQ(Messages(), c.messages);
+    ASSERT_EQ(fake.dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(fake.dialogs.fileRequests[0].fileName, "BFVQ_Project.pdf");
+    EXPECT_EQ(dialog.modalResult, c.closes ? ModalResult::Ok : ModalResult::None);
+    EXPECT_EQ(dialog.CreateMail.enabled, !c.closes);
+    if (c.chosen) {
+      EXPECT_EQ(output.written.back(), std::make_pair(ExportFormat::Pdf, *c.chosen));
+    }
+  }
+  EXPECT_EQ(written, std::vector<std::string>{"/home/user/plant.pdf"});
+  EXPECT_TRUE(fake.mail.sent.empty());
 }
 
 TEST_F(TEMAILREPORTTest, AnAttachmentThatCannotBeWrittenClosesTheDialogWithoutMail) {

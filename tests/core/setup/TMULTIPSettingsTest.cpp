@@ -311,5 +311,41 @@ TEST_F(SettingsTest, ResetRestoresTheCurvesOnly) {
   EXPECT_EQ(Stored("PROGRAM", "CS"), "0");
 }
 
+TEST_F(SettingsTest, AFirstStartTakesUnitsAndMoneyFromTheLocale) {
+  const struct {
+    const char* name;
+    LocaleFacts locale;
+    bool kw;
+    const char* symbol;
+    const char* storedPs;
+    const char* storedCs;
+  } cases[] = {
+      {"de_DE", {"de", "DE", true, "EUR"}, true, "\u20ac", "1", "0"},
+      {"en_GB", {"en", "GB", false, "GBP"}, false, "\u00a3", "0", "2"},
+      {"en_US", {"en", "US", false, "USD"}, false, "$", "0", "1"},
+      {"C.UTF-8", {"C", "", true, ""}, false, "$", "0", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.registry.keys.clear();
+    fake.system.locale = c.locale;
+    window->Load_OPT2();
+    EXPECT_EQ(state.PowerUnitsKW, c.kw);
+    EXPECT_EQ(window->KW.checked, c.kw);
+    EXPECT_EQ(state.CurrencySymbol, c.symbol);
+    EXPECT_EQ(Stored("PROGRAM", "PS"), c.storedPs) << "the first start's choice is kept";
+    EXPECT_EQ(Stored("PROGRAM", "CS"), c.storedCs);
+  }
+}
+
+TEST_F(SettingsTest, StoredUnitsAndMoneyOutrankTheLocale) {
+  fake.system.locale = {"de", "DE", true, "EUR"};
+  Plant("PROGRAM", "PS", "0");
+  Plant("PROGRAM", "CS", "1");
+  window->Load_OPT2();
+  EXPECT_FALSE(state.PowerUnitsKW);
+  EXPECT_EQ(state.CurrencySymbol, "$");
+}
+
 }  // namespace
 }  // namespace fvx

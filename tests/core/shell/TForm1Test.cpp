@@ -38,7 +38,7 @@ TEST_F(TForm1Test, SavePromptCancelLeavesTheProjectOpenAndUnchanged) {
     peers.writes.clear();
     peers.reads.clear();
     command.run(form1, ExistingFile("other.BFV"));
-    EXPECT_EQ(saveDialogMsg.Message1.text, kSavePrompt);
+    EXPECT_EQ(saveDialogMsg.Message1.text, std::string(kSavePrompt) + "\ncurrent.BFV");
     EXPECT_TRUE(state.ProjectActive);
     EXPECT_TRUE(state.ProjectModified);
     EXPECT_EQ(state.ProjectFileName, current);
@@ -46,6 +46,43 @@ TEST_F(TForm1Test, SavePromptCancelLeavesTheProjectOpenAndUnchanged) {
     EXPECT_TRUE(peers.reads.empty());
     EXPECT_TRUE(fake.dialogs.fileRequests.empty());
   }
+}
+
+TEST_F(TForm1Test, SavePromptNamesTheProject) {
+  const struct {
+    const char* name;
+    const char* file;
+    const char* named;
+  } cases[] = {
+      {"", "", "<No Name>"},
+      {"Pump station 3", "", "Pump station 3"},
+      {"", "plant.BFV", "plant.BFV"},
+      {"Pump station 3", "plant.BFV", "Pump station 3 (plant.BFV)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    OpenModifiedProject(*c.file ? ExistingFile(c.file) : "");
+    peers.projectName = c.name;
+    SavePromptAnswers(SaveCancel);
+    form1.CloseProjectClick();
+    EXPECT_EQ(saveDialogMsg.Message1.text, std::string(kSavePrompt) + "\n" + c.named);
+  }
+}
+
+TEST_F(TForm1Test, TheStatusBarSaysWhereTheProjectWasSaved) {
+  const std::string path = ExistingFile("plant.BFV");
+  OpenModifiedProject(path);
+  form1.SavefilebuttonClick();
+  EXPECT_EQ(form1.StatusMessage.text, "Project saved to " + path);
+
+  const std::string copy = (folder / "copy.BFV").string();
+  fake.dialogs.saveFileAnswers.push_back(copy);
+  form1.SaveAsLargeButton1Click();
+  EXPECT_EQ(form1.StatusMessage.text, "Project saved to " + copy);
+
+  peers.writeSucceeds = false;
+  form1.SavefilebuttonClick();
+  EXPECT_EQ(form1.StatusMessage.text, "Project saved to " + copy) << "a failed save claims nothing";
 }
 
 TEST_F(TForm1Test, SavePromptYesSavesAndNoDoesNotThenTheProjectCloses) {
@@ -320,7 +357,7 @@ TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingT
     int code;
     const char* type;
     int wizards;
-  } cases[] = {{1, 1, "FAN", 1}, {2, 2, "PUMP", 1}, {3, 0, "COOLING TOWER", 0}};
+  } cases[] = {{1, 1, "FAN", 1}, {2, 2, "PUMP", 1}, {3, 3, "COOLING TOWER", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileCode);
     state = ProjectState{};
@@ -333,6 +370,27 @@ TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingT
     EXPECT_EQ(state.ApplicationType, c.type);
     EXPECT_EQ(Count(WindowId::TFANFORM), c.wizards);
   }
+}
+
+TEST_F(TForm1Test, ACoolingTowerProjectKeepsItsApplicationAndActiveProjectSaysWhyNoWizard) {
+  peers.fileApplicationCode = 1;
+  form1.OpenProjectFile(ExistingFile("fan.BFV"));
+  peers.fileApplicationCode = 3;
+  form1.OpenProjectFile(ExistingFile("tower.BFV"));
+  EXPECT_EQ(state.ApplicationType, "COOLING TOWER") << "a save writes back the file's application, not the fan's";
+  fake.windows.shown.clear();
+  fake.dialogs.messages.clear();
+  form1.ActiveLargeButton1Click();
+  EXPECT_EQ(Count(WindowId::TFANFORM), 0);
+  ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Information);
+  EXPECT_NE(fake.dialogs.messages[0].text.find("cooling tower"), std::string::npos);
+
+  peers.fileApplicationCode = 2;
+  form1.OpenProjectFile(ExistingFile("pump.BFV"));
+  fake.windows.shown.clear();
+  form1.ActiveLargeButton1Click();
+  EXPECT_EQ(Count(WindowId::TFANFORM), 1);
 }
 
 TEST_F(TForm1Test, FailedOrCancelledOpenLeavesNoProjectOpen) {
