@@ -56,6 +56,10 @@ expect_message estimate_missing_power_currency "Power Mode Information is Missin
 expect_message estimate_missing_power_currency "Currency Mode Information is Missing! Unable to load this file."
 expect_message estimate_missing_application "Application Information is Missing! Unable to load this file."
 expect_message estimate_fan_messy "Parameter A1-01 out of range !"
+# A zero in a curve the fan does not even show stops every figure: the user hears which, once.
+expect_message estimate_fan_zero_curve "Warning: The efficiency of Custom Control 2 at 10% flow is 0 and cannot be used"
+[ "$(grep -c "The efficiency of" "$work/estimate_fan_zero_curve.err")" = 1 ] ||
+  fail "estimate_fan_zero_curve: the unusable curve value is not named exactly once"
 [ -s "$work/estimate_duty_99.out" ] && fail "a duty cycle of 99 % still printed an estimate"
 
 # The worked example, figure for figure as published.

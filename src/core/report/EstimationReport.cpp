@@ -63,8 +63,6 @@ void FollowVisibility(ReportObject& object, const ReportSources& sources, const 
   if (const Label* source = WizardLabel(sources, label)) object.visible = source->visible;
 }
 
-int AnnualHours(const ProjectState& state) { return state.HoursPerDay * state.DaysPerWeek * state.WeeksPerYear; }
-
 std::string CustomerBlock(const ReportSources& sources) {
   std::string block;
   auto addLine = [&block](const std::string& line) {
@@ -117,20 +115,20 @@ bool FillInputValue(ReportObject& object, const ProjectState& state, const Repor
   return true;
 }
 
-// TIMEH_<step> and TIMEP_<step>: the hours and the share of the year at that flow step.
+// TIMEH_<step> and TIMEP_<step>: the hours and the share of the year at that flow step, as the
+// calculation counted them, so the customer reads the hours the costs beside them come from.
 bool FillDutyRow(ReportObject& object, const ProjectState& state) {
   const std::string& name = object.name;
   bool hours = name.starts_with("TIMEH_");
   if (!hours && !name.starts_with("TIMEP_")) return false;
-  const std::array<int, 10>* duty = state.ApplicationCode == 1   ? &state.FanDutyCycle
-                                    : state.ApplicationCode == 2 ? &state.PumpDutyCycle
-                                                                 : nullptr;
-  if (!duty) return true;
+  const bool fan = state.ApplicationCode == 1;
+  if (!fan && state.ApplicationCode != 2) return true;
+  const std::array<int, 10>& duty = fan ? state.FanDutyCycle : state.PumpDutyCycle;
+  const StepArray& stepHours = fan ? state.FanStepHours : state.PumpStepHours;
   for (int n = 0; n < 10; ++n) {
     if (name.substr(6) != std::to_string(ReportFlowSteps[n])) continue;
-    int percent = (*duty)[n];
-    object.text = hours ? FormatGrouped(state, 1, AnnualHours(state) * percent / 100.0) + Text("IDS_3")
-                        : FormatGrouped(state, 0, percent) + Text("IDS_4");
+    object.text = hours ? FormatGrouped(state, 1, stepHours[n]) + Text("IDS_3")
+                        : FormatGrouped(state, 0, duty[n]) + Text("IDS_4");
   }
   return true;
 }
@@ -204,7 +202,7 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name == "PROJECT_NO_FIELD") {
     object.text = CustomerField(sources, "PROJECTNAME");
   } else if (name == "HOURS_OF_OPERATION") {
-    object.text = FormatGrouped(state, 0, AnnualHours(state)) + Text("IDS_2");
+    object.text = FormatGrouped(state, 0, state.AnnualHours) + Text("IDS_2");
   } else if (name == "PRINT_TITLE_FIELD" || name == "PRINT_TITLE_FIELD2") {
     object.text = state.ProgramTitle;
   } else if (name == "CUSTOMER_INFO_FIELD") {
