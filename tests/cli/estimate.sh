@@ -3,18 +3,9 @@
 # reference_estimate.py computes independently from the same file and settings store; then the
 # exit statuses and messages of files that must not load, and the readable table.
 set -uo pipefail
-program=$1
-data=$2
+source "$(dirname "$0")/lib/harness.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 reference=$here/reference_estimate.py
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # Each project starts from its own store: a fresh one, or the settings file beside the project.
 # Runs the program with stdin closed, so a command that waited for input would fail here.
@@ -41,7 +32,7 @@ for project in "$data"/estimate_*.BFV; do
   if [ "$status" != "$expected" ]; then
     fail "$name: exit status $status, expected $expected"; cat "$work/$name.err" >&2; continue
   fi
-  if [ "$expected" = 0 ] || [ "$expected" = 5 ]; then
+  if [ "$expected" = 0 ] || [ "$expected" = 5 ] || [ "$expected" = 6 ]; then
     # shellcheck disable=SC2046
     python3 "$reference" "$project" $(settings_of "$project") --check "$work/$name.out" || fail "$name: figures differ"
   fi
@@ -60,6 +51,11 @@ expect_message estimate_fan_messy "Parameter A1-01 out of range !"
 expect_message estimate_fan_zero_curve "Warning: The efficiency of Custom Control 2 at 10% flow is 0 and cannot be used"
 [ "$(grep -c "The efficiency of" "$work/estimate_fan_zero_curve.err")" = 1 ] ||
   fail "estimate_fan_zero_curve: the unusable curve value is not named exactly once"
+python3 -c '
+import json, sys
+texts = [m["text"] for m in json.load(open(sys.argv[1]))["messages"]]
+sys.exit(0 if sum("The efficiency of Custom Control 2 at 10% flow is 0" in t for t in texts) == 1 else 1)
+' "$work/estimate_fan_zero_curve.out" || fail "estimate_fan_zero_curve: the JSON messages do not name the unusable curve value once"
 [ -s "$work/estimate_duty_99.out" ] && fail "a duty cycle of 99 % still printed an estimate"
 
 # The worked example, figure for figure as published.
