@@ -51,14 +51,14 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
   wizard.PageControl1.activePageIndex = 2;
   wizard.PageControl1Change();
   if (!SaveGraphPictures(wizard.Charts, models.state).ok) {
-    err << "Error: " << ReportActionsTexts().Text("IDS_11") << '\n';
+    err << "Error: " << ReportActionsTexts().Text(report_actions_text::PicturesFailed) << '\n';
     return NotWritten;
   }
   ReportFileOutput files;
   ReportActions report(models.state, models.platform, files,
                        [&] { return ReportSourcesOf(wizard, models.multip, models.state); }, {});
   if (!report.ExportTo(format, output)) {
-    err << "Error: " << ReportActionsTexts().Text("IDS_13") << " (" << output << ")\n";
+    err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << output << ")\n";
     return NotWritten;
   }
   return 0;

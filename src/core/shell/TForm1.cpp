@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "core/platform/Help.h"
@@ -52,8 +53,9 @@ std::string Upper(std::string text) {
 TForm1::TForm1(ProjectState& state, const Platform& platform, TForm1Peers& peers, const TForm1Dialogs& dialogs)
     : state_(state), platform_(platform), peers_(peers), dialogs_(dialogs), REGIST(platform.registry) {
   state_.CurrencySymbol = "$";
+  static_assert(std::size(t::Recent) == RecentCount);
   for (int i = 0; i < RecentCount; ++i) {
-    HIS[i].caption = TForm1Texts().Text("IDS_" + std::to_string(11 + i));
+    HIS[i].caption = TForm1Texts().Text(t::Recent[i]);
     HIS[i].visible = false;
   }
   URL.hint = Text(t::LinkHint);
