@@ -7,13 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "core/shell/EstimatePage.h"
+
 namespace fvx {
 
 class ProgramModels;
 
 class HeadlessProject {
  public:
-  enum class Opened { Estimable, NotLoaded, NoWizard };
+  using Opened = OpenedProject;
 
   // Before the Qt application object exists: without a display, Qt's offscreen platform.
   static void ChooseOffscreenWithoutDisplay();

@@ -3,14 +3,18 @@
 #include "app/DesktopStart.h"
 #include "app/EstimateCommand.h"
 #include "app/ExportCommand.h"
+#include "app/SummaryCommand.h"
 
 int main(int argc, char** argv) {
   fvx::CommandLine commandLine;
   // Headless commands add their option to commandLine.parser here ...
   const fvx::EstimateCommand estimate(commandLine.parser);
   const fvx::ExportCommand exportReport(commandLine.parser);
+  const fvx::SummaryCommand summary(commandLine.parser);
   if (const auto exitCode = commandLine.Parse(argc, argv)) return *exitCode;
   // ... and run here when it is set.
+  // Before the estimate, which would take the summary's --json for its own.
+  if (summary.Requested()) return summary.Run(argc, argv, commandLine.Files());
   if (estimate.Requested()) return estimate.Run(argc, argv, commandLine.Files());
   if (exportReport.Requested()) return exportReport.Run(argc, argv, commandLine.Files());
   return fvx::RunDesktop(argc, argv, commandLine);

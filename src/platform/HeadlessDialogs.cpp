@@ -27,10 +27,15 @@ MessageAnswer DefaultButton(MessageButtons buttons) {
 
 HeadlessDialogs::HeadlessDialogs(std::ostream& out) : out_(out) {}
 HeadlessDialogs::HeadlessDialogs() : out_(std::cerr) {}
+HeadlessDialogs::HeadlessDialogs(std::vector<std::string>& collected) : out_(std::cerr), collected_(&collected) {}
 
 MessageAnswer HeadlessDialogs::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                                        const std::string&) {
-  out_ << KindName(kind) << ": " << text << '\n' << std::flush;
+  if (collected_) {
+    collected_->push_back(std::string(KindName(kind)) + ": " + text);
+  } else {
+    out_ << KindName(kind) << ": " << text << '\n' << std::flush;
+  }
   return DefaultButton(buttons);
 }
 

@@ -48,7 +48,9 @@ bool QuotesClose(const QByteArray& bytes) {
   return true;
 }
 
-bool IsDamaged(const QString& path) {
+}  // namespace
+
+bool QSettingsRegistry::IsDamaged(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;  // missing or unreadable: nothing to keep
   const QByteArray bytes = file.readAll();
@@ -57,6 +59,8 @@ bool IsDamaged(const QString& path) {
   probe.allKeys();  // the file is parsed at the first access
   return probe.status() == QSettings::FormatError;
 }
+
+namespace {
 
 // A free name next to the store, stamped with the time the damage was found.
 QString KeepingName(const QString& path) {
@@ -121,7 +125,10 @@ bool QSettingsRegistry::CreateKey(const std::string& key) {
 // Every value is a text. A hand-edited line with commas reads back as a list, which is joined
 // again; a value of any other type ("@Variant(...)") is not a text and reads as missing.
 std::optional<std::string> QSettingsRegistry::ReadValue(const std::string& key, const std::string& name) const {
-  const QVariant value = settings_.value(PathOf(key, name));
+  return TextOf(settings_.value(PathOf(key, name)));
+}
+
+std::optional<std::string> QSettingsRegistry::TextOf(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::QString:
       return value.toString().toStdString();

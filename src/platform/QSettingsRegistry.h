@@ -20,6 +20,11 @@ class QSettingsRegistry : public RegistryBackend {
 
   explicit QSettingsRegistry(const QString& path = DefaultPath());
 
+  // True when the store at `path` is garbage or not text at all; a missing store is not damaged.
+  static bool IsDamaged(const QString& path);
+  // A value of the store as a text; none when it is of another type.
+  static std::optional<std::string> TextOf(const QVariant& value);
+
   // True when the store was damaged: garbage, or not text at all.
   bool DamagedStoreFound() const { return damage_.found; }
   // True when the damaged store was moved aside to DamagedStorePath(); when it could not be, it

@@ -66,7 +66,7 @@ class TForm1ViewTest : public QObject {
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
     QCOMPARE(Items(menus[0]->menu()),
              (Texts({"&New Project", "|", "Open Project", "Save Project", "Save &As...", "|", "Close Project",
-                          "|", "Program Setup", "|", "Report 1", "Report 2", "Report 3", "Report 4", "|", "E&xit"})));
+                          "|", "Program Setup", "|", "Plant Summary...", "|", "Report 1", "Report 2", "Report 3", "Report 4", "|", "E&xit"})));
     QCOMPARE(menus[1]->text(), QStringLiteral("&Energy Estimation"));
     QCOMPARE(Items(menus[1]->menu()), (Texts({"Fan Application", "Pump Application"})));
     QCOMPARE(menus[2]->text(), QStringLiteral("&Tools"));

@@ -2,6 +2,7 @@
 // The calculation's inputs and results: per flow step (element 0 is 100 % flow, element 9 is
 // 10 % flow) and per year, for the fan and the pump separately where they differ.
 #include <array>
+#include <optional>
 
 namespace fvx {
 
@@ -51,6 +52,8 @@ struct EnergyResults {
 
   // The unrounded saving shown in result rows 1 to 5 (rows not filled keep older values).
   std::array<double, 5> RowSavings{};
+  // The unrounded energy and CO2 saved shown beside them; none where the row shows no figure.
+  std::array<std::optional<double>, 5> RowEnergySaved{}, RowCarbonSaved{};
 };
 
 }  // namespace fvx

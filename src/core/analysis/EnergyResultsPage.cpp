@@ -171,6 +171,7 @@ void EnergyResultsPage::FillEnergyColumns(const CarbonSourceChoice& carbon) {
   const bool anySource = carbon.checked[0] || carbon.checked[1] || carbon.checked[2] || carbon.checked[3];
   for (int r = 1; r <= 5; ++r) {
     ResultRow row = page_.Row(r);
+    state_.RowEnergySaved[r - 1] = state_.RowCarbonSaved[r - 1] = std::nullopt;
     row.kwh.visible = row.co2.visible = row.saving.visible;
     if (!row.saving.visible) {
       row.kwh.text = kNoFigure;
@@ -189,9 +190,12 @@ void EnergyResultsPage::FillEnergyColumns(const CarbonSourceChoice& carbon) {
     std::optional<double> energy;
     if (state_.EnergyPrice > 0) energy = state_.RowSavings[r - 1] / state_.EnergyPrice;
     SetFigure(row.kwh, energy, state_);
+    state_.RowEnergySaved[r - 1] = energy;
     for (int source = 0; source < 4; ++source) {
       if (!carbon.checked[source]) continue;
-      SetFigure(row.co2, energy ? std::optional<double>(*energy * factors[source]) : std::nullopt, state_);
+      const std::optional<double> co2 = energy ? std::optional<double>(*energy * factors[source]) : std::nullopt;
+      SetFigure(row.co2, co2, state_);
+      state_.RowCarbonSaved[r - 1] = co2;
     }
   }
 }

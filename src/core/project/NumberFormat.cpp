@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -37,11 +38,32 @@ std::string PlusOneLastDigit(std::string text) {
 // than a double carries tell it from a value that is only near one.
 constexpr int kTieDigits = 25;
 
+// True when the value is surely no exact half at `decimals` decimals, told without the long
+// conversion: below 1e12 the scaled value is off by less than 1e-4, so a half lies within that.
+bool FarFromAHalf(double magnitude, int decimals) {
+  static constexpr std::array<double, 5> kScale{1, 10, 100, 1000, 10000};
+  if (decimals >= static_cast<int>(kScale.size())) return false;
+  const double scaled = magnitude * kScale[static_cast<std::size_t>(decimals)];
+  if (!(scaled < 1e12)) return false;
+  return std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-3;
+}
+
 // Fixed-point text of a non-negative value with "." and no grouping; an exact half rounds away
 // from zero, every other value to the nearer side.
 std::string FixedText(double magnitude, int decimals) {
   decimals = decimals < 0 ? 0 : decimals;
+  // Whole numbers (most fields hold one) are their digits, then the zero decimals: the same
+  // text, without the general conversion's cost.
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude) && !std::signbit(magnitude)) {
+    std::array<char, 24> digits;
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(magnitude)).ptr;
+    std::string text(digits.data(), end);
+    if (decimals > 0) text.append(1, '.').append(static_cast<std::size_t>(decimals), '0');
+    return text;
+  }
   const std::string rounded = CharsFixed(magnitude, decimals);
+  if (FarFromAHalf(magnitude, decimals)) return rounded;
   const std::string exact = CharsFixed(magnitude, decimals + kTieDigits);
   if (rounded.empty() || exact.empty()) return "0";
   const std::size_t half = exact.find('.') + 1 + decimals;

@@ -2,18 +2,14 @@
 
 namespace fvx {
 
-ParameterEntry* ParameterTable::Entry(int number) {
-  if (number < 1 || number > kSlots || !slots_[number - 1]) return nullptr;
-  return &*slots_[number - 1];
-}
-
-const ParameterEntry* ParameterTable::Entry(int number) const {
-  return const_cast<ParameterTable*>(this)->Entry(number);
-}
-
 bool ParameterTable::Put(const ParameterEntry& entry) {
   if (entry.number < 1 || entry.number > kSlots) return false;
-  slots_[entry.number - 1] = entry;
+  const std::size_t slot = entry.number - 1;
+  if (const auto& old = slots_[slot]; old && old->listNumber < kIndexedLists) {
+    slotsByList_[old->listNumber][slot / 64] &= ~(std::uint64_t{1} << (slot % 64));
+  }
+  slots_[slot] = entry;
+  if (entry.listNumber < kIndexedLists) slotsByList_[entry.listNumber][slot / 64] |= std::uint64_t{1} << (slot % 64);
   return true;
 }
 

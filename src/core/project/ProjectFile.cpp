@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/platform/Dialogs.h"
@@ -98,8 +99,13 @@ bool ProjectFile::ReadProjectBytes(std::string_view bytes, ParameterTable& table
 template <typename Feed>
 bool ProjectFile::Read(ParameterTable& table, ReadMode mode, Feed feed) {
   ProjectFileContents contents(state_);
-  ParameterTable read = table;
-  ResetNewerParameters(read);
+  // A test read stores no value, so only a load read needs a copy to apply whole at the end.
+  std::optional<ParameterTable> copy;
+  if (mode == ReadMode::Load) {
+    copy = table;
+    ResetNewerParameters(*copy);
+  }
+  ParameterTable& read = copy ? *copy : table;
   ProjectFileReader reader(contents, read, state_.ParameterCount, mode, platform_.dialogs);
   bool cancelled = false;
   LineSplitter splitter(kLineBytes);

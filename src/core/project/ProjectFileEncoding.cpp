@@ -17,9 +17,18 @@ std::optional<std::string_view> Utf8Part(std::string_view bytes, bool cut) {
   return std::nullopt;
 }
 
+bool IsAscii(std::string_view bytes) {
+  for (const char byte : bytes) {
+    if (static_cast<unsigned char>(byte) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string DecodeFileLine(std::string_view bytes, bool cut, std::size_t maxCharacters) {
+  // Most lines are plain ASCII, where a byte is a character in both encodings.
+  if (IsAscii(bytes)) return std::string(bytes.substr(0, maxCharacters));
   if (const auto utf8 = Utf8Part(bytes, cut)) return Utf8Prefix(*utf8, maxCharacters);
   return Cp1252ToUtf8(bytes.substr(0, maxCharacters));
 }

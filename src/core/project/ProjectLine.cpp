@@ -31,6 +31,10 @@ ProjectLineKind ClassifyProjectLine(std::string_view line) {
       {"[DATA ENERGY SAVER]", ProjectLineKind::Parameters},
       {"[INFO]", ProjectLineKind::Info},
   }};
+  // Every header starts with "[" after the blanks; other lines need no upper-case copy.
+  if (const std::string_view start = TrimLeft(line); start.empty() || start.front() != '[') {
+    return ProjectLineKind::Content;
+  }
   const std::string copy = ComparisonForm(line);
   for (const auto& [header, kind] : kHeaders) {
     if (copy == header) return kind;

@@ -26,22 +26,17 @@ bool StoreParameterValue(ParameterTable& table, int parameterCount, const Parame
   if (line.position > parameterCount) {
     return Continues(dialogs, MessageKind::Confirmation, TTranslationFormTexts().Text(translation_texts::kLineOutOfRange));
   }
-  bool matched = false;
-  for (int number = 1; number <= ParameterTable::kSlots; ++number) {
-    ParameterEntry* entry = table.Entry(number);
-    if (entry == nullptr || entry->letter != line.letter || entry->digit != line.digit ||
-        entry->listNumber != line.listNumber) {
-      continue;
-    }
+  bool matched = false, goOn = true;
+  table.ForEachWithListNumber(line.listNumber, [&](ParameterEntry& entry) {
+    if (!goOn || entry.letter != line.letter || entry.digit != line.digit) return;
     matched = true;
-    if (line.value < entry->minimum || line.value > entry->maximum) {
-      if (!Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterOutOfRange))) {
-        return false;
-      }
+    if (line.value < entry.minimum || line.value > entry.maximum) {
+      goOn = Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterOutOfRange));
     } else {
-      entry->value = line.value;
+      entry.value = line.value;
     }
-  }
+  });
+  if (!goOn) return false;
   if (matched) return true;
   return Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterNoMatch));
 }

@@ -49,8 +49,11 @@ std::optional<int> StoredInteger(std::string_view text) {
 TReg::TReg(RegistryBackend& backend, std::string path) : Path(std::move(path)), backend_(backend) {}
 
 std::string TReg::Below(const std::string& child) const {
-  if (Path.empty() || Path.back() == '\\') return Path + child;
-  return Path + "\\" + child;
+  std::string key;
+  key.reserve(Path.size() + 1 + child.size());
+  key += Path;
+  if (!Path.empty() && Path.back() != '\\') key += '\\';
+  return key += child;
 }
 
 bool TReg::OpenSection() {

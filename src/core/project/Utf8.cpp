@@ -92,6 +92,22 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+std::string Utf8Replaced(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t length = ValidSequenceAt(bytes, pos);
+    if (length == 0) {
+      AppendUtf8(out, 0xFFFD);
+      ++pos;
+    } else {
+      out.append(bytes.substr(pos, length));
+      pos += length;
+    }
+  }
+  return out;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

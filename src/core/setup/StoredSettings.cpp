@@ -1,6 +1,5 @@
 #include "core/setup/StoredSettings.h"
 
-#include "core/project/NumberFormat.h"
 
 namespace fvx {
 namespace {
@@ -22,7 +21,7 @@ constexpr std::array<const std::array<const char*, 10>*, 6> kDefaults{&kDrive, &
 }  // namespace
 
 std::string CurveValueName(int curve, int step) {
-  return std::string(kCurvePrefixes.at(curve)) + FormatPlain(0, 100 - 10 * step);
+  return std::string(kCurvePrefixes.at(curve)) + std::to_string(100 - 10 * step);
 }
 
 const char* CurveDefaultText(int curve, int step) { return kDefaults.at(curve)->at(step); }

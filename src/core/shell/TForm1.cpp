@@ -172,6 +172,14 @@ void TForm1::OpenUnlisted(const std::string& path) {
   UpdateStatusBar();
 }
 
+void TForm1::OpenChosen(const std::string& path) {
+  if (!SavePrompt()) return;
+  if (OpenChecked(path)) AddToRecentList(path);
+  UpdateStatusBar();
+}
+
+std::string TForm1::CompanyLogo() const { return state_.UseCustomLogo ? state_.LogoFileName : std::string(); }
+
 bool TForm1::OpenChecked(const std::string& path) {
   if (!peers_.ReadProjectFile(path, ReadMode::Test) || !peers_.ReadProjectFile(path, ReadMode::Load)) return false;
   ProjectLoaded(path);

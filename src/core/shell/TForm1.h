@@ -58,6 +58,10 @@ class TForm1 {
   // Opens `path` as the Open command does, leaving the recent list alone: for commands without
   // a window that a script may run over many projects.
   void OpenUnlisted(const std::string& path);
+  // Opens `path` as the Open command does once the user has chosen it (from a list of projects).
+  void OpenChosen(const std::string& path);
+  // The company logo the report shows; empty when the report shows none.
+  std::string CompanyLogo() const;
   void SavefilebuttonClick();
   void SaveAsLargeButton1Click();
   void CloseProjectClick();

@@ -12,11 +12,13 @@
 
 #include "core/shell/TForm1.h"
 #include "core/shell/TForm1Texts.h"
+#include "core/summary/PlantSummaryTexts.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/forms/WindowTitle.h"
 #include "desktop/platform/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TLink.h"
+#include "desktop/summary/PlantSummaryView.h"
 
 namespace fvx {
 namespace {
@@ -90,6 +92,18 @@ QAction* TForm1View::Command(const char* name, const char* textKey, void (TForm1
   return action;
 }
 
+// Not modal: the user may keep the summary beside the wizard of a project opened from it.
+void TForm1View::ShowPlantSummary() {
+  auto* summary = new PlantSummaryView(
+      [this](const std::string& path) {
+        model_.OpenChosen(path);
+        Refresh();
+      },
+      model_.CompanyLogo(), this);
+  summary->setAttribute(Qt::WA_DeleteOnClose);
+  summary->show();
+}
+
 void TForm1View::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("BarManagerBar2"));
@@ -110,6 +124,10 @@ void TForm1View::BuildMenus() {
   file->addAction(Command("dxBarButton1", t::CloseProject, &TForm1::CloseProjectClick));
   file->addSeparator();
   file->addAction(Command("PropertiesLargeButton1", t::ProgramSetup, &TForm1::PropertiesClick));
+  file->addSeparator();
+  QAction* summary = file->addAction(Q(PlantSummaryTexts().Text(summary_text::MenuItem)));
+  summary->setObjectName(QStringLiteral("PlantSummary"));
+  connect(summary, &QAction::triggered, this, &TForm1View::ShowPlantSummary);
   file->addSeparator();
   for (int i = 0; i < TForm1::RecentCount; ++i) {
     QAction* entry = file->addAction(QString());

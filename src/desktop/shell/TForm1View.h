@@ -36,6 +36,7 @@ class TForm1View : public QMainWindow {
   void BuildCentre(Shell& shell);
   void BuildStatusBar();
   void FormShow();
+  void ShowPlantSummary();
 
   TForm1& model_;
   bool shown_ = false;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+
 #include "core/project/InitializeProjectState.h"
 #include "core/project/ProjectState.h"
 #include "support/FakePlatform.h"
@@ -39,6 +42,17 @@ TEST(FormatGrouped, MatchesTheShownForm) {
       {"three separators at most", kEnglish, 0, 1234567890123, "1234,567,890,123"},
       {"negative rounding to zero keeps its sign", kEnglish, 2, -0.001, "-0.00"},
       {"no decimals keeps the point out", kGerman, 0, 12.4, "12"},
+      {"whole with decimals", kGerman, 3, 150, "150,000"},
+      {"whole zero", kEnglish, 2, 0, "0.00"},
+      {"negative zero keeps its sign", kEnglish, 0, -0.0, "-0"},
+      {"largest whole done digit by digit", kEnglish, 1, 999999999999999, "999999,999,999,999.0"},
+      {"whole beyond it", kEnglish, 0, 1e15, "1000000,000,000,000"},
+      {"whole negative with decimals", kEnglish, 2, -7, "-7.00"},
+      {"an exact half away from zero", kEnglish, 2, 0.125, "0.13"},
+      {"an exact half of a whole", kEnglish, 0, 1234.5, "1,235"},
+      {"just below a half stays below", kEnglish, 2, 2.675, "2.67"},
+      {"a half of the fourth decimal", kEnglish, 3, 1.0625, "1.063"},
+      {"near a half but not one", kEnglish, 1, 0.2500001, "0.3"},
   };
   ExpectShown(cases);
 }
@@ -96,6 +110,19 @@ TEST(FormatGroupedReal, KeepsThePointAndNeverGroupsWithIt) {
   EXPECT_EQ(FormatGroupedReal(kGerman, 2, 1234.5f), "1,234.50");
   EXPECT_EQ(FormatGroupedReal(Separators{'.', ' '}, 2, 1234.5f), "1 234.50");
   EXPECT_EQ(FormatGroupedReal(kGerman, 1, 12.25f), "12.3");
+}
+
+// Whole numbers take a shorter way to their text; it must be the text the general one gives.
+TEST(FormatPlain, WholeNumbersReadAsTheGeneralConversionWritesThem) {
+  for (const double value : {0.0, 1.0, 7.0, 100.0, 8760.0, 123456789.0, 4503599627370496.0, 9007199254740993.0}) {
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      SCOPED_TRACE(std::to_string(value) + " " + std::to_string(decimals));
+      char buffer[400];
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+      EXPECT_EQ(FormatPlain(decimals, value), std::string(buffer, end));
+      EXPECT_EQ(FormatPlain(decimals, -value), "-" + std::string(buffer, end));  // -0 keeps its sign too
+    }
+  }
 }
 
 TEST(FormatFileValue, PadsAfterTheSemicolon) {

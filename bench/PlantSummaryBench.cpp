@@ -1,0 +1,114 @@
+// The plant summary, side by side: the program's start-up that every project's run repeats, one
+// project opened, estimated and made a row on one core, and 10,000 projects on all cores.
+// The projects are copies of the test projects that estimate, over a user's settings store as
+// the program's own start-up leaves it.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/project/DeferredFlushRegistry.h"
+#include "core/summary/PlantSummary.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/HeadlessProgram.h"
+#include "platform/PlantSummaryRun.h"
+
+namespace {
+
+using namespace fvx;
+namespace fs = std::filesystem;
+
+const char* const kProjects[] = {"estimate_worked_example.BFV", "estimate_fan_kw_euro_custom.BFV",
+                                 "estimate_pump_hp_pound_yearly.BFV", "estimate_pump_kw_custom_currency.BFV",
+                                 "estimate_tie_rounding.BFV"};
+
+// `count` project files in a folder of this run, the test projects in turn.
+std::vector<std::string> Projects(const QTemporaryDir& folder, int count) {
+  std::vector<std::string> files;
+  for (int i = 0; i < count; ++i) {
+    const fs::path source = fs::path(FERRAVIX_TEST_DATA) / kProjects[i % std::size(kProjects)];
+    const fs::path target = fs::path(folder.path().toStdString()) / ("project" + std::to_string(i) + ".BFV");
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+    files.push_back(target.string());
+  }
+  return files;
+}
+
+// The store a user of the program has: what one start-up writes into a new one.
+QString UsersStore(const QTemporaryDir& folder) {
+  const QString path = folder.filePath(QStringLiteral("FVX.conf"));
+  QSettingsRegistry store(path);
+  DeferredFlushRegistry registry(store);
+  std::vector<std::string> messages;
+  HeadlessDialogs dialogs(messages);
+  QtSystem system;
+  HeadlessProgram program(dialogs, registry, system);
+  program.Start();
+  registry.EndDeferral();
+  return path;
+}
+
+struct Setup {
+  QTemporaryDir folder;
+  PlantSummaryRun run{UsersStore(folder)};
+};
+
+void StartProgram(benchmark::State& state) {
+  QTemporaryDir folder;
+  const SettingsSnapshot store = ReadSettingsSnapshot(UsersStore(folder));
+  QtSystem qtSystem;
+  WorkerSystem system(qtSystem);
+  for (auto _ : state) {
+    std::vector<std::string> messages;
+    HeadlessDialogs dialogs(messages);
+    SnapshotRegistry registry(store.values);
+    HeadlessProgram program(dialogs, registry, system);
+    program.Start();
+    benchmark::DoNotOptimize(program.models().state.ProjectActive);
+  }
+}
+BENCHMARK(StartProgram)->Unit(benchmark::kMicrosecond);
+
+void OpenEstimateAndRowOnOneCore(benchmark::State& state) {
+  Setup setup;
+  const std::vector<std::string> files = Projects(setup.folder, 100);
+  PlantSummary summary(setup.run.ShownSeparators());
+  std::size_t next = 0;
+  for (auto _ : state) {
+    setup.run.Estimate({files[next++ % files.size()]}, 1, [&](ProjectOutcome&& outcome) {
+      summary.Add(outcome);
+      return true;
+    });
+  }
+  if (!summary.AllClean()) state.SkipWithError("a project was not estimated cleanly");
+}
+BENCHMARK(OpenEstimateAndRowOnOneCore)->Unit(benchmark::kMicrosecond);
+
+void TenThousandProjectsOnAllCores(benchmark::State& state) {
+  Setup setup;
+  const std::vector<std::string> files = Projects(setup.folder, 10000);
+  for (auto _ : state) {
+    PlantSummary summary(setup.run.ShownSeparators());
+    setup.run.Estimate(files, PlantSummaryRun::AllCores(), [&](ProjectOutcome&& outcome) {
+      summary.Add(outcome);
+      return true;
+    });
+    if (summary.Rows().size() != files.size()) state.SkipWithError("rows missing");
+  }
+  state.counters["threads"] = PlantSummaryRun::AllCores();
+}
+BENCHMARK(TenThousandProjectsOnAllCores)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,55 @@
+#include "app/EstimateJson.h"
+
+#include <cmath>
+
+#include "core/shell/EstimatePage.h"
+
+namespace fvx {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A whole percentage reads as one ("30", not "30.0").
+Json Percentage(double value) {
+  const double whole = std::round(value);
+  return whole == value ? Json(static_cast<long long>(whole)) : Json(value);
+}
+
+}  // namespace
+
+nlohmann::ordered_json EstimateJson(const EstimatePage& page) {
+  const auto number = [&page](double value) { return page.complete ? Json(value) : Json(nullptr); };
+  const auto steps = [&page](const StepArray& values) { return page.complete ? Json(values) : Json(nullptr); };
+  Json costList = Json::array(), rows = Json::array(), overview = Json::array();
+  for (const auto& c : page.costList) {
+    costList.push_back({{"method", c.method}, {"value", c.value}, {"annualCost", number(c.annualCost)}});
+  }
+  for (const auto& r : page.rows) {
+    rows.push_back({{"method", r.method},
+                    {"saving", r.saving},
+                    {"savingValue", number(r.savingValue)},
+                    {"payback", r.payback},
+                    {"paybackRed", r.paybackRed},
+                    {"kwh", r.kwh},
+                    {"co2", r.co2}});
+  }
+  for (const auto& o : page.overview) {
+    overview.push_back({{"method", o.method},
+                        {"stepPower", steps(o.stepPower)},
+                        {"stepHourCost", steps(o.stepHourCost)},
+                        {"stepYearCost", steps(o.stepYearCost)},
+                        {"annualCost", number(o.annualCost)}});
+  }
+  return {{"application", page.application},
+          {"annualHours", page.annualHours},
+          {"totalHours", page.totalHours},
+          {"dutyCycle", page.dutyCycle},
+          {"staticShare", Percentage(page.staticShare)},
+          {"costList", costList},
+          {"rows", rows},
+          {"weightLabel", page.weightLabel},
+          {"co2Label", page.co2Label},
+          {"overview", overview}};
+}
+
+}  // namespace fvx

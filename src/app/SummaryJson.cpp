@@ -1,0 +1,48 @@
+#include "app/SummaryJson.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "app/EstimateJson.h"
+#include "core/project/Utf8.h"
+#include "core/summary/PlantSummary.h"
+
+namespace fvx {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Texts from outside (file names) may hold bytes that are not UTF-8: shown replaced, never fatal.
+std::string Dumped(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json TotalJson(const PlantSummary& summary, const SummaryTotal& total) {
+  Json costs = Json::object();
+  for (const auto& [method, sum] : total.annualCost) costs[summary.Methods()[method]] = sum;
+  return {{"currency", total.currency},     {"projects", total.projects}, {"annualCost", costs},
+          {"bestSaving", total.bestSaving}, {"kwhSaved", total.kwhSaved}, {"co2Saved", total.co2Saved},
+          {"co2Unit", total.co2Unit}};
+}
+
+}  // namespace
+
+SummaryJsonWriter::SummaryJsonWriter(std::ostream& out) : out_(out) { out_ << "{\"projects\": ["; }
+
+void SummaryJsonWriter::Project(const ProjectOutcome& outcome) {
+  Json project = {
+      {"path", Utf8Replaced(outcome.path)}, {"status", StatusText(outcome.status)}, {"messages", outcome.messages}};
+  if (outcome.page) project["estimate"] = EstimateJson(*outcome.page);
+  out_ << (first_ ? "\n" : ",\n") << Dumped(project);
+  first_ = false;
+}
+
+void SummaryJsonWriter::Finish(const PlantSummary& summary) {
+  Json totals = Json::array(), powerTotals = Json::array();
+  for (const SummaryTotal& total : summary.Totals()) totals.push_back(TotalJson(summary, total));
+  for (const PowerTotal& total : summary.PowerTotals()) {
+    powerTotals.push_back(
+        {{"powerUnit", total.powerUnit}, {"projects", total.projects}, {"motorPower", total.motorPower}});
+  }
+  out_ << "\n],\n\"totals\": " << Dumped(totals) << ",\n\"powerTotals\": " << Dumped(powerTotals) << "}\n";
+}
+
+}  // namespace fvx

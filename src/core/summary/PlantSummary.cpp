@@ -1,0 +1,324 @@
+#include "core/summary/PlantSummary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "core/project/Utf8.h"
+
+namespace fvx {
+namespace {
+
+using Kind = SummaryColumnKind;
+
+// "(Lbs)" as the page shows it, "Lbs" as a unit.
+std::string UnitOf(const std::string& weightLabel) {
+  if (weightLabel.size() >= 2 && weightLabel.front() == '(' && weightLabel.back() == ')') {
+    return weightLabel.substr(1, weightLabel.size() - 2);
+  }
+  return weightLabel;
+}
+
+const SummaryMethod* FindMethod(const SummaryRow& row, MethodId method) {
+  for (const SummaryMethod& m : row.methods) {
+    if (m.method == method) return &m;
+  }
+  return nullptr;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+// The largest saving of the page, the first of equal ones.
+const ResultEntry* BestRow(const EstimatePage& page) {
+  const ResultEntry* best = nullptr;
+  for (const ResultEntry& row : page.rows) {
+    if (!best || row.savingValue > best->savingValue) best = &row;
+  }
+  return best;
+}
+
+}  // namespace
+
+MethodId PlantSummary::MethodOf(const std::string& name) {
+  const auto found = std::find(methods_.begin(), methods_.end(), name);
+  if (found != methods_.end()) return static_cast<MethodId>(found - methods_.begin());
+  methods_.push_back(name);
+  compared_.push_back(false);
+  return static_cast<MethodId>(methods_.size() - 1);
+}
+
+LabelId PlantSummary::LabelOf(const std::string& text) {
+  const auto found = std::find(labels_.begin(), labels_.end(), text);
+  if (found != labels_.end()) return static_cast<LabelId>(found - labels_.begin());
+  labels_.push_back(text);
+  return static_cast<LabelId>(labels_.size() - 1);
+}
+
+void PlantSummary::Add(const ProjectOutcome& outcome) {
+  SummaryRow row;
+  row.path = outcome.path;
+  row.status = outcome.status;
+  row.messages = Joined(outcome.messages);
+  const ProjectTexts& t = outcome.texts;
+  row.projectName = t.projectName;
+  row.company = t.company;
+  row.application = LabelOf(t.application);
+  row.powerUnit = LabelOf(t.powerUnit);
+  row.currency = LabelOf(t.currency);
+  row.motorPower = t.motorPower;
+  row.annualHours = t.annualHours;
+  if (const auto& page = outcome.page) {
+    row.co2Unit = LabelOf(UnitOf(page->weightLabel));
+    for (const CostEntry& cost : page->costList) {
+      SummaryMethod method{MethodOf(cost.method), std::nullopt, {}};
+      if (page->complete) method.annualCost = cost.annualCost;
+      for (const ResultEntry& result : page->rows) {
+        if (result.method == cost.method) method.payback = result.payback;
+      }
+      if (!method.payback.empty()) compared_[method.method] = true;
+      row.methods.push_back(method);
+    }
+    if (const ResultEntry* best = BestRow(*page); best && page->complete) {
+      row.bestMethod = MethodOf(best->method);
+      row.bestSaving = best->savingValue;
+      row.kwhSaved = best->kwhValue;
+      row.co2Saved = best->co2Value;
+    }
+  }
+  rows_.push_back(std::move(row));
+}
+
+void PlantSummary::Clear() {
+  rows_.clear();
+  methods_.clear();
+  compared_.clear();
+  labels_.assign(1, std::string());
+}
+
+bool PlantSummary::AllClean() const {
+  return std::all_of(rows_.begin(), rows_.end(), [](const SummaryRow& r) { return r.status == SummaryStatus::Ok; });
+}
+
+std::vector<SummaryColumn> PlantSummary::Columns() const {
+  std::vector<SummaryColumn> columns;
+  for (Kind kind : {Kind::Path, Kind::ProjectName, Kind::Company, Kind::Application, Kind::MotorPower, Kind::PowerUnit,
+                    Kind::AnnualHours, Kind::Currency}) {
+    columns.push_back({kind});
+  }
+  for (std::size_t m = 0; m < methods_.size(); ++m) columns.push_back({Kind::AnnualCost, static_cast<MethodId>(m)});
+  for (Kind kind : {Kind::BestMethod, Kind::BestSaving, Kind::KwhSaved, Kind::Co2Saved, Kind::Co2Unit}) {
+    columns.push_back({kind});
+  }
+  for (std::size_t m = 0; m < methods_.size(); ++m) {
+    if (compared_[m]) columns.push_back({Kind::Payback, static_cast<MethodId>(m)});
+  }
+  columns.push_back({Kind::Status});
+  return columns;
+}
+
+std::string PlantSummary::Header(const SummaryColumn& column) const {
+  switch (column.kind) {
+    case Kind::Path:
+      return "Path";
+    case Kind::ProjectName:
+      return "Project name";
+    case Kind::Company:
+      return "Company";
+    case Kind::Application:
+      return "Application";
+    case Kind::MotorPower:
+      return "Motor power";
+    case Kind::PowerUnit:
+      return "Power unit";
+    case Kind::AnnualHours:
+      return "Annual hours";
+    case Kind::Currency:
+      return "Currency";
+    case Kind::AnnualCost:
+      return "Annual cost: " + methods_[column.method];
+    case Kind::BestMethod:
+      return "Best saving against";
+    case Kind::BestSaving:
+      return "Best saving";
+    case Kind::KwhSaved:
+      return "Energy saved (kWh)";
+    case Kind::Co2Saved:
+      return "CO2 saved";
+    case Kind::Co2Unit:
+      return "CO2 unit";
+    case Kind::Payback:
+      return "Payback against " + methods_[column.method];
+    case Kind::Status:
+      return "Status";
+  }
+  return {};
+}
+
+std::string PlantSummary::Money(const std::string& currency, const std::optional<double>& value) const {
+  return value ? currency + " " + FormatGrouped(separators_, 0, *value) : std::string();
+}
+
+std::string PlantSummary::Figure(const std::optional<double>& value, int decimals) const {
+  return value ? FormatGrouped(separators_, decimals, *value) : std::string();
+}
+
+SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& column) const {
+  const bool estimated = Estimated(row.status);
+  const auto figure = [estimated](double value) { return estimated ? std::optional<double>(value) : std::nullopt; };
+  switch (column.kind) {
+    case Kind::Path:
+      return {Utf8Replaced(row.path), {}};
+    case Kind::ProjectName:
+      return {row.projectName, {}};
+    case Kind::Company:
+      return {row.company, {}};
+    case Kind::Application:
+      return {Label(row.application), {}};
+    case Kind::MotorPower: {
+      const auto power = figure(row.motorPower);
+      return {Figure(power, power && std::floor(*power) != *power ? 2 : 0), power};
+    }
+    case Kind::PowerUnit:
+      return {Label(row.powerUnit), {}};
+    case Kind::AnnualHours:
+      return {Figure(figure(row.annualHours), 0), figure(row.annualHours)};
+    case Kind::Currency:
+      return {Label(row.currency), {}};
+    case Kind::AnnualCost: {
+      const SummaryMethod* method = FindMethod(row, column.method);
+      const auto cost = method ? method->annualCost : std::nullopt;
+      return {Money(Label(row.currency), cost), cost};
+    }
+    case Kind::BestMethod:
+      return {row.bestMethod ? methods_[*row.bestMethod] : std::string(), {}};
+    case Kind::BestSaving:
+      return {Money(Label(row.currency), row.bestSaving), row.bestSaving};
+    case Kind::KwhSaved:
+      return {Figure(row.kwhSaved, 0), row.kwhSaved};
+    case Kind::Co2Saved:
+      return {Figure(row.co2Saved, 0), row.co2Saved};
+    case Kind::Co2Unit:
+      return {Label(row.co2Unit), {}};
+    case Kind::Payback: {
+      const SummaryMethod* method = FindMethod(row, column.method);
+      return {method ? method->payback : std::string(), {}};
+    }
+    case Kind::Status:
+      return {StatusText(row.status), {}};
+  }
+  return {};
+}
+
+void PlantSummary::Sort(const SummaryColumn& column, bool ascending) {
+  std::vector<std::pair<SummaryCell, std::size_t>> keys;
+  keys.reserve(rows_.size());
+  for (std::size_t r = 0; r < rows_.size(); ++r) keys.emplace_back(Cell(rows_[r], column), r);
+  // Figures compare as numbers, texts as texts; a row without either goes last either way.
+  const auto before = [ascending](const auto& a, const auto& b) {
+    const SummaryCell& x = a.first;
+    const SummaryCell& y = b.first;
+    const bool xEmpty = !x.number && x.text.empty(), yEmpty = !y.number && y.text.empty();
+    if (xEmpty || yEmpty) return !xEmpty && yEmpty;
+    if (x.number && y.number) return ascending ? *x.number < *y.number : *y.number < *x.number;
+    return ascending ? x.text < y.text : y.text < x.text;
+  };
+  std::stable_sort(keys.begin(), keys.end(), before);
+  std::vector<SummaryRow> sorted;
+  sorted.reserve(rows_.size());
+  for (auto& key : keys) sorted.push_back(std::move(rows_[key.second]));
+  rows_ = std::move(sorted);
+}
+
+std::vector<SummaryTotal> PlantSummary::Totals() const {
+  std::vector<SummaryTotal> totals;
+  for (const SummaryRow& row : rows_) {
+    if (!Estimated(row.status)) continue;
+    auto total = std::find_if(totals.begin(), totals.end(), [&](const SummaryTotal& t) {
+      return t.currency == Label(row.currency) && t.co2Unit == Label(row.co2Unit);
+    });
+    if (total == totals.end()) {
+      total = totals.insert(totals.end(), SummaryTotal{});
+      total->currency = Label(row.currency);
+      total->co2Unit = Label(row.co2Unit);
+    }
+    ++total->projects;
+    for (const SummaryMethod& method : row.methods) {
+      if (!method.annualCost) continue;
+      auto sum = std::find_if(total->annualCost.begin(), total->annualCost.end(),
+                              [&method](const auto& s) { return s.first == method.method; });
+      if (sum == total->annualCost.end()) sum = total->annualCost.insert(sum, {method.method, 0.0});
+      sum->second += *method.annualCost;
+    }
+    total->bestSaving += row.bestSaving.value_or(0);
+    total->kwhSaved += row.kwhSaved.value_or(0);
+    total->co2Saved += row.co2Saved.value_or(0);
+  }
+  return totals;
+}
+
+std::vector<PowerTotal> PlantSummary::PowerTotals() const {
+  std::vector<PowerTotal> totals;
+  for (const SummaryRow& row : rows_) {
+    if (!Estimated(row.status)) continue;
+    auto total = std::find_if(totals.begin(), totals.end(),
+                              [&](const PowerTotal& t) { return t.powerUnit == Label(row.powerUnit); });
+    if (total == totals.end()) {
+      total = totals.insert(totals.end(), PowerTotal{});
+      total->powerUnit = Label(row.powerUnit);
+    }
+    ++total->projects;
+    total->motorPower += row.motorPower;
+  }
+  return totals;
+}
+
+SummaryCell PlantSummary::TotalCell(const SummaryTotal& total, const SummaryColumn& column) const {
+  switch (column.kind) {
+    case Kind::Path:
+      return {"Total", {}};
+    case Kind::ProjectName:
+      return {ProjectCount(total.projects), {}};
+    case Kind::Currency:
+      return {total.currency, {}};
+    case Kind::AnnualCost:
+      for (const auto& [method, sum] : total.annualCost) {
+        if (method == column.method) return {Money(total.currency, sum), sum};
+      }
+      return {};
+    case Kind::BestSaving:
+      return {Money(total.currency, total.bestSaving), total.bestSaving};
+    case Kind::KwhSaved:
+      return {Figure(total.kwhSaved, 0), total.kwhSaved};
+    case Kind::Co2Saved:
+      return {Figure(total.co2Saved, 0), total.co2Saved};
+    case Kind::Co2Unit:
+      return {total.co2Unit, {}};
+    default:
+      return {};
+  }
+}
+
+SummaryCell PlantSummary::PowerTotalCell(const PowerTotal& total, const SummaryColumn& column) const {
+  switch (column.kind) {
+    case Kind::Path:
+      return {"Total", {}};
+    case Kind::ProjectName:
+      return {ProjectCount(total.projects), {}};
+    case Kind::MotorPower:
+      return {Figure(total.motorPower, 2), total.motorPower};
+    case Kind::PowerUnit:
+      return {total.powerUnit, {}};
+    default:
+      return {};
+  }
+}
+
+std::string PlantSummary::ProjectCount(int projects) const {
+  return FormatGrouped(separators_, 0, projects) + (projects == 1 ? " project" : " projects");
+}
+
+}  // namespace fvx

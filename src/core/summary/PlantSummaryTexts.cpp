@@ -1,0 +1,27 @@
+#include "core/summary/PlantSummaryTexts.h"
+
+namespace fvx {
+
+const TextTable& PlantSummaryTexts() {
+  static const TextTable table{
+      {"IDS_0", "Plant Summary..."},
+      {"IDS_1", "Plant Summary"},
+      {"IDS_2", "Choose Folder..."},
+      {"IDS_3", "Choose Files..."},
+      {"IDS_4", "Export CSV"},
+      {"IDS_5", "Save as PDF"},
+      {"IDS_6", "Print"},
+      {"IDS_7", "Close"},
+      {"IDS_8", "Cancel"},
+      {"IDS_9", "Searching for project files..."},
+      {"IDS_10", "projects estimated"},
+      {"IDS_11", "Cancelled: the summary holds the projects estimated before."},
+      {"IDS_12", "The file could not be saved: "},
+      {"IDS_13", "CSV files (*.csv)"},
+      {"IDS_14", "PDF files (*.pdf)"},
+      {"IDS_15", "Project files (*.BFV *.bfv)"},
+  };
+  return table;
+}
+
+}  // namespace fvx

@@ -1,0 +1,32 @@
+#pragma once
+// What estimating one project of the plant summary gave: its status, the boxes the program
+// showed on the way, the project's own texts and, when it was estimated, the page itself.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/shell/EstimatePage.h"
+#include "core/summary/SummaryStatus.h"
+
+namespace fvx {
+
+class ProgramModels;
+
+struct ProjectTexts {
+  std::string projectName, company, application, powerUnit, currency;
+  double motorPower = 0;
+  int annualHours = 0;
+};
+
+struct ProjectOutcome {
+  std::string path;
+  SummaryStatus status = SummaryStatus::Unreadable;
+  std::vector<std::string> messages;
+  ProjectTexts texts;                // of a project that loaded
+  std::optional<EstimatePage> page;  // of a project that was estimated
+};
+
+// The texts of the project the models hold.
+ProjectTexts TextsOf(const ProgramModels& models);
+
+}  // namespace fvx

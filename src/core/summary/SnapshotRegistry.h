@@ -1,0 +1,37 @@
+#pragma once
+// The settings store as read once before a plant summary: each project's run reads it as the
+// program's start-up does, and what a run writes stays in that run, so no run sees another's
+// writes and the store on disk is never written.
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/platform/RegistryBackend.h"
+
+namespace fvx {
+
+// Key ("SOFTWARE\\Brennivaldatronics\\FVX\\SETUP") to value name to value.
+using SettingsValues = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+
+class SnapshotRegistry : public RegistryBackend {
+ public:
+  explicit SnapshotRegistry(const SettingsValues& store) : store_(store) {}
+
+  // A key in the form the values are kept under: "\\" between the parts, none at either end;
+  // "/" (the settings file's form) is taken for "\\".
+  static std::string KeyOf(std::string_view key);
+
+  bool KeyExists(const std::string& key) const override;
+  bool CreateKey(const std::string& key) override;
+  std::optional<std::string> ReadValue(const std::string& key, const std::string& name) const override;
+  bool WriteValue(const std::string& key, const std::string& name, const std::string& value) override;
+  bool Flush() override { return true; }
+
+ private:
+  const SettingsValues& store_;
+  SettingsValues written_;
+  std::set<std::string, std::less<>> created_;
+};
+
+}  // namespace fvx

@@ -1,0 +1,33 @@
+#pragma once
+// One project of the plant summary as the summary keeps it: small, because a share drive may
+// hold a hundred thousand projects. Methods are numbers into the summary's list of method names.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/summary/SummaryStatus.h"
+
+namespace fvx {
+
+using MethodId = std::uint16_t;
+using LabelId = std::uint16_t;  // a short text that many rows share: an application, a unit, a currency
+
+struct SummaryMethod {
+  MethodId method = 0;
+  std::optional<double> annualCost;
+  std::string payback;  // empty for the drive itself, which the others are compared with
+};
+
+struct SummaryRow {
+  std::string path, projectName, company, messages;
+  LabelId application = 0, powerUnit = 0, currency = 0, co2Unit = 0;
+  double motorPower = 0;
+  int annualHours = 0;
+  SummaryStatus status = SummaryStatus::Unreadable;
+  std::vector<SummaryMethod> methods;
+  std::optional<MethodId> bestMethod;
+  std::optional<double> bestSaving, kwhSaved, co2Saved;
+};
+
+}  // namespace fvx

@@ -1,0 +1,71 @@
+#include "desktop/summary/PlantSummaryTableModel.h"
+
+#include <QFont>
+
+namespace fvx {
+
+PlantSummaryTableModel::PlantSummaryTableModel(PlantSummary& summary, QObject* parent)
+    : QAbstractTableModel(parent), summary_(summary) {
+  Reload();
+}
+
+void PlantSummaryTableModel::Reload() {
+  beginResetModel();
+  columns_ = summary_.Columns();
+  totals_ = summary_.Totals();
+  endResetModel();
+}
+
+const SummaryRow* PlantSummaryTableModel::RowAt(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < summary_.Rows().size() ? &summary_.Rows()[row] : nullptr;
+}
+
+int PlantSummaryTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(summary_.Rows().size() + totals_.size());
+}
+
+int PlantSummaryTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant PlantSummaryTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.column() >= static_cast<int>(columns_.size())) return {};
+  const SummaryColumn& column = columns_[index.column()];
+  const SummaryRow* row = RowAt(index.row());
+  const auto cell = [&] {
+    return row ? summary_.Cell(*row, column)
+               : summary_.TotalCell(totals_[index.row() - summary_.Rows().size()], column);
+  };
+  switch (role) {
+    case Qt::DisplayRole:
+      return QString::fromStdString(cell().text);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignVCenter | (cell().number ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::ToolTipRole:
+      return row && !row->messages.empty() ? QString::fromStdString(row->messages) : QVariant();
+    case Qt::FontRole: {
+      if (row) return {};
+      QFont bold;
+      bold.setBold(true);
+      return bold;
+    }
+    default:
+      return {};
+  }
+}
+
+QVariant PlantSummaryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= static_cast<int>(columns_.size())) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  return QString::fromStdString(summary_.Header(columns_[section]));
+}
+
+void PlantSummaryTableModel::sort(int column, Qt::SortOrder order) {
+  if (column < 0 || column >= static_cast<int>(columns_.size())) return;
+  emit layoutAboutToBeChanged();
+  summary_.Sort(columns_[column], order == Qt::AscendingOrder);
+  emit layoutChanged();
+}
+
+}  // namespace fvx

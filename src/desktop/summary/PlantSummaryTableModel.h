@@ -1,0 +1,35 @@
+#pragma once
+// The plant summary as a Qt table: a row per project, then the totals, which stay at the bottom
+// whatever column the user sorts by. Only presents the core model.
+#include <QAbstractTableModel>
+
+#include <vector>
+
+#include "core/summary/PlantSummary.h"
+
+namespace fvx {
+
+class PlantSummaryTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit PlantSummaryTableModel(PlantSummary& summary, QObject* parent = nullptr);
+
+  // Shows the summary again after rows were added or it was cleared.
+  void Reload();
+  // The project of a table row; none for a totals row.
+  const SummaryRow* RowAt(int row) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  void sort(int column, Qt::SortOrder order) override;
+
+ private:
+  PlantSummary& summary_;
+  std::vector<SummaryColumn> columns_;
+  std::vector<SummaryTotal> totals_;
+};
+
+}  // namespace fvx

@@ -1,0 +1,65 @@
+#pragma once
+// The plant summary window: the projects of a folder or of chosen files estimated in the
+// background with a progress bar and Cancel, shown as a sortable table with the totals; a
+// double-click opens that project in the wizard; the table is exported as CSV, saved as PDF or
+// printed.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/summary/PlantSummary.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace fvx {
+
+class PlantSummaryJob;
+class PlantSummaryRun;
+class PlantSummaryTableModel;
+
+class PlantSummaryView : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `open` opens a project the way the main window's Open command does.
+  PlantSummaryView(std::function<void(const std::string&)> open, std::string logoPath, QWidget* parent = nullptr);
+  ~PlantSummaryView() override;
+
+  // Estimates the projects of these paths (files or folders), in place of what was shown.
+  void Summarize(const std::vector<std::string>& paths);
+  bool Running() const;
+  PlantSummaryTableModel& table() { return *table_; }
+
+ private:
+  void BuildWidgets();
+  void ChooseFolder();
+  void ChooseFiles();
+  void TakeOutcomes();
+  void ExportCsv();
+  void SavePdf();
+  void PrintSummary();
+  void OpenRow(int row);
+  void ShowState();
+
+  std::function<void(const std::string&)> open_;
+  std::string logoPath_;
+  std::unique_ptr<PlantSummaryRun> run_;
+  std::unique_ptr<PlantSummaryJob> job_;
+  PlantSummary summary_;
+  PlantSummaryTableModel* table_ = nullptr;
+  QTableView* view_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QLabel* state_ = nullptr;
+  QTimer* poll_ = nullptr;
+  std::vector<QPushButton*> outputs_;
+};
+
+}  // namespace fvx

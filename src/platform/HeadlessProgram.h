@@ -1,0 +1,36 @@
+#pragma once
+// The program's models over the services of a run without a screen: a modal window "shown"
+// runs its model's show handler, help and the logo window do nothing. The boxes, the settings
+// store and the system are the caller's, so a command can print the boxes and a plant summary
+// can collect them per project.
+#include "core/platform/Platform.h"
+#include "core/shell/ProgramModels.h"
+#include "platform/HeadlessHelp.h"
+#include "platform/HeadlessWindows.h"
+#include "platform/NoPicture.h"
+#include "platform/QtShell.h"
+#include "platform/XdgEmailMail.h"
+
+namespace fvx {
+
+class HeadlessProgram {
+ public:
+  HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, System& system);
+  HeadlessProgram(const HeadlessProgram&) = delete;
+  HeadlessProgram& operator=(const HeadlessProgram&) = delete;
+
+  // The start-up as the desktop program runs it; the welcome screen's timer never fires here.
+  void Start();
+  ProgramModels& models() { return models_; }
+
+ private:
+  HeadlessWindows windows_;
+  QtShell shell_;
+  XdgEmailMail mail_;
+  HeadlessHelp help_;
+  NoPicture logoPicture_;
+  Platform platform_;
+  ProgramModels models_;
+};
+
+}  // namespace fvx

@@ -1,0 +1,12 @@
+#pragma once
+// The company logo window's picture box where no window is ever shown: it loads nothing.
+#include "core/setup/PictureBox.h"
+
+namespace fvx {
+
+class NoPicture : public PictureBox {
+ public:
+  bool LoadFromFile(const std::string&) override { return false; }
+};
+
+}  // namespace fvx

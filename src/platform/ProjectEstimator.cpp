@@ -1,0 +1,95 @@
+#include "platform/ProjectEstimator.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "core/platform/System.h"
+#include "core/summary/WorkerSystem.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/HeadlessProgram.h"
+
+namespace fvx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Why the file cannot be read, before the reader opens it: a device or a pipe would never end
+// or never start, and the reader's own message about an unopenable file names no file.
+std::optional<std::string> UnreadableReason(const std::string& path, const System& system) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error) return error.message();
+  if (fs::is_directory(status)) return "it is a folder";
+  if (!fs::is_regular_file(status)) return "it is not a regular file (a device, a pipe or a socket)";
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return system.ErrorText(errno != 0 ? errno : EIO);
+  std::fclose(file);
+  return std::nullopt;
+}
+
+void Run(HeadlessProgram& program, const std::string& path, ProjectHappening& happened, ProjectOutcome& outcome) {
+  ProgramModels& models = program.models();
+  happened.opened = OpenForEstimate(models, path);
+  if (happened.opened == OpenedProject::NotLoaded) return;
+  outcome.texts = TextsOf(models);
+  if (happened.opened != OpenedProject::Estimable) return;
+  outcome.page = EstimateOpenedProject(models);
+  happened.dutyTotal100 = outcome.page.has_value();
+  happened.figuresComplete = outcome.page && outcome.page->complete;
+  if (outcome.page) outcome.texts = TextsOf(models);  // the motor power as the estimate read it
+}
+
+}  // namespace
+
+ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
+  ProjectOutcome outcome;
+  outcome.path = path;
+  ProjectHappening happened;
+  if (const auto reason = UnreadableReason(path, system_)) {
+    happened.readable = false;
+    outcome.messages.push_back("Error: the file could not be read: " + *reason + ".");
+    outcome.status = StatusOf(happened);
+    return outcome;
+  }
+  std::vector<std::string> messages;
+  try {
+    HeadlessDialogs dialogs(messages);
+    SnapshotRegistry registry(store_);
+    HeadlessProgram program(dialogs, registry, system_);
+    program.Start();
+    messages.clear();  // the start-up says the same for every project; the summary says it once
+    Run(program, path, happened, outcome);
+  } catch (const ProjectRunEnded&) {
+    happened.opened = OpenedProject::NotLoaded;
+    outcome.page.reset();
+  } catch (const std::exception& failure) {
+    happened.readable = false;
+    messages.push_back(std::string("Error: the project could not be estimated: ") + failure.what() + ".");
+    outcome.page.reset();
+  }
+  happened.programSpoke = !messages.empty();
+  outcome.messages = std::move(messages);
+  outcome.status = StatusOf(happened);
+  return outcome;
+}
+
+std::vector<std::string> ProjectEstimator::StartupMessages() const {
+  std::vector<std::string> messages;
+  try {
+    HeadlessDialogs dialogs(messages);
+    SnapshotRegistry registry(store_);
+    HeadlessProgram program(dialogs, registry, system_);
+    program.Start();
+  } catch (const ProjectRunEnded&) {
+    messages.push_back("Error: the program could not start over these settings.");
+  }
+  return messages;
+}
+
+}  // namespace fvx

@@ -1,0 +1,162 @@
+#include "render/PlantSummaryPages.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <vector>
+
+#include "core/summary/PlantSummary.h"
+
+namespace fvx {
+namespace {
+
+using Kind = SummaryColumnKind;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+struct PrintedColumn {
+  SummaryColumn column;
+  double weight;  // share of the page width
+};
+
+const std::vector<PrintedColumn> kPrinted{
+    {{Kind::ProjectName}, 3}, {{Kind::Company}, 2.3},    {{Kind::Application}, 1.4}, {{Kind::MotorPower}, 1.5},
+    {{Kind::PowerUnit}, 1.4}, {{Kind::BestMethod}, 2.4}, {{Kind::BestSaving}, 1.5},  {{Kind::KwhSaved}, 2},
+    {{Kind::Co2Saved}, 1.3},  {{Kind::Co2Unit}, 1.2},    {{Kind::Status}, 2.6},
+};
+
+bool IsFigure(Kind kind) {
+  return kind == Kind::MotorPower || kind == Kind::BestSaving || kind == Kind::KwhSaved || kind == Kind::Co2Saved;
+}
+
+class Pages {
+ public:
+  Pages(const PlantSummary& summary, const SummaryPageTexts& texts, QPagedPaintDevice& device, QPainter& painter)
+      : summary_(summary), texts_(texts), device_(device), painter_(painter), logo_(Q(texts.logoPath)) {
+    const QRect page = painter.viewport();
+    width_ = page.width();
+    height_ = page.height();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    line_ = QFontMetricsF(font, &device).height() * 1.5;
+    double total = 0;
+    for (const auto& c : kPrinted) total += c.weight;
+    for (const auto& c : kPrinted) widths_.push_back(width_ * c.weight / total);
+  }
+
+  void Paint() {
+    const std::vector<SummaryTotal> totals = summary_.Totals();
+    const std::size_t lines = summary_.Rows().size() + totals.size();
+    const int perPage = std::max(1, static_cast<int>((height_ - TableTop() - 2 * line_) / line_));
+    const int pageCount = std::max<int>(1, static_cast<int>((lines + perPage - 1) / perPage));
+    std::size_t line = 0;
+    for (int page = 1; page <= pageCount; ++page) {
+      if (page > 1) device_.newPage();
+      double y = Header(page, pageCount);
+      for (int n = 0; n < perPage && line < lines; ++n, ++line, y += line_) {
+        const bool total = line >= summary_.Rows().size();
+        Row(y, total, [&](const SummaryColumn& c) {
+          return total ? summary_.TotalCell(totals[line - summary_.Rows().size()], c)
+                       : ProjectCell(summary_.Rows()[line], c);
+        });
+      }
+    }
+  }
+
+ private:
+  // A project without a name (one that did not load) is named by its file.
+  SummaryCell ProjectCell(const SummaryRow& row, const SummaryColumn& column) const {
+    SummaryCell cell = summary_.Cell(row, column);
+    if (column.kind == Kind::ProjectName && cell.text.empty()) {
+      cell.text = summary_.Cell(row, {Kind::Path}).text;
+      cell.text = cell.text.substr(cell.text.find_last_of('/') + 1);
+    }
+    return cell;
+  }
+
+  double TableTop() const { return logo_.isNull() ? 3 * line_ : std::max(3 * line_, LogoHeight() + line_); }
+  double LogoHeight() const { return height_ / 12.0; }
+
+  double Header(int page, int pageCount) {
+    if (!logo_.isNull()) {
+      const double h = LogoHeight();
+      painter_.drawImage(QRectF(0, 0, h * logo_.width() / std::max(1, logo_.height()), h), logo_);
+    }
+    QFont title = painter_.font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.6);
+    painter_.save();
+    painter_.setFont(title);
+    painter_.drawText(QRectF(0, 0, width_, 2 * line_), Qt::AlignHCenter | Qt::AlignVCenter, Q(texts_.title));
+    painter_.restore();
+    painter_.drawText(QRectF(0, 0, width_, line_), Qt::AlignRight | Qt::AlignVCenter, Q(texts_.date));
+    painter_.drawText(QRectF(0, height_ - line_, width_, line_), Qt::AlignHCenter | Qt::AlignVCenter,
+                      QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+    const double top = TableTop();
+    Row(top, true, [&](const SummaryColumn& c) { return SummaryCell{summary_.Header(c), {}}; });
+    painter_.drawLine(QPointF(0, top + line_), QPointF(width_, top + line_));
+    return top + line_;
+  }
+
+  template <typename CellOf>
+  void Row(double y, bool bold, CellOf cellOf) {
+    painter_.save();
+    QFont font = painter_.font();
+    font.setBold(bold);
+    painter_.setFont(font);
+    double x = 0;
+    for (std::size_t c = 0; c < kPrinted.size(); ++c) {
+      const SummaryCell cell = cellOf(kPrinted[c].column);
+      const double gap = line_ / 4;
+      const QRectF box(x + gap, y, widths_[c] - 2 * gap, line_);
+      const Qt::Alignment align = IsFigure(kPrinted[c].column.kind) ? Qt::AlignRight : Qt::AlignLeft;
+      const QString text =
+          painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));
+      painter_.drawText(box, align | Qt::AlignVCenter, text);
+      x += widths_[c];
+    }
+    painter_.restore();
+  }
+
+  const PlantSummary& summary_;
+  const SummaryPageTexts& texts_;
+  QPagedPaintDevice& device_;
+  QPainter& painter_;
+  QImage logo_;
+  double width_ = 0, height_ = 0, line_ = 0;
+  std::vector<double> widths_;
+};
+
+}  // namespace
+
+bool PaintPlantSummary(const PlantSummary& summary, const SummaryPageTexts& texts, QPagedPaintDevice& device) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  Pages(summary, texts, device, painter).Paint();
+  return painter.end();
+}
+
+bool SavePlantSummaryPdf(const PlantSummary& summary, const SummaryPageTexts& texts, const std::string& path) {
+  // Written beside the old file and renamed over it, so a failed save leaves the old one whole.
+  QSaveFile file(Q(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter writer(&file);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                                   QPageLayout::Millimeter));
+  writer.setResolution(300);
+  writer.setTitle(Q(texts.title));
+  if (!PaintPlantSummary(summary, texts, writer)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace fvx

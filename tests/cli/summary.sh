@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# `ferravix --summary`: every estimate_*.BFV project's estimate is exactly what `--estimate --json`
+# prints for that file alone, and what reference_estimate.py computes; the totals are the
+# reference's figures summed; the CSV and JSON read back with Python's csv and json; bad input
+# gets its row or a message and the rest goes on; the settings store is never written.
+set -uo pipefail
+program=$1
+data=$2
+here=$(cd "$(dirname "$0")" && pwd)
+check="python3 $here/summary_check.py"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Every run gets a store of its own, with stdin closed and a time limit, so a hang fails.
+fresh_store() {  # name [settings file]
+  local store=$work/store-$1
+  rm -rf "$store" && mkdir -p "$store/Brennivaldatronics"
+  [ -n "${2:-}" ] && cp "$2" "$store/Brennivaldatronics/FVX.conf"
+  echo "$store"
+}
+
+summarize() {  # name store options-and-paths...
+  local name=$1 store=$2
+  shift 2
+  XDG_CONFIG_HOME=$store timeout 120 "$program" --summary "$@" </dev/null >"$work/$name.out" 2>"$work/$name.err"
+}
+
+# Each project alone, from its own settings: the summary's estimate is --estimate --json's.
+for project in "$data"/estimate_*.BFV; do
+  name=$(basename "$project" .BFV)
+  settings=""
+  [ -f "${project%.BFV}.conf" ] && settings=${project%.BFV}.conf
+  store=$(fresh_store "$name" "$settings")
+  XDG_CONFIG_HOME=$store timeout 60 "$program" --estimate --json "$project" </dev/null >"$work/$name.estimate" 2>/dev/null
+  estimated=$?
+  store=$(fresh_store "$name" "$settings")
+  summarize "$name" "$store" --json "$project"
+  if [ -s "$work/$name.estimate" ]; then
+    $check same "$work/$name.out" "$work/$name.estimate" || fail "$name: summary and --estimate --json differ"
+  else
+    python3 -c 'import json,sys; p=json.load(open(sys.argv[1]))["projects"][0]; sys.exit("estimate" in p)' \
+      "$work/$name.out" || fail "$name: an estimate where --estimate printed none (status $estimated)"
+  fi
+done
+
+# The whole folder over the first-run settings: against the reference, summed by currency.
+cp "$data"/estimate_*.BFV "$data"/project_*.BFV "$work/"
+mkdir -p "$work/plant/hall 2" "$work/plant/hall 3"
+cp "$data/estimate_worked_example.BFV" "$work/plant/hall 2/fan.bfv"
+cp "$data/estimate_pump_kw_custom_currency.BFV" "$work/plant/hall 3/PUMP.Bfv"
+cp "$data/estimate_fan_kw_euro_custom.BFV" "$work/plant/hall 3/euro fan.BFV"
+mkdir "$work/plant/every" && cp "$data"/estimate_*.BFV "$work/plant/every/"
+mapfile -t projects < <(find "$work/plant" -iname '*.bfv' | sort)
+store=$(fresh_store plant)
+summarize plant-json "$store" --json "$work/plant"
+[ $? = 3 ] || fail "plant: exit status, expected 3 (some test projects are not estimated)"
+$check json "$work/plant-json.out" "${projects[@]}" || fail "plant: figures or totals differ from the reference"
+summarize plant-csv "$store" --csv "$work/plant"
+$check csv "$work/plant-csv.out" "$work/plant-json.out" || fail "plant: the CSV differs from the JSON"
+python3 - "$work/plant-json.out" "$work" <<'PY' || fail "plant: rows not in path order"
+import json, sys
+paths = [p["path"] for p in json.load(open(sys.argv[1]))["projects"]]
+assert paths == sorted(paths) and len(paths) > 20, paths
+PY
+
+# Every test project at once: the statuses, and the exit status of a summary with rows that
+# were not estimated.
+store=$(fresh_store all)
+for format in --json --csv ""; do
+  # shellcheck disable=SC2086
+  summarize "all$format" "$store" $format "$work"
+  [ $? = 3 ] || fail "all $format: exit status, expected 3"
+done
+python3 - "$work/all--json.out" <<'PY' || fail "statuses"
+import json, sys
+status = {p["path"].rsplit("/", 1)[1]: p["status"] for p in json.load(open(sys.argv[1]))["projects"]}
+expected = {"estimate_worked_example.BFV": "ok", "estimate_fan_messy.BFV": "opened with corrections",
+            "estimate_duty_99.BFV": "duty total not 100", "estimate_cooling_tower.BFV": "cooling tower",
+            "estimate_missing_application.BFV": "not a project file",
+            "estimate_fan_zero_curve.BFV": "figures could not be computed", "fan.bfv": "ok"}
+for name, text in expected.items():
+    assert status.get(name) == text, (name, status.get(name))
+PY
+$check csv "$work/all--csv.out" "$work/all--json.out" || fail "all: the CSV differs from the JSON"
+grep -q "estimate_fan_messy.BFV: Error: Parameter A1-01 out of range !" "$work/all--json.err" ||
+  fail "a project's messages are not named by its path"
+
+# Every project estimated cleanly: status 0.
+summarize clean "$(fresh_store clean)" --csv "$work/plant/hall 2" "$work/plant/hall 3"
+[ $? = 0 ] || fail "clean: exit status, expected 0"
+
+# Corrections alone: every project estimated, some not cleanly.
+mkdir "$work/corrected" && cp "$data/estimate_fan_messy.BFV" "$data/estimate_worked_example.BFV" "$work/corrected/"
+summarize corrected "$(fresh_store corrected)" --json "$work/corrected"
+[ $? = 4 ] || fail "corrections: exit status, expected 4"
+
+# Bad input: a pipe named like a project, a file name with a newline and bytes that are not
+# UTF-8, a link loop, a formula for a name, an empty folder, a missing path.
+mkdir -p "$work/bad/loop" && mkfifo "$work/bad/pipe.BFV" && ln -s .. "$work/bad/loop/up"
+odd=$(printf '%s/bad/line\nbreak \xff\xfe.BFV' "$work")
+cp "$data/estimate_worked_example.BFV" "$odd"
+sed 's/^Boiler house fan/=HYPERLINK("http:\/\/x","y")/' "$data/estimate_worked_example.BFV" >"$work/bad/formula.BFV"
+summarize bad-json "$(fresh_store bad)" --json "$work/bad" "$work/nowhere"
+[ $? = 2 ] || fail "bad input: exit status, expected 2"
+grep -q "The path $work/nowhere does not exist" "$work/bad-json.err" || fail "no message for a missing path"
+summarize bad-csv "$(fresh_store bad)" --csv "$work/bad"
+python3 - "$work/bad-json.out" "$work/bad-csv.out" <<'PY' || fail "bad input rows"
+import csv, json, sys
+projects = json.load(open(sys.argv[1], encoding="utf-8"))["projects"]
+status = {p["path"].rsplit("/", 1)[1]: p["status"] for p in projects}
+assert status.get("pipe.BFV") == "unreadable", status
+assert status.get("formula.BFV") == "ok", status
+assert status.get("line\nbreak \ufffd\ufffd.BFV") == "ok", status
+assert len(projects) == 3, status  # the loop adds nothing
+rows = list(csv.reader(open(sys.argv[2], encoding="utf-8", newline="")))
+names = [r[1] for r in rows]
+assert "'=HYPERLINK(\"http://x\",\"y\")" in names, names
+assert not any(cell[:1] in "=+-@\t\r" and cell for row in rows for cell in row if not cell[1:2].isdigit()), rows
+PY
+mkdir "$work/empty"
+summarize empty "$(fresh_store empty)" --csv "$work/empty"
+[ $? = 2 ] && grep -q "no project file was found" "$work/empty.err" || fail "an empty folder"
+
+# The settings store is read and never written: not even the recent list or the start-up's values.
+store=$(fresh_store readonly "$data/estimate_fan_settings_curves.conf")
+before=$(cd "$store" && find . -type f -exec sha256sum {} + | sort)
+summarize readonly "$store" --csv "$work/plant"
+after=$(cd "$store" && find . -type f -exec sha256sum {} + | sort)
+[ "$before" = "$after" ] || fail "the summary wrote the settings store"
+
+# Usage errors.
+timeout 20 "$program" --csv "$work/plant" </dev/null >/dev/null 2>"$work/usage.err"
+[ $? = 1 ] && grep -q -- "--csv goes with --summary" "$work/usage.err" || fail "--csv alone"
+timeout 20 "$program" --summary --csv --json "$work/plant" </dev/null >/dev/null 2>"$work/usage.err"
+[ $? = 1 ] || fail "--csv with --json"
+timeout 20 "$program" --summary </dev/null >/dev/null 2>"$work/usage.err"
+[ $? = 1 ] || fail "--summary without a path"
+"$program" --help | grep -q -- "--summary" || fail "--help does not name --summary"
+
+exit $((failures > 0))

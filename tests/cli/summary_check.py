@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Reads back what `ferravix --summary` wrote, as other programs would (Python's csv and json).
+
+  summary_check.py json SUMMARY.json PROJECT.BFV...   every project's estimate against the
+      independent reference (reference_estimate.py), and the totals against the reference's
+      figures summed by currency
+  summary_check.py csv SUMMARY.csv SUMMARY.json       the CSV's rows and totals against the JSON
+  summary_check.py same SUMMARY.json ESTIMATE.json    the one project's estimate is exactly the
+      object `--estimate --json` printed
+"""
+import csv
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import reference_estimate as reference  # noqa: E402
+
+failures = []
+
+
+def check(condition, text):
+    if not condition:
+        failures.append(text)
+
+
+def close(a, b):
+    return math.isclose(a, b, rel_tol=1e-9, abs_tol=1e-6)
+
+
+def currency_of(page):
+    return page["costList"][0]["value"].rsplit(" ", 1)[0]
+
+
+def best_row(page):
+    best = None
+    for row in page["rows"]:
+        if best is None or row["savingValue"] > best["savingValue"]:
+            best = row
+    return best
+
+
+def expected_page(project):
+    try:
+        return reference.estimate(reference.settings_in_effect(project, reference.read_store(None)))
+    except (reference.NotLoaded, reference.NotEstimated):
+        return None
+
+
+def check_json(summary_path, projects):
+    summary = json.load(open(summary_path, encoding="utf-8"))
+    by_path = {p["path"]: p for p in summary["projects"]}
+    sums = {}
+    for project in projects:
+        row = by_path.get(project)
+        check(row is not None, "%s: no row" % project)
+        if row is None:
+            continue
+        expected = expected_page(project)
+        if expected is None:
+            check("estimate" not in row, "%s: an estimate for a project that was not estimated" % project)
+            continue
+        found = reference.differences(expected, row.get("estimate"))
+        check(not found, "%s: %s" % (project, found[:3]))
+        if row["status"] not in ("ok", "opened with corrections") or expected["rows"][0]["savingValue"] is None:
+            continue
+        best = best_row(expected)
+        total = sums.setdefault(currency_of(expected), [0, 0.0])
+        total[0] += 1
+        total[1] += best["savingValue"]
+    # The summary keeps a total per currency and CO2 weight unit; the money adds up per currency.
+    totals = {}
+    for t in summary["totals"]:
+        total = totals.setdefault(t["currency"], {"projects": 0, "bestSaving": 0.0})
+        total["projects"] += t["projects"]
+        total["bestSaving"] += t["bestSaving"]
+    check(sorted(totals) == sorted(sums), "totals for %s, expected %s" % (sorted(totals), sorted(sums)))
+    for currency, (count, saving) in sums.items():
+        total = totals.get(currency, {})
+        check(total.get("projects") == count, "%s: %r projects, expected %d" % (currency, total.get("projects"), count))
+        check(close(total.get("bestSaving", float("nan")), saving),
+              "%s: best saving %r, expected %r" % (currency, total.get("bestSaving"), saving))
+
+
+def check_csv(csv_path, summary_path):
+    raw = open(csv_path, "rb").read()
+    text = raw.decode("utf-8")  # fails on anything but UTF-8
+    check(text.endswith("\r\n"), "the last line does not end in CR LF")
+    lines = list(csv.reader(open(csv_path, encoding="utf-8", newline="")))
+    header, rows = lines[0], lines[1:]
+    summary = json.load(open(summary_path, encoding="utf-8"))
+    projects = [r for r in rows if r[header.index("Path")] != "Total"]
+    totals = [r for r in rows if r[header.index("Path")] == "Total" and r[header.index("Currency")]]
+    check(len(projects) == len(summary["projects"]), "%d CSV rows for %d projects" % (len(projects),
+                                                                                  len(summary["projects"])))
+    check(len(totals) == len(summary["totals"]), "%d CSV totals for %d" % (len(totals), len(summary["totals"])))
+    for line, project in zip(projects, summary["projects"]):
+        record = dict(zip(header, line))
+        check(record["Status"] == project["status"], "%s: status %r" % (project["path"], record["Status"]))
+        page = project.get("estimate")
+        if not page or project["status"] not in ("ok", "opened with corrections"):
+            continue
+        for cost in page["costList"]:
+            cell = record["Annual cost: " + cost["method"]]
+            check(close(float(cell), cost["annualCost"]), "%s: cost %s %r" % (project["path"], cost["method"], cell))
+        best = best_row(page)
+        check(close(float(record["Best saving"]), best["savingValue"]), "%s: best saving" % project["path"])
+        check(record["Best saving against"] == best["method"], "%s: best method" % project["path"])
+        # The page shows the energy and CO2 saved rounded; the CSV holds them unrounded.
+        for column, shown in (("Energy saved (kWh)", best["kwh"]), ("CO2 saved", best["co2"])):
+            if shown not in ("-", "None"):
+                check(round(float(record[column])) == int(shown.replace(",", "")),
+                      "%s: %s %r, the page shows %s" % (project["path"], column, record[column], shown))
+        for row in page["rows"]:
+            check(record["Payback against " + row["method"]] == row["payback"], "%s: payback" % project["path"])
+    for line, total in zip(totals, summary["totals"]):
+        record = dict(zip(header, line))
+        check(record["Currency"] == total["currency"], "total currency %r" % record["Currency"])
+        check(close(float(record["Best saving"]), total["bestSaving"]), "total best saving")
+        check(close(float(record["Energy saved (kWh)"]), total["kwhSaved"]), "total kWh")
+
+
+def check_same(summary_path, estimate_path):
+    summary = json.load(open(summary_path, encoding="utf-8"))
+    estimate = json.load(open(estimate_path, encoding="utf-8"))
+    check(len(summary["projects"]) == 1, "%d projects" % len(summary["projects"]))
+    check(summary["projects"][0].get("estimate") == estimate, "the estimate differs from --estimate --json")
+
+
+def main():
+    kind, first, rest = sys.argv[1], sys.argv[2], sys.argv[3:]
+    {"json": lambda: check_json(first, rest), "csv": lambda: check_csv(first, rest[0]),
+     "same": lambda: check_same(first, rest[0])}[kind]()
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "core/summary/InOrderRun.h"
+
+namespace fvx {
+namespace {
+
+// Items that finish in a scrambled order still arrive in their own order, on any thread count.
+TEST(InOrderRunTest, DeliversEveryResultInTheOrderOfTheItems) {
+  for (unsigned threads : {1u, 2u, 7u, 32u}) {
+    SCOPED_TRACE(threads);
+    std::vector<std::size_t> delivered;
+    RunInOrder<std::size_t>(
+        1000, threads,
+        [](std::size_t i) {
+          if (i % 97 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+          return i * 3;
+        },
+        [&](std::size_t i, std::size_t result) {
+          EXPECT_EQ(result, i * 3);
+          delivered.push_back(i);
+          return true;
+        });
+    ASSERT_EQ(delivered.size(), 1000u);
+    for (std::size_t i = 0; i < delivered.size(); ++i) ASSERT_EQ(delivered[i], i);
+  }
+}
+
+TEST(InOrderRunTest, AStopStartsNoFurtherItem) {
+  for (unsigned threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    std::atomic<int> started{0};
+    int delivered = 0;
+    RunInOrder<int>(
+        100000, threads, [&](std::size_t) { return ++started; }, [&](std::size_t, int) { return ++delivered < 10; });
+    EXPECT_EQ(delivered, 10);
+    EXPECT_LT(started.load(), 10 + 16 * 4 + 4);  // at most the window was ahead
+  }
+}
+
+TEST(InOrderRunTest, NothingToDoEndsAtOnce) {
+  int calls = 0;
+  RunInOrder<int>(
+      0, 8, [&](std::size_t) { return ++calls; }, [&](std::size_t, int) { return true; });
+  EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace fvx

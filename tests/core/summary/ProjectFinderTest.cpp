@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/summary/ProjectFinder.h"
+
+namespace fvx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectFinderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("ferravix-finder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(root_ / "locked", fs::perms::owner_all, ignored);
+    fs::remove_all(root_);
+  }
+  std::string File(const std::string& relative) {
+    const fs::path path = root_ / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "[APPLICATION]\r\nFAN\r\n";
+    return path.string();
+  }
+  std::string At(const std::string& relative) const { return (root_ / relative).string(); }
+
+  fs::path root_;
+};
+
+TEST_F(ProjectFinderTest, FindsProjectFilesOfAnyLetterCaseInPathOrder) {
+  File("b/pump.bfv");
+  File("a/fan.BFV");
+  File("a b/Fan.Bfv");
+  File("a/notes.txt");
+  File("a/fan.BFV.bak");
+  File("a/deeper/still/deep.bFv");
+  const FoundProjects found = FindProjects({root_.string()});
+  EXPECT_EQ(found.files, (std::vector<std::string>{At("a b/Fan.Bfv"), At("a/deeper/still/deep.bFv"), At("a/fan.BFV"),
+                                                   At("b/pump.bfv")}));
+  EXPECT_TRUE(found.problems.empty());
+}
+
+// A file named as a path is taken whatever its name; the paths keep the order they were given in.
+TEST_F(ProjectFinderTest, TakesNamedFilesAsGivenAndEachFileOnce) {
+  const std::string notes = File("notes.txt");
+  const std::string fan = File("plant/fan.BFV");
+  const std::string pump = File("plant/pump.BFV");
+  fs::create_symlink(fan, At("plant/same fan.BFV"));
+  const FoundProjects found = FindProjects({notes, At("plant"), fan, At("plant")});
+  EXPECT_EQ(found.files, (std::vector<std::string>{notes, fan, pump}));
+}
+
+TEST_F(ProjectFinderTest, FollowsALinkLoopOnce) {
+  const std::string fan = File("plant/hall/fan.BFV");
+  fs::create_directory_symlink("..", At("plant/hall/up"));
+  fs::create_directory_symlink(At("plant"), At("plant/again"));
+  const FoundProjects found = FindProjects({At("plant")});
+  EXPECT_EQ(found.files, std::vector<std::string>{fan});
+}
+
+TEST_F(ProjectFinderTest, NamesWhatCouldNotBeSearchedAndGoesOn) {
+  const std::string fan = File("fan.BFV");
+  const std::string hidden = File("locked/hidden.BFV");
+  fs::permissions(At("locked"), fs::perms::none);
+  std::error_code locked;
+  fs::directory_iterator(At("locked"), locked);
+  const bool lockHolds = static_cast<bool>(locked);  // not for the superuser
+  const FoundProjects found = FindProjects({At("nowhere"), root_.string()});
+  EXPECT_EQ(found.files, (lockHolds ? std::vector<std::string>{fan} : std::vector<std::string>{fan, hidden}));
+  ASSERT_GE(found.problems.size(), 1u);
+  EXPECT_EQ(found.problems[0], "The path " + At("nowhere") + " does not exist: it was not searched.");
+  if (lockHolds) {
+    ASSERT_EQ(found.problems.size(), 2u);
+    EXPECT_NE(found.problems[1].find("The folder " + At("locked") + " could not be read"), std::string::npos);
+  }
+}
+
+TEST_F(ProjectFinderTest, AnEmptyFolderGivesNothingAndNoProblem) {
+  const FoundProjects found = FindProjects({root_.string()});
+  EXPECT_TRUE(found.files.empty());
+  EXPECT_TRUE(found.problems.empty());
+}
+
+}  // namespace
+}  // namespace fvx

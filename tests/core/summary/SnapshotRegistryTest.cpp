@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "core/summary/SnapshotRegistry.h"
+
+namespace fvx {
+namespace {
+
+const SettingsValues kStore{
+    {"SOFTWARE\\Brennivaldatronics\\FVX\\SETUP\\EFF", {{"VFDE100", "97"}}},
+    {"SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", {{"PS", "0"}}},
+};
+
+TEST(SnapshotRegistryTest, ReadsTheStoreInEitherSeparatorForm) {
+  const SnapshotRegistry registry(kStore);
+  const struct {
+    std::string key, name;
+    std::optional<std::string> value;
+  } cases[] = {
+      {"SOFTWARE\\Brennivaldatronics\\FVX\\SETUP\\EFF", "VFDE100", "97"},
+      {"\\SOFTWARE\\Brennivaldatronics\\FVX\\SETUP\\EFF\\", "VFDE100", "97"},
+      {"SOFTWARE/Brennivaldatronics/FVX/SETUP/EFF", "VFDE100", "97"},
+      {"SOFTWARE\\Brennivaldatronics\\FVX\\SETUP\\EFF", "VFDE90", std::nullopt},
+      {"SOFTWARE\\Brennivaldatronics\\FVX\\SETUP", "VFDE100", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key + " " + c.name);
+    EXPECT_EQ(registry.ReadValue(c.key, c.name), c.value);
+  }
+  EXPECT_TRUE(registry.KeyExists("SOFTWARE\\Brennivaldatronics\\FVX\\SETUP"));  // holds a key with values
+  EXPECT_TRUE(registry.KeyExists("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM"));
+  EXPECT_FALSE(registry.KeyExists("SOFTWARE\\Brennivaldatronics\\FVX\\SET"));
+}
+
+// Each project's run sees its own writes and nobody else's; the store itself never changes.
+TEST(SnapshotRegistryTest, WritesStayInTheRunThatMadeThem) {
+  const SettingsValues store = kStore;
+  SnapshotRegistry first(store), second(store);
+  EXPECT_TRUE(first.WriteValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS", "1"));
+  EXPECT_TRUE(first.WriteValue("SOFTWARE\\Brennivaldatronics\\FVX\\FHIS", "H1", "/plant/fan.BFV"));
+  EXPECT_TRUE(first.CreateKey("SOFTWARE\\Brennivaldatronics\\FVX\\NEW"));
+  EXPECT_TRUE(first.Flush());
+  EXPECT_EQ(first.ReadValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS"), "1");
+  EXPECT_TRUE(first.KeyExists("SOFTWARE\\Brennivaldatronics\\FVX\\NEW"));
+  EXPECT_EQ(second.ReadValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS"), "0");
+  EXPECT_FALSE(second.KeyExists("SOFTWARE\\Brennivaldatronics\\FVX\\FHIS"));
+  EXPECT_EQ(store, kStore);
+  // Written back as the store holds it, after another value: the store's value again.
+  EXPECT_TRUE(first.WriteValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS", "0"));
+  EXPECT_EQ(first.ReadValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS"), "0");
+  EXPECT_TRUE(second.WriteValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS", "0"));
+  EXPECT_EQ(second.ReadValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS"), "0");
+}
+
+}  // namespace
+}  // namespace fvx
