@@ -15,6 +15,8 @@
 namespace fvx {
 namespace {
 
+namespace t = energy_report_text;
+
 std::string Text(const char* key) { return EnergyReportTexts().Text(key); }
 
 std::string TwoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
@@ -81,9 +83,9 @@ std::string CustomerBlock(const ReportSources& sources) {
   std::string telephone = CustomerField(sources, "Telfor");
   std::string fax = CustomerField(sources, "Faxfor");
   std::string phoneLine;
-  if (!telephone.empty()) phoneLine = Text("IDS_5") + telephone;
-  if (!telephone.empty() && !fax.empty()) phoneLine += Text("IDS_7");
-  if (!fax.empty()) phoneLine += Text("IDS_6") + fax;
+  if (!telephone.empty()) phoneLine = Text(t::Telephone) + telephone;
+  if (!telephone.empty() && !fax.empty()) phoneLine += Text(t::PhoneSeparator);
+  if (!fax.empty()) phoneLine += Text(t::Fax) + fax;
   addLine(phoneLine);
   return block;
 }
@@ -94,8 +96,8 @@ std::string CarbonSourceSentence(const ProjectState& state, const ReportSources&
   int source = sources.carbonSource >= 0 && sources.carbonSource < 4 ? sources.carbonSource : 0;
   std::string caption = sources.carbonSourceCaptions[source];
   if (source == 3) caption = Utf8Prefix(caption, 12);
-  return Text("IDS_8") + " " + caption + Text("IDS_9") + FormatGrouped(state, 3, factors[source]) + " " +
-         sources.weightUnitCaption + Text("IDS_10");
+  return Text(t::CarbonSentence) + " " + caption + Text(t::CarbonAt) + FormatGrouped(state, 3, factors[source]) + " " +
+         sources.weightUnitCaption + Text(t::CarbonPerKwh);
 }
 
 // The input values of the operation data block; the currency symbol with its blank is cut to 11.
@@ -108,8 +110,8 @@ bool FillInputValue(ReportObject& object, const ProjectState& state, const Repor
   const std::string& name = object.name;
   if (name == "KWHR_FIELD") object.text = currency + FormatGrouped(state, 2, state.EnergyPrice);
   else if (name == "MTRHP_FIELD") object.text = FormatGrouped(state, 1, state.MotorPower) + " " + caption("Power_Label");
-  else if (name == "MTREFF_FIELD") object.text = FormatGrouped(state, 1, state.MotorEfficiency * 100) + Text("IDS_4");
-  else if (name == "VFDEFF_FIELD") object.text = FormatGrouped(state, 1, state.DriveEfficiency * 100) + Text("IDS_4");
+  else if (name == "MTREFF_FIELD") object.text = FormatGrouped(state, 1, state.MotorEfficiency * 100) + Text(t::Percent);
+  else if (name == "VFDEFF_FIELD") object.text = FormatGrouped(state, 1, state.DriveEfficiency * 100) + Text(t::Percent);
   else if (name == "INCENTIVE_FIELD")
     object.text = FormatGrouped(state, 1, state.IncentiveRate) + " " + caption("CompanyIncentiveLabel");
   else if (name == "VFDCOST_FIELD") object.text = currency + FormatGrouped(state, 0, state.VfdCost);
@@ -129,8 +131,8 @@ bool FillDutyRow(ReportObject& object, const ProjectState& state) {
   for (int n = 0; n < 10; ++n) {
     if (name.substr(6) != std::to_string(ReportFlowSteps[n])) continue;
     int percent = (*duty)[n];
-    object.text = hours ? FormatGrouped(state, 1, AnnualHours(state) * percent / 100.0) + Text("IDS_3")
-                        : FormatGrouped(state, 0, percent) + Text("IDS_4");
+    object.text = hours ? FormatGrouped(state, 1, AnnualHours(state) * percent / 100.0) + Text(t::Hrs)
+                        : FormatGrouped(state, 0, percent) + Text(t::Percent);
   }
   return true;
 }
@@ -140,7 +142,7 @@ bool FillMethodRow(ReportObject& object, const ReportSources& sources) {
   const std::string& name = object.name;
   for (int n = 1; n <= 6; ++n) {
     std::string row = "COMPARE_SYSTEM_" + TwoDigits(n);
-    if (name == row) CopyLabel(object, sources, std::string(CostMethodButtons[n - 1]), Text("IDS_11"));
+    if (name == row) CopyLabel(object, sources, std::string(CostMethodButtons[n - 1]), Text(t::CaptionColon));
     else if (name == row + "C") CopyLabel(object, sources, std::string(CostValueLabels[n - 1]));
     else continue;
     return true;
@@ -148,7 +150,7 @@ bool FillMethodRow(ReportObject& object, const ReportSources& sources) {
   for (int n = 1; n <= 5; ++n) {
     std::string digits = TwoDigits(n), number = std::to_string(n);
     std::string value = "VALUE" + number;
-    if (name == "COMPARE_SYSTEM_" + digits + "S") CopyLabel(object, sources, "CONTROL" + number, Text("IDS_11"));
+    if (name == "COMPARE_SYSTEM_" + digits + "S") CopyLabel(object, sources, "CONTROL" + number, Text(t::CaptionColon));
     else if (name == "COMPARE_SYSTEM_" + digits + "CS") CopyLabel(object, sources, value);
     else if (name == "ENERGY_" + digits + "CS") {
       CopyLabel(object, sources, value + "_KWH");
@@ -188,8 +190,8 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
     return;
   }
   if (name == "APPLICATION_TYPE") {
-    if (state.ApplicationCode == 1) object.text = Text("IDS_0");
-    if (state.ApplicationCode == 2) object.text = Text("IDS_1");
+    if (state.ApplicationCode == 1) object.text = Text(t::FanApplication);
+    if (state.ApplicationCode == 2) object.text = Text(t::PumpApplication);
   } else if (name == "MAIN_LOGO") {
     object.visible = state.ShowReportTitle;
   } else if (name == "COMPANY_INFO_FIELD") {
@@ -203,7 +205,7 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name == "PROJECT_NO_FIELD") {
     object.text = CustomerField(sources, "PROJECTNAME");
   } else if (name == "HOURS_OF_OPERATION") {
-    object.text = FormatGrouped(state, 0, AnnualHours(state)) + Text("IDS_2");
+    object.text = FormatGrouped(state, 0, AnnualHours(state)) + Text(t::Hours);
   } else if (name == "PRINT_TITLE_FIELD" || name == "PRINT_TITLE_FIELD2") {
     object.text = state.ProgramTitle;
   } else if (name == "CUSTOMER_INFO_FIELD") {
