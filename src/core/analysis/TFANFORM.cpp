@@ -183,10 +183,7 @@ Edit* TFANFORM::FieldOfParameter(int listNumber) {
 
 // ---- Input validation
 
-bool TFANFORM::KEYLOCK(char32_t key) const {
-  return key == U'\b' || (key >= U'0' && key <= U'9') || key == static_cast<unsigned char>(state_.DecimalChar) ||
-         key == static_cast<unsigned char>(state_.ThousandChar);
-}
+bool TFANFORM::KEYLOCK(char32_t key) const { return IsNumberKey(SeparatorsOf(state_), key); }
 
 // The beep alone is silent on many machines: the note says why the field shows another value.
 void TFANFORM::CheckRange(Edit& field) {

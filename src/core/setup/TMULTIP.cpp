@@ -521,10 +521,7 @@ void TMULTIP::VIEVLogo() {
   LOGOFILENHint = state_.LogoFileName;
 }
 
-bool TMULTIP::MULTkeyPress(char32_t key) const {
-  return key == 8 || (key >= U'0' && key <= U'9') || key == static_cast<unsigned char>(state_.DecimalChar) ||
-         key == static_cast<unsigned char>(state_.ThousandChar);
-}
+bool TMULTIP::MULTkeyPress(char32_t key) const { return IsNumberKey(SeparatorsOf(state_), key); }
 
 void TMULTIP::MULTEXIT(Edit& field) {
   const ParameterEntry* entry = table_.Entry(field.tag);
