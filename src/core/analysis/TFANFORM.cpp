@@ -12,6 +12,7 @@
 #include "core/project/BuiltInParameters.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ParameterFields.h"
+#include "core/project/ParameterLimit.h"
 #include "core/project/ParameterTable.h"
 #include "core/project/ProjectState.h"
 #include "core/setup/TMULTIP.h"
@@ -191,12 +192,11 @@ void TFANFORM::CheckRange(Edit& field) {
   if (entry == nullptr) return;
   float value = ParseLocalSingle(state_, field.text);
   LimitNote.text.clear();
-  if (value > entry->maximum || value < entry->minimum) {
-    platform_.dialogs.Beep();
-    const bool above = value > entry->maximum;
-    value = above ? entry->maximum : entry->minimum;
-    LimitNote.text = Text(t::LimitValue) + field.text + Text(above ? t::LimitAbove : t::LimitBelow) +
-                     ShownValue(*entry, value) + Text(t::LimitTaken);
+  const LimitPassed passed = TakeBackToLimit(*entry, value, platform_.dialogs);
+  if (passed != LimitPassed::None) {
+    LimitNote.text = Text(t::LimitValue) + field.text +
+                     Text(passed == LimitPassed::Maximum ? t::LimitAbove : t::LimitBelow) + ShownValue(*entry, value) +
+                     Text(t::LimitTaken);
   }
   field.text = ShownValue(*entry, value);
   MarkIfChanged(field);

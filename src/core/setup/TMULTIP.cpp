@@ -6,6 +6,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/System.h"
 #include "core/project/NumberFormat.h"
+#include "core/project/ParameterLimit.h"
 #include "core/project/ParameterTable.h"
 #include "core/project/ProjectState.h"
 #include "core/project/Utf8.h"
@@ -527,13 +528,7 @@ void TMULTIP::MULTEXIT(Edit& field) {
   const ParameterEntry* entry = table_.Entry(field.tag);
   if (entry == nullptr || field.text.empty()) return;
   float value = ParseLocalSingle(state_, field.text);
-  if (value > entry->maximum) {
-    platform_.dialogs.Beep();
-    value = entry->maximum;
-  } else if (value < entry->minimum) {
-    platform_.dialogs.Beep();
-    value = entry->minimum;
-  }
+  TakeBackToLimit(*entry, value, platform_.dialogs);
   field.text = FormatGrouped(state_, entry->Decimals(), value);
   state_.ProjectModified = true;
 }
