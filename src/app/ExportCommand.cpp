@@ -43,12 +43,12 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
   ProgramModels& models = headless.models();
   TFANFORM& wizard = models.fanform;
   if (!wizard.DutyTotalValid()) {
-    wizard.PageControl1.activePageIndex = 1;
+    wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;
     wizard.DutyTotalValid();
     return DutyNot100;
   }
   // The Report page is reached through the estimation, which brings every figure up to date.
-  wizard.PageControl1.activePageIndex = 2;
+  wizard.PageControl1.activePageIndex = TFANFORM::PageEstimation;
   wizard.PageControl1Change();
   if (!SaveGraphPictures(wizard.Charts, models.state).ok) {
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::PicturesFailed) << '\n';
