@@ -7,6 +7,7 @@
 #include "core/analysis/GraphPattern.h"
 #include "core/analysis/SeriesColours.h"
 #include "core/platform/Windows.h"
+#include "core/project/ApplicationCode.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
 
@@ -100,7 +101,7 @@ EnergyCharts::GraphContent EnergyCharts::SingleSeriesContent(std::string title, 
 }
 
 bool EnergyCharts::KnownApplication() const {
-  return state_.ApplicationCode == 1 || state_.ApplicationCode == 2;
+  return IsFanOrPump(state_.ApplicationCode);
 }
 
 EnergyCharts::EnergyCharts(const ProjectState& state) : state_(state) {
@@ -150,7 +151,7 @@ void EnergyCharts::FillCharts(const GraphContent& content) {
 void EnergyCharts::DrawCostGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == 1;
+  const bool fan = state_.ApplicationCode == application_code::Fan;
   LegendLabels[0].text = Text(t::LegendInverter);
   LegendLabels[1].text = Text(fan ? t::LegendOutletDamper : t::LegendThrottlingValve);
   if (fan) LegendLabels[2].text = Text(t::LegendInletVane);
@@ -174,7 +175,7 @@ void EnergyCharts::DrawCostGraph() {
 void EnergyCharts::DrawHoursGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == 1;
+  const bool fan = state_.ApplicationCode == application_code::Fan;
   FillCharts(SingleSeriesContent(Text(fan ? t::HoursTitleFan : t::HoursTitlePump), Text(t::HoursAxis), Text(t::HoursPointAxis),
                                  fan ? state_.FanStepHours : state_.PumpStepHours));
 }
@@ -182,7 +183,7 @@ void EnergyCharts::DrawHoursGraph() {
 void EnergyCharts::DrawTimeGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == 1;
+  const bool fan = state_.ApplicationCode == application_code::Fan;
   FillCharts(SingleSeriesContent(Text(fan ? t::TimeTitleFan : t::TimeTitlePump), Text(t::TimeAxis), Text(t::TimePointAxis),
                                  AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle)));
 }
@@ -220,7 +221,7 @@ void EnergyCharts::ApplyGraphPattern() {
 void EnergyCharts::RefreshDutyChart() {
   ChartSeries& bars = DutyChart.series.front();
   bars.points = {{0, 0}};
-  const bool fan = state_.ApplicationCode == 1;
+  const bool fan = state_.ApplicationCode == application_code::Fan;
   AddSteps(bars, AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle), false);
 }
 

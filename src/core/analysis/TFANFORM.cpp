@@ -9,6 +9,7 @@
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Help.h"
+#include "core/project/ApplicationCode.h"
 #include "core/project/BuiltInParameters.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ParameterFields.h"
@@ -125,8 +126,8 @@ void TFANFORM::ShowUnitLabels() {
 // The caption names the application whatever the duty cycle, so it never names the one of an
 // earlier project.
 void TFANFORM::SetCaption() {
-  if (state_.ApplicationCode == 1) Caption = state_.ProgramTitle + Text(t::ActiveFan);
-  if (state_.ApplicationCode == 2) Caption = state_.ProgramTitle + Text(t::ActivePump);
+  if (state_.ApplicationCode == application_code::Fan) Caption = state_.ProgramTitle + Text(t::ActiveFan);
+  if (state_.ApplicationCode == application_code::Pump) Caption = state_.ProgramTitle + Text(t::ActivePump);
 }
 
 void TFANFORM::ShowIncentiveAndCarbonChoice() {
@@ -278,7 +279,7 @@ void TFANFORM::PageControl1Change() {
 void TFANFORM::RunEnergyEstimation() {
   if (DutyTotalValid()) {
     const int application = state_.ApplicationCode;
-    if (application == 1 || application == 2) {
+    if (IsFanOrPump(application)) {
       ComputeEnergy(application);
       ShowEnergyResults(application);
     }
@@ -324,9 +325,9 @@ void TFANFORM::LINE1Click() {
 
 // The overview numbers a pump's valve 3, the number of the fan's inlet vane, which a pump lacks.
 void TFANFORM::LINE2Click() { OpenOverview(1); }
-void TFANFORM::LINE3Click() { OpenOverview(state_.ApplicationCode == 2 ? 3 : 2); }
+void TFANFORM::LINE3Click() { OpenOverview(state_.ApplicationCode == application_code::Pump ? 3 : 2); }
 void TFANFORM::LINE4Click() {
-  if (state_.ApplicationCode == 1) OpenOverview(3);
+  if (state_.ApplicationCode == application_code::Fan) OpenOverview(3);
 }
 void TFANFORM::LINECUSTOM1Click() { OpenOverview(4); }
 void TFANFORM::LINECUSTOM2Click() { OpenOverview(5); }
@@ -335,7 +336,7 @@ void TFANFORM::LINECUSTOM2Click() { OpenOverview(5); }
 // A computation that stopped part-way has no figures to show.
 void TFANFORM::OpenOverview(int method) {
   const int application = state_.ApplicationCode;
-  if (!DutyTotalValid() || (application != 1 && application != 2)) return;
+  if (!DutyTotalValid() || !IsFanOrPump(application)) return;
   ComputeEnergy(application);
   if (!state_.EnergyResultsComplete) return;
   state_.OverviewApplication = application;

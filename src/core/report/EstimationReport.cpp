@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/project/ApplicationCode.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
 #include "core/project/Utf8.h"
@@ -124,8 +125,8 @@ bool FillDutyRow(ReportObject& object, const ProjectState& state) {
   const std::string& name = object.name;
   bool hours = name.starts_with("TIMEH_");
   if (!hours && !name.starts_with("TIMEP_")) return false;
-  const std::array<int, 10>* duty = state.ApplicationCode == 1   ? &state.FanDutyCycle
-                                    : state.ApplicationCode == 2 ? &state.PumpDutyCycle
+  const std::array<int, 10>* duty = state.ApplicationCode == application_code::Fan   ? &state.FanDutyCycle
+                                    : state.ApplicationCode == application_code::Pump ? &state.PumpDutyCycle
                                                                  : nullptr;
   if (!duty) return true;
   for (int n = 0; n < 10; ++n) {
@@ -190,8 +191,8 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
     return;
   }
   if (name == "APPLICATION_TYPE") {
-    if (state.ApplicationCode == 1) object.text = Text(t::FanApplication);
-    if (state.ApplicationCode == 2) object.text = Text(t::PumpApplication);
+    if (state.ApplicationCode == application_code::Fan) object.text = Text(t::FanApplication);
+    if (state.ApplicationCode == application_code::Pump) object.text = Text(t::PumpApplication);
   } else if (name == "MAIN_LOGO") {
     object.visible = state.ShowReportTitle;
   } else if (name == "COMPANY_INFO_FIELD") {
