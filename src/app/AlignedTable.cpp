@@ -7,7 +7,10 @@
 
 namespace fvx {
 
-void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& table) {
+// No control character of a cell (a currency from a file may hold an escape) reaches the terminal.
+void PrintTable(std::ostream& out, std::vector<std::vector<std::string>> table) {
+  for (auto& line : table)
+    for (auto& cell : line) cell = ControlsShown(cell);
   std::vector<std::size_t> widths;
   for (const auto& line : table) {
     widths.resize(std::max(widths.size(), line.size()));

@@ -7,6 +7,6 @@
 
 namespace fvx {
 
-void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& table);
+void PrintTable(std::ostream& out, std::vector<std::vector<std::string>> table);
 
 }  // namespace fvx

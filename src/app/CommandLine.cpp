@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/ExitStatus.h"
+
 namespace fvx {
 namespace {
 
@@ -47,7 +49,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv) {
     return 1;
   }
   if (parser.isSet(help_)) {
-    Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("ferravix")));
+    Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("ferravix")) +
+                      QLatin1Char('\n') + QLatin1String(ExitStatusHelp));
     return 0;
   }
   if (parser.isSet(version_)) {

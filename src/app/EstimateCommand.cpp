@@ -11,13 +11,14 @@
 #include "app/EstimateJson.h"
 #include "app/HeadlessProject.h"
 #include "core/shell/EstimatePage.h"
+#include "core/project/Utf8.h"
 #include "core/shell/ProgramModels.h"
 
 namespace fvx {
 namespace {
 
 void PrintText(std::ostream& out, const EstimatePage& page) {
-  out << page.heading << "\n\nAnnual energy cost\n";
+  out << ControlsShown(page.heading) << "\n\nAnnual energy cost\n";
   std::vector<std::vector<std::string>> costs;
   for (const auto& c : page.costList) costs.push_back({c.method, c.value});
   PrintTable(out, costs);
@@ -26,8 +27,8 @@ void PrintText(std::ostream& out, const EstimatePage& page) {
       {"Compared to", "Cost savings", "Payback", "Energy savings (kWh)", "CO2 savings " + page.weightLabel}};
   for (const auto& r : page.rows) rows.push_back({r.method, r.saving, r.payback, r.kwh, r.co2});
   PrintTable(out, rows);
-  out << '\n' << page.co2Label << '\n';
-  if (!page.staticShareNote.empty()) out << page.staticShareNote << '\n';
+  out << '\n' << ControlsShown(page.co2Label) << '\n';
+  if (!page.staticShareNote.empty()) out << ControlsShown(page.staticShareNote) << '\n';
 }
 
 }  // namespace
@@ -57,11 +58,13 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
   const std::optional<EstimatePage> page = EstimateOpenedProject(project.models());
   if (!page) return DutyNot100;
   if (json) {
-    out << EstimateJson(*page).dump(1) << '\n';
+    nlohmann::ordered_json estimate = EstimateJson(*page);
+    estimate["messages"] = MessagesJson(project.Messages());
+    out << estimate.dump(1) << '\n';
   } else {
     PrintText(out, *page);
   }
-  return 0;
+  return project.ValueReplaced() ? ExitStatus::ValueReplaced : ExitStatus::Done;
 }
 
 int EstimateCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {

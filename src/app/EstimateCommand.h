@@ -1,8 +1,8 @@
 #pragma once
 // `ferravix --estimate [--json] FILE.BFV`: the Energy Estimation page of a project, printed as
 // an aligned table or as one JSON object, with the program's own start-up and Open command.
-// Exit status 0, 2 when the file does not load (or is no fan or pump project), 3 when its duty
-// cycle does not total 100.
+// Exit statuses as in ExitStatus.h: 0, 2 when the file does not load (or is no fan or pump
+// project), 3 when its duty cycle does not total 100, 5 when the reader replaced a value.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/ExitStatus.h"
+
 namespace fvx {
 
 class EstimateCommand {
  public:
-  static constexpr int NotLoaded = 2;
-  static constexpr int DutyNot100 = 3;
+  static constexpr int NotLoaded = ExitStatus::NotLoaded;
+  static constexpr int DutyNot100 = ExitStatus::DutyNot100;
 
   // Adds --estimate and --json to the program's command line.
   explicit EstimateCommand(QCommandLineParser& parser);

@@ -17,6 +17,14 @@ Json Percentage(double value) {
 
 }  // namespace
 
+Json MessagesJson(const std::vector<ShownMessage>& messages) {
+  Json list = Json::array();
+  for (const ShownMessage& message : messages) {
+    list.push_back({{"kind", MessageKindName(message.kind)}, {"text", message.text}});
+  }
+  return list;
+}
+
 nlohmann::ordered_json EstimateJson(const EstimatePage& page) {
   const auto number = [&page](double value) { return page.complete ? Json(value) : Json(nullptr); };
   const auto steps = [&page](const StepArray& values) { return page.complete ? Json(values) : Json(nullptr); };

@@ -50,6 +50,10 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
   // The Report page is reached through the estimation, which brings every figure up to date.
   wizard.PageControl1.activePageIndex = TFANFORM::PageEstimation;
   wizard.PageControl1Change();
+  if (models.state.TempDir.empty()) {
+    err << "Error: " << NoTempDirMessage(models.state) << '\n';
+    return NotWritten;
+  }
   if (!SaveGraphPictures(wizard.Charts, models.state).ok) {
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::PicturesFailed) << '\n';
     return NotWritten;
@@ -61,7 +65,7 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << output << ")\n";
     return NotWritten;
   }
-  return 0;
+  return headless.ValueReplaced() ? ExitStatus::ValueReplaced : ExitStatus::Done;
 }
 
 int ExportCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {

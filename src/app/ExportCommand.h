@@ -2,9 +2,11 @@
 // `ferravix --export FORMAT --output PATH FILE.BFV`: the project's report written in one of the
 // seven export formats, with the program's own start-up, Open command and wizard, as a user would
 // get it from the Report page. Lets a script produce the reports of many projects.
-// Exit status 0; 1 for a command line that names no format, output or file; 2 when the file does
-// not load (or is no fan or pump project); 3 when its duty cycle does not total 100; 4 when the
-// graph pictures or the report cannot be written. Messages go to standard error.
+// Exit statuses as in ExitStatus.h: 0; 1 for a command line that names no format, output or file;
+// 2 when the file does not load (or is no fan or pump project); 3 when its duty cycle does not
+// total 100; 4 when the graph pictures or the report cannot be written (also when the run has no
+// private temporary folder); 5 when the report was written but the reader replaced a value.
+// Messages go to standard error.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -12,16 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "app/ExitStatus.h"
 #include "core/report/ExportFormat.h"
 
 namespace fvx {
 
 class ExportCommand {
  public:
-  static constexpr int UsageError = 1;
-  static constexpr int NotLoaded = 2;
-  static constexpr int DutyNot100 = 3;
-  static constexpr int NotWritten = 4;
+  static constexpr int UsageError = ExitStatus::UsageError;
+  static constexpr int NotLoaded = ExitStatus::NotLoaded;
+  static constexpr int DutyNot100 = ExitStatus::DutyNot100;
+  static constexpr int NotWritten = ExitStatus::NotWritten;
 
   // Adds --export and --output to the program's command line.
   explicit ExportCommand(QCommandLineParser& parser);

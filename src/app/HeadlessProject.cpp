@@ -37,12 +37,16 @@ HeadlessProject::~HeadlessProject() {
 }
 
 HeadlessProject::Opened HeadlessProject::Open(const std::string& path) {
+  const std::size_t shownBefore = Messages().size();
   const OpenedProject opened = OpenForEstimate(models(), path);
+  valueReplaced_ = opened != OpenedProject::NotLoaded && Messages().size() > shownBefore;
   // The reader's own messages do not name the file; a script running many needs to know which.
   if (opened == OpenedProject::NotLoaded) std::cerr << "Error: the project " << path << " was not opened.\n";
   return opened;
 }
 
 ProgramModels& HeadlessProject::models() { return services_->program.models(); }
+
+const std::vector<ShownMessage>& HeadlessProject::Messages() const { return services_->dialogs.Shown(); }
 
 }  // namespace fvx

@@ -6,8 +6,10 @@
 // commands (--estimate, --export) all start here.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/shell/EstimatePage.h"
+#include "platform/HeadlessDialogs.h"
 
 namespace fvx {
 
@@ -29,10 +31,16 @@ class HeadlessProject {
   // Opens `path` as the Open command does when the user picks that file.
   Opened Open(const std::string& path);
   ProgramModels& models();
+  // True when the project opened but the reader showed a box on the way: a value of the file
+  // could not be used and the program went on with its default.
+  bool ValueReplaced() const { return valueReplaced_; }
+  // Every box the run has shown so far (the reader's, the model's warnings), in order.
+  const std::vector<ShownMessage>& Messages() const;
 
  private:
   struct Services;
   std::unique_ptr<Services> services_;
+  bool valueReplaced_ = false;
 };
 
 }  // namespace fvx

@@ -3,9 +3,8 @@
 #include <iostream>
 
 namespace fvx {
-namespace {
 
-const char* KindName(MessageKind kind) {
+const char* MessageKindName(MessageKind kind) {
   switch (kind) {
     case MessageKind::Error:
       return "Error";
@@ -19,6 +18,8 @@ const char* KindName(MessageKind kind) {
   return "Message";
 }
 
+namespace {
+
 MessageAnswer DefaultButton(MessageButtons buttons) {
   return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok : MessageAnswer::Yes;
 }
@@ -31,10 +32,11 @@ HeadlessDialogs::HeadlessDialogs(std::vector<std::string>& collected) : out_(std
 
 MessageAnswer HeadlessDialogs::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                                        const std::string&) {
+  shown_.push_back({kind, text});
   if (collected_) {
-    collected_->push_back(std::string(KindName(kind)) + ": " + text);
+    collected_->push_back(std::string(MessageKindName(kind)) + ": " + text);
   } else {
-    out_ << KindName(kind) << ": " << text << '\n' << std::flush;
+    out_ << MessageKindName(kind) << ": " << text << '\n' << std::flush;
   }
   return DefaultButton(buttons);
 }

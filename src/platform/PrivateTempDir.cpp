@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace fvx {
 namespace {
@@ -21,18 +22,29 @@ std::string UidText() {
 }
 
 // lstat, not stat: a symbolic link planted under the folder's name is refused, not followed.
-bool MakePrivate(const std::string& path) {
-  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+// Empty when the folder is usable, else the reason it is not.
+std::string MakePrivate(const std::string& path) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
-  return (info.st_mode & 0077) == 0 || ::chmod(path.c_str(), 0700) == 0;
+  if (::lstat(path.c_str(), &info) != 0) return std::strerror(errno);
+  if (S_ISLNK(info.st_mode)) return "it is a symbolic link";
+  if (!S_ISDIR(info.st_mode)) return "it is not a folder";
+  if (info.st_uid != ::geteuid()) return "it belongs to another user";
+  if ((info.st_mode & 0077) != 0 && ::chmod(path.c_str(), 0700) != 0) return std::strerror(errno);
+  return {};
 }
 
 }  // namespace
 
-std::string PrivateTempDir(const std::string& runtimeDir, const std::string& systemTemp) {
+PrivateFolder OpenPrivateTempDir(const std::string& runtimeDir, const std::string& systemTemp) {
   const std::string path = IsDirectory(runtimeDir) ? runtimeDir + "/ferravix" : systemTemp + "/ferravix-" + UidText();
-  return MakePrivate(path) ? path : std::string();
+  const std::string reason = MakePrivate(path);
+  if (reason.empty()) return {path, {}};
+  return {{}, "The private temporary folder " + path + " cannot be used: " + reason + "."};
+}
+
+std::string PrivateTempDir(const std::string& runtimeDir, const std::string& systemTemp) {
+  return OpenPrivateTempDir(runtimeDir, systemTemp).path;
 }
 
 }  // namespace fvx

@@ -6,19 +6,25 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace fvx {
 namespace {
 
-QString GroupOf(const std::string& key) {
-  QString group = QString::fromStdString(key);
-  group.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  while (group.startsWith(QLatin1Char('/'))) group.remove(0, 1);
-  while (group.endsWith(QLatin1Char('/'))) group.chop(1);
-  return group;
+// The key with "\\" turned into "/" and no "/" at either end, as plain bytes: start-up reads
+// every setting by its path, so the path is built with one conversion to QString.
+std::string GroupBytes(const std::string& key) {
+  std::string group = key;
+  std::replace(group.begin(), group.end(), '\\', '/');
+  const std::size_t first = group.find_first_not_of('/');
+  if (first == std::string::npos) return {};
+  return group.substr(first, group.find_last_not_of('/') - first + 1);
 }
 
+QString GroupOf(const std::string& key) { return QString::fromStdString(GroupBytes(key)); }
+
 QString PathOf(const std::string& key, const std::string& name) {
-  return GroupOf(key) + QLatin1Char('/') + QString::fromStdString(name);
+  return QString::fromStdString(GroupBytes(key) + '/' + name);
 }
 
 // The program writes its store as UTF-8 text; control characters or broken UTF-8 mean the file

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/PrivateTempDir.h"
+#include "platform/RunFolder.h"
 
 namespace fvx {
 char SeparatorByte(const QString& separator) {
@@ -30,9 +31,27 @@ std::string QtSystem::ExecutablePath() const {
   return error ? std::string() : path.string();
 }
 
-std::string QtSystem::TempPath() const {
-  return PrivateTempDir(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(), QDir::tempPath().toStdString());
+QtSystem::QtSystem() = default;
+QtSystem::~QtSystem() = default;
+
+const RunFolder& QtSystem::Folder() const {
+  std::call_once(made_, [this] {
+    const PrivateFolder shared =
+        OpenPrivateTempDir(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(), QDir::tempPath().toStdString());
+    privateProblem_ = shared.problem;
+    folder_ = std::make_unique<RunFolder>(shared.path);
+  });
+  return *folder_;
 }
+
+std::string QtSystem::TempPath() const { return Folder().Path(); }
+
+std::string QtSystem::TempPathProblem() const {
+  const RunFolder& folder = Folder();
+  return folder.Path().empty() && privateProblem_.empty() ? folder.Problem() : privateProblem_;
+}
+
+int QtSystem::TempFolderLock() const { return Folder().LockDescriptor(); }
 
 std::string QtSystem::ShortDate() const {
   return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
@@ -51,6 +70,10 @@ LocaleFacts QtSystem::Locale() const { return LocaleFactsOf(QLocale::system()); 
 
 std::string QtSystem::ErrorText(int code) const { return QString::fromLocal8Bit(std::strerror(code)).toStdString(); }
 
-void QtSystem::Terminate(int exitCode) { std::exit(exitCode); }
+// std::exit runs no destructor of the objects on the stack: the run's folder goes first.
+void QtSystem::Terminate(int exitCode) {
+  if (folder_) folder_->Release();
+  std::exit(exitCode);
+}
 
 }  // namespace fvx

@@ -1,8 +1,11 @@
 #pragma once
 // The system as Qt and the C library give it: the separators of the LC_NUMERIC locale, the short
-// date of the LC_TIME locale, the units and money of the user's locale, the private temporary
+// date of the LC_TIME locale, the units and money of the user's locale, the run's own temporary
 // folder, error texts, ending the process.
 #include <QString>
+
+#include <memory>
+#include <mutex>
 
 #include "core/platform/System.h"
 
@@ -15,19 +18,33 @@ namespace fvx {
 // any other character outside ASCII counts as none.
 char SeparatorByte(const QString& separator);
 
+class RunFolder;
+
 // The facts of `locale` the program asks about.
 LocaleFacts LocaleFactsOf(const QLocale& locale);
 
 class QtSystem : public System {
  public:
+  QtSystem();
+  ~QtSystem() override;  // removes the run's folder
   char DecimalSeparator() const override;
   char ThousandSeparator() const override;
   std::string ExecutablePath() const override;
+  // A folder of this run alone, made on first use inside the per-user private folder.
   std::string TempPath() const override;
+  std::string TempPathProblem() const override;
   std::string ShortDate() const override;
   LocaleFacts Locale() const override;
   std::string ErrorText(int code) const override;
   [[noreturn]] void Terminate(int exitCode) override;
+  // The lock of the run's folder (-1 when there is none), for a child that must keep it.
+  int TempFolderLock() const;
+
+ private:
+  const RunFolder& Folder() const;
+  mutable std::once_flag made_;  // the workers of a plant summary ask at once
+  mutable std::unique_ptr<RunFolder> folder_;
+  mutable std::string privateProblem_;
 };
 
 }  // namespace fvx

@@ -1,5 +1,7 @@
 #include "platform/XdgEmailMail.h"
 
+#include <fcntl.h>
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -59,6 +61,7 @@ int XdgEmailMail::Send(const MailMessage& message) {
   if (executable.isEmpty()) return NoMailProgram;
   auto* process = new QProcess;
   process->setProcessChannelMode(QProcess::ForwardedChannels);
+  if (kept_ >= 0) process->setChildProcessModifier([descriptor = kept_] { ::fcntl(descriptor, F_SETFD, 0); });
   process->start(executable, Arguments(message));
   if (!process->waitForStarted()) {
     delete process;

@@ -20,10 +20,14 @@ class XdgEmailMail : public Mail {
   static QStringList Arguments(const MailMessage& message);
   // xdg-email's exit status as a Simple MAPI result code.
   static int MapiResult(int exitStatus);
+  // The mail program inherits this descriptor (the lock of the run's folder), so the folder and
+  // its attachment stay for as long as the mail program runs, even after this run has ended.
+  void KeepWhileRunning(int descriptor) { kept_ = descriptor; }
 
  private:
   QString Executable() const;
   QString program_;
+  int kept_ = -1;
 };
 
 }  // namespace fvx

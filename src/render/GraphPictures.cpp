@@ -1,10 +1,13 @@
 #include "render/GraphPictures.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
-#include <QString>
 #include <QSvgGenerator>
+
+#include <cerrno>
 
 #include "core/analysis/EnergyCharts.h"
 #include "core/project/NumberFormat.h"
@@ -19,19 +22,37 @@ namespace {
 constexpr int kPictureWidth = 960;
 constexpr int kPictureHeight = 400;
 
-// Written to a temporary file and renamed over the old picture, so a failed write leaves no half file.
-bool WritePicture(const Chart& chart, const Separators& separators, const QString& path) {
-  QSaveFile file(path);
+// The old picture goes first (a link under its name is removed, not followed); the new one is
+// created exclusively, so nothing that appears under the name in between is written to.
+bool OpenExclusively(QFile& file, const std::string& path) {
+  if (path.empty() || (::unlink(path.c_str()) != 0 && errno != ENOENT)) return false;
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (descriptor < 0) return false;
+  if (file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(descriptor);
+  return false;
+}
+
+bool PaintPicture(const Chart& chart, const Separators& separators, QFile& file) {
   QSvgGenerator generator;
   generator.setOutputDevice(&file);
   generator.setSize(QSize(kPictureWidth, kPictureHeight));
   generator.setViewBox(QRect(0, 0, kPictureWidth, kPictureHeight));
   generator.setResolution(96);
   QPainter painter;
-  if (!file.open(QIODevice::WriteOnly) || !painter.begin(&generator)) return false;
+  if (!painter.begin(&generator)) return false;
   ChartPainter(separators).Paint(painter, QRectF(0, 0, kPictureWidth, kPictureHeight), chart);
-  painter.end();
-  return file.commit();
+  return painter.end() && file.flush() && file.error() == QFileDevice::NoError;
+}
+
+// A picture that could not be written whole is removed, so no half file reaches a report.
+bool WritePicture(const Chart& chart, const Separators& separators, const std::string& path) {
+  QFile file;
+  if (!OpenExclusively(file, path)) return false;
+  const bool written = PaintPicture(chart, separators, file);
+  file.close();
+  if (!written) ::unlink(path.c_str());
+  return written;
 }
 
 }  // namespace
@@ -43,8 +64,8 @@ GraphPicturesResult SaveGraphPictures(EnergyCharts& charts, const ProjectState& 
     (charts.*graphs[number - 1])();
     const Chart* chart = charts.SelectedChart();
     const std::string path = GraphPicturePath(state.TempDir, number);
-    if (chart == nullptr || !WritePicture(*chart, SeparatorsOf(state), QString::fromStdString(path))) {
-      for (int stale = number; stale <= 3; ++stale) QFile::remove(QString::fromStdString(GraphPicturePath(state.TempDir, stale)));
+    if (chart == nullptr || !WritePicture(*chart, SeparatorsOf(state), path)) {
+      for (int stale = number; stale <= 3; ++stale) ::unlink(GraphPicturePath(state.TempDir, stale).c_str());
       return {false, number, path};
     }
   }

@@ -41,7 +41,7 @@ for project in "$data"/estimate_*.BFV; do
   if [ "$status" != "$expected" ]; then
     fail "$name: exit status $status, expected $expected"; cat "$work/$name.err" >&2; continue
   fi
-  if [ "$expected" = 0 ]; then
+  if [ "$expected" = 0 ] || [ "$expected" = 5 ]; then
     # shellcheck disable=SC2046
     python3 "$reference" "$project" $(settings_of "$project") --check "$work/$name.out" || fail "$name: figures differ"
   fi

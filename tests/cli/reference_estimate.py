@@ -228,10 +228,16 @@ def read_project(path, values):
     return project
 
 
+# Set when the reader shows a box about a parameter line of a file that still loads: the program
+# then finishes but ends with a status of its own (5).
+REPLACED = []
+
+
 def store_parameter_line(key, values):
     if len(key) < 12 or key[0] != "P" or key[5] != "A" or key[6] != "1" or key[7] != "-" \
             or not key[8:10].isdigit():
         return
+    REPLACED.append(key)  # taken back below when the line is stored as it stands
     position = ""
     i = 1
     while i < len(key) and key[i].isdigit():
@@ -253,6 +259,7 @@ def store_parameter_line(key, values):
     low, high, _, _ = LIMITS[number]
     if low <= read <= high:
         values[number] = read
+        REPLACED.pop()
 
 
 def parse_plain(text):
@@ -520,7 +527,7 @@ def main():
     except NotEstimated as refused:
         expected = refused.status
     if options.status:
-        print(0 if isinstance(expected, dict) else expected)
+        print((5 if REPLACED else 0) if isinstance(expected, dict) else expected)
         return 0
     if not isinstance(expected, dict):
         print("expected exit status %d, no estimate" % expected, file=sys.stderr)

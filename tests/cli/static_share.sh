@@ -36,8 +36,11 @@ estimate_fan_static_50 VFD figures include a static pressure of 50 %
 estimate_worked_example -
 CASES
 
-# A value beyond 90 in the file: the reader's message, and the estimate of no static share.
-run damaged --estimate --json "$data/estimate_pump_static_damaged.BFV" || fail "damaged: exit status $?"
+# A value beyond 90 in the file: the reader's message, the estimate of no static share, and the
+# status of a run whose reader replaced a value (5).
+run damaged --estimate --json "$data/estimate_pump_static_damaged.BFV"
+status=$?
+[ "$status" = 5 ] || fail "damaged: exit status $status, expected 5"
 grep -qF "Parameter A1-79 out of range !" "$work/damaged.err" || fail "damaged: no message"
 grep -q '"staticShare": 0,$' "$work/damaged.out" || fail "damaged: the share is not 0"
 

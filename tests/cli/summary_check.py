@@ -124,6 +124,9 @@ def check_csv(csv_path, summary_path):
 def check_same(summary_path, estimate_path):
     summary = json.load(open(summary_path, encoding="utf-8"))
     estimate = json.load(open(estimate_path, encoding="utf-8"))
+    # --estimate lists the run's message boxes beside the page; a summary row keeps them in its own
+    # "messages", one level up.
+    estimate.pop("messages")
     check(len(summary["projects"]) == 1, "%d projects" % len(summary["projects"]))
     check(summary["projects"][0].get("estimate") == estimate, "the estimate differs from --estimate --json")
 

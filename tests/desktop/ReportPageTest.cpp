@@ -45,6 +45,7 @@ class ReportPageTest : public QObject {
 
  private slots:
   void init() {
+    state.TempDir = fake.system.tempPath;
     RegisterParameters(tables, state, fake.platform);
     setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
     wizard = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);

@@ -58,6 +58,14 @@ TEST_F(PrivateTempDirTest, RefusesWhatAnotherUserCouldHavePlanted) {
   EXPECT_EQ(PrivateTempDir("", Root()), "") << "a plain file";
 }
 
+TEST_F(PrivateTempDirTest, ARefusalNamesTheFolderAndTheReason) {
+  const std::string planted = Root() + UidSuffix();
+  ASSERT_EQ(::symlink("/", planted.c_str()), 0);
+  const PrivateFolder folder = OpenPrivateTempDir("", Root());
+  EXPECT_EQ(folder.path, "");
+  EXPECT_EQ(folder.problem, "The private temporary folder " + planted + " cannot be used: it is a symbolic link.");
+}
+
 TEST_F(PrivateTempDirTest, RefusesAFolderOwnedBySomeoneElse) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
   const std::string path = Root() + "/ferravix";

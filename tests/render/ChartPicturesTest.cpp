@@ -93,6 +93,30 @@ TEST_F(ChartPicturesTest, FailureLeavesNoOlderPictureBehind) {
   EXPECT_EQ(charts.Charts[2].title.front(), "Annual Hours of operation per percentage Flow Graph for Fans");
 }
 
+TEST_F(ChartPicturesTest, APlantedLinkIsReplacedNotFollowed) {
+  const QString victim = folder.path() + QStringLiteral("/victim.txt");
+  QFile file(victim);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("the user's own file");
+  file.close();
+  for (int number = 1; number <= 3; ++number) ASSERT_TRUE(QFile::link(victim, Picture(number)));
+  ASSERT_TRUE(SaveGraphPictures(charts, state).ok);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("the user's own file"));
+  for (int number = 1; number <= 3; ++number) {
+    SCOPED_TRACE(number);
+    EXPECT_FALSE(QFileInfo(Picture(number)).isSymLink());
+    EXPECT_TRUE(QSvgRenderer(Picture(number)).isValid());
+  }
+}
+
+TEST_F(ChartPicturesTest, NoFolderOfTheRunWritesNothingElsewhere) {
+  state.TempDir.clear();
+  EXPECT_FALSE(SaveGraphPictures(charts, state).ok);
+  EXPECT_EQ(GraphPicturePath(state.TempDir, 1), "");
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/FVXGRAPH1.svg")));
+}
+
 TEST_F(ChartPicturesTest, GraphTypeOutOfRangeIsAFailure) {
   state.GraphType = 0;
   EXPECT_FALSE(SaveGraphPictures(charts, state).ok);

@@ -165,6 +165,7 @@ TEST(RtfEscaped, EscapesControlCharactersAndWritesUnicode) {
       {"Öl\r\nx", "\\u214?l\\line x"},
       {"€", "\\u8364?"},
       {"𝄞", "\\u-10188?\\u-8930?"},
+      {"\x1b[31m$\x7f\xc2\x9b", "[31m$"},
   };
   for (const auto& [text, expected] : table) {
     SCOPED_TRACE(text);
@@ -182,6 +183,18 @@ TEST_F(ExportFormatsTest, HtmlEscapesEveryTextAndEmbedsPictures) {
   EXPECT_EQ(html.count(QStringLiteral("class=\"page\"")), 2);
   EXPECT_TRUE(html.contains(QStringLiteral("data:image/svg+xml;base64,")));
   EXPECT_TRUE(html.contains(QStringLiteral("data:image/png;base64,")));
+}
+
+TEST(HtmlEscaped, ShowsControlCharactersAsReplacementCharacters) {
+  const std::pair<const char*, const char*> table[] = {
+      {"\x1b[31m$", "\uFFFD[31m$"},
+      {"a\x01\x7f\xc2\x85" "b", "a\uFFFD\uFFFD\uFFFD" "b"},
+      {"line\nnext\ttab", "line\nnext\ttab"},
+  };
+  for (const auto& [text, expected] : table) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(HtmlEscaped(QString::fromUtf8(text)), QString::fromUtf8(expected));
+  }
 }
 
 TEST_F(ExportFormatsTest, AFailedExportLeavesTheOldFileWholeAndNothingNew) {

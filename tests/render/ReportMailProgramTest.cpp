@@ -1,5 +1,7 @@
 // The mail program behind the e-mail dialog: xdg-email's arguments and exit statuses.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,6 +63,25 @@ TEST(ReportMailProgram, ExitStatusesBecomeMapiResults) {
     QTemporaryDir folder;
     EXPECT_EQ(XdgEmailMail(FakeMailProgram(folder, status)).Send(MailMessage{}), result);
   }
+}
+
+// The mail program holds the lock of the run's folder, so its attachment outlives the run while
+// the mail program is still open; nothing else the program starts gets the descriptor.
+TEST(ReportMailProgram, TheMailProgramInheritsTheFoldersLock) {
+  QTemporaryDir folder;
+  const int lock = ::open(folder.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(lock, 0);
+  const QString program = folder.filePath(QStringLiteral("xdg-email"));
+  QFile script(program);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\n[ -e /proc/$$/fd/" + QByteArray::number(lock) + " ] && exit 0 || exit 9\n");
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  XdgEmailMail mail(program);
+  EXPECT_EQ(mail.Send(MailMessage{}), 2) << "without the lock handed on, the descriptor stays closed";
+  mail.KeepWhileRunning(lock);
+  EXPECT_EQ(mail.Send(MailMessage{}), 0);
+  ::close(lock);
 }
 
 TEST(ReportMailProgram, AMissingProgramIsNotAvailable) {

@@ -106,6 +106,7 @@ class FakeSystem : public System {
   char ThousandSeparator() const override { return thousand; }
   std::string ExecutablePath() const override { return executablePath; }
   std::string TempPath() const override { return tempPath; }
+  std::string TempPathProblem() const override { return tempProblem; }
   std::string ShortDate() const override { return shortDate; }
   LocaleFacts Locale() const override { return locale; }
   std::string ErrorText(int code) const override { return "System error " + std::to_string(code); }
@@ -114,6 +115,7 @@ class FakeSystem : public System {
   char thousand = ',';
   std::string executablePath = "/opt/ferravix/bin/ferravix";
   std::string tempPath = "/tmp/ferravix-test";
+  std::string tempProblem;
   std::string shortDate = "12/30/2026";
   LocaleFacts locale{"en", "US", false, "USD"};
 };

@@ -13,7 +13,9 @@ class System {
   virtual char DecimalSeparator() const = 0;
   virtual char ThousandSeparator() const = 0;  // '\0' when the locale has none
   virtual std::string ExecutablePath() const = 0;
-  virtual std::string TempPath() const = 0;  // the private temporary folder, created on demand
+  virtual std::string TempPath() const = 0;  // the run's private temporary folder, created on demand
+  // Why TempPath is empty, naming the folder; empty when there is a folder.
+  virtual std::string TempPathProblem() const = 0;
   virtual std::string ShortDate() const = 0;  // today in the locale's short form
   virtual LocaleFacts Locale() const = 0;  // what the locale says about units and money
   virtual std::string ErrorText(int code) const = 0;  // the system's text for an error number

@@ -24,6 +24,7 @@ std::string DirectoryOf(const std::string& file) {
 void InitializeProjectState(ProjectState& state, const System& system) {
   state.ExeDir = WithoutTrailingSlash(DirectoryOf(system.ExecutablePath()));
   state.TempDir = WithoutTrailingSlash(system.TempPath());
+  state.TempDirProblem = state.TempDir.empty() ? system.TempPathProblem() : std::string();
   const char decimal = system.DecimalSeparator();
   if (decimal != '\0') {
     state.DecimalChar = decimal;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,21 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// Why `path` cannot hold a project although it exists: a device, FIFO or folder would hang the
+// read or feed it without end. Empty for a plain file and for one that is missing.
+std::string NotAProjectFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  switch (fs::status(path, error).type()) {
+    case fs::file_type::directory: return "it is a folder";
+    case fs::file_type::fifo: return "it is a pipe (FIFO)";
+    case fs::file_type::character:
+    case fs::file_type::block: return "it is a device file";
+    case fs::file_type::socket: return "it is a socket";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 ProjectFile::ProjectFile(ProjectState& state, FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
@@ -61,13 +77,23 @@ bool ProjectFile::WriteProjectFile(const ParameterTable& table, const std::strin
   info[10] = setup_.CustomTitle1.text;
   info[11] = setup_.CustomTitle2.text;
   const std::string text = ProjectFileText(table, state_, info, platform_.system.ShortDate());
-  if (ShowOsError(platform_.dialogs, platform_.system, ReplaceFileContents(path, EncodeFileText(text)))) return false;
+  if (const int error = ReplaceFileContents(path, EncodeFileText(text)); error != 0) {
+    platform_.dialogs.Message(MessageKind::Warning,
+                              "The project could not be saved to " + path + ": " + platform_.system.ErrorText(error),
+                              MessageButtons::Ok);
+    return false;
+  }
   platform_.dialogs.Message(MessageKind::Information, TTranslationFormTexts().Text(translation_texts::kEstimationSaved),
                             MessageButtons::Ok);
   return true;
 }
 
 bool ProjectFile::ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode) {
+  if (const std::string reason = NotAProjectFile(path); !reason.empty()) {
+    platform_.dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
+                              MessageButtons::Ok);
+    return false;
+  }
   errno = 0;
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) {

@@ -18,7 +18,8 @@ struct ProjectState : ProgramSettings, EnergyResults {
   BoundedText<7> FileVersion{"1.03.00"};
   std::string ProgramTitle = "Brennivaldatronics Ferravix";
   std::string ExeDir;
-  std::string TempDir;
+  std::string TempDir;         // this run's own folder; empty when none could be made ...
+  std::string TempDirProblem;  // ... and then why, naming the folder
   bool ProjectActive = false;
   bool ProjectModified = false;
   std::string ProjectFileName;

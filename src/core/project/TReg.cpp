@@ -48,6 +48,7 @@ std::optional<int> StoredInteger(std::string_view text) {
 
 TReg::TReg(RegistryBackend& backend, std::string path) : Path(std::move(path)), backend_(backend) {}
 
+// Built in one allocation: start-up reads and writes every setting through here.
 std::string TReg::Below(const std::string& child) const {
   std::string key;
   key.reserve(Path.size() + 1 + child.size());

@@ -13,6 +13,9 @@ std::size_t Utf8Length(std::string_view text);
 std::string Utf8Prefix(std::string_view text, std::size_t count);
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
+// The text with every control character (C0 but the line break, DEL, and C1 in UTF-8) shown as
+// U+FFFD, so that a text from a file cannot steer a terminal that prints it.
+std::string ControlsShown(std::string_view text);
 // The text with every byte that is not part of a well-formed sequence shown as U+FFFD, for
 // names from outside (a file name) that must be written as UTF-8.
 std::string Utf8Replaced(std::string_view bytes);

@@ -175,6 +175,7 @@ void ShowPictureFile(ReportObject& object, const std::string& path) {
 }  // namespace
 
 std::string GraphPicturePath(const std::string& tempDir, int number) {
+  if (tempDir.empty()) return {};  // never a picture in the root folder
   return tempDir + "/FVXGRAPH" + std::to_string(number) + ".svg";
 }
 

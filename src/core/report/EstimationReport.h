@@ -19,7 +19,8 @@ class EstimationReport {
   void EnergyReportBeforePrint(ReportObject& object, const ProjectState& state, const ReportSources& sources) const;
 };
 
-// The graph picture files the report shows on its second page, numbered 1 to 3.
+// The graph picture files the report shows on its second page, numbered 1 to 3; none (empty)
+// when the run has no folder of its own.
 std::string GraphPicturePath(const std::string& tempDir, int number);
 
 }  // namespace fvx

@@ -26,6 +26,12 @@ bool Unreserved(unsigned char c) {
 
 }  // namespace
 
+std::string NoTempDirMessage(const ProjectState& state) {
+  const std::string problem =
+      state.TempDirProblem.empty() ? "This run has no private temporary folder." : state.TempDirProblem;
+  return problem + " The graph pictures and the report were not made.";
+}
+
 std::string FileUrl(const std::string& path) {
   static const char* hex = "0123456789ABCDEF";
   std::string url = "file://";
@@ -67,7 +73,12 @@ void ReportActions::ShowError(const char* key) {
 }
 
 // The e-mail action words the message for its third picture without the blank before "!".
+// Without a folder of its own the run writes no picture anywhere else.
 bool ReportActions::MakePictures(bool forMail) {
+  if (state_.TempDir.empty()) {
+    platform_.dialogs.Message(MessageKind::Error, NoTempDirMessage(state_), MessageButtons::Ok);
+    return false;
+  }
   int failed = makePictures_ ? makePictures_() : 0;
   if (failed == 0) return true;
   ShowError(forMail && failed == 3 ? t::MailPictureFailed : t::PicturesFailed);

@@ -62,6 +62,9 @@ class ReportActions {
   PictureMaker makePictures_;
 };
 
+// Why no report can be made when the run has no temporary folder of its own.
+std::string NoTempDirMessage(const ProjectState& state);
+
 // A local path as a file URL, every byte outside the unreserved set and "/" percent-encoded.
 std::string FileUrl(const std::string& path);
 

@@ -190,9 +190,17 @@ BoundField TMULTIP::FieldOf(int listNumber) {
 
 // ---- Settings ------------------------------------------------------------------------------
 
-double TMULTIP::ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText) {
+// A stored value that is no number, or one outside the limits of the field's parameter (a store
+// edited by hand, or damaged), is replaced by the default: the table and the calculation never
+// take a value the setup dialog itself would refuse.
+double TMULTIP::ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText,
+                                  const Edit* field) {
   double value = 0;
-  if (ReadPlainNumber(REGIST.ReadString(Key, Name, DefaultText), value)) return value;
+  const ParameterEntry* limits = field != nullptr ? table_.Entry(field->tag) : nullptr;
+  if (ReadPlainNumber(REGIST.ReadString(Key, Name, DefaultText), value) &&
+      (limits == nullptr || (value >= limits->minimum && value <= limits->maximum))) {
+    return value;
+  }
   REGIST.WriteString(Key, Name, DefaultText);
   ReadPlainNumber(DefaultText, value);
   return value;
@@ -202,12 +210,12 @@ void TMULTIP::ReadCurvesAndFactors() {
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
       state_.EfficiencyCurves[curve][step] =
-          ReadNumberSetting(EffKey, CurveValueName(curve, step), CurveDefaultText(curve, step));
+          ReadNumberSetting(EffKey, CurveValueName(curve, step), CurveDefaultText(curve, step), CurveFields(curve)[step]);
     }
   }
   const auto& factors = CarbonFactorSettings();
   for (std::size_t i = 0; i < factors.size(); ++i) {
-    state_.*kFactors[i] = ReadNumberSetting(CarbonKey, factors[i].name, factors[i].defaultText);
+    state_.*kFactors[i] = ReadNumberSetting(CarbonKey, factors[i].name, factors[i].defaultText, &(this->*kFactorFields[i]));
   }
 }
 

@@ -45,7 +45,8 @@ class TMULTIP {
   void SET_DEFAULT();  // the six curves back to their defaults, custom controls cleared
   // The stored number, or the default when it is missing; a stored text that is not a number is
   // replaced by the default text.
-  double ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText);
+  double ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText,
+                           const Edit* field = nullptr);
   // Direction 0 shows the parameter table in the bound fields, 1 stores the fields into it.
   void Set_Fields(int direction);
 

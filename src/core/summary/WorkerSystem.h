@@ -27,6 +27,7 @@ class WorkerSystem : public System {
   char ThousandSeparator() const override { return thousand_; }
   std::string ExecutablePath() const override { return executable_; }
   std::string TempPath() const override { return base_.TempPath(); }
+  std::string TempPathProblem() const override { return base_.TempPathProblem(); }
   std::string ShortDate() const override { return date_; }
   LocaleFacts Locale() const override { return locale_; }
   std::string ErrorText(int code) const override { return base_.ErrorText(code); }

@@ -16,7 +16,9 @@
 namespace fvx {
 
 struct DesktopPlatform {
-  explicit DesktopPlatform(const std::string& programTitle) : dialogs(programTitle), windows(dialogs) {}
+  explicit DesktopPlatform(const std::string& programTitle) : dialogs(programTitle), windows(dialogs) {
+    mail.KeepWhileRunning(system.TempFolderLock());
+  }
 
   WidgetDialogs dialogs;
   WidgetWindows windows;

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "core/report/PreparedReport.h"
+#include "render/export/ControlCharacters.h"
 #include "render/ReportPictures.h"
 
 namespace fvx {
@@ -121,7 +122,7 @@ QString HtmlEscaped(const QString& text) {
       case '>': out += QStringLiteral("&gt;"); break;
       case '"': out += QStringLiteral("&quot;"); break;
       case '\'': out += QStringLiteral("&#39;"); break;
-      default: out += c;
+      default: out += IsStrayControl(c) ? QChar(QChar::ReplacementCharacter) : c;
     }
   }
   return out;

@@ -10,7 +10,8 @@ struct PreparedReport;
 class ReportPictures;
 
 QByteArray HtmlReport(const PreparedReport& report, const ReportPictures& pictures, const QString& title);
-// &, <, >, " and ' as character references; everything else as it stands (the file is UTF-8).
+// &, <, >, " and ' as character references; a control character as U+FFFD (HTML allows it in
+// no form); everything else as it stands (the file is UTF-8).
 QString HtmlEscaped(const QString& text);
 
 }  // namespace fvx

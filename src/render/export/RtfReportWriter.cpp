@@ -7,6 +7,7 @@
 #include "core/report/PreparedReport.h"
 #include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
+#include "render/export/ControlCharacters.h"
 
 namespace fvx {
 namespace {
@@ -77,6 +78,7 @@ QByteArray RtfEscaped(const QString& text) {
   normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   for (QChar c : normalised) {  // UTF-16 units: a letter beyond the BMP becomes its two surrogates
     ushort unit = c.unicode();
+    if (IsStrayControl(c)) continue;
     if (unit == '\\' || unit == '{' || unit == '}') out += '\\' + QByteArray(1, char(unit));
     else if (unit == '\n') out += "\\line ";
     else if (unit == '\t') out += "\\tab ";

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -53,6 +55,26 @@ TEST_F(ProjectFileReadTest, CarriageReturnsAloneEndLinesToo) {
   ASSERT_TRUE(file.ReadProjectFile(DataFile("project_cr_only.BFV"), tables.ParameterTable, ReadMode::Load));
   EXPECT_EQ(Value(9), 8500);
   EXPECT_EQ(customer.PROJECTNAME.text, "Kühlwasserpumpe Halle 3 €");
+}
+
+// A device, a pipe or a folder would hang the read (a FIFO nobody writes to) or feed it without end.
+TEST_F(ProjectFileReadTest, WhatIsNoPlainFileIsRefusedAtOnce) {
+  const std::string fifo = TempFile("pipe.BFV");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string path, reason;
+  } cases[] = {
+      {"/dev/zero", "it is a device file"},
+      {fifo, "it is a pipe (FIFO)"},
+      {folder.string(), "it is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    fake.dialogs.messages.clear();
+    EXPECT_FALSE(file.ReadProjectFile(c.path, tables.ParameterCheckTable, ReadMode::Test));
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{c.path + " is not a project file: " + c.reason + ". Nothing was read."});
+  }
 }
 
 TEST_F(ProjectFileReadTest, AHandWrittenFileLoadsByTheReadersRules) {
@@ -256,17 +278,19 @@ TEST_F(ProjectFileReadTest, FilesThatCannotBeReadShowTheSystemsText) {
   const struct {
     const char* name;
     std::string path;
-    const char* text;
+    std::string text;
+    MessageKind kind;
   } cases[] = {
-      {"missing", TempFile("missing.BFV"), "System error 2"},
-      {"a folder", folder.string(), "System error 21"},
+      {"missing", TempFile("missing.BFV"), "System error 2", MessageKind::Warning},
+      {"a folder", folder.string(), folder.string() + " is not a project file: it is a folder. Nothing was read.",
+       MessageKind::Error},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fake.dialogs.messages.clear();
     EXPECT_FALSE(file.ReadProjectFile(c.path, tables.ParameterTable, ReadMode::Load));
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(fake.dialogs.messages[0].kind, c.kind);
     EXPECT_EQ(fake.dialogs.messages[0].text, c.text);
   }
 }

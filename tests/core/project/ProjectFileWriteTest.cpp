@@ -148,7 +148,7 @@ class ProjectFileWriteFailureTest : public ProjectFileWriteTest {
     EXPECT_FALSE(file.WriteProjectFile(tables.ParameterTable, path));
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
-    EXPECT_EQ(fake.dialogs.messages[0].text, systemText);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The project could not be saved to " + path + ": " + systemText);
   }
   std::size_t FilesInFolder() const {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -175,7 +175,7 @@ TEST_F(ProjectFileWriteFailureTest, AFailedWriteLeavesThePreviousFileWhole) {
   std::signal(SIGXFSZ, handler);
   EXPECT_FALSE(written);
   ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-  EXPECT_EQ(fake.dialogs.messages[0].text, "System error 27");
+  EXPECT_EQ(fake.dialogs.messages[0].text, "The project could not be saved to " + path + ": System error 27");
   EXPECT_EQ(FileBytes(path), "the previous project");
   EXPECT_EQ(FilesInFolder(), 1u) << "the unfinished file is removed";
 }

@@ -26,6 +26,21 @@ TEST(Utf8, RecognisesWellFormedText) {
   }
 }
 
+TEST(Utf8, ControlCharactersAreShownNotObeyed) {
+  const struct {
+    std::string text, shown;
+  } cases[] = {
+      {"\x1b[31m$", "\xEF\xBF\xBD[31m$"},             // an escape sequence in a custom currency
+      {"a\tb\rc\x7f", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD"},
+      {"\xC2\x9B" "2J", "\xEF\xBF\xBD" "2J"},           // the one-character CSI of C1
+      {"Line 1\nLine 2 \xE2\x82\xAC \xC2\xA3", "Line 1\nLine 2 \xE2\x82\xAC \xC2\xA3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ControlsShown(c.text), c.shown);
+  }
+}
+
 TEST(Utf8, EveryWindows1252ByteSurvivesTheRoundTrip) {
   std::string all;
   for (int byte = 1; byte < 256; ++byte) all += static_cast<char>(byte);

@@ -29,6 +29,7 @@ struct RecordingOutput : ReportOutput {
 
 class ReportActionsTest : public testing::Test {
  protected:
+  ReportActionsTest() { state.TempDir = "/run/user/1000/ferravix/run-a1b2c3"; }
   ReportActions& Actions() {
     if (!actions)
       actions = std::make_unique<ReportActions>(state, fake.platform, output, [] { return ReportSources{}; },
@@ -78,6 +79,29 @@ TEST_F(ReportActionsTest, AGraphPictureThatCannotBeMadeStopsTheAction) {
   }
   EXPECT_TRUE(output.previews.empty());
   EXPECT_TRUE(output.exports.empty());
+  EXPECT_TRUE(fake.windows.shown.empty());
+  EXPECT_TRUE(fake.dialogs.fileRequests.empty());
+}
+
+// Without a folder of its own the run makes no picture, so nothing can land in another folder.
+TEST_F(ReportActionsTest, NoFolderOfTheRunRefusesEveryActionNamingTheFolder) {
+  state.TempDir.clear();
+  state.TempDirProblem = "The private temporary folder /tmp/ferravix-1000 cannot be used: it is a symbolic link.";
+  int picturesMade = 0;
+  ReportActions actions(state, fake.platform, output, [] { return ReportSources{}; }, [&picturesMade] {
+    ++picturesMade;
+    return 0;
+  });
+  for (auto action : {&ReportActions::PreviewReport, &ReportActions::PrintReport, &ReportActions::ExportReport,
+                      &ReportActions::mailReport}) {
+    fake.dialogs.messages.clear();
+    (actions.*action)();
+    EXPECT_EQ(Messages(), std::vector<std::string>{state.TempDirProblem +
+                                                   " The graph pictures and the report were not made."});
+  }
+  EXPECT_EQ(picturesMade, 0);
+  EXPECT_TRUE(output.previews.empty());
+  EXPECT_EQ(output.prints, 0);
   EXPECT_TRUE(fake.windows.shown.empty());
   EXPECT_TRUE(fake.dialogs.fileRequests.empty());
 }

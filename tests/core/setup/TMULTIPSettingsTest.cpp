@@ -82,18 +82,34 @@ TEST_F(SettingsTest, ADamagedCurveValueTakesItsDefaultAtStartUp) {
   EXPECT_EQ(Stored("EFF", "DE50"), "0.177");
 }
 
+// A hand-edited store must not carry a value into the table that its limits refuse: a project
+// saved with it could not be opened again.
+TEST_F(SettingsTest, AStoredValueOutsideItsLimitsTakesItsDefaultAtStartUp) {
+  Plant("EFF", "DE40", "8.0955");
+  Plant("CARBONFP", "CBFPCONV", "-3");
+  window->Load_OPT2();
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][6], 0.101);
+  EXPECT_EQ(Stored("EFF", "DE40"), "0.101");
+  EXPECT_NE(Stored("CARBONFP", "CBFPCONV"), "-3");
+  for (int number = 1; number <= ParameterTable::kSlots; ++number) {
+    const ParameterEntry* entry = tables.ParameterTable.Entry(number);
+    if (entry == nullptr) continue;
+    EXPECT_TRUE(entry->value >= entry->minimum && entry->value <= entry->maximum) << number;
+  }
+}
+
 TEST_F(SettingsTest, CommaLocaleStoresPointsAndReadsThemBack) {
   UseGermanSeparators();
   window->Load_OPT2();
   EXPECT_EQ(window->DE90.text, "0,768");
   window->DE90.text = "0,85";
-  window->CFPLBS3.text = "1.250,5";
+  window->CFPLBS3.text = "1.000,0";  // the factor's largest value
   window->Save_Opt();
   EXPECT_EQ(Stored("EFF", "DE90"), "0.85");
-  EXPECT_EQ(Stored("CARBONFP", "CBFPCONV3"), "1250.5");
+  EXPECT_EQ(Stored("CARBONFP", "CBFPCONV3"), "1000.0");
   Restart();
   EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][1], 0.85);
-  EXPECT_DOUBLE_EQ(state.CarbonFactorOil, 1250.5);
+  EXPECT_DOUBLE_EQ(state.CarbonFactorOil, 1000);
 }
 
 TEST_F(SettingsTest, StoredCurrencyChoiceSetsSymbolAndSubunit) {
