@@ -74,7 +74,7 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
     : Charts(state), state_(state), parameters_(parameters), setup_(setup), platform_(platform) {
   PageControl1.pageCaptions = {Text(t::PageCustomer), Text(t::PageSystem), Text(t::PageEstimation),
                                Text(t::PageGraphs), Text(t::PageReport)};
-  PageControl1.activePageIndex = 0;
+  PageControl1.activePageIndex = PageCustomer;
   InitialiseCaptions();
   for (Edit* field : NumericFields()) field->maxLength = 6;
   A105.maxLength = 8;
