@@ -30,7 +30,9 @@ Sample& TheSample() {
     s.state.HoursPerDay = 24;
     s.state.DaysPerWeek = 7;
     s.state.WeeksPerYear = 52;
+    s.state.AnnualHours = 8760;
     s.state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    for (int k = 0; k < 10; ++k) s.state.FanStepHours[k] = 87.6 * s.state.FanDutyCycle[k];
     s.state.MotorPower = 150;
     for (const char* label : {"FLD01A", "FLD02A", "HDR01A", "LINE1", "VAL1", "CONTROL1", "VALUE1", "VALUE1_KWH",
                               "VALUE1_CFP", "PAYBACKVALUE1", "Power_Label", "CompanyIncentiveLabel", "WeightLabel"})

@@ -64,7 +64,7 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
   } else {
     PrintText(out, *page);
   }
-  return project.ValueReplaced() ? ExitStatus::ValueReplaced : ExitStatus::Done;
+  return project.FinishedStatus();
 }
 
 int EstimateCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {

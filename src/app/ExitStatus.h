@@ -9,6 +9,7 @@ struct ExitStatus {
   static constexpr int DutyNot100 = 3;     // its duty cycle does not total 100
   static constexpr int NotWritten = 4;     // the graph pictures or the report cannot be written
   static constexpr int ValueReplaced = 5;  // done, but the file had a value the reader replaced
+  static constexpr int NoFigures = 6;      // done, but a curve value of 0 stopped every figure
 };
 
 // The lines --help shows, one per status.
@@ -19,6 +20,7 @@ inline constexpr const char* ExitStatusHelp =
     "  2  the project file does not load, or is no fan or pump project\n"
     "  3  the project's duty cycle does not total 100 %\n"
     "  4  the graph pictures or the report could not be written\n"
-    "  5  done, but the file had a value that could not be used and was replaced (see the messages)\n";
+    "  5  done, but the file had a value that could not be used and was replaced (see the messages)\n"
+    "  6  done, but a curve value of 0 stopped the calculation, so the figures are blank (see the messages)\n";
 
 }  // namespace fvx

@@ -65,7 +65,7 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << output << ")\n";
     return NotWritten;
   }
-  return headless.ValueReplaced() ? ExitStatus::ValueReplaced : ExitStatus::Done;
+  return headless.FinishedStatus();
 }
 
 int ExportCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {

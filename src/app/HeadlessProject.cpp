@@ -4,7 +4,10 @@
 #include <iostream>
 #include <vector>
 
+#include "app/ExitStatus.h"
 #include "core/project/DeferredFlushRegistry.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/ProgramModels.h"
 #include "core/shell/EstimatePage.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
@@ -46,6 +49,11 @@ HeadlessProject::Opened HeadlessProject::Open(const std::string& path) {
 }
 
 ProgramModels& HeadlessProject::models() { return services_->program.models(); }
+
+int HeadlessProject::FinishedStatus() const {
+  if (!services_->program.models().state.EnergyResultsComplete) return ExitStatus::NoFigures;
+  return valueReplaced_ ? ExitStatus::ValueReplaced : ExitStatus::Done;
+}
 
 const std::vector<ShownMessage>& HeadlessProject::Messages() const { return services_->dialogs.Shown(); }
 

@@ -34,6 +34,8 @@ class HeadlessProject {
   // True when the project opened but the reader showed a box on the way: a value of the file
   // could not be used and the program went on with its default.
   bool ValueReplaced() const { return valueReplaced_; }
+  // The status a command that went through ends with: blank figures weigh more than a replaced value.
+  int FinishedStatus() const;
   // Every box the run has shown so far (the reader's, the model's warnings), in order.
   const std::vector<ShownMessage>& Messages() const;
 

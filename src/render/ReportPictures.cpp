@@ -1,5 +1,6 @@
 #include "render/ReportPictures.h"
 
+#include "render/MetafileDecoder.h"
 #include "render/ReportSvgTexts.h"
 
 #include <QFile>
@@ -26,6 +27,13 @@ QString PictureSource(const ReportObject& object) {
   return object.bannerPicture ? QStringLiteral(":/report/banner.svg") : QString::fromStdString(object.pictureFile);
 }
 
+// A metafile the logo window accepted is kept as the SVG it decodes to, drawn as vectors.
+QByteArray ReadPictureFile(const QString& source) {
+  if (const auto kind = MetafileKindOf(source)) return MetafileToSvg(ReadMetafile(source), *kind);
+  QFile file(source);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool LooksLikeSvg(const QByteArray& bytes) {
   QByteArray head = bytes.left(512);
   return head.contains("<svg") || (head.contains("<?xml") && bytes.contains("<svg"));
@@ -40,9 +48,8 @@ ReportPictures::ReportPictures(PreparedReport& report) {
       if (object.kind != ReportObjectKind::Picture || !object.visible) continue;
       QString source = PictureSource(object);
       if (source.isEmpty()) continue;  // an empty picture box: shown, nothing in it
-      QFile file(source);
       auto picture = std::make_unique<Picture>();
-      if (file.open(QIODevice::ReadOnly)) picture->bytes = file.readAll();
+      picture->bytes = ReadPictureFile(source);
       if (LooksLikeSvg(picture->bytes)) {
         picture->svgTexts = std::make_unique<ReportSvgTexts>(picture->bytes);
         picture->svg = std::make_unique<QSvgRenderer>(picture->svgTexts->Graphics());

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of a prepared report, read once for every output that draws or embeds them:
-// the program's banner, the company logo and the graph pictures (SVG kept as vectors).
+// the program's banner, the company logo and the graph pictures (SVG, and metafiles turned into
+// SVG, kept as vectors).
 #include <QByteArray>
 #include <QImage>
 #include <QRectF>

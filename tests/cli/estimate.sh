@@ -41,7 +41,7 @@ for project in "$data"/estimate_*.BFV; do
   if [ "$status" != "$expected" ]; then
     fail "$name: exit status $status, expected $expected"; cat "$work/$name.err" >&2; continue
   fi
-  if [ "$expected" = 0 ] || [ "$expected" = 5 ]; then
+  if [ "$expected" = 0 ] || [ "$expected" = 5 ] || [ "$expected" = 6 ]; then
     # shellcheck disable=SC2046
     python3 "$reference" "$project" $(settings_of "$project") --check "$work/$name.out" || fail "$name: figures differ"
   fi
@@ -56,6 +56,15 @@ expect_message estimate_missing_power_currency "Power Mode Information is Missin
 expect_message estimate_missing_power_currency "Currency Mode Information is Missing! Unable to load this file."
 expect_message estimate_missing_application "Application Information is Missing! Unable to load this file."
 expect_message estimate_fan_messy "Parameter A1-01 out of range !"
+# A zero in a curve the fan does not even show stops every figure: the user hears which, once.
+expect_message estimate_fan_zero_curve "Warning: The efficiency of Custom Control 2 at 10% flow is 0 and cannot be used"
+[ "$(grep -c "The efficiency of" "$work/estimate_fan_zero_curve.err")" = 1 ] ||
+  fail "estimate_fan_zero_curve: the unusable curve value is not named exactly once"
+python3 -c '
+import json, sys
+texts = [m["text"] for m in json.load(open(sys.argv[1]))["messages"]]
+sys.exit(0 if sum("The efficiency of Custom Control 2 at 10% flow is 0" in t for t in texts) == 1 else 1)
+' "$work/estimate_fan_zero_curve.out" || fail "estimate_fan_zero_curve: the JSON messages do not name the unusable curve value once"
 [ -s "$work/estimate_duty_99.out" ] && fail "a duty cycle of 99 % still printed an estimate"
 
 # The worked example, figure for figure as published.

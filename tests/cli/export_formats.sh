@@ -23,12 +23,17 @@ for expected in 'Acme <Drives> & {Sons} C:\Temp' "Dr. Jürgen \"Jo\" O'Brien" '�
   grep -qF -- "$expected" <<<"$text" || fail "pdf text lacks: $expected"
 done
 grep -qF 'jo@example.org' <<<"$text" && fail "pdf prints the e-mail address"
+# 24 x 7 x 52 is costed as a year of 8,760 hours; the customer's page says the same.
+for expected in '8,760 Hours' '87.6 Hrs' '2,102.4 Hrs'; do
+  grep -qF -- "$expected" <<<"$text" || fail "pdf hours lack: $expected"
+done
 
 grep -qF 'Acme &lt;Drives&gt; &amp; {Sons} C:\Temp' "$work/report.html" || fail "html escaping"
 grep -qF 'Q-17 &lt;North&gt; &amp; &quot;South&quot;' "$work/report.html" || fail "html project name"
 [ "$(grep -c 'class="page"' "$work/report.html")" = 2 ] || fail "html: not two pages"
 grep -qF 'Acme <Drives> & \{Sons\} C:\\Temp' "$work/report.rtf" || fail "rtf escaping"
 grep -qF 'Z\u252?rich' "$work/report.rtf" || fail "rtf: Zürich not written as a Unicode escape"
+[ "$(grep -oF '{\shp{' "$work/report.rtf" | wc -l)" = 2 ] || fail "rtf: not the two silver boxes alone"
 
 magic() { head -c "$2" "$1" | od -An -tx1 | tr -d ' \n'; }
 check_pages() {

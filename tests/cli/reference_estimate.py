@@ -233,6 +233,14 @@ def read_project(path, values):
 REPLACED = []
 
 
+def finished_status(page):
+    """The status of a run that went through: 6 when a curve value of 0 blanked every figure,
+    else 5 when the reader replaced a value, else 0."""
+    if page["costList"] and page["costList"][0]["annualCost"] is None:
+        return 6
+    return 5 if REPLACED else 0
+
+
 def store_parameter_line(key, values):
     if len(key) < 12 or key[0] != "P" or key[5] != "A" or key[6] != "1" or key[7] != "-" \
             or not key[8:10].isdigit():
@@ -527,7 +535,7 @@ def main():
     except NotEstimated as refused:
         expected = refused.status
     if options.status:
-        print((5 if REPLACED else 0) if isinstance(expected, dict) else expected)
+        print(finished_status(expected) if isinstance(expected, dict) else expected)
         return 0
     if not isinstance(expected, dict):
         print("expected exit status %d, no estimate" % expected, file=sys.stderr)

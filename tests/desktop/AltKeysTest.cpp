@@ -93,6 +93,9 @@ class AltKeysTest : public QObject {
   Q_OBJECT
 
   struct Program {
+    // The settings the main window's first showing loads; without them every curve value is 0,
+    // which the wizard rightly warns of in a box of its own.
+    Program() { models.multip.Load_OPT2(); }
     DesktopPlatform desktop{"Brennivaldatronics Ferravix"};
     ImagePictureBox logo;
     ProgramModels models{desktop.platform, logo, {}};

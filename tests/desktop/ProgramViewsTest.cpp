@@ -75,6 +75,9 @@ class ProgramViewsTest : public QObject {
 
  private:
   struct Program {
+    // The settings the main window's first showing loads; without them every curve value is 0,
+    // which the wizard rightly warns of.
+    Program() { models.multip.Load_OPT2(); }
     DesktopPlatform desktop{"Brennivaldatronics Ferravix"};
     ImagePictureBox logo;
     ProgramModels models{desktop.platform, logo, {}};

@@ -11,8 +11,8 @@
 #include "core/project/ProjectState.h"
 #include "core/setup/TCLG.h"
 #include "desktop/setup/ImagePictureBox.h"
-#include "desktop/setup/MetafileDecoder.h"
 #include "desktop/setup/TCLGView.h"
+#include "render/MetafileDecoder.h"
 #include "support/FakePlatform.h"
 
 using namespace fvx;

@@ -442,6 +442,19 @@ class TFANFORMViewTest : public QObject {
     QVERIFY(wizard.state.ProjectModified);
   }
 
+  // The project file keeps 60 characters of a customer text; the field takes no more, typed or pasted.
+  void aCustomerTextTakesWhatTheProjectFileKeeps() {
+    Wizard wizard;
+    wizard.Show();
+    QLineEdit* company = wizard.Find<QLineEdit>("Companyfor");
+    company->setFocus();
+    company->insert(QString(70, QLatin1Char('x')));
+    QCOMPARE(company->text(), QString(60, QLatin1Char('x')));
+    QCOMPARE(wizard.model->Companyfor.text, std::string(60, 'x'));
+    QTest::keyClicks(company, QStringLiteral("more"));
+    QCOMPARE(wizard.model->Companyfor.text, std::string(60, 'x'));
+  }
+
   void theResultPanelFollowsTheRowsShown() {
     Wizard wizard;
     wizard.Show();

@@ -48,7 +48,7 @@ TEST_F(ExportFormatsTest, PdfHasTwoLetterPagesWithSelectableText) {
   QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
   // The company text wraps inside its box, so its words are looked for one by one.
   QStringList expected = QString::fromUtf8(test::TrickyCompany).split(QLatin1Char(' '));
-  expected << QString::fromUtf8(test::TrickyName) << QStringLiteral("Q-17 <North>") << QStringLiteral("8,736 Hours")
+  expected << QString::fromUtf8(test::TrickyName) << QStringLiteral("Q-17 <North>") << QStringLiteral("8,760 Hours")
            << QStringLiteral("$ 98,765") << QStringLiteral("No Speed Control :")
            << QStringLiteral("Brennivaldatronics Ferravix") << QStringLiteral("2/2") << QStringLiteral("Page:")
            << QStringLiteral("Cost graph") << QStringLiteral("Energy Estimation Report");  // texts of the SVG pictures
@@ -141,7 +141,7 @@ TEST_F(ExportFormatsTest, ImagesHaveOnePicturePerPageAtPrintResolution) {
   }
 }
 
-TEST_F(ExportFormatsTest, RtfKeepsEveryCharacterAndLeavesFramesOut) {
+TEST_F(ExportFormatsTest, RtfKeepsEveryCharacterAndBalancesItsBraces) {
   std::string path = Path("r.rtf");
   ASSERT_TRUE(ExportPreparedReport(ExportFormat::Rtf, Sample(true), path));
   QByteArray rtf = ReadAll(QString::fromStdString(path));
@@ -157,6 +157,36 @@ TEST_F(ExportFormatsTest, RtfKeepsEveryCharacterAndLeavesFramesOut) {
     ASSERT_GE(depth, 0);
   }
   EXPECT_EQ(depth, 0) << "braces balance";
+}
+
+// The frames and lines an RTF export leaves out are only the page frames and the savings box; the
+// silver boxes around "To:" and "Prepared by:" stay, as drawing shapes placed on the page in twips.
+TEST_F(ExportFormatsTest, RtfDrawsTheFramesAndLinesTheReportShows) {
+  struct Case {
+    const char* what;
+    bool rtf;
+    int shapes;
+  };
+  const Case cases[] = {{"prepared for RTF", true, 2}, {"prepared for every other format", false, 13}};
+  const QRegularExpression shape(
+      QStringLiteral(R"(\\shpleft(\d+)\\shptop(\d+)\\shpright(\d+)\\shpbottom(\d+)[^}]*\\shpbxpage\\shpbypage)"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PreparedReport report = Sample(c.rtf);
+    ReportPictures pictures(report);
+    const QString rtf = QString::fromLatin1(RtfReport(report, pictures));
+    QStringList boxes;
+    for (auto match = shape.globalMatch(rtf); match.hasNext();) {
+      const QRegularExpressionMatch found = match.next();
+      boxes << found.captured(1) + u' ' + found.captured(2) + u' ' + found.captured(3) + u' ' + found.captured(4);
+    }
+    EXPECT_EQ(boxes.size(), c.shapes) << boxes.join(QStringLiteral(", ")).toStdString();
+    // SHAPE2 at 13.2, 56.0 and PREPARED_BY_SHAPE at 118.6, 56.0 (mm in the band), each 72 x 30 mm.
+    EXPECT_TRUE(boxes.contains(QStringLiteral("1315 4025 5397 5726")));
+    EXPECT_TRUE(boxes.contains(QStringLiteral("7291 4025 11373 5726")));
+    EXPECT_EQ(rtf.count(QStringLiteral("{\\sn lineColor}{\\sv 12632256}")), 2)
+        << "silver, in RTF's blue-green-red order";
+  }
 }
 
 TEST(RtfEscaped, EscapesControlCharactersAndWritesUnicode) {

@@ -26,6 +26,7 @@ inline PreparedReport SampleReport(const std::filesystem::path& tempDir, bool rt
   state.HoursPerDay = 24;
   state.DaysPerWeek = 7;
   state.WeeksPerYear = 52;
+  state.AnnualHours = 8760;  // as the calculation counts 24 x 7 x 52
   state.EnergyPrice = 0.1;
   state.MotorPower = 150;
   state.MotorEfficiency = 0.95;

@@ -1,6 +1,7 @@
 #include "core/analysis/EnergyCalculation.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/project/ApplicationCode.h"
@@ -14,12 +15,19 @@ namespace {
 using Extended = long double;
 
 // Thrown where a step cannot be computed; caught once, at the top, so the computation ends there.
-struct StepFailed {};
+// It names the curve value divided by, when one was.
+struct StepFailed {
+  std::optional<CurveStep> at;
+};
 
-double Stored(Extended value) {
-  const double stored = static_cast<double>(value);
-  if (!std::isfinite(stored)) throw StepFailed{};
-  return stored;
+// The value unchanged while it fits a stored double.
+Extended Checked(Extended value, std::optional<CurveStep> at) {
+  if (!std::isfinite(static_cast<double>(value))) throw StepFailed{at};
+  return value;
+}
+
+double Stored(Extended value, std::optional<CurveStep> at = std::nullopt) {
+  return static_cast<double>(Checked(value, at));
 }
 
 // One compared method's members; `curve` is null for the VFD, which loses in the drive instead.
@@ -29,21 +37,27 @@ struct MethodMembers {
   StepArray& yearCost;
   double& annualCost;
   const EfficiencyCurve* curve;
+  int curveIndex;
 };
 
 std::vector<MethodMembers> MethodsOf(ProjectState& s, int application) {
   const auto& curves = s.EfficiencyCurves;
-  MethodMembers custom1{s.StepPowerCustom1, s.StepHourCostCustom1, s.StepYearCostCustom1, s.AnnualCostCustom1, &curves[CurveC1E]};
-  MethodMembers custom2{s.StepPowerCustom2, s.StepHourCostCustom2, s.StepYearCostCustom2, s.AnnualCostCustom2, &curves[CurveC2E]};
+  MethodMembers custom1{s.StepPowerCustom1,  s.StepHourCostCustom1, s.StepYearCostCustom1,
+                        s.AnnualCostCustom1, &curves[CurveC1E],     CurveC1E};
+  MethodMembers custom2{s.StepPowerCustom2,  s.StepHourCostCustom2, s.StepYearCostCustom2,
+                        s.AnnualCostCustom2, &curves[CurveC2E],     CurveC2E};
   if (application == application_code::Fan) {
-    return {{s.StepPowerVfdFan, s.StepHourCostVfdFan, s.StepYearCostVfdFan, s.AnnualCostVfdFan, nullptr},
-            {s.StepPowerDamper, s.StepHourCostDamper, s.StepYearCostDamper, s.AnnualCostDamper, &curves[CurveDE]},
-            {s.StepPowerVane, s.StepHourCostVane, s.StepYearCostVane, s.AnnualCostVane, &curves[CurveIVE]},
-            custom1, custom2};
+    return {
+        {s.StepPowerVfdFan, s.StepHourCostVfdFan, s.StepYearCostVfdFan, s.AnnualCostVfdFan, nullptr, CurveVFDE},
+        {s.StepPowerDamper, s.StepHourCostDamper, s.StepYearCostDamper, s.AnnualCostDamper, &curves[CurveDE], CurveDE},
+        {s.StepPowerVane, s.StepHourCostVane, s.StepYearCostVane, s.AnnualCostVane, &curves[CurveIVE], CurveIVE},
+        custom1,
+        custom2};
   }
-  return {{s.StepPowerVfdPump, s.StepHourCostVfdPump, s.StepYearCostVfdPump, s.AnnualCostVfdPump, nullptr},
-          {s.StepPowerValve, s.StepHourCostValve, s.StepYearCostValve, s.AnnualCostValve, &curves[CurveVAE]},
-          custom1, custom2};
+  return {{s.StepPowerVfdPump, s.StepHourCostVfdPump, s.StepYearCostVfdPump, s.AnnualCostVfdPump, nullptr, CurveVFDE},
+          {s.StepPowerValve, s.StepHourCostValve, s.StepYearCostValve, s.AnnualCostValve, &curves[CurveVAE], CurveVAE},
+          custom1,
+          custom2};
 }
 
 void ReadInputs(ProjectState& s, const EnergyFieldTexts& fields) {
@@ -88,7 +102,8 @@ void ComputeStepPowers(const ProjectState& s, std::vector<MethodMembers>& method
     const Extended cube = flow * flow * flow * s.MotorPower;
     const Extended drive = SystemCurvePower(flow, share) * s.MotorPower;
     for (MethodMembers& method : methods) {
-      method.power[k] = Stored(method.curve == nullptr ? drive : cube / (*method.curve)[k]);
+      method.power[k] =
+          method.curve == nullptr ? Stored(drive) : Stored(cube / (*method.curve)[k], CurveStep{method.curveIndex, k});
     }
   }
 }
@@ -108,7 +123,10 @@ void ComputeCosts(const ProjectState& s, std::vector<MethodMembers>& methods, co
       const Extended perHour = static_cast<Extended>(method.power[k]) * s.PowerFactor * s.EnergyPrice;
       const Extended lossless = method.curve == nullptr ? static_cast<Extended>(s.MotorEfficiency) * s.DriveEfficiency
                                                         : static_cast<Extended>(s.MotorEfficiency);
-      method.hourCost[k] = RoundHourCost(perHour / lossless);
+      // The motor efficiency has already served the cost without speed control, so only the
+      // drive's efficiency, element 0 of its curve, can leave the VFD nothing to divide by here.
+      const auto at = method.curve == nullptr ? std::optional<CurveStep>(CurveStep{CurveVFDE, 0}) : std::nullopt;
+      method.hourCost[k] = RoundHourCost(Checked(perHour / lossless, at));
     }
   }
   for (MethodMembers& method : methods) {
@@ -152,9 +170,11 @@ bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, int appl
   ReadInputs(state, fields);
   if (!IsFanOrPump(application)) return true;
   state.EnergyResultsComplete = false;
+  state.StoppedAtCurve.reset();
   try {
     Compute(state, application);
-  } catch (const StepFailed&) {
+  } catch (const StepFailed& failed) {
+    state.StoppedAtCurve = failed.at;
     return false;
   }
   state.EnergyResultsComplete = true;

@@ -29,7 +29,8 @@ struct EnergyFieldTexts {
 // `application` 1 is a fan, 2 a pump; any other reads the inputs only. A step that cannot be
 // computed (a division by a curve value or efficiency of 0) ends the computation there, silently:
 // what was written before keeps its new value, the rest its old one. Returns false then, and
-// `EnergyResultsComplete` tells the same to later readers.
+// `EnergyResultsComplete` tells the same to later readers; `StoppedAtCurve` names the curve
+// value that stopped it, if one did.
 bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, int application);
 
 // An hour cost rounded to whole hundredths, halves away from zero.

@@ -139,10 +139,12 @@ void EnergyCharts::FillCharts(const GraphContent& content) {
     chart.bottomAxisTitle = flowVertical ? valueAxis : flowAxis;
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
       ChartSeries& series = chart.series[slot];
-      series.points.push_back({0, 0});
       series.title = LegendLabels[slot].text;
       series.active = content.active[slot];
       series.showInLegend = content.inLegend[slot];
+      // A computation that stopped part-way leaves figures of an earlier run in the members.
+      if (!state_.EnergyResultsComplete) continue;
+      series.points.push_back({0, 0});
       if (content.data[slot]) AddSteps(series, *content.data[slot], flowVertical);
     }
   }

@@ -39,6 +39,8 @@ class EnergyCharts {
   Chart DutyChart;              // one series, DutySeries1
 
   void ClearEnergyGraphs();
+  // Each fills all six charts with one graph; after a computation that stopped part-way the
+  // charts keep their titles and show no figures.
   void DrawCostGraph();
   void DrawHoursGraph();
   void DrawTimeGraph();

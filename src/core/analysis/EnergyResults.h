@@ -8,6 +8,13 @@ namespace fvx {
 
 using StepArray = std::array<double, 10>;
 
+// One value of an efficiency curve: the curve's index in `EfficiencyCurves` and the flow step.
+struct CurveStep {
+  int curve = 0;
+  int step = 0;  // 0 is 100 % flow, 9 is 10 % flow
+  bool operator==(const CurveStep&) const = default;
+};
+
 struct EnergyResults {
   // Inputs, re-read from the wizard's fields at every computation.
   int HoursPerDay = 0;
@@ -49,6 +56,8 @@ struct EnergyResults {
   // False after a computation that stopped part-way (a curve value or efficiency of 0): the
   // members then mix new and older figures, and the results page shows none of them.
   bool EnergyResultsComplete = true;
+  // The curve value that stopped the last computation; none when it did not stop at one.
+  std::optional<CurveStep> StoppedAtCurve;
 
   // The unrounded saving shown in result rows 1 to 5 (rows not filled keep older values).
   std::array<double, 5> RowSavings{};

@@ -15,8 +15,11 @@
 #include "core/project/ParameterFields.h"
 #include "core/project/ParameterLimit.h"
 #include "core/project/ParameterTable.h"
+#include "core/project/ProjectFileContents.h"
 #include "core/project/ProjectState.h"
+#include "core/project/Utf8.h"
 #include "core/setup/TMULTIP.h"
+#include "core/setup/TMULTIPTexts.h"
 
 namespace fvx {
 namespace {
@@ -77,6 +80,7 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
   PageControl1.activePageIndex = PageCustomer;
   InitialiseCaptions();
   for (Edit* field : NumericFields()) field->maxLength = 6;
+  for (Edit* field : CustomerFields()) field->maxLength = static_cast<int>(kProjectTextCharacters);
   A105.maxLength = 8;
   A107.visible = A173.visible = A175.visible = false;
   Caption = state_.ProgramTitle;
@@ -90,6 +94,7 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
 // The incentive kind is shown before anything is computed: the paybacks depend on it, and the
 // first results shown must be those of this project's kind.
 void TFANFORM::FormShow() {
+  warnedCurve_.reset();
   ShowUnitLabels();
   RefreshCustomerNote();
   LimitNote.text.clear();
@@ -102,6 +107,7 @@ void TFANFORM::FormShow() {
   if (DutyTotalValid()) {
     ComputeEnergy(state_.ApplicationCode);
     ShowEnergyResults(state_.ApplicationCode);
+    WarnOfUnusableCurve();
   }
   Charts.PrepareGraphPage();
 }
@@ -208,8 +214,9 @@ void TFANFORM::A110Exit(Edit& field) {
   RefreshDutyDisplay();
 }
 
+// A text longer than the field takes (pasted, or put in by a script) is cut as the file would cut it.
 void TFANFORM::CustomerTextChanged(Edit& field, const std::string& text) {
-  field.text = text;
+  field.text = field.maxLength > 0 ? Utf8Prefix(text, static_cast<std::size_t>(field.maxLength)) : text;
   state_.ProjectModified = true;
   if (UpdateStatusBar) UpdateStatusBar();
 }
@@ -282,6 +289,7 @@ void TFANFORM::RunEnergyEstimation() {
     if (IsFanOrPump(application)) {
       ComputeEnergy(application);
       ShowEnergyResults(application);
+      WarnOfUnusableCurve();
     }
     Charts.DrawSelectedGraph(Charts.SelectionGraphType.itemIndex);
   }
@@ -296,6 +304,22 @@ void TFANFORM::ComputeEnergy(int application) {
 
 void TFANFORM::ShowEnergyResults(int application) {
   EnergyResultsPage(*this, state_).Show(application, Incentive02.checked, CarbonChoice());
+}
+
+// Named as the setup dialog names the curve, where the value is changed.
+void TFANFORM::WarnOfUnusableCurve() {
+  const std::optional<CurveStep> at = state_.StoppedAtCurve;
+  if (at == warnedCurve_) return;
+  warnedCurve_ = at;
+  if (!at) return;
+  namespace setup = tmultip_text;
+  static constexpr const char* kCurveNames[] = {setup::VfdInverter,     setup::OutletDamper,   setup::InletGuideVane,
+                                                setup::ThrottlingValve, setup::CustomControl1, setup::CustomControl2};
+  const std::string flow = FormatGrouped(state_, 0, (10 - at->step) * 10);
+  platform_.dialogs.Message(MessageKind::Warning,
+                            Text(t::UnusableCurveStart) + TMULTIPTexts().Text(kCurveNames[at->curve]) +
+                                Text(t::UnusableCurveAt) + flow + Text(t::UnusableCurveEnd),
+                            MessageButtons::Ok);
 }
 
 CarbonSourceChoice TFANFORM::CarbonChoice() const {

@@ -4,6 +4,7 @@
 // the handler of the same name and then shows the controls again.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/analysis/EnergyCharts.h"
@@ -131,11 +132,14 @@ class TFANFORM : public FanFormCustomerPage,
   void OpenSetupPage(int page);
   void OpenOverview(int method);
   CarbonSourceChoice CarbonChoice() const;
+  void WarnOfUnusableCurve();
 
   ProjectState& state_;
   ParameterTable& parameters_;
   TMULTIP& setup_;
   Platform platform_;
+  // The curve value last warned of in this showing; the estimation runs at every page change.
+  std::optional<CurveStep> warnedCurve_;
 };
 
 }  // namespace fvx

@@ -104,6 +104,11 @@ const TextTable& TFANFORMTexts() {
       {"IDS_103", " is above the largest value allowed, "},
       {"IDS_104", " is below the smallest value allowed, "},
       {"IDS_105", ", and was changed to it."},
+      {"IDS_106", "The efficiency of "},
+      {"IDS_107", " at "},
+      {"IDS_108",
+       "% flow is 0 and cannot be used in the calculation. No energy figures are shown until it is changed in Program "
+       "Setup."},
   };
   return table;
 }

@@ -119,6 +119,10 @@ inline constexpr const char* LimitValue = "IDS_102";
 inline constexpr const char* LimitAbove = "IDS_103";
 inline constexpr const char* LimitBelow = "IDS_104";
 inline constexpr const char* LimitTaken = "IDS_105";
+// A curve value the calculation cannot divide by: "The efficiency of " name " at " flow "% flow is 0 ...".
+inline constexpr const char* UnusableCurveStart = "IDS_106";
+inline constexpr const char* UnusableCurveAt = "IDS_107";
+inline constexpr const char* UnusableCurveEnd = "IDS_108";
 }  // namespace fanform_text
 
 }  // namespace fvx

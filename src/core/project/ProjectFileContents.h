@@ -10,6 +10,9 @@ namespace fvx {
 
 struct ProjectState;
 
+// The characters a project file keeps of a text line: of each customer text, of the carbon source title.
+inline constexpr std::size_t kProjectTextCharacters = 60;
+
 struct ProjectFileContents {
   // Starts from the state's current members, so that what the file leaves out keeps its value;
   // the information lines start empty.

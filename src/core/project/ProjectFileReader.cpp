@@ -13,7 +13,6 @@
 namespace fvx {
 namespace {
 
-constexpr std::size_t kTitleLength = 60;
 constexpr int kInfoLinesRead = 14;
 
 // "0" ... "<last>" as a number, or -1.
@@ -76,14 +75,14 @@ void ProjectFileReader::SectionLine(std::string_view line, const std::string& co
       if (const int weight = SmallNumber(comparison, 1); weight >= 0) contents_.CarbonFootprintWeight = weight;
       break;
     case ProjectLineKind::CarbonFootprintTitle:
-      if (!comparison.empty()) contents_.CarbonFootprintTitle = Utf8Prefix(line, kTitleLength);
+      if (!comparison.empty()) contents_.CarbonFootprintTitle = Utf8Prefix(line, kProjectTextCharacters);
       break;
     case ProjectLineKind::Incentive:
       contents_.incentiveFound = true;
       break;
     case ProjectLineKind::Info:
       if (contents_.infoLineCount < kInfoLinesRead) {
-        contents_.InfoLines[contents_.infoLineCount++] = Utf8Prefix(line, kTitleLength);
+        contents_.InfoLines[contents_.infoLineCount++] = Utf8Prefix(line, kProjectTextCharacters);
       }
       break;
     default:

@@ -66,8 +66,6 @@ void FollowVisibility(ReportObject& object, const ReportSources& sources, const 
   if (const Label* source = WizardLabel(sources, label)) object.visible = source->visible;
 }
 
-int AnnualHours(const ProjectState& state) { return state.HoursPerDay * state.DaysPerWeek * state.WeeksPerYear; }
-
 std::string CustomerBlock(const ReportSources& sources) {
   std::string block;
   auto addLine = [&block](const std::string& line) {
@@ -120,20 +118,20 @@ bool FillInputValue(ReportObject& object, const ProjectState& state, const Repor
   return true;
 }
 
-// TIMEH_<step> and TIMEP_<step>: the hours and the share of the year at that flow step.
+// TIMEH_<step> and TIMEP_<step>: the hours and the share of the year at that flow step, as the
+// calculation counted them, so the customer reads the hours the costs beside them come from.
 bool FillDutyRow(ReportObject& object, const ProjectState& state) {
   const std::string& name = object.name;
   bool hours = name.starts_with("TIMEH_");
   if (!hours && !name.starts_with("TIMEP_")) return false;
-  const std::array<int, 10>* duty = state.ApplicationCode == application_code::Fan   ? &state.FanDutyCycle
-                                    : state.ApplicationCode == application_code::Pump ? &state.PumpDutyCycle
-                                                                 : nullptr;
-  if (!duty) return true;
+  const bool fan = state.ApplicationCode == application_code::Fan;
+  if (!fan && state.ApplicationCode != application_code::Pump) return true;
+  const std::array<int, 10>& duty = fan ? state.FanDutyCycle : state.PumpDutyCycle;
+  const StepArray& stepHours = fan ? state.FanStepHours : state.PumpStepHours;
   for (int n = 0; n < 10; ++n) {
     if (name.substr(6) != std::to_string(ReportFlowSteps[n])) continue;
-    int percent = (*duty)[n];
-    object.text = hours ? FormatGrouped(state, 1, AnnualHours(state) * percent / 100.0) + Text(t::Hrs)
-                        : FormatGrouped(state, 0, percent) + Text(t::Percent);
+    object.text = hours ? FormatGrouped(state, 1, stepHours[n]) + Text(t::Hrs)
+                        : FormatGrouped(state, 0, duty[n]) + Text(t::Percent);
   }
   return true;
 }
@@ -207,7 +205,7 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name == "PROJECT_NO_FIELD") {
     object.text = CustomerField(sources, "PROJECTNAME");
   } else if (name == "HOURS_OF_OPERATION") {
-    object.text = FormatGrouped(state, 0, AnnualHours(state)) + Text(t::Hours);
+    object.text = FormatGrouped(state, 0, state.AnnualHours) + Text(t::Hours);
   } else if (name == "PRINT_TITLE_FIELD" || name == "PRINT_TITLE_FIELD2") {
     object.text = state.ProgramTitle;
   } else if (name == "CUSTOMER_INFO_FIELD") {

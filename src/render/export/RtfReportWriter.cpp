@@ -70,6 +70,31 @@ QByteArray PictureFrame(const ReportObject& object, const ReportPictures& pictur
          Number(fitted.height()) + "\n" + png.toHex() + "}\\par}\n";
 }
 
+// A drawing shape's colour: one number, blue in the high byte, red in the low one.
+QByteArray ShapeColour(const Colour& colour) {
+  return QByteArray::number(colour.blue * 65536 + colour.green * 256 + colour.red);
+}
+
+QByteArray ShapeProperty(const char* name, const QByteArray& value) {
+  return QByteArray("{\\sp{\\sn ") + name + "}{\\sv " + value + "}}";
+}
+
+// A frame or line of the layout as a drawing shape placed on the page, behind the texts. Lines
+// are as wide as the layout's points, in English Metric Units (12,700 to the point).
+QByteArray Shape(const ReportObject& object, const QImage& device, int order) {
+  const QRectF box = ReportPainter::DeviceRect(object, device);
+  const bool frame = object.kind == ReportObjectKind::Frame;
+  QByteArray properties = ShapeProperty("shapeType", frame ? "1" : "20") + ShapeProperty("posrelh", "1") +
+                          ShapeProperty("posrelv", "1") + ShapeProperty("lineColor", ShapeColour(object.lineColour)) +
+                          ShapeProperty("lineWidth", QByteArray::number(qRound(object.lineWidthPt * 12700))) +
+                          ShapeProperty("fFilled", frame && object.filled ? "1" : "0");
+  if (frame && object.filled) properties += ShapeProperty("fillColor", ShapeColour(object.fillColour));
+  return "{\\shp{\\*\\shpinst\\shpleft" + Number(box.left()) + "\\shptop" + Number(box.top()) + "\\shpright" +
+         Number(box.right()) + "\\shpbottom" + Number(box.bottom()) +
+         "\\shpfhdr0\\shpbxpage\\shpbypage\\shpwr3\\shpfblwtxt1\\shpz" + QByteArray::number(order) + properties +
+         "}}\n";
+}
+
 }  // namespace
 
 QByteArray RtfEscaped(const QString& text) {
@@ -96,6 +121,7 @@ QByteArray RtfReport(const PreparedReport& report, const ReportPictures& picture
                    "\\paperw12240\\paperh15840\\margl" + QByteArray::number(margin) + "\\margr" +
                    QByteArray::number(margin) + "\\margt" + QByteArray::number(margin) + "\\margb" +
                    QByteArray::number(margin) + "\\viewkind1\n";
+  int shapes = 0;
   for (std::size_t page = 0; page < report.pages.size(); ++page) {
     // A section break rather than a page break: word processors then keep the next page's
     // frames where they belong instead of pushing them down.
@@ -104,6 +130,8 @@ QByteArray RtfReport(const PreparedReport& report, const ReportPictures& picture
       if (!object.visible) continue;
       if (object.kind == ReportObjectKind::Text && !object.text.empty()) rtf += TextFrame(object, device);
       if (object.kind == ReportObjectKind::Picture) rtf += PictureFrame(object, pictures, device);
+      if (object.kind == ReportObjectKind::Frame || object.kind == ReportObjectKind::Line)
+        rtf += Shape(object, device, shapes++);
     }
   }
   return rtf + "\\pard\\plain\\par}\n";

@@ -1,7 +1,7 @@
 #pragma once
 // The report as an RTF document for word processors: every text and picture in a frame placed
-// where it sits on paper, pages separated by page breaks, pictures embedded as PNG. Frames and
-// lines of the layout are not written.
+// where it sits on paper, pages separated by page breaks, pictures embedded as PNG, the visible
+// frames and lines of the layout as drawing shapes.
 #include <QByteArray>
 #include <QString>
 

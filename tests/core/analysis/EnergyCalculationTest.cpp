@@ -165,6 +165,39 @@ TEST_F(EnergyCalculationTest, AZeroDivisorEndsTheComputationAtThatStep) {
   EXPECT_TRUE(state.EnergyResultsComplete);
 }
 
+// The curve value that stopped the computation is named, so the user can be told where it lies.
+TEST_F(EnergyCalculationTest, AStoppedComputationNamesTheCurveValueAtFault) {
+  struct Case {
+    const char* name;
+    int application;
+    int curve;
+    int step;
+  };
+  const Case cases[] = {
+      {"an unused custom curve of a fan", 1, CurveC2E, 9}, {"the damper at 70 %", 1, CurveDE, 3},
+      {"a pump's valve at 100 %", 2, CurveVAE, 0},         {"custom 1 of a pump", 2, CurveC1E, 5},
+      {"the drive's own efficiency", 1, CurveVFDE, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseWorkedExample(state);
+    state.EfficiencyCurves[c.curve][c.step] = 0;
+    EXPECT_FALSE(Compute(c.application));
+    ASSERT_TRUE(state.StoppedAtCurve.has_value());
+    EXPECT_EQ(*state.StoppedAtCurve, (CurveStep{c.curve, c.step}));
+    state.EfficiencyCurves[c.curve][c.step] = 0.5;
+    EXPECT_TRUE(Compute(c.application));
+    EXPECT_FALSE(state.StoppedAtCurve.has_value());
+  }
+  // A curve value the application does not compute with stops nothing.
+  state.EfficiencyCurves[CurveVAE][2] = 0;
+  EXPECT_TRUE(Compute(1));
+  // A stop that no curve value caused names none.
+  fields.motorEfficiency = "0";
+  EXPECT_FALSE(Compute(1));
+  EXPECT_FALSE(state.StoppedAtCurve.has_value());
+}
+
 TEST_F(EnergyCalculationTest, APumpResetsItsTotalsBeforeAFailingStepPower) {
   ASSERT_TRUE(Compute(2));
   state.EfficiencyCurves[CurveVAE][0] = 0;

@@ -191,6 +191,37 @@ TEST(EnergyCharts, BeforeAnyComputationOrForAnUnknownApplication) {
   for (const ChartPoint& point : charts.Charts[4].series[0].points) EXPECT_EQ(point.y, 0);
 }
 
+// The members of a computation that stopped part-way still hold figures of an earlier project:
+// none of them may reach a graph, whose titles are those of the project now shown.
+TEST(EnergyCharts, AStoppedComputationDrawsNoFigures) {
+  struct Case {
+    const char* name;
+    int applicationCode;
+    int selection;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"fan cost", 1, 0, "Annual Operating Cost / Fan Application"},
+      {"pump cost", 2, 0, "Annual Operating Cost / Pumping Application"},
+      {"fan hours", 1, 1, "Annual Hours of operation per percentage Flow Graph for Fans"},
+      {"pump time", 2, 2, "Percentage Time per percentage Flow Graph for Pumps"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectState state = Computed(c.applicationCode);
+    state.Custom1Selected = true;
+    EnergyCharts charts(state);
+    charts.DrawSelectedGraph(c.selection);
+    state.EnergyResultsComplete = false;
+    charts.DrawSelectedGraph(c.selection);
+    for (const Chart& chart : charts.Charts) {
+      SCOPED_TRACE(chart.name);
+      EXPECT_EQ(chart.title, std::vector<std::string>{c.title});
+      for (const ChartSeries& series : chart.series) EXPECT_TRUE(series.points.empty());
+    }
+  }
+}
+
 TEST(EnergyCharts, SelectionOutsideTheListKeepsTheGraph) {
   ProjectState state = Computed(1);
   EnergyCharts charts(state);

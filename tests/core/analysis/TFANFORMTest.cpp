@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "WizardFixture.h"
+#include "core/project/ProjectFile.h"
 
 namespace fvx {
 namespace {
@@ -322,6 +324,55 @@ TEST_F(TFANFORMTest, MethodButtonsDoNothingWithoutFiguresToShow) {
   EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
+TEST_F(TFANFORMTest, AProjectWhoseComputationStopsShowsNoGraphOfTheProjectBefore) {
+  wizard.FormShow();
+  ASSERT_EQ(wizard.Charts.Charts[4].series[1].points.size(), 11u);
+  state.EfficiencyCurves[CurveDE][3] = 0;  // the damper's 70 % step cannot be computed
+  wizard.FormShow();
+  for (int selection : {0, 1, 2}) {
+    SCOPED_TRACE(selection);
+    wizard.Charts.DrawSelectedGraph(selection);
+    for (const Chart& chart : wizard.Charts.Charts) {
+      for (const ChartSeries& series : chart.series) EXPECT_TRUE(series.points.empty()) << chart.name;
+    }
+  }
+}
+
+// A curve value of 0 blanks every figure; the user hears which value, once per showing, however
+// often the estimation runs again with it.
+TEST_F(TFANFORMTest, AnUnusableCurveValueIsNamedOnceWhenTheEstimationRuns) {
+  const auto warnings = [this] {
+    std::vector<std::string> texts;
+    for (const auto& message : fake.dialogs.messages) {
+      if (message.kind == MessageKind::Warning) texts.push_back(message.text);
+    }
+    return texts;
+  };
+  const std::string custom2 =
+      "The efficiency of Custom Control 2 at 10% flow is 0 and cannot be used in the calculation. "
+      "No energy figures are shown until it is changed in Program Setup.";
+  state.EfficiencyCurves[CurveC2E][9] = 0;  // custom control 2 is not even selected
+  wizard.FormShow();
+  EXPECT_EQ(warnings(), std::vector<std::string>{custom2});
+  EXPECT_EQ(wizard.VAL1.text, "-");
+  wizard.CONTINUECLICK();
+  wizard.CONTINUECLICK();
+  wizard.GOBACKCLICK();
+  wizard.PageControl1.activePageIndex = TFANFORM::PageGraphs;
+  wizard.PageControl1Change();
+  wizard.LINE2Click();
+  EXPECT_EQ(warnings().size(), 1u);
+
+  state.EfficiencyCurves[CurveC2E][9] = 1;
+  wizard.CONTINUECLICK();
+  state.EfficiencyCurves[CurveVFDE][0] = 0;
+  wizard.CONTINUECLICK();
+  ASSERT_EQ(warnings().size(), 2u);
+  EXPECT_EQ(warnings()[1].substr(0, 47), "The efficiency of VFD / Inverter at 100% flow i");
+  wizard.FormShow();
+  EXPECT_EQ(warnings().size(), 3u) << "a new showing tells it again";
+}
+
 TEST_F(TFANFORMTest, CustomerTextsMarkTheProjectAndRefreshTheStatus) {
   wizard.FormShow();
   wizard.CustomerTextChanged(wizard.PROJECTNAME, "Cooling tower");
@@ -335,6 +386,30 @@ TEST_F(TFANFORMTest, CustomerTextsMarkTheProjectAndRefreshTheStatus) {
   state.ProjectModified = false;
   wizard.ResetStep1Click();
   EXPECT_FALSE(state.ProjectModified);
+}
+
+// A project file keeps 60 characters of each customer text: a field takes no more, typed or put
+// in, so what the user sees is what comes back from the file.
+TEST_F(TFANFORMTest, ACustomerTextTakesNoMoreThanTheProjectFileKeeps) {
+  std::string sixty;
+  for (int n = 0; n < 60; ++n) sixty += n % 2 ? "\xC3\x96" : "a";  // "Ö" counts as one character
+  const std::pair<std::string, std::string> cases[] = {
+      {sixty, sixty}, {sixty + "tail", sixty}, {"short", "short"}, {"", ""}};
+  for (Edit* field : wizard.CustomerFields()) {
+    EXPECT_EQ(field->maxLength, 60);
+    for (const auto& [typed, kept] : cases) {
+      wizard.CustomerTextChanged(*field, typed);
+      EXPECT_EQ(field->text, kept);
+    }
+    wizard.CustomerTextChanged(*field, sixty + "tail");
+  }
+  ProjectFile file(state, wizard, setup, fake.platform);
+  const std::string path = testing::TempDir() + "/customer_texts.BFV";
+  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  for (Edit* field : wizard.CustomerFields()) field->text.clear();
+  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  for (const Edit* field : wizard.CustomerFields()) EXPECT_EQ(field->text, sixty);
+  std::remove(path.c_str());
 }
 
 TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {

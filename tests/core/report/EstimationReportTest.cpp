@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/analysis/EnergyCalculation.h"
 #include "core/project/ProjectState.h"
 
 namespace fvx {
@@ -103,16 +104,49 @@ TEST_F(EstimationReportTest, CustomerInformationSwitchedOffLeavesOnlyTheSilverBo
   EXPECT_TRUE(Visible("SHAPE2"));
 }
 
-TEST_F(EstimationReportTest, HoursAndDutyRowsUseTheTypedHoursAndTheLocaleSeparators) {
-  EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), "8,736 Hours");
-  EXPECT_EQ(Prepared("TIMEH_100"), "87.4 Hrs");
-  EXPECT_EQ(Prepared("TIMEH_60"), "2,096.6 Hrs");
-  EXPECT_EQ(Prepared("TIMEP_60"), "24 %");
-  EXPECT_EQ(Prepared("TIMEP_10"), "0 %");
+// The customer's page states the hours the costs beside them were computed with: a whole week of
+// whole days is a year of 8,760 hours there too.
+TEST_F(EstimationReportTest, HoursAndDutyRowsAreThoseTheFiguresWereComputedWith) {
+  struct Case {
+    const char* hours;
+    const char* days;
+    const char* weeks;
+    const char* total;
+    const char* at100;
+    const char* at60;
+  };
+  const auto Operation = [](const char* hours, const char* days, const char* weeks) {
+    EnergyFieldTexts fields;
+    fields.hoursPerDay = hours;
+    fields.daysPerWeek = days;
+    fields.weeksPerYear = weeks;
+    fields.energyPrice = "12";
+    fields.motorPower = "150";
+    fields.motorEfficiency = "95";
+    fields.vfdCost = "12000";
+    return fields;
+  };
+  const Case cases[] = {
+      {"24", "7", "52", "8,760 Hours", "87.6 Hrs", "2,102.4 Hrs"},
+      {"24", "7", "51", "8,568 Hours", "85.7 Hrs", "2,056.3 Hrs"},
+      {"8", "5", "52", "2,080 Hours", "20.8 Hrs", "499.2 Hrs"},
+  };
+  state.EfficiencyCurves.fill(EfficiencyCurve{1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  for (int k = 0; k < 10; ++k) state.DutyCycleText[k] = std::to_string(state.FanDutyCycle[k]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    ASSERT_TRUE(ComputeEnergy(state, Operation(c.hours, c.days, c.weeks), 1));
+    EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), c.total);
+    EXPECT_EQ(Prepared("TIMEH_100"), c.at100);
+    EXPECT_EQ(Prepared("TIMEH_60"), c.at60);
+    EXPECT_EQ(Prepared("TIMEP_60"), "24 %");
+    EXPECT_EQ(Prepared("TIMEP_10"), "0 %");
+  }
+  ASSERT_TRUE(ComputeEnergy(state, Operation("24", "7", "52"), 1));
   state.DecimalChar = ',';
   state.ThousandChar = '.';
-  EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), "8.736 Hours");
-  EXPECT_EQ(Prepared("TIMEH_60"), "2.096,6 Hrs");
+  EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), "8.760 Hours");
+  EXPECT_EQ(Prepared("TIMEH_60"), "2.102,4 Hrs");
 }
 
 TEST_F(EstimationReportTest, DutyRowsFollowTheApplication) {

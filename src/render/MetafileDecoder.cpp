@@ -1,8 +1,10 @@
-#include "desktop/setup/MetafileDecoder.h"
+#include "render/MetafileDecoder.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
-#include <QtEndian>
 #include <QSvgRenderer>
+#include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,8 @@ namespace {
 
 // A picture drawn larger than this is scaled down into it: the preview box is 250 x 100 pixels.
 constexpr int kMaxSide = 2000;
+// Larger metafiles are refused unread; a logo is a few kilobytes to a few megabytes.
+constexpr qint64 kMaxMetafileBytes = 64 * 1024 * 1024;
 
 QImage RenderSvg(const QByteArray& svg) {
   QSvgRenderer renderer(svg);
@@ -109,9 +113,26 @@ QByteArray WindowsToSvg(QByteArray bytes) {
 
 }  // namespace
 
-QImage DecodeMetafile(const QByteArray& bytes, MetafileKind kind) {
+std::optional<MetafileKind> MetafileKindOf(const QString& path) {
+  const QString extension = QFileInfo(path).suffix().toLower();
+  if (extension == QLatin1String("emf")) return MetafileKind::Enhanced;
+  if (extension == QLatin1String("wmf")) return MetafileKind::Windows;
+  return std::nullopt;
+}
+
+QByteArray ReadMetafile(const QString& path) {
+  QFile file(path);
+  if (file.size() > kMaxMetafileBytes || !file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+QByteArray MetafileToSvg(const QByteArray& bytes, MetafileKind kind) {
   if (bytes.isEmpty()) return {};
-  const QByteArray svg = kind == MetafileKind::Enhanced ? EnhancedToSvg(bytes) : WindowsToSvg(bytes);
+  return kind == MetafileKind::Enhanced ? EnhancedToSvg(bytes) : WindowsToSvg(bytes);
+}
+
+QImage DecodeMetafile(const QByteArray& bytes, MetafileKind kind) {
+  const QByteArray svg = MetafileToSvg(bytes, kind);
   return svg.isEmpty() ? QImage() : RenderSvg(svg);
 }
 
