@@ -16,11 +16,11 @@
 #include "core/forms/RadioButton.h"
 #include "core/setup/MemoText.h"
 #include "desktop/forms/ShowWhole.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The widget's own state, without telling anyone: a refresh is no user action.
 template <typename Widget, typename Change>
