@@ -5,15 +5,12 @@
 #include <system_error>
 
 #include "core/platform/Platform.h"
-#include "core/project/TReg.h"
+#include "core/setup/StoredSetting.h"
 
 namespace fvx {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kKey = "FHIS";
-constexpr const char* kName = "FOLDER";
 
 // `folder` made absolute when it is one that exists; empty otherwise.
 std::string ExistingFolder(const fs::path& folder) {
@@ -24,6 +21,11 @@ std::string ExistingFolder(const fs::path& folder) {
   // "/work/proj/." normalises to "/work/proj/": the folder is named without its last separator.
   if (absolute.has_relative_path() && absolute.filename().empty()) absolute = absolute.parent_path();
   return absolute.string();
+}
+
+std::string ReadFolder(const Platform& platform) {
+  TReg store(platform.registry);
+  return Read(store, setting::FileDialogFolder);
 }
 
 std::string Home() {
@@ -48,7 +50,7 @@ std::string StartFolder(const std::string& projectFileName, const std::string& l
 
 std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform,
                                       const std::string& projectFileName, FileDialogRequest request) {
-  request.initialDir = StartFolder(projectFileName, TReg(platform.registry).ReadString(kKey, kName, ""), Home());
+  request.initialDir = StartFolder(projectFileName, ReadFolder(platform), Home());
   return kind == FileDialogKind::Open ? platform.dialogs.OpenFile(request) : platform.dialogs.SaveFile(request);
 }
 
@@ -57,7 +59,7 @@ void RememberFileFolder(const Platform& platform, const std::string& path) {
   if (folder.empty()) return;
   TReg store(platform.registry);
   store.OpenSection();
-  store.WriteString(kKey, kName, folder);
+  Write(store, setting::FileDialogFolder, folder);
   store.EndSection();
 }
 

@@ -22,6 +22,7 @@
 #include "core/project/ProjectState.h"
 #include "core/project/TTranslationFormTexts.h"
 #include "core/setup/SetCurrencyMode.h"
+#include "core/setup/StoredSetting.h"
 #include "core/setup/TMULTIP.h"
 
 namespace fvx {
@@ -164,9 +165,9 @@ void ProjectFile::Apply(const ProjectFileContents& contents, ParameterTable& tab
   setup_.KW.checked = state_.PowerUnitsKW;
   setup_.HP.checked = !state_.PowerUnitsKW;
   setup_.REGIST.OpenSection();
-  setup_.REGIST.WriteBool("PROGRAM", "PS", state_.PowerUnitsKW);
-  setup_.REGIST.WriteInteger("PROGRAM", "CS", state_.CurrencyMode);
-  setup_.REGIST.WriteString("PROGRAM", "CC", state_.CustomCurrency.str());
+  Write(setup_.REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
+  Write(setup_.REGIST, setting::CurrencyMode, state_.CurrencyMode);
+  Write(setup_.REGIST, setting::CustomCurrency, state_.CustomCurrency.str());
   setup_.REGIST.EndSection();
   if (!contents.incentiveFound) {
     if (ParameterEntry* kind = table.Entry(kIncentiveKindParameter)) kind->value = 0;

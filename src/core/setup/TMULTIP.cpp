@@ -13,6 +13,7 @@
 #include "core/setup/FirstStartUnits.h"
 #include "core/setup/MemoText.h"
 #include "core/setup/SetCurrencyMode.h"
+#include "core/setup/StoredSetting.h"
 #include "core/setup/StoredSettings.h"
 #include "core/setup/TMULTIPTexts.h"
 
@@ -54,30 +55,29 @@ constexpr std::array<int, 4> kFactorEntries{74, 76, 77, 78};
 // The seven option check boxes, their stored names, defaults and the settings they set.
 struct OptionSetting {
   CheckBox TMULTIP::*box;
-  const char* name;
-  bool defaultValue;
+  const BoolSetting* setting;
   bool ProgramSettings::*flag;
 };
 constexpr std::array<OptionSetting, 7> kOptions{{
-    {&TMULTIP::L1, "L1", true, &ProgramSettings::ShowCustomerInfo},
-    {&TMULTIP::L2, "L2", true, &ProgramSettings::ShowReportTitle},
-    {&TMULTIP::L3, "L3", false, &ProgramSettings::UseCustomLogo},
-    {&TMULTIP::L4, "L4", false, &ProgramSettings::RoundPrices},
-    {&TMULTIP::L5, "L5", false, &ProgramSettings::QuoteFollowUp},
-    {&TMULTIP::L6, "L6", true, &ProgramSettings::WelcomeMessage},
-    {&TMULTIP::L7, "L7", false, &ProgramSettings::LetterheadPaper},
+    {&TMULTIP::L1, &setting::ShowCustomerInfo, &ProgramSettings::ShowCustomerInfo},
+    {&TMULTIP::L2, &setting::ShowReportTitle, &ProgramSettings::ShowReportTitle},
+    {&TMULTIP::L3, &setting::UseCustomLogo, &ProgramSettings::UseCustomLogo},
+    {&TMULTIP::L4, &setting::RoundPrices, &ProgramSettings::RoundPrices},
+    {&TMULTIP::L5, &setting::QuoteFollowUp, &ProgramSettings::QuoteFollowUp},
+    {&TMULTIP::L6, &setting::WelcomeMessage, &ProgramSettings::WelcomeMessage},
+    {&TMULTIP::L7, &setting::LetterheadPaper, &ProgramSettings::LetterheadPaper},
 }};
 
 // The three method selections that are never shown, with their internal flags.
 struct MethodSelection {
   CheckBox TMULTIP::*box;
-  const char* name;
+  const BoolSetting* setting;
   bool TMULTIP::*flag;
 };
 constexpr std::array<MethodSelection, 3> kMethodSelections{{
-    {&TMULTIP::DAMPERSELECT, "DAMPER", &TMULTIP::DamperSelected},
-    {&TMULTIP::INLETVANESELECT, "INLETVANE", &TMULTIP::InletVaneSelected},
-    {&TMULTIP::VALVESELECT, "VALVE", &TMULTIP::ValveSelected},
+    {&TMULTIP::DAMPERSELECT, &setting::DamperSelected, &TMULTIP::DamperSelected},
+    {&TMULTIP::INLETVANESELECT, &setting::InletVaneSelected, &TMULTIP::InletVaneSelected},
+    {&TMULTIP::VALVESELECT, &setting::ValveSelected, &TMULTIP::ValveSelected},
 }};
 
 using RadioField = RadioButton TMULTIP::*;
@@ -220,9 +220,9 @@ void TMULTIP::ReadCurvesAndFactors() {
 }
 
 void TMULTIP::ReadEffFlags() {
-  for (const auto& selection : kMethodSelections) this->*selection.flag = REGIST.ReadBool(EffKey, selection.name, true);
-  state_.Custom1Selected = REGIST.ReadBool(EffKey, "CUSTOM1", false);
-  state_.Custom2Selected = REGIST.ReadBool(EffKey, "CUSTOM2", false);
+  for (const auto& selection : kMethodSelections) this->*selection.flag = Read(REGIST, *selection.setting);
+  state_.Custom1Selected = Read(REGIST, setting::Custom1Selected);
+  state_.Custom2Selected = Read(REGIST, setting::Custom2Selected);
 }
 
 void TMULTIP::TickCustomSelections() {
@@ -239,10 +239,10 @@ void TMULTIP::TickCarbonChoice() {
 void TMULTIP::SetCurrency(int mode, const std::string& customSymbol) { SetCurrencyMode(state_, mode, customSymbol); }
 
 void TMULTIP::ReadStoredCurrency(int defaultMode) {
-  int mode = REGIST.ReadInteger(ProgramKey, "CS", defaultMode);
+  int mode = Read(REGIST, setting::CurrencyMode, defaultMode);
   if (mode < 0 || mode > kUserCurrency) {
     mode = defaultMode;
-    REGIST.WriteInteger(ProgramKey, "CS", mode);
+    Write(REGIST, setting::CurrencyMode, mode);
   }
   Tick(*this, kCurrencyButtons, mode);
   SetCurrency(mode, state_.CustomCurrency);
@@ -251,31 +251,31 @@ void TMULTIP::ReadStoredCurrency(int defaultMode) {
 // What both loads read besides the curves, factors and custom controls; only the start-up load
 // ticks the option boxes, the dialog's show does that otherwise.
 void TMULTIP::ReadCommonSettings(bool fromStart) {
-  state_.LogoFileName = LOGOFILEN.text = REGIST.ReadString(CustomReportKey, "LOGOFN", "");
-  Closing_Line1.text = REGIST.ReadString(CustomReportKey, "CL1", "");
-  Closing_Line2.text = REGIST.ReadString(CustomReportKey, "CL2", "");
+  state_.LogoFileName = LOGOFILEN.text = Read(REGIST, setting::LogoFileName);
+  Closing_Line1.text = Read(REGIST, setting::ClosingLine1);
+  Closing_Line2.text = Read(REGIST, setting::ClosingLine2);
   state_.ClosingLine1 = Utf8Prefix(Closing_Line1.text, kClosingLineLength);
   state_.ClosingLine2 = Utf8Prefix(Closing_Line2.text, kClosingLineLength);
   for (const auto& option : kOptions) {
-    state_.*option.flag = REGIST.ReadBool(ProgramKey, option.name, option.defaultValue);
+    state_.*option.flag = Read(REGIST, *option.setting);
     if (fromStart) (this->*option.box).checked = state_.*option.flag;
   }
-  PRBY.text = MemoText(REGIST.ReadString(UserKey, "PREP", ""));
-  CompanyInfo.text = MemoText(REGIST.ReadString(UserKey, "CPINFO", ""));
+  PRBY.text = MemoText(Read(REGIST, setting::PreparedBy));
+  CompanyInfo.text = MemoText(Read(REGIST, setting::CompanyInfo));
   // Nothing stored yet: the units and money of the user's locale.
   const FirstStartUnits firstStart = FirstStartUnitsFor(platform_.system.Locale());
-  KW.checked = REGIST.ReadBool(ProgramKey, "PS", firstStart.powerUnitsKW);
+  KW.checked = Read(REGIST, setting::PowerUnitsKW, firstStart.powerUnitsKW);
   HP.checked = !KW.checked;
   state_.PowerUnitsKW = KW.checked;
-  CURRCUSTOM.text = REGIST.ReadString(ProgramKey, "CC", "-");
+  CURRCUSTOM.text = Read(REGIST, setting::CustomCurrency);
   state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
   ReadStoredCurrency(firstStart.currencyMode);
   // The source, its name and the weight unit go with the factors: from the store at start-up,
   // afterwards as the open project or the last confirmed setup made them.
   if (fromStart) {
-    state_.CarbonFootprintMode = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFP", 0), 3, 0);
-    state_.CarbonFootprintWeight = InRangeOr(REGIST.ReadInteger(CarbonKey, "CFPW", 0), 1, 0);
-    state_.CarbonFootprintTitle = REGIST.ReadString(CarbonKey, "CFPDES", "");
+    state_.CarbonFootprintMode = InRangeOr(Read(REGIST, setting::CarbonFootprintMode), 3, 0);
+    state_.CarbonFootprintWeight = InRangeOr(Read(REGIST, setting::CarbonFootprintWeight), 1, 0);
+    state_.CarbonFootprintTitle = Read(REGIST, setting::CarbonFootprintTitle);
   }
   TickCarbonChoice();
 }
@@ -298,8 +298,8 @@ void TMULTIP::Load_OPT2() {
   ReadCurvesAndFactors();
   ReadEffFlags();
   TickCustomSelections();
-  state_.CustomTitle1Text = REGIST.ReadString(EffKey, "CUSTOM1TITLE", T(text::CustomControl1));
-  state_.CustomTitle2Text = REGIST.ReadString(EffKey, "CUSTOM2TITLE", T(text::CustomControl2));
+  state_.CustomTitle1Text = Read(REGIST, setting::CustomTitle1, T(text::CustomControl1));
+  state_.CustomTitle2Text = Read(REGIST, setting::CustomTitle2, T(text::CustomControl2));
   CustomTitle1.text = state_.CustomTitle1Text;
   CustomTitle2.text = state_.CustomTitle2Text;
   ReadCommonSettings(true);
@@ -350,10 +350,10 @@ void TMULTIP::WriteCurves() {
 
 void TMULTIP::WriteCarbonFootprint() {
   state_.CarbonFootprintMode = std::max(Ticked(*this, kCarbonButtons), 0);
-  REGIST.WriteInteger(CarbonKey, "CFP", state_.CarbonFootprintMode);
+  Write(REGIST, setting::CarbonFootprintMode, state_.CarbonFootprintMode);
   state_.CarbonFootprintWeight = W02.checked && !W01.checked ? 1 : 0;
-  REGIST.WriteInteger(CarbonKey, "CFPW", state_.CarbonFootprintWeight);
-  REGIST.WriteString(CarbonKey, "CFPDES", CFPDES.text);
+  Write(REGIST, setting::CarbonFootprintWeight, state_.CarbonFootprintWeight);
+  Write(REGIST, setting::CarbonFootprintTitle, CFPDES.text);
   // The source name confirmed here is the one in effect, as the next load would make it.
   state_.CarbonFootprintTitle = CFPDES.text;
   const auto& factors = CarbonFactorSettings();
@@ -365,10 +365,10 @@ void TMULTIP::WriteCarbonFootprint() {
 void TMULTIP::WriteCurrency() {
   int mode = Ticked(*this, kCurrencyButtons);
   if (mode < 0) mode = kDollar;
-  REGIST.WriteInteger(ProgramKey, "CS", mode);
+  Write(REGIST, setting::CurrencyMode, mode);
   if (mode == kUserCurrency) state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
   SetCurrency(mode, Utf8Prefix(CURRCUSTOM.text, kCurrencySymbolLength));
-  REGIST.WriteString(ProgramKey, "CC", CURRCUSTOM.text);
+  Write(REGIST, setting::CustomCurrency, CURRCUSTOM.text);
 }
 
 void TMULTIP::MirrorCustomSelections() {
@@ -381,34 +381,34 @@ void TMULTIP::MirrorCustomSelections() {
 bool TMULTIP::Save_Opt() {
   REGIST.OpenSection();
   WriteCurves();
-  REGIST.WriteString(EffKey, "CUSTOM1TITLE", CustomTitle1.text);
-  REGIST.WriteString(EffKey, "CUSTOM2TITLE", CustomTitle2.text);
+  Write(REGIST, setting::CustomTitle1, CustomTitle1.text);
+  Write(REGIST, setting::CustomTitle2, CustomTitle2.text);
   state_.CustomTitle1Text = CustomTitle1.text;
   state_.CustomTitle2Text = CustomTitle2.text;
   for (const auto& selection : kMethodSelections) {
     this->*selection.flag = (this->*selection.box).checked;
-    REGIST.WriteBool(EffKey, selection.name, this->*selection.flag);
+    Write(REGIST, *selection.setting, this->*selection.flag);
   }
   state_.Custom1Selected = CUST1SELECT.checked;
   state_.Custom2Selected = CUST2SELECT.checked;
-  REGIST.WriteBool(EffKey, "CUSTOM1", state_.Custom1Selected);
-  REGIST.WriteBool(EffKey, "CUSTOM2", state_.Custom2Selected);
+  Write(REGIST, setting::Custom1Selected, state_.Custom1Selected);
+  Write(REGIST, setting::Custom2Selected, state_.Custom2Selected);
   for (const auto& option : kOptions) {
-    REGIST.WriteBool(ProgramKey, option.name, (this->*option.box).checked);
+    Write(REGIST, *option.setting, (this->*option.box).checked);
     state_.*option.flag = (this->*option.box).checked;
   }
   WriteCarbonFootprint();
   state_.PowerUnitsKW = KW.checked;
-  REGIST.WriteBool(ProgramKey, "PS", state_.PowerUnitsKW);
+  Write(REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
   WriteCurrency();
   state_.LogoFileName = LOGOFILEN.text;
-  REGIST.WriteString(CustomReportKey, "LOGOFN", LOGOFILEN.text);
-  REGIST.WriteString(CustomReportKey, "CL1", Closing_Line1.text);
-  REGIST.WriteString(CustomReportKey, "CL2", Closing_Line2.text);
+  Write(REGIST, setting::LogoFileName, LOGOFILEN.text);
+  Write(REGIST, setting::ClosingLine1, Closing_Line1.text);
+  Write(REGIST, setting::ClosingLine2, Closing_Line2.text);
   state_.ClosingLine1 = Utf8Prefix(Closing_Line1.text, kClosingLineLength);
   state_.ClosingLine2 = Utf8Prefix(Closing_Line2.text, kClosingLineLength);
-  REGIST.WriteString(UserKey, "PREP", PRBY.text);
-  REGIST.WriteString(UserKey, "CPINFO", CompanyInfo.text);
+  Write(REGIST, setting::PreparedBy, PRBY.text);
+  Write(REGIST, setting::CompanyInfo, CompanyInfo.text);
   REGIST.EndSection();
   MirrorCustomSelections();
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
@@ -467,8 +467,8 @@ void TMULTIP::ShowSettings() {
   Closing_Line1.text = state_.ClosingLine1;
   Closing_Line2.text = state_.ClosingLine2;
   REGIST.OpenSection();
-  PRBY.text = MemoText(REGIST.ReadString(UserKey, "PREP", ""));
-  CompanyInfo.text = MemoText(REGIST.ReadString(UserKey, "CPINFO", ""));
+  PRBY.text = MemoText(Read(REGIST, setting::PreparedBy));
+  CompanyInfo.text = MemoText(Read(REGIST, setting::CompanyInfo));
   REGIST.EndSection();
 }
 

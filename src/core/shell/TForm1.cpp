@@ -11,6 +11,7 @@
 #include "core/project/ApplicationCode.h"
 #include "core/project/FileDialogFolder.h"
 #include "core/project/ProjectState.h"
+#include "core/setup/StoredSetting.h"
 #include "core/shell/SaveAsName.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TForm1Peers.h"
@@ -23,6 +24,8 @@ namespace fvx {
 namespace {
 
 namespace fs = std::filesystem;
+
+static_assert(setting::RecentFiles.size() == TForm1::RecentCount, "one stored name per recent file");
 namespace t = form1_text;
 
 constexpr const char* kExtension = "BFV";
@@ -72,13 +75,13 @@ void TForm1::FormShow() {
   URL.URL = MakerWebSite;
 
   REGIST.OpenSection();
-  state_.FirstRun = REGIST.ReadBool("PRG", "RS", true);
-  REGIST.WriteString("PRG", "PROGRAMPATH", state_.ExeDir);
-  REGIST.WriteString("PRG", "PROGRAMVERSION", state_.FileVersion);
+  state_.FirstRun = Read(REGIST, setting::FirstRun);
+  Write(REGIST, setting::ProgramPath, state_.ExeDir);
+  Write(REGIST, setting::ProgramVersion, state_.FileVersion);
   for (int i = 0; i < RecentCount; ++i) {
-    state_.RecentFiles[i] = REGIST.ReadString("FHIS", "H" + std::to_string(i + 1), "");
+    state_.RecentFiles[i] = Read(REGIST, setting::RecentFiles[i]);
   }
-  state_.ShowWelcomeAtStart = REGIST.ReadBool("PROGRAM", "L6", true);
+  state_.ShowWelcomeAtStart = Read(REGIST, setting::WelcomeMessage);
   REGIST.EndSection();
 
   peers_.Load_OPT2();
@@ -322,7 +325,7 @@ void TForm1::AddToRecentList(const std::string& path) {
 void TForm1::WriteRecentFiles() {
   REGIST.OpenSection();
   for (int i = 0; i < RecentCount; ++i) {
-    REGIST.WriteString("FHIS", "H" + std::to_string(i + 1), state_.RecentFiles[i]);
+    Write(REGIST, setting::RecentFiles[i], state_.RecentFiles[i]);
   }
   REGIST.EndSection();
 }

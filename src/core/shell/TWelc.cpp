@@ -1,6 +1,7 @@
 #include "core/shell/TWelc.h"
 
 #include "core/project/ProjectState.h"
+#include "core/setup/StoredSetting.h"
 #include "core/shell/TWelcTexts.h"
 
 namespace fvx {
@@ -13,11 +14,11 @@ void TWelc::FormShow() {
   WelcomeChoice = WelcomeAnswer::Nothing;
   Result = ModalResult::None;
   REGIST.OpenSection();
-  state_.FirstRun = REGIST.ReadBool("PRG", "RS", true);
+  state_.FirstRun = Read(REGIST, setting::FirstRun);
   Panel4Visible = state_.FirstRun;
   Panel5Visible = !state_.FirstRun;
   // The introduction is shown once only.
-  if (state_.FirstRun) REGIST.WriteBool("PRG", "RS", false);
+  if (state_.FirstRun) Write(REGIST, setting::FirstRun, false);
   REGIST.EndSection();
   WelcBox.checked = true;
 }
@@ -39,7 +40,7 @@ void TWelc::Choose(WelcomeAnswer answer) {
 
 void TWelc::FormClose() {
   REGIST.OpenSection();
-  REGIST.WriteBool("PROGRAM", "L6", WelcBox.checked);
+  Write(REGIST, setting::WelcomeMessage, WelcBox.checked);
   REGIST.EndSection();
 }
 
