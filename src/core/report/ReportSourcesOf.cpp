@@ -1,6 +1,7 @@
 #include "core/report/ReportSourcesOf.h"
 
 #include "core/analysis/TFANFORM.h"
+#include "core/forms/Named.h"
 #include "core/project/ProjectState.h"
 #include "core/setup/TMULTIP.h"
 
@@ -12,43 +13,43 @@ Label AsLabel(const Button& button) { return Label{button.caption, button.visibl
 void AddWizardLabels(ReportSources& sources, const TFANFORM& w) {
   auto& labels = sources.wizardLabels;
   const std::pair<const char*, const Label*> named[] = {
-      {"FLD01A", &w.FLD01A},     {"FLD02A", &w.FLD02A},       {"FLD03A", &w.FLD03A},
-      {"FLD04A", &w.FLD04A},     {"FLD05A", &w.FLD05A},       {"FLD06A", &w.FLD06A},
-      {"HDR01A", &w.HDR01A},     {"HDR02A", &w.HDR02A},       {"HDR03A", &w.HDR03A},
-      {"HDR04A", &w.HDR04A},     {"HDR05A", &w.HDR05A},       {"HDR06A", &w.HDR06A},
-      {"HDR07A", &w.HDR07A},     {"HDR08A", &w.HDR08A},       {"HDR09A", &w.HDR09A},
-      {"LBLAH01A", &w.LBLAH01A}, {"PROJECTNM01A", &w.PROJECTNM01A}, {"PAGELBL01A", &w.PAGELBL01A},
-      {"Power_Label", &w.Power_Label}, {"CompanyIncentiveLabel", &w.CompanyIncentiveLabel},
-      {"WeightLabel", &w.WeightLabel}, {"StaticShareNote", &w.StaticShareNote},
-      {"VAL1", &w.VAL1}, {"VAL2", &w.VAL2}, {"VAL3", &w.VAL3},
-      {"VAL4", &w.VAL4},         {"VALCUSTOM1", &w.VALCUSTOM1}, {"VALCUSTOM2", &w.VALCUSTOM2},
+      FVX_NAMED(w, FLD01A), FVX_NAMED(w, FLD02A), FVX_NAMED(w, FLD03A),
+      FVX_NAMED(w, FLD04A), FVX_NAMED(w, FLD05A), FVX_NAMED(w, FLD06A),
+      FVX_NAMED(w, HDR01A), FVX_NAMED(w, HDR02A), FVX_NAMED(w, HDR03A),
+      FVX_NAMED(w, HDR04A), FVX_NAMED(w, HDR05A), FVX_NAMED(w, HDR06A),
+      FVX_NAMED(w, HDR07A), FVX_NAMED(w, HDR08A), FVX_NAMED(w, HDR09A),
+      FVX_NAMED(w, LBLAH01A), FVX_NAMED(w, PROJECTNM01A), FVX_NAMED(w, PAGELBL01A),
+      FVX_NAMED(w, Power_Label), FVX_NAMED(w, CompanyIncentiveLabel),
+      FVX_NAMED(w, WeightLabel), FVX_NAMED(w, StaticShareNote),
+      FVX_NAMED(w, VAL1), FVX_NAMED(w, VAL2), FVX_NAMED(w, VAL3),
+      FVX_NAMED(w, VAL4), FVX_NAMED(w, VALCUSTOM1), FVX_NAMED(w, VALCUSTOM2),
   };
   for (const auto& [name, label] : named) labels[name] = *label;
   const std::pair<const char*, const Button*> buttons[] = {
-      {"LINE1", &w.LINE1}, {"LINE2", &w.LINE2}, {"LINE3", &w.LINE3},
-      {"LINE4", &w.LINE4}, {"LINECUSTOM1", &w.LINECUSTOM1}, {"LINECUSTOM2", &w.LINECUSTOM2},
+      FVX_NAMED(w, LINE1), FVX_NAMED(w, LINE2), FVX_NAMED(w, LINE3),
+      FVX_NAMED(w, LINE4), FVX_NAMED(w, LINECUSTOM1), FVX_NAMED(w, LINECUSTOM2),
   };
   for (const auto& [name, button] : buttons) labels[name] = AsLabel(*button);
   const std::pair<const char*, const Label*> resultRows[] = {
-      {"CONTROL1", &w.CONTROL1}, {"VALUE1", &w.VALUE1}, {"VALUE1_KWH", &w.VALUE1_KWH},
-      {"VALUE1_CFP", &w.VALUE1_CFP}, {"PAYBACKVALUE1", &w.PAYBACKVALUE1}, {"CONTROL2", &w.CONTROL2},
-      {"VALUE2", &w.VALUE2}, {"VALUE2_KWH", &w.VALUE2_KWH}, {"VALUE2_CFP", &w.VALUE2_CFP},
-      {"PAYBACKVALUE2", &w.PAYBACKVALUE2}, {"CONTROL3", &w.CONTROL3}, {"VALUE3", &w.VALUE3},
-      {"VALUE3_KWH", &w.VALUE3_KWH}, {"VALUE3_CFP", &w.VALUE3_CFP}, {"PAYBACKVALUE3", &w.PAYBACKVALUE3},
-      {"CONTROL4", &w.CONTROL4}, {"VALUE4", &w.VALUE4}, {"VALUE4_KWH", &w.VALUE4_KWH},
-      {"VALUE4_CFP", &w.VALUE4_CFP}, {"PAYBACKVALUE4", &w.PAYBACKVALUE4}, {"CONTROL5", &w.CONTROL5},
-      {"VALUE5", &w.VALUE5}, {"VALUE5_KWH", &w.VALUE5_KWH}, {"VALUE5_CFP", &w.VALUE5_CFP},
-      {"PAYBACKVALUE5", &w.PAYBACKVALUE5},
+      FVX_NAMED(w, CONTROL1), FVX_NAMED(w, VALUE1), FVX_NAMED(w, VALUE1_KWH),
+      FVX_NAMED(w, VALUE1_CFP), FVX_NAMED(w, PAYBACKVALUE1), FVX_NAMED(w, CONTROL2),
+      FVX_NAMED(w, VALUE2), FVX_NAMED(w, VALUE2_KWH), FVX_NAMED(w, VALUE2_CFP),
+      FVX_NAMED(w, PAYBACKVALUE2), FVX_NAMED(w, CONTROL3), FVX_NAMED(w, VALUE3),
+      FVX_NAMED(w, VALUE3_KWH), FVX_NAMED(w, VALUE3_CFP), FVX_NAMED(w, PAYBACKVALUE3),
+      FVX_NAMED(w, CONTROL4), FVX_NAMED(w, VALUE4), FVX_NAMED(w, VALUE4_KWH),
+      FVX_NAMED(w, VALUE4_CFP), FVX_NAMED(w, PAYBACKVALUE4), FVX_NAMED(w, CONTROL5),
+      FVX_NAMED(w, VALUE5), FVX_NAMED(w, VALUE5_KWH), FVX_NAMED(w, VALUE5_CFP),
+      FVX_NAMED(w, PAYBACKVALUE5),
   };
   for (const auto& [name, label] : resultRows) labels[name] = *label;
 }
 
 void AddCustomerFields(ReportSources& sources, const TFANFORM& w) {
   const std::pair<const char*, const Edit*> fields[] = {
-      {"PREPFOR", &w.PREPFOR},     {"Titlefor", &w.Titlefor},     {"Companyfor", &w.Companyfor},
-      {"AddressFor", &w.AddressFor}, {"ZipFor", &w.ZipFor},       {"CountryFor", &w.CountryFor},
-      {"Telfor", &w.Telfor},       {"Faxfor", &w.Faxfor},         {"EmailFor", &w.EmailFor},
-      {"PROJECTNAME", &w.PROJECTNAME},
+      FVX_NAMED(w, PREPFOR), FVX_NAMED(w, Titlefor), FVX_NAMED(w, Companyfor),
+      FVX_NAMED(w, AddressFor), FVX_NAMED(w, ZipFor), FVX_NAMED(w, CountryFor),
+      FVX_NAMED(w, Telfor), FVX_NAMED(w, Faxfor), FVX_NAMED(w, EmailFor),
+      FVX_NAMED(w, PROJECTNAME),
   };
   for (const auto& [name, field] : fields) sources.customerFields[name] = field->text;
 }

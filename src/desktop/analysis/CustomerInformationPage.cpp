@@ -8,6 +8,7 @@
 
 #include "core/analysis/TFANFORM.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/forms/Named.h"
 #include "desktop/analysis/ClickLabel.h"
 #include "desktop/analysis/WidgetBindings.h"
 
@@ -23,16 +24,16 @@ struct CustomerField {
 };
 
 constexpr std::array<CustomerField, 10> kFields{{
-    {&TFANFORM::PROJECTNAME, "PROJECTNAME", t::ProjectNameLabel},
-    {&TFANFORM::PREPFOR, "PREPFOR", t::NameLabel},
-    {&TFANFORM::Titlefor, "Titlefor", t::TitleLabel},
-    {&TFANFORM::Companyfor, "Companyfor", t::CompanyLabel},
-    {&TFANFORM::AddressFor, "AddressFor", t::AddressLabel},
-    {&TFANFORM::ZipFor, "ZipFor", t::CityLabel},
-    {&TFANFORM::CountryFor, "CountryFor", t::CountryLabel},
-    {&TFANFORM::Telfor, "Telfor", t::TelephoneLabel},
-    {&TFANFORM::Faxfor, "Faxfor", t::FaxLabel},
-    {&TFANFORM::EmailFor, "EmailFor", t::EmailLabel},
+    {FVX_MEMBER(TFANFORM, PROJECTNAME), t::ProjectNameLabel},
+    {FVX_MEMBER(TFANFORM, PREPFOR), t::NameLabel},
+    {FVX_MEMBER(TFANFORM, Titlefor), t::TitleLabel},
+    {FVX_MEMBER(TFANFORM, Companyfor), t::CompanyLabel},
+    {FVX_MEMBER(TFANFORM, AddressFor), t::AddressLabel},
+    {FVX_MEMBER(TFANFORM, ZipFor), t::CityLabel},
+    {FVX_MEMBER(TFANFORM, CountryFor), t::CountryLabel},
+    {FVX_MEMBER(TFANFORM, Telfor), t::TelephoneLabel},
+    {FVX_MEMBER(TFANFORM, Faxfor), t::FaxLabel},
+    {FVX_MEMBER(TFANFORM, EmailFor), t::EmailLabel},
 }};
 
 }  // namespace
@@ -60,7 +61,7 @@ void CustomerInformationPage::BuildFields() {
 }
 
 void CustomerInformationPage::BuildNote() {
-  QLabel* note1 = build_.Place(model_.NOTE1, "NOTE1", {16, 380, 48, 20});
+  QLabel* note1 = build_.Place(FVX_CONTROL(model_, NOTE1), {16, 380, 48, 20});
   QFont bold = note1->font();
   bold.setBold(true);
   note1->setFont(bold);
@@ -68,8 +69,8 @@ void CustomerInformationPage::BuildNote() {
   auto* sentence = new QWidget(this);
   sentence->setGeometry(64, 380, 780, 20);
   PageBuilder line(sentence, build_.Bindings());
-  QLabel* note2 = line.Place(model_.NOTE2, "NOTE2", {});
-  ClickLabel* note3 = line.Link(model_.NOTE3, "NOTE3", {});
+  QLabel* note2 = line.Place(FVX_CONTROL(model_, NOTE2), {});
+  ClickLabel* note3 = line.Link(FVX_CONTROL(model_, NOTE3), {});
   note3->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::Note3Hint)));
   OnClick(note3, [this] { model_.NOTE3Click(); });
   auto* layout = new QHBoxLayout(sentence);
@@ -81,11 +82,11 @@ void CustomerInformationPage::BuildNote() {
 }
 
 void CustomerInformationPage::BuildButtons() {
-  OnClick(build_.Place(model_.GoBackStep1, "GoBackStep1", PageBuilder::ButtonSlot(0)), [this] { model_.GoBackStep1Click(); });
-  OnClick(build_.Place(model_.ResetStep1, "ResetStep1", PageBuilder::ButtonSlot(1)), [this] { model_.ResetStep1Click(); });
-  OnClick(build_.Place(model_.HelpStep1, "HelpStep1", PageBuilder::ButtonSlot(2)), [this] { model_.HelpStep1Click(); });
-  OnClick(build_.Place(model_.ReportLayout, "ReportLayout", PageBuilder::ButtonSlot(3)), [this] { model_.ReportLayoutClick(); });
-  OnClick(build_.Place(model_.ContinueStep1, "ContinueStep1", PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, GoBackStep1), PageBuilder::ButtonSlot(0)), [this] { model_.GoBackStep1Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ResetStep1), PageBuilder::ButtonSlot(1)), [this] { model_.ResetStep1Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, HelpStep1), PageBuilder::ButtonSlot(2)), [this] { model_.HelpStep1Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ReportLayout), PageBuilder::ButtonSlot(3)), [this] { model_.ReportLayoutClick(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ContinueStep1), PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
 }
 
 }  // namespace fvx

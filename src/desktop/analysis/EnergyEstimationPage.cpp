@@ -8,6 +8,7 @@
 
 #include "core/analysis/TFANFORM.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/forms/Named.h"
 #include "desktop/analysis/WidgetBindings.h"
 
 namespace fvx {
@@ -38,7 +39,7 @@ EnergyEstimationPage::EnergyEstimationPage(TFANFORM& model, WidgetBindings& bind
                                            QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent) {
   build_.Step(t::Step4, {}, 8, 8);
-  QLabel* heading = build_.Place(model_.FLOWM, "FLOWM", {84, 8, 500, 24});
+  QLabel* heading = build_.Place(FVX_CONTROL(model_, FLOWM), {84, 8, 500, 24});
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPointSize(bold.pointSize() + 2);
@@ -49,8 +50,8 @@ EnergyEstimationPage::EnergyEstimationPage(TFANFORM& model, WidgetBindings& bind
 }
 
 void EnergyEstimationPage::BuildCostList() {
-  build_.Place(model_.HDR02A, "HDR02A", {16, 44, 300, 24});
-  build_.Place(model_.StaticShareNote, "StaticShareNote", {384, 44, 450, 24});
+  build_.Place(FVX_CONTROL(model_, HDR02A), {16, 44, 300, 24});
+  build_.Place(FVX_CONTROL(model_, StaticShareNote), {384, 44, 450, 24});
   const auto buttons = model_.ListButtons();
   const auto values = model_.ListValues();
   for (int p = 0; p < 6; ++p) {
@@ -67,7 +68,7 @@ void EnergyEstimationPage::BuildRows() {
   build_.Caption(t::CostSavingsHeading, {kSaving.left + 8, headingTop, kSaving.width, 20}, true);
   build_.Caption(t::EnergySavingsHeading, {kKwh.left + 8, headingTop, kKwh.width, 20}, true);
   build_.Caption(t::CarbonDioxideHeading, {kCo2.left + 8, headingTop, kCo2.width, 20}, true);
-  build_.Place(model_.WeightLabel, "WeightLabel", {kCo2.left + 8, headingTop + 20, kCo2.width, 20});
+  build_.Place(FVX_CONTROL(model_, WeightLabel), {kCo2.left + 8, headingTop + 20, kCo2.width, 20});
   build_.Caption(t::PaybackHeading, {kPaybackCaption.left + 8, headingTop, 300, 20}, true);
 
   resultPanel_ = new QFrame(this);
@@ -85,8 +86,8 @@ void EnergyEstimationPage::BuildRows() {
     rows.Place(row.paybackCaption, Name("PAYBACK", r).c_str(), {kPaybackCaption.left, top, kPaybackCaption.width, 22});
     rows.Place(row.paybackValue, Name("PAYBACKVALUE", r).c_str(), {kPayback.left, top, kPayback.width, 22})->setAlignment(right);
   }
-  co2Line_ = build_.Place(model_.CO2LABELMAIN, "CO2LABELMAIN", {16, 0, 820, 20});
-  build_.Place(model_.HDR09A, "HDR09A", {kPaybackCaption.left + 8, headingTop + 20, 200, 20});
+  co2Line_ = build_.Place(FVX_CONTROL(model_, CO2LABELMAIN), {16, 0, 820, 20});
+  build_.Place(FVX_CONTROL(model_, HDR09A), {kPaybackCaption.left + 8, headingTop + 20, 200, 20});
   Refresh();
 }
 
@@ -96,10 +97,10 @@ void EnergyEstimationPage::Refresh() {
 }
 
 void EnergyEstimationPage::BuildButtons() {
-  OnClick(build_.Place(model_.GoBackStep4, "GoBackStep4", PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
-  OnClick(build_.Place(model_.BitBtn7, "BitBtn7", PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn7Click(); });
-  OnClick(build_.Place(model_.CFPButton, "CFPButton", {256, 512, 220, 28}), [this] { model_.CFPButtonClick(); });
-  OnClick(build_.Place(model_.ContinueStep4, "ContinueStep4", PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, GoBackStep4), PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, BitBtn7), PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn7Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, CFPButton), {256, 512, 220, 28}), [this] { model_.CFPButtonClick(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ContinueStep4), PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
 }
 
 }  // namespace fvx

@@ -18,6 +18,7 @@
 
 #include "core/analysis/EnergyCharts.h"
 #include "core/analysis/EnergyChartsTexts.h"
+#include "core/forms/Named.h"
 #include "core/platform/Platform.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
@@ -94,7 +95,7 @@ void EnergyGraphsPage::BuildControls() {
     Refresh();
   });
 
-  depth_ = MakeBar(this, charts_.Bar3D, "Bar3D");
+  depth_ = MakeBar(this, FVX_CONTROL(charts_, Bar3D));
   connect(depth_, &QScrollBar::valueChanged, this, [this](int value) {
     charts_.Bar3D.position = value;
     charts_.Bar3DChange();
@@ -102,7 +103,7 @@ void EnergyGraphsPage::BuildControls() {
   });
   depthLabel_ = new QLabel(this);
   depthLabel_->setObjectName(QStringLiteral("Label6A"));
-  rotation_ = MakeBar(this, charts_.ScrollBar3, "ScrollBar3");
+  rotation_ = MakeBar(this, FVX_CONTROL(charts_, ScrollBar3));
   connect(rotation_, &QScrollBar::valueChanged, this, [this](int value) {
     charts_.ScrollBar3.position = value;
     charts_.ScrollBar3Change();
@@ -117,17 +118,17 @@ void EnergyGraphsPage::BuildControls() {
     button->setToolTip(Q(model.hint));
     return button;
   };
-  graphType_ = makeButton(charts_.BitBtn9, "BitBtn9");
+  graphType_ = makeButton(FVX_CONTROL(charts_, BitBtn9));
   connect(graphType_, &QPushButton::clicked, this, [this] {
     charts_.BitBtn9Click(platform_.windows);
     Refresh();
   });
-  reset_ = makeButton(charts_.BitBtn16, "BitBtn16");
+  reset_ = makeButton(FVX_CONTROL(charts_, BitBtn16));
   connect(reset_, &QPushButton::clicked, this, [this] {
     charts_.ResetGraphClick();
     Refresh();
   });
-  print_ = makeButton(charts_.BitBtn17, "BitBtn17");
+  print_ = makeButton(FVX_CONTROL(charts_, BitBtn17));
   connect(print_, &QPushButton::clicked, this, &EnergyGraphsPage::PrintGraphClick);
 
   auto* controls = new QGridLayout;

@@ -8,6 +8,7 @@
 
 #include "core/analysis/TFANFORM.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/forms/Named.h"
 #include "core/project/NumberFormat.h"
 #include "desktop/analysis/DutyChartWidget.h"
 #include "desktop/forms/NumberKeyFilter.h"
@@ -31,16 +32,16 @@ struct DataRow {
 };
 
 constexpr std::array<DataRow, 9> kRows{{
-    {t::HoursLabel, nullptr, "", &TFANFORM::A101, "A101", t::HoursUnit, nullptr, ""},
-    {t::DaysLabel, nullptr, "", &TFANFORM::A102, "A102", t::DaysUnit, nullptr, ""},
-    {t::WeeksLabel, nullptr, "", &TFANFORM::A103, "A103", t::WeeksUnit, nullptr, ""},
-    {nullptr, &TFANFORM::FLD01A, "FLD01A", &TFANFORM::A104, "A104", nullptr, &TFANFORM::Currency_label2, "Currency_label2"},
-    {nullptr, &TFANFORM::FLD02A, "FLD02A", &TFANFORM::A105, "A105", nullptr, &TFANFORM::Power_Label, "Power_Label"},
-    {nullptr, &TFANFORM::FLD03A, "FLD03A", &TFANFORM::A106, "A106", t::PercentUnit, nullptr, ""},
-    {nullptr, &TFANFORM::FLD04A, "FLD04A", nullptr, "DRIVEEFF", t::PercentUnit, nullptr, ""},
-    {nullptr, &TFANFORM::FLD05A, "FLD05A", &TFANFORM::A108, "A108", nullptr, &TFANFORM::CompanyIncentiveLabel,
-     "CompanyIncentiveLabel"},
-    {nullptr, &TFANFORM::FLD06A, "FLD06A", &TFANFORM::A109, "A109", nullptr, &TFANFORM::Currency_label, "Currency_label"},
+    {t::HoursLabel, nullptr, "", FVX_MEMBER(TFANFORM, A101), t::HoursUnit, nullptr, ""},
+    {t::DaysLabel, nullptr, "", FVX_MEMBER(TFANFORM, A102), t::DaysUnit, nullptr, ""},
+    {t::WeeksLabel, nullptr, "", FVX_MEMBER(TFANFORM, A103), t::WeeksUnit, nullptr, ""},
+    {nullptr, FVX_MEMBER(TFANFORM, FLD01A), FVX_MEMBER(TFANFORM, A104), nullptr, FVX_MEMBER(TFANFORM, Currency_label2)},
+    {nullptr, FVX_MEMBER(TFANFORM, FLD02A), FVX_MEMBER(TFANFORM, A105), nullptr, FVX_MEMBER(TFANFORM, Power_Label)},
+    {nullptr, FVX_MEMBER(TFANFORM, FLD03A), FVX_MEMBER(TFANFORM, A106), t::PercentUnit, nullptr, ""},
+    {nullptr, FVX_MEMBER(TFANFORM, FLD04A), nullptr, "DRIVEEFF", t::PercentUnit, nullptr, ""},
+    {nullptr, FVX_MEMBER(TFANFORM, FLD05A), FVX_MEMBER(TFANFORM, A108), nullptr,
+     FVX_MEMBER(TFANFORM, CompanyIncentiveLabel)},
+    {nullptr, FVX_MEMBER(TFANFORM, FLD06A), FVX_MEMBER(TFANFORM, A109), nullptr, FVX_MEMBER(TFANFORM, Currency_label)},
 }};
 
 constexpr std::array<const char*, 10> kDutyNames{"A110", "A111", "A112", "A113", "A114",
@@ -87,14 +88,14 @@ void SystemDataPage::BuildSystemData() {
     else build_.Place(model_.*row.unitLabel, row.unitName, {316, top, 90, 24});
     top += kRowPitch;
   }
-  build_.Place(model_.A107, "A107", {});
-  build_.Place(model_.A173, "A173", {});
-  build_.Place(model_.A175, "A175", {});
-  OnClick(build_.Place(model_.Incentive01, "Incentive01", {16, top + 8, 200, 24}), [this] { model_.Incentive01Click(); });
-  OnClick(build_.Place(model_.Incentive02, "Incentive02", {220, top + 8, 200, 24}), [this] { model_.Incentive02Click(); });
+  build_.Place(FVX_CONTROL(model_, A107), {});
+  build_.Place(FVX_CONTROL(model_, A173), {});
+  build_.Place(FVX_CONTROL(model_, A175), {});
+  OnClick(build_.Place(FVX_CONTROL(model_, Incentive01), {16, top + 8, 200, 24}), [this] { model_.Incentive01Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, Incentive02), {220, top + 8, 200, 24}), [this] { model_.Incentive02Click(); });
   BuildStaticShare(top + 8 + kRowPitch + 8);
   // Under the fields, where the user looks after leaving one.
-  QLabel* note = build_.Place(model_.LimitNote, "LimitNote", {16, top + 8 + 2 * (kRowPitch + 8), 404, 40});
+  QLabel* note = build_.Place(FVX_CONTROL(model_, LimitNote), {16, top + 8 + 2 * (kRowPitch + 8), 404, 40});
   note->setTextFormat(Qt::PlainText);  // it quotes what was typed
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -103,8 +104,8 @@ void SystemDataPage::BuildSystemData() {
 // Below the incentive, so the rows above keep their places.
 void SystemDataPage::BuildStaticShare(int top) {
   const QString hint = QString::fromStdString(TFANFORMTexts().Text(t::StaticShareHint));
-  build_.Place(model_.StaticShareLabel, "StaticShareLabel", {16, top, 200, 24})->setToolTip(hint);
-  Numeric(model_.A179, "A179", {220, top, 90, 24}, &TFANFORM::CheckRange)->setToolTip(hint);
+  build_.Place(FVX_CONTROL(model_, StaticShareLabel), {16, top, 200, 24})->setToolTip(hint);
+  Numeric(FVX_CONTROL(model_, A179), {220, top, 90, 24}, &TFANFORM::CheckRange)->setToolTip(hint);
   build_.Caption(t::PercentUnit, {316, top, 90, 24});
 }
 
@@ -120,18 +121,18 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
     build_.Caption(t::PercentUnit, {kDutyLeft + 110, top, 20, 24});
   }
   const int totalTop = 44 + kDutyPitch * 10 + 4;
-  build_.Place(model_.Label50, "Label50", {kDutyLeft + 48, totalTop, 56, 24})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  build_.Place(FVX_CONTROL(model_, Label50), {kDutyLeft + 48, totalTop, 56, 24})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The chart fills the room right of the total, so the warning stands on a line of its own.
-  build_.Place(model_.LabelMustEqual100, "LabelMustEqual100", {kDutyLeft, totalTop + 26, kChartLeft - kDutyLeft, 20});
-  OnClick(build_.Place(model_.BitBtn19, "BitBtn19", {kDutyLeft, totalTop + 54, 116, 28}), [this] { model_.BitBtn19Click(); });
+  build_.Place(FVX_CONTROL(model_, LabelMustEqual100), {kDutyLeft, totalTop + 26, kChartLeft - kDutyLeft, 20});
+  OnClick(build_.Place(FVX_CONTROL(model_, BitBtn19), {kDutyLeft, totalTop + 54, 116, 28}), [this] { model_.BitBtn19Click(); });
   chart_ = new DutyChartWidget(model_.Charts, state, this);
   chart_->setGeometry(kChartLeft, 40, 264, 340);
 }
 
 void SystemDataPage::BuildButtons() {
-  OnClick(build_.Place(model_.GoBackStep2, "GoBackStep2", PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
-  OnClick(build_.Place(model_.Help, "Help", PageBuilder::ButtonSlot(1)), [this] { model_.HelpClick(); });
-  OnClick(build_.Place(model_.ContinueStep2, "ContinueStep2", PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, GoBackStep2), PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, Help), PageBuilder::ButtonSlot(1)), [this] { model_.HelpClick(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ContinueStep2), PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
 }
 
 }  // namespace fvx

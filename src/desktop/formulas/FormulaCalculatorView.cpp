@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/forms/Named.h"
 #include "core/formulas/FormulaCalculator.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
@@ -124,17 +125,17 @@ void FormulaCalculatorView::BuildButtons() {
     connect(widget, &QPushButton::clicked, this, handler);
     row->addWidget(widget);
   };
-  add(model_.GoBack_button, "GoBack_button", [this] {
+  add(FVX_CONTROL(model_, GoBack_button), [this] {
     model_.BitBtn11Click();
     ShowPage();
   });
-  add(model_.NextButton, "NextButton", [this] {
+  add(FVX_CONTROL(model_, NextButton), [this] {
     model_.BitBtn13Click();
     ShowPage();
   });
   row->addStretch(1);
-  add(model_.BitBtn1, "BitBtn1", [this] { model_.HelpClick(); });
-  add(model_.close_button, "close_button", [this] { accept(); });
+  add(FVX_CONTROL(model_, BitBtn1), [this] { model_.HelpClick(); });
+  add(FVX_CONTROL(model_, close_button), [this] { accept(); });
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
 

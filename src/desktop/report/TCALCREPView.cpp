@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QString>
 
+#include "core/forms/Named.h"
 #include "core/report/TCALCREP.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
@@ -75,21 +76,21 @@ QLabel* TCALCREPView::Place(QWidget* panel, const Label& label, const char* name
 void TCALCREPView::BuildHeader() {
   QWidget* header = Panel(0, kHeaderHeight, true);
   const auto centre = Qt::AlignHCenter;
-  Place(header, model_.FLOWM, "FLOWM", kFlow.left, 6, kFlow.width, centre)->setFont([this] {
+  Place(header, FVX_CONTROL(model_, FLOWM), kFlow.left, 6, kFlow.width, centre)->setFont([this] {
     QFont medium = font();
     medium.setBold(true);
     return medium;
   }());
-  Place(header, model_.LabelFlow, "LabelFlow", kFlow.left, 30, kFlow.width, centre);
-  Place(header, model_.LabelAnnualTime, "LabelAnnualTime", kPercent.left, 6, kPercent.width + kHours.width, centre);
-  Place(header, model_.LabelPercent, "LabelPercent", kPercent.left, 30, kPercent.width, centre);
-  Place(header, model_.LabelHours, "LabelHours", kHours.left, 30, kHours.width, centre);
-  Place(header, model_.LabelOperational, "LabelOperational", kPower.left, 6, kPower.width, centre);
-  Place(header, model_.POWER_LABEL, "POWER_LABEL", kPower.left, 30, kPower.width, centre);
-  Place(header, model_.MULT1, "MULT1", kHourCost.left, 6, kHourCost.width, centre);
-  Place(header, model_.LabelCostPerHour, "LabelCostPerHour", kHourCost.left, 30, kHourCost.width, centre);
-  Place(header, model_.MULT2, "MULT2", kYearCost.left, 6, kYearCost.width, centre);
-  Place(header, model_.LabelOperatingCost, "LabelOperatingCost", kYearCost.left, 30, kYearCost.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelFlow), kFlow.left, 30, kFlow.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelAnnualTime), kPercent.left, 6, kPercent.width + kHours.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelPercent), kPercent.left, 30, kPercent.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelHours), kHours.left, 30, kHours.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelOperational), kPower.left, 6, kPower.width, centre);
+  Place(header, FVX_CONTROL(model_, POWER_LABEL), kPower.left, 30, kPower.width, centre);
+  Place(header, FVX_CONTROL(model_, MULT1), kHourCost.left, 6, kHourCost.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelCostPerHour), kHourCost.left, 30, kHourCost.width, centre);
+  Place(header, FVX_CONTROL(model_, MULT2), kYearCost.left, 6, kYearCost.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelOperatingCost), kYearCost.left, 30, kYearCost.width, centre);
 }
 
 void TCALCREPView::BuildRows() {
@@ -112,10 +113,10 @@ void TCALCREPView::BuildRows() {
 void TCALCREPView::BuildTotals() {
   QWidget* totals = Panel(kHeaderHeight + kBodyHeight, kTotalHeight, true);
   const int top = (kTotalHeight - kLabelHeight) / 2;
-  Place(totals, model_.LabelTotal, "LabelTotal", kFlow.left, top, kFlow.width + 8, Qt::AlignLeft);
-  Place(totals, model_.LabelTotalPercent, "LabelTotalPercent", kPercent.left, top, kPercent.width, Qt::AlignRight);
-  Place(totals, model_.TOTHOUR, "TOTHOUR", kHours.left, top, kHours.width, Qt::AlignRight);
-  Place(totals, model_.TOTALCOST, "TOTALCOST", kYearCost.left, top, kYearCost.width, Qt::AlignRight);
+  Place(totals, FVX_CONTROL(model_, LabelTotal), kFlow.left, top, kFlow.width + 8, Qt::AlignLeft);
+  Place(totals, FVX_CONTROL(model_, LabelTotalPercent), kPercent.left, top, kPercent.width, Qt::AlignRight);
+  Place(totals, FVX_CONTROL(model_, TOTHOUR), kHours.left, top, kHours.width, Qt::AlignRight);
+  Place(totals, FVX_CONTROL(model_, TOTALCOST), kYearCost.left, top, kYearCost.width, Qt::AlignRight);
 }
 
 void TCALCREPView::BuildButtons() {
@@ -128,15 +129,15 @@ void TCALCREPView::BuildButtons() {
     return widget;
   };
   // Both buttons close the window with "cancel"; Help shows its topic first. Enter closes.
-  QPushButton* help = button(model_.BitBtn3, "BitBtn3", 10);
+  QPushButton* help = button(FVX_CONTROL(model_, BitBtn3), 10);
   help->setAutoDefault(false);
   connect(help, &QPushButton::clicked, this, [this] {
     model_.BitBtn3Click();
     reject();
   });
   // Between the buttons: the line that says the drive's figures include a static share.
-  Place(buttons, model_.StaticShareNote, "StaticShareNote", 120, 16, kWidth - 240, Qt::AlignHCenter);
-  QPushButton* close = button(model_.ESCCANCEL, "ESCCANCEL", kWidth - 110);
+  Place(buttons, FVX_CONTROL(model_, StaticShareNote), 120, 16, kWidth - 240, Qt::AlignHCenter);
+  QPushButton* close = button(FVX_CONTROL(model_, ESCCANCEL), kWidth - 110);
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this, [this] {
     model_.ESCCANCELClick();

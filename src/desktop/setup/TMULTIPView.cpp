@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "core/forms/Named.h"
 #include "core/project/NumberFormat.h"
 #include "core/setup/ProgramSettings.h"
 #include "core/setup/TMULTIP.h"
@@ -115,22 +116,22 @@ void TMULTIPView::BuildFlowLabels(QWidget* parent, int left, int top, int pitch)
 
 void TMULTIPView::BuildPreferences(QWidget* page) {
   Text(page, text::ProgramPreferences, 16, 10, 400, true);
-  Check(page, model_.L1, "L1", 24, 44, 420);
-  Check(page, model_.L6, "L6", 24, 70, 420);
-  Check(page, model_.L3, "L3", 24, 96, 420);
+  Check(page, FVX_CONTROL(model_, L1), 24, 44, 420);
+  Check(page, FVX_CONTROL(model_, L6), 24, 70, 420);
+  Check(page, FVX_CONTROL(model_, L3), 24, 96, 420);
   powerUnits_ = new QGroupBox(T(text::PowerUnits), page);
   powerUnits_->setObjectName(QStringLiteral("PowerUnitsGroup"));
   powerUnits_->setGeometry(16, 136, 190, 84);
-  Radio(powerUnits_, model_.KW, "KW", 16, 24, 150);
-  Radio(powerUnits_, model_.HP, "HP", 16, 50, 150);
+  Radio(powerUnits_, FVX_CONTROL(model_, KW), 16, 24, 150);
+  Radio(powerUnits_, FVX_CONTROL(model_, HP), 16, 50, 150);
   currency_ = new QGroupBox(T(text::Currency), page);
   currency_->setObjectName(QStringLiteral("CurrencyGroup"));
   currency_->setGeometry(224, 136, 440, 136);
-  Radio(currency_, model_.CUR001, "CUR001", 16, 24, 240);
-  Radio(currency_, model_.CUR002, "CUR002", 16, 50, 240);
-  Radio(currency_, model_.CUR003, "CUR003", 16, 76, 240);
-  Radio(currency_, model_.CUR004, "CUR004", 16, 102, 200);
-  TextField(currency_, model_.CURRCUSTOM, "CURRCUSTOM", 224, 102, 60);
+  Radio(currency_, FVX_CONTROL(model_, CUR001), 16, 24, 240);
+  Radio(currency_, FVX_CONTROL(model_, CUR002), 16, 50, 240);
+  Radio(currency_, FVX_CONTROL(model_, CUR003), 16, 76, 240);
+  Radio(currency_, FVX_CONTROL(model_, CUR004), 16, 102, 200);
+  TextField(currency_, FVX_CONTROL(model_, CURRCUSTOM), 224, 102, 60);
   QLabel* note = Text(page, text::ProjectActiveNote, 16, 300, 650);
   note->setStyleSheet(QStringLiteral("color: gray;"));
 }
@@ -203,33 +204,33 @@ void TMULTIPView::BuildCarbonFootprint(QWidget* page) {
     const char* name;
     Edit& factor;
     const char* factorName;
-  } sources[] = {{model_.CFP01, "CFP01", model_.CFPLBS1, "CFPLBS1"},
-                 {model_.CFP02, "CFP02", model_.CFPLBS2, "CFPLBS2"},
-                 {model_.CFP03, "CFP03", model_.CFPLBS3, "CFPLBS3"},
-                 {model_.CFP04, "CFP04", model_.CFPLBS, "CFPLBS"}};
+  } sources[] = {{FVX_CONTROL(model_, CFP01), FVX_CONTROL(model_, CFPLBS1)},
+                 {FVX_CONTROL(model_, CFP02), FVX_CONTROL(model_, CFPLBS2)},
+                 {FVX_CONTROL(model_, CFP03), FVX_CONTROL(model_, CFPLBS3)},
+                 {FVX_CONTROL(model_, CFP04), FVX_CONTROL(model_, CFPLBS)}};
   int top = 80;
   for (const auto& source : sources) {
     Radio(page, source.button, source.name, 32, top, 150);
     NumberField(page, source.factor, 190, top)->setObjectName(QString::fromLatin1(source.factorName));
     top += 32;
   }
-  TextField(page, model_.CFPDES, "CFPDES", 52, top - 4, 130);
+  TextField(page, FVX_CONTROL(model_, CFPDES), 52, top - 4, 130);
   auto* weight = new QGroupBox(page);
   weight->setGeometry(300, 72, 360, 100);
-  Radio(weight, model_.W01, "W01", 16, 20, 80);
-  Radio(weight, model_.W02, "W02", 16, 52, 80);
+  Radio(weight, FVX_CONTROL(model_, W01), 16, 20, 80);
+  Radio(weight, FVX_CONTROL(model_, W02), 16, 52, 80);
   Text(weight, text::PerKwh, 110, 36, 240);
 }
 
 void TMULTIPView::BuildReportLayout(QWidget* page) {
-  Check(page, model_.L2, "L2", 16, 10, 300);
+  Check(page, FVX_CONTROL(model_, L2), 16, 10, 300);
   const struct {
     const char* heading;
     Edit& memo;
     const char* name;
     int left;
-  } memos[] = {{text::CompanyAddress, model_.CompanyInfo, "CompanyInfo", 16},
-               {text::PreparedBy, model_.PRBY, "PRBY", 350}};
+  } memos[] = {{text::CompanyAddress, FVX_CONTROL(model_, CompanyInfo), 16},
+               {text::PreparedBy, FVX_CONTROL(model_, PRBY), 350}};
   for (const auto& memo : memos) {
     Text(page, memo.heading, memo.left, 44, 300);
     auto* editor = new QPlainTextEdit(page);
@@ -240,7 +241,7 @@ void TMULTIPView::BuildReportLayout(QWidget* page) {
   }
   page->findChild<QPlainTextEdit*>(QStringLiteral("CompanyInfo"))->setToolTip(T(text::CompanyAddressHint));
   Text(page, text::LogoFileName, 16, 236, 300);
-  logoFile_ = TextField(page, model_.LOGOFILEN, "LOGOFILEN", 16, 260, 648);
+  logoFile_ = TextField(page, FVX_CONTROL(model_, LOGOFILEN), 16, 260, 648);
   auto* viewLogo = new QPushButton(page);
   viewLogo->setObjectName(QStringLiteral("VIEWLOGO"));
   viewLogo->setGeometry(16, 296, 220, 30);
@@ -256,13 +257,13 @@ void TMULTIPView::BuildButtons() {
     int left;
     std::function<void()> action;
   } buttons[] = {
-      {model_.GoBack_button, "GoBack_button", 12, [this] { Run([this] { model_.BitBtn2Click(); }); }},
-      {model_.NextButton, "NextButton", 132, [this] { Run([this] { model_.BitBtn3Click(); }); }},
-      {model_.SelectBtn, "SelectBtn", 452, [this] {
+      {FVX_CONTROL(model_, GoBack_button), 12, [this] { Run([this] { model_.BitBtn2Click(); }); }},
+      {FVX_CONTROL(model_, NextButton), 132, [this] { Run([this] { model_.BitBtn3Click(); }); }},
+      {FVX_CONTROL(model_, SelectBtn), 452, [this] {
          Run([this] { model_.SelectBClick(); });
          accept();
        }},
-      {model_.cancel_button, "cancel_button", 572, [this] {
+      {FVX_CONTROL(model_, cancel_button), 572, [this] {
          model_.cancel_buttonClick();
          reject();
        }},
