@@ -28,8 +28,8 @@ inline constexpr BoolSetting FirstRun{ProgramRunKey, "RS", true};
 inline constexpr TextSetting ProgramPath{ProgramRunKey, "PROGRAMPATH", ""};
 inline constexpr TextSetting ProgramVersion{ProgramRunKey, "PROGRAMVERSION", ""};
 
-inline constexpr std::array<TextSetting, 4> RecentFiles{{
-    {HistoryKey, "H1", ""}, {HistoryKey, "H2", ""}, {HistoryKey, "H3", ""}, {HistoryKey, "H4", ""}}};
+inline constexpr std::array<TextSetting, 4> RecentFiles{
+    {{HistoryKey, "H1", ""}, {HistoryKey, "H2", ""}, {HistoryKey, "H3", ""}, {HistoryKey, "H4", ""}}};
 inline constexpr TextSetting FileDialogFolder{HistoryKey, "FOLDER", ""};
 
 // The seven report and program options of the setup dialog.
@@ -67,15 +67,15 @@ inline constexpr IntSetting CarbonFootprintWeight{CarbonKey, "CFPW", 0};
 inline constexpr TextSetting CarbonFootprintTitle{CarbonKey, "CFPDES", ""};
 
 // Every declaration above by type, for the checks that no two share a name.
-inline constexpr std::array AllBools{&FirstRun,       &ShowCustomerInfo,  &ShowReportTitle, &UseCustomLogo,
-                                     &RoundPrices,    &QuoteFollowUp,     &WelcomeMessage,  &LetterheadPaper,
-                                     &PowerUnitsKW,   &DamperSelected,    &InletVaneSelected, &ValveSelected,
+inline constexpr std::array AllBools{&FirstRun,        &ShowCustomerInfo, &ShowReportTitle,   &UseCustomLogo,
+                                     &RoundPrices,     &QuoteFollowUp,    &WelcomeMessage,    &LetterheadPaper,
+                                     &PowerUnitsKW,    &DamperSelected,   &InletVaneSelected, &ValveSelected,
                                      &Custom1Selected, &Custom2Selected};
 inline constexpr std::array AllIntegers{&CurrencyMode, &CarbonFootprintMode, &CarbonFootprintWeight};
-inline constexpr std::array AllTexts{&ProgramPath,    &ProgramVersion,   &RecentFiles[0], &RecentFiles[1],
-                                     &RecentFiles[2], &RecentFiles[3],   &FileDialogFolder, &CustomCurrency,
-                                     &CustomTitle1,   &CustomTitle2,     &LogoFileName,   &ClosingLine1,
-                                     &ClosingLine2,   &PreparedBy,       &CompanyInfo,    &CarbonFootprintTitle};
+inline constexpr std::array AllTexts{&ProgramPath,    &ProgramVersion, &RecentFiles[0],   &RecentFiles[1],
+                                     &RecentFiles[2], &RecentFiles[3], &FileDialogFolder, &CustomCurrency,
+                                     &CustomTitle1,   &CustomTitle2,   &LogoFileName,     &ClosingLine1,
+                                     &ClosingLine2,   &PreparedBy,     &CompanyInfo,      &CarbonFootprintTitle};
 
 }  // namespace setting
 }  // namespace fvx

@@ -42,7 +42,9 @@ TEST(SettingDeclarations, NoTwoShareAStoredName) {
 
 // A value for each setting that differs from its default and from every other setting's value.
 std::string TextFor(std::size_t index) { return "value \xC3\xBC " + std::to_string(index); }
-int IntegerFor(std::size_t index, const IntSetting& declared) { return declared.defaultValue + 7 + static_cast<int>(index); }
+int IntegerFor(std::size_t index, const IntSetting& declared) {
+  return declared.defaultValue + 7 + static_cast<int>(index);
+}
 
 class SettingDeclarationsStore : public ::testing::Test {
  protected:
@@ -51,9 +53,15 @@ class SettingDeclarationsStore : public ::testing::Test {
 };
 
 TEST_F(SettingDeclarationsStore, AnEmptyStoreReadsEveryDefault) {
-  for (const auto* declared : setting::AllBools) EXPECT_EQ(Read(store, *declared), declared->defaultValue) << declared->name;
-  for (const auto* declared : setting::AllIntegers) EXPECT_EQ(Read(store, *declared), declared->defaultValue) << declared->name;
-  for (const auto* declared : setting::AllTexts) EXPECT_EQ(Read(store, *declared), declared->defaultValue) << declared->name;
+  for (const auto* declared : setting::AllBools) {
+    EXPECT_EQ(Read(store, *declared), declared->defaultValue) << declared->name;
+  }
+  for (const auto* declared : setting::AllIntegers) {
+    EXPECT_EQ(Read(store, *declared), declared->defaultValue) << declared->name;
+  }
+  for (const auto* declared : setting::AllTexts) {
+    EXPECT_EQ(Read(store, *declared), declared->defaultValue) << declared->name;
+  }
 }
 
 // All are written before any is read back, so two settings landing on one stored value show.
@@ -67,7 +75,9 @@ TEST_F(SettingDeclarationsStore, EverySettingReadsBackWhatWasWritten) {
   store.EndSection();
   EXPECT_FALSE(store.WritesFailed());
 
-  for (const auto* declared : setting::AllBools) EXPECT_EQ(Read(store, *declared), !declared->defaultValue) << declared->name;
+  for (const auto* declared : setting::AllBools) {
+    EXPECT_EQ(Read(store, *declared), !declared->defaultValue) << declared->name;
+  }
   for (std::size_t i = 0; i < setting::AllIntegers.size(); ++i) {
     EXPECT_EQ(Read(store, *setting::AllIntegers[i]), IntegerFor(i, *setting::AllIntegers[i]))
         << setting::AllIntegers[i]->name;
