@@ -43,26 +43,26 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
   ProgramModels& models = headless.models();
   TFANFORM& wizard = models.fanform;
   if (!wizard.DutyTotalValid()) {
-    wizard.PageControl1.activePageIndex = 1;
+    wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;
     wizard.DutyTotalValid();
     return DutyNot100;
   }
   // The Report page is reached through the estimation, which brings every figure up to date.
-  wizard.PageControl1.activePageIndex = 2;
+  wizard.PageControl1.activePageIndex = TFANFORM::PageEstimation;
   wizard.PageControl1Change();
   if (models.state.TempDir.empty()) {
     err << "Error: " << NoTempDirMessage(models.state) << '\n';
     return NotWritten;
   }
   if (!SaveGraphPictures(wizard.Charts, models.state).ok) {
-    err << "Error: " << ReportActionsTexts().Text("IDS_11") << '\n';
+    err << "Error: " << ReportActionsTexts().Text(report_actions_text::PicturesFailed) << '\n';
     return NotWritten;
   }
   ReportFileOutput files;
   ReportActions report(models.state, models.platform, files,
                        [&] { return ReportSourcesOf(wizard, models.multip, models.state); }, {});
   if (!report.ExportTo(format, output)) {
-    err << "Error: " << ReportActionsTexts().Text("IDS_13") << " (" << output << ")\n";
+    err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << output << ")\n";
     return NotWritten;
   }
   return headless.FinishedStatus();

@@ -4,10 +4,10 @@
 // store and the system are the caller's, so a command can print the boxes and a plant summary
 // can collect them per project.
 #include "core/platform/Platform.h"
+#include "core/setup/NoPicture.h"
 #include "core/shell/ProgramModels.h"
 #include "platform/HeadlessHelp.h"
 #include "platform/HeadlessWindows.h"
-#include "platform/NoPicture.h"
 #include "platform/QtShell.h"
 #include "platform/XdgEmailMail.h"
 

@@ -3,12 +3,7 @@
 # option is refused, and a start naming no existing file (even in several unquoted pieces) comes
 # up without an error and ends cleanly.
 set -uo pipefail
-program=$1
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/harness.sh"
 
 version=$("$program" --version </dev/null) || fail "--version exits non-zero"
 [ "$version" = "ferravix 1.03.00" ] || fail "--version printed '$version'"

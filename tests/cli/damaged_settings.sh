@@ -3,11 +3,8 @@
 # error where the damaged file is kept, keeps it byte for byte and for the user only, and
 # computes from the first-run settings; the next run finds a whole store and says nothing.
 set -euo pipefail
-program=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+STOP_AT_FIRST_FAILURE=1
+source "$(dirname "$0")/lib/harness.sh"
 
 store=$work/Brennivaldatronics
 mkdir -p "$store"

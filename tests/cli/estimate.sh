@@ -3,18 +3,9 @@
 # reference_estimate.py computes independently from the same file and settings store; then the
 # exit statuses and messages of files that must not load, and the readable table.
 set -uo pipefail
-program=$1
-data=$2
+source "$(dirname "$0")/lib/harness.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 reference=$here/reference_estimate.py
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # Each project starts from its own store: a fresh one, or the settings file beside the project.
 # Runs the program with stdin closed, so a command that waited for input would fail here.

@@ -4,16 +4,7 @@
 # kept in estimate_golden/, after only the keys added since ("staticShare", "messages") are
 # taken out of today's output. A missing key that the golden output holds fails too.
 set -uo pipefail
-program=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/harness.sh"
 
 # The top-level members of the program's JSON (one blank of indent) without the added keys;
 # every other byte is kept as printed.

@@ -2,12 +2,9 @@
 # `ferravix --export` fails loudly: a non-zero status and the message on standard error, and
 # nothing written under the requested name; an older file there stays whole.
 set -euo pipefail
-program=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+STOP_AT_FIRST_FAILURE=1
+source "$(dirname "$0")/lib/harness.sh"
 project="$data/report_tricky_customer.BFV"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expect_failure() {  # expected-status description command...
   local expected=$1 what=$2

@@ -2,12 +2,9 @@
 # `ferravix --export` writes every format from a project whose customer texts hold characters
 # each format must escape; the PDF is read back with poppler, the other files by their contents.
 set -euo pipefail
-program=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+STOP_AT_FIRST_FAILURE=1
+source "$(dirname "$0")/lib/harness.sh"
 project="$data/report_tricky_customer.BFV"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for format in pdf rtf html gif bmp jpeg tiff; do
   "$program" --export "$format" --output "$work/report.$format" "$project" || fail "$format export exited $?"

@@ -4,12 +4,7 @@
 # project is refused at once; the file's control characters reach neither the terminal nor HTML;
 # --help lists every exit status.
 set -uo pipefail
-program=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/harness.sh"
 base="$data/estimate_worked_example.BFV"
 
 # Motor power (A1-05) that cannot be used: the program goes on with its default 150 HP.

@@ -3,11 +3,8 @@
 # the per-user folder (left open earlier) is not followed, a link or a folder of someone else in
 # the folder's place is refused with a message naming it, and nothing is ever written to /.
 set -euo pipefail
-program=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+STOP_AT_FIRST_FAILURE=1
+source "$(dirname "$0")/lib/harness.sh"
 project="$data/estimate_worked_example.BFV"
 roots_before=$(ls / | grep -c FVX || true)
 

@@ -4,11 +4,8 @@
 # back and must show its own project's graphs; not one foreign report is allowed. Bounded: each
 # run has 60 s, the whole load 240 s.
 set -euo pipefail
-program=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+STOP_AT_FIRST_FAILURE=1
+source "$(dirname "$0")/lib/harness.sh"
 command -v pdftotext >/dev/null || fail "pdftotext (poppler-utils) is missing"
 
 # The runs share one store and one runtime folder, as one user's runs do; other tests keep out.

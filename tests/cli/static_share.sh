@@ -3,16 +3,7 @@
 # report's page 1 with the same line, and a damaged value that reads as none with the reader's
 # message. (The figures themselves are checked against the reference by estimate.sh.)
 set -uo pipefail
-program=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/harness.sh"
 
 run() {  # name command...
   local name=$1

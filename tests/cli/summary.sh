@@ -4,18 +4,9 @@
 # reference's figures summed; the CSV and JSON read back with Python's csv and json; bad input
 # gets its row or a message and the rest goes on; the settings store is never written.
 set -uo pipefail
-program=$1
-data=$2
+source "$(dirname "$0")/lib/harness.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 check="python3 $here/summary_check.py"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # Every run gets a store of its own, with stdin closed and a time limit, so a hang fails.
 fresh_store() {  # name [settings file]

@@ -17,6 +17,7 @@
 #include "desktop/analysis/DutyChartWidget.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "support/FakePlatform.h"
+#include "FindWidget.h"
 
 using namespace fvx;
 
@@ -31,9 +32,7 @@ class EnergyGraphsPageTest : public QObject {
 
   template <typename T>
   T* Find(const char* name) {
-    T* widget = page->findChild<T*>(QString::fromLatin1(name));
-    if (widget == nullptr) qFatal("missing widget %s", name);
-    return widget;
+    return FindWidget<T>(*page, QString::fromLatin1(name));
   }
   const Chart* Shown() { return Find<ChartWidget>("SelectedChart")->chart(); }
 

@@ -30,6 +30,7 @@
 #include "desktop/report/ReportPage.h"
 #include "desktop/shell/ShellStyle.h"
 #include "support/FakePlatform.h"
+#include "FindWidget.h"
 
 using namespace fvx;
 
@@ -56,9 +57,7 @@ struct Wizard {
   }
   template <typename Widget>
   Widget* Find(const char* name) {
-    auto* widget = view->findChild<Widget*>(QString::fromLatin1(name));
-    if (widget == nullptr) qFatal("no widget %s", name);
-    return widget;
+    return FindWidget<Widget>(*view, QString::fromLatin1(name));
   }
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
   QTabWidget* Tabs() { return Find<QTabWidget>("PageControl1"); }

@@ -16,6 +16,7 @@
 #include "desktop/formulas/TFM2View.h"
 #include "desktop/formulas/TFMView.h"
 #include "support/FakePlatform.h"
+#include "FindWidget.h"
 
 using namespace fvx;
 
@@ -44,9 +45,7 @@ class TFMViewTest : public QObject {
 
   template <typename Widget>
   Widget* Find(const QString& name) {
-    auto* widget = view->findChild<Widget*>(name);
-    if (!widget) qFatal("no widget %s", qPrintable(name));
-    return widget;
+    return FindWidget<Widget>(*view, name);
   }
   NumberLineEdit* Field(const QString& name) { return Find<NumberLineEdit>(name); }
   QString Result(const QString& name) { return Find<QLabel>(name)->text(); }

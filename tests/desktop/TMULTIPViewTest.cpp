@@ -19,6 +19,7 @@
 #include "core/setup/TMULTIP.h"
 #include "desktop/setup/TMULTIPView.h"
 #include "support/FakePlatform.h"
+#include "FindWidget.h"
 
 using namespace fvx;
 
@@ -34,9 +35,7 @@ class TMULTIPViewTest : public QObject {
 
   template <typename Widget = QWidget>
   Widget* Find(const char* name) {
-    auto* widget = view->findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) qFatal("no widget %s", name);
-    return widget;
+    return FindWidget<Widget>(*view, QString::fromLatin1(name));
   }
   QString Stored(const char* subKey, const char* name) {
     const auto value = fake->registry.ReadValue(std::string(SettingsKey) + "\\" + subKey, name);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/project/ApplicationCode.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
 
@@ -45,7 +46,7 @@ std::vector<MethodMembers> MethodsOf(ProjectState& s, int application) {
                         s.AnnualCostCustom1, &curves[CurveC1E],     CurveC1E};
   MethodMembers custom2{s.StepPowerCustom2,  s.StepHourCostCustom2, s.StepYearCostCustom2,
                         s.AnnualCostCustom2, &curves[CurveC2E],     CurveC2E};
-  if (application == 1) {
+  if (application == application_code::Fan) {
     return {
         {s.StepPowerVfdFan, s.StepHourCostVfdFan, s.StepYearCostVfdFan, s.AnnualCostVfdFan, nullptr, CurveVFDE},
         {s.StepPowerDamper, s.StepHourCostDamper, s.StepYearCostDamper, s.AnnualCostDamper, &curves[CurveDE], CurveDE},
@@ -140,7 +141,7 @@ void Compute(ProjectState& s, int application) {
   s.EnergyPrice = Stored(static_cast<Extended>(s.EnergyPrice) / 100);
   s.MotorEfficiency = Stored(static_cast<Extended>(s.MotorEfficiency) / 100);
   s.AnnualHours = AnnualHoursOf(s.HoursPerDay, s.DaysPerWeek, s.WeeksPerYear);
-  const bool fan = application == 1;
+  const bool fan = application == application_code::Fan;
   StepArray& hours = fan ? s.FanStepHours : s.PumpStepHours;
   ComputeHours(s, fan ? s.FanDutyCycle : s.PumpDutyCycle, hours, fan ? s.FanTotalHours : s.PumpTotalHours);
   std::vector<MethodMembers> methods = MethodsOf(s, application);
@@ -167,7 +168,7 @@ double RoundHourCost(long double cost) {
 
 bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, int application) {
   ReadInputs(state, fields);
-  if (application != 1 && application != 2) return true;
+  if (!IsFanOrPump(application)) return true;
   state.EnergyResultsComplete = false;
   state.StoppedAtCurve.reset();
   try {

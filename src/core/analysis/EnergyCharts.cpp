@@ -7,6 +7,7 @@
 #include "core/analysis/GraphPattern.h"
 #include "core/analysis/SeriesColours.h"
 #include "core/platform/Windows.h"
+#include "core/project/ApplicationCode.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int kSlots = 5;
 constexpr int kDefaultRotation = 345;
 constexpr int kDefaultDepth = 15;
+
+namespace t = energy_charts_text;
 
 std::string Text(const char* key) { return EnergyChartsTexts().Text(key); }
 
@@ -98,7 +101,7 @@ EnergyCharts::GraphContent EnergyCharts::SingleSeriesContent(std::string title, 
 }
 
 bool EnergyCharts::KnownApplication() const {
-  return state_.ApplicationCode == 1 || state_.ApplicationCode == 2;
+  return IsFanOrPump(state_.ApplicationCode);
 }
 
 EnergyCharts::EnergyCharts(const ProjectState& state) : state_(state) {
@@ -106,16 +109,16 @@ EnergyCharts::EnergyCharts(const ProjectState& state) : state_(state) {
     Charts[static_cast<std::size_t>(graphType - 1)] = DesignedChart(graphType);
   }
   DutyChart = DesignedDutyChart();
-  SelectionGraphType.items = {Text("IDS_18"), Text("IDS_19"), Text("IDS_20")};
-  BW.caption = Text("IDS_22");
-  CheckBox1.caption = Text("IDS_24");
+  SelectionGraphType.items = {Text(t::CostGraph), Text(t::HoursGraph), Text(t::TimeGraph)};
+  BW.caption = Text(t::Pattern);
+  CheckBox1.caption = Text(t::View3D);
   CheckBox1.checked = true;
-  Bar3D = ScrollBar{1, 100, kDefaultDepth, Text("IDS_26")};
-  ScrollBar3 = ScrollBar{270, 360, kDefaultRotation, Text("IDS_28")};
-  Label6A.text = Text("IDS_27");
-  BitBtn9 = Button{Text("IDS_30"), Text("IDS_31")};
-  BitBtn16 = Button{Text("IDS_32"), Text("IDS_33")};
-  BitBtn17 = Button{Text("IDS_34"), {}};
+  Bar3D = ScrollBar{1, 100, kDefaultDepth, Text(t::DepthHint)};
+  ScrollBar3 = ScrollBar{270, 360, kDefaultRotation, Text(t::RotationHint)};
+  Label6A.text = Text(t::DepthLabel);
+  BitBtn9 = Button{Text(t::GraphType), Text(t::GraphTypeHint)};
+  BitBtn16 = Button{Text(t::Reset), Text(t::ResetHint)};
+  BitBtn17 = Button{Text(t::PrintGraph), {}};
 }
 
 void EnergyCharts::ClearEnergyGraphs() {
@@ -130,7 +133,7 @@ void EnergyCharts::FillCharts(const GraphContent& content) {
     const bool flowVertical = chart.kind == SeriesKind::HorizontalBar;
     const std::string& valueAxis =
         chart.kind == SeriesKind::Point ? content.pointValueAxis : content.valueAxis;
-    const std::string flowAxis = Text("IDS_10");
+    const std::string flowAxis = Text(t::FlowAxis);
     chart.title = {content.title};
     chart.leftAxisTitle = flowVertical ? flowAxis : valueAxis;
     chart.bottomAxisTitle = flowVertical ? valueAxis : flowAxis;
@@ -150,16 +153,16 @@ void EnergyCharts::FillCharts(const GraphContent& content) {
 void EnergyCharts::DrawCostGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == 1;
-  LegendLabels[0].text = Text("IDS_0");
-  LegendLabels[1].text = Text(fan ? "IDS_1" : "IDS_3");
-  if (fan) LegendLabels[2].text = Text("IDS_2");
+  const bool fan = state_.ApplicationCode == application_code::Fan;
+  LegendLabels[0].text = Text(t::LegendInverter);
+  LegendLabels[1].text = Text(fan ? t::LegendOutletDamper : t::LegendThrottlingValve);
+  if (fan) LegendLabels[2].text = Text(t::LegendInletVane);
   if (state_.Custom1Selected) LegendLabels[3].text = state_.CustomTitle1Text;
   if (state_.Custom2Selected) LegendLabels[4].text = state_.CustomTitle2Text;
 
   GraphContent content;
-  content.title = Text(fan ? "IDS_4" : "IDS_5");
-  content.valueAxis = Text("IDS_11") + state_.CurrencySymbol.str();
+  content.title = Text(fan ? t::CostTitleFan : t::CostTitlePump);
+  content.valueAxis = Text(t::CostAxis) + state_.CurrencySymbol.str();
   content.pointValueAxis = content.valueAxis;
   content.active = {true, true, fan, state_.Custom1Selected, state_.Custom2Selected};
   content.inLegend = {true, true, true, true, true};
@@ -174,16 +177,16 @@ void EnergyCharts::DrawCostGraph() {
 void EnergyCharts::DrawHoursGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == 1;
-  FillCharts(SingleSeriesContent(Text(fan ? "IDS_6" : "IDS_7"), Text("IDS_12"), Text("IDS_13"),
+  const bool fan = state_.ApplicationCode == application_code::Fan;
+  FillCharts(SingleSeriesContent(Text(fan ? t::HoursTitleFan : t::HoursTitlePump), Text(t::HoursAxis), Text(t::HoursPointAxis),
                                  fan ? state_.FanStepHours : state_.PumpStepHours));
 }
 
 void EnergyCharts::DrawTimeGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == 1;
-  FillCharts(SingleSeriesContent(Text(fan ? "IDS_8" : "IDS_9"), Text("IDS_14"), Text("IDS_15"),
+  const bool fan = state_.ApplicationCode == application_code::Fan;
+  FillCharts(SingleSeriesContent(Text(fan ? t::TimeTitleFan : t::TimeTitlePump), Text(t::TimeAxis), Text(t::TimePointAxis),
                                  AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle)));
 }
 
@@ -220,7 +223,7 @@ void EnergyCharts::ApplyGraphPattern() {
 void EnergyCharts::RefreshDutyChart() {
   ChartSeries& bars = DutyChart.series.front();
   bars.points = {{0, 0}};
-  const bool fan = state_.ApplicationCode == 1;
+  const bool fan = state_.ApplicationCode == application_code::Fan;
   AddSteps(bars, AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle), false);
 }
 
@@ -230,13 +233,13 @@ void EnergyCharts::SetDutyBarsValid(bool totalIs100) {
 
 std::string EnergyCharts::DepthCaption() const {
   // The text already ends in a blank, so two blanks stand before the number.
-  return Text("IDS_16") + " " + FormatGrouped(state_, 0, Bar3D.position) + "%";
+  return Text(t::DepthPrefix) + " " + FormatGrouped(state_, 0, Bar3D.position) + "%";
 }
 
 void EnergyCharts::PrepareGraphPage() {
-  DutyChart.title = {"   " + Text("IDS_17")};
-  DutyChart.bottomAxisTitle = Text("IDS_10");
-  DutyChart.leftAxisTitle = Text("IDS_14");
+  DutyChart.title = {"   " + Text(t::DutyCycle)};
+  DutyChart.bottomAxisTitle = Text(t::FlowAxis);
+  DutyChart.leftAxisTitle = Text(t::TimeAxis);
   SelectionGraphType.itemIndex = 0;
   ShowSelectedChart();
   Bar3D.position = Charts.front().depthPercent;

@@ -8,6 +8,7 @@
 #include "core/analysis/Payback.h"
 #include "core/analysis/StaticShareLine.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/project/ApplicationCode.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
 
@@ -58,8 +59,8 @@ std::array<double, 4> CarbonFactors(const ProjectState& s) {
 }  // namespace
 
 void EnergyResultsPage::Show(int application, bool yearlyIncentive, const CarbonSourceChoice& carbon) {
-  if (application == 1 || application == 2) {
-    const bool fan = application == 1;
+  if (IsFanOrPump(application)) {
+    const bool fan = application == application_code::Fan;
     page_.FLOWM.text = Text(fan ? t::FanHeading : t::PumpHeading);
     FillCostList(fan);
     FillRows(fan, yearlyIncentive);

@@ -1,6 +1,7 @@
 #include "core/analysis/StaticShareLine.h"
 
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/project/ApplicationCode.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
 
@@ -14,12 +15,12 @@ std::string Text(const char* key) { return TFANFORMTexts().Text(key); }
 }  // namespace
 
 std::string StaticShareCaption(int application) {
-  return Text(application == 2 ? t::StaticHeadLabel : t::StaticPressureLabel);
+  return Text(application == application_code::Pump ? t::StaticHeadLabel : t::StaticPressureLabel);
 }
 
 std::string StaticShareLine(const ProjectState& state, int application) {
   if (!(state.StaticShare > 0)) return {};
-  return Text(application == 2 ? t::StaticHeadNote : t::StaticPressureNote) +
+  return Text(application == application_code::Pump ? t::StaticHeadNote : t::StaticPressureNote) +
          FormatGrouped(state, 0, state.StaticShare) + " " + Text(t::PercentUnit);
 }
 

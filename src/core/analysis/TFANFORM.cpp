@@ -9,9 +9,11 @@
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Help.h"
+#include "core/project/ApplicationCode.h"
 #include "core/project/BuiltInParameters.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ParameterFields.h"
+#include "core/project/ParameterLimit.h"
 #include "core/project/ParameterTable.h"
 #include "core/project/ProjectFileContents.h"
 #include "core/project/ProjectState.h"
@@ -75,7 +77,7 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
     : Charts(state), state_(state), parameters_(parameters), setup_(setup), platform_(platform) {
   PageControl1.pageCaptions = {Text(t::PageCustomer), Text(t::PageSystem), Text(t::PageEstimation),
                                Text(t::PageGraphs), Text(t::PageReport)};
-  PageControl1.activePageIndex = 0;
+  PageControl1.activePageIndex = PageCustomer;
   InitialiseCaptions();
   for (Edit* field : NumericFields()) field->maxLength = 6;
   for (Edit* field : CustomerFields()) field->maxLength = static_cast<int>(kProjectTextCharacters);
@@ -130,8 +132,8 @@ void TFANFORM::ShowUnitLabels() {
 // The caption names the application whatever the duty cycle, so it never names the one of an
 // earlier project.
 void TFANFORM::SetCaption() {
-  if (state_.ApplicationCode == 1) Caption = state_.ProgramTitle + Text(t::ActiveFan);
-  if (state_.ApplicationCode == 2) Caption = state_.ProgramTitle + Text(t::ActivePump);
+  if (state_.ApplicationCode == application_code::Fan) Caption = state_.ProgramTitle + Text(t::ActiveFan);
+  if (state_.ApplicationCode == application_code::Pump) Caption = state_.ProgramTitle + Text(t::ActivePump);
 }
 
 void TFANFORM::ShowIncentiveAndCarbonChoice() {
@@ -189,10 +191,7 @@ Edit* TFANFORM::FieldOfParameter(int listNumber) {
 
 // ---- Input validation
 
-bool TFANFORM::KEYLOCK(char32_t key) const {
-  return key == U'\b' || (key >= U'0' && key <= U'9') || key == static_cast<unsigned char>(state_.DecimalChar) ||
-         key == static_cast<unsigned char>(state_.ThousandChar);
-}
+bool TFANFORM::KEYLOCK(char32_t key) const { return IsNumberKey(SeparatorsOf(state_), key); }
 
 // The beep alone is silent on many machines: the note says why the field shows another value.
 void TFANFORM::CheckRange(Edit& field) {
@@ -200,12 +199,11 @@ void TFANFORM::CheckRange(Edit& field) {
   if (entry == nullptr) return;
   float value = ParseLocalSingle(state_, field.text);
   LimitNote.text.clear();
-  if (value > entry->maximum || value < entry->minimum) {
-    platform_.dialogs.Beep();
-    const bool above = value > entry->maximum;
-    value = above ? entry->maximum : entry->minimum;
-    LimitNote.text = Text(t::LimitValue) + field.text + Text(above ? t::LimitAbove : t::LimitBelow) +
-                     ShownValue(*entry, value) + Text(t::LimitTaken);
+  const LimitPassed passed = TakeBackToLimit(*entry, value, platform_.dialogs);
+  if (passed != LimitPassed::None) {
+    LimitNote.text = Text(t::LimitValue) + field.text +
+                     Text(passed == LimitPassed::Maximum ? t::LimitAbove : t::LimitBelow) + ShownValue(*entry, value) +
+                     Text(t::LimitTaken);
   }
   field.text = ShownValue(*entry, value);
   MarkIfChanged(field);
@@ -288,7 +286,7 @@ void TFANFORM::PageControl1Change() {
 void TFANFORM::RunEnergyEstimation() {
   if (DutyTotalValid()) {
     const int application = state_.ApplicationCode;
-    if (application == 1 || application == 2) {
+    if (IsFanOrPump(application)) {
       ComputeEnergy(application);
       ShowEnergyResults(application);
       WarnOfUnusableCurve();
@@ -314,7 +312,9 @@ void TFANFORM::WarnOfUnusableCurve() {
   if (at == warnedCurve_) return;
   warnedCurve_ = at;
   if (!at) return;
-  static constexpr const char* kCurveNames[] = {"IDS_20", "IDS_22", "IDS_23", "IDS_24", "IDS_27", "IDS_28"};
+  namespace setup = tmultip_text;
+  static constexpr const char* kCurveNames[] = {setup::VfdInverter,     setup::OutletDamper,   setup::InletGuideVane,
+                                                setup::ThrottlingValve, setup::CustomControl1, setup::CustomControl2};
   const std::string flow = FormatGrouped(state_, 0, (10 - at->step) * 10);
   platform_.dialogs.Message(MessageKind::Warning,
                             Text(t::UnusableCurveStart) + TMULTIPTexts().Text(kCurveNames[at->curve]) +
@@ -349,9 +349,9 @@ void TFANFORM::LINE1Click() {
 
 // The overview numbers a pump's valve 3, the number of the fan's inlet vane, which a pump lacks.
 void TFANFORM::LINE2Click() { OpenOverview(1); }
-void TFANFORM::LINE3Click() { OpenOverview(state_.ApplicationCode == 2 ? 3 : 2); }
+void TFANFORM::LINE3Click() { OpenOverview(state_.ApplicationCode == application_code::Pump ? 3 : 2); }
 void TFANFORM::LINE4Click() {
-  if (state_.ApplicationCode == 1) OpenOverview(3);
+  if (state_.ApplicationCode == application_code::Fan) OpenOverview(3);
 }
 void TFANFORM::LINECUSTOM1Click() { OpenOverview(4); }
 void TFANFORM::LINECUSTOM2Click() { OpenOverview(5); }
@@ -360,7 +360,7 @@ void TFANFORM::LINECUSTOM2Click() { OpenOverview(5); }
 // A computation that stopped part-way has no figures to show.
 void TFANFORM::OpenOverview(int method) {
   const int application = state_.ApplicationCode;
-  if (!DutyTotalValid() || (application != 1 && application != 2)) return;
+  if (!DutyTotalValid() || !IsFanOrPump(application)) return;
   ComputeEnergy(application);
   if (!state_.EnergyResultsComplete) return;
   state_.OverviewApplication = application;

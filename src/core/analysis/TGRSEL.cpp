@@ -6,14 +6,16 @@
 
 namespace fvx {
 
+namespace t = grsel_text;
+
 TGRSEL::TGRSEL(ProjectState& state) : state_(state) {
   const TextTable& texts = TGRSELTexts();
-  Caption = texts.Text("IDS_0");
-  Label1.text = texts.Text("IDS_1");
-  close_button.caption = texts.Text("IDS_2");
-  Pictures = {GraphPicture{"Image1", 1, texts.Text("IDS_3")}, GraphPicture{"Image2", 2, texts.Text("IDS_4")},
-              GraphPicture{"Image5", 3, texts.Text("IDS_5")}, GraphPicture{"Image4", 4, texts.Text("IDS_6")},
-              GraphPicture{"Image3", 5, texts.Text("IDS_7")}, GraphPicture{"Image7", 6, texts.Text("IDS_8")}};
+  Caption = texts.Text(t::Caption);
+  Label1.text = texts.Text(t::Prompt);
+  close_button.caption = texts.Text(t::Close);
+  Pictures = {GraphPicture{"Image1", 1, texts.Text(t::AreaGraph)}, GraphPicture{"Image2", 2, texts.Text(t::LineGraph)},
+              GraphPicture{"Image5", 3, texts.Text(t::HorizontalGraph)}, GraphPicture{"Image4", 4, texts.Text(t::PointGraph)},
+              GraphPicture{"Image3", 5, texts.Text(t::BarGraph)}, GraphPicture{"Image7", 6, texts.Text(t::FastLineGraph)}};
 }
 
 void TGRSEL::MarkCurrentChoice() {

@@ -1,11 +1,13 @@
 #pragma once
-// A window's string table: texts by key ("IDS_0", "IDS_1", ...), English column shown.
+// A window's string table: texts by key (IDS_0, IDS_1, ...), English column shown. Code names
+// each key it uses beside its table.
 // Kept as data so that another language column can be added without touching a model.
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace fvx {
 
@@ -16,6 +18,11 @@ class TextTable {
   std::string Text(const std::string& key) const {
     auto found = english_.find(key);
     return found == english_.end() ? key : found->second;
+  }
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : english_) keys.push_back(entry.first);
+    return keys;
   }
 
  private:

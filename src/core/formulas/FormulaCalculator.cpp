@@ -150,10 +150,7 @@ void FormulaCalculator::Update_Fields() {
   }
 }
 
-bool FormulaCalculator::F1KeyPress(char32_t key) const {
-  return key == 8 || (key >= U'0' && key <= U'9') || key == static_cast<unsigned char>(state_.DecimalChar) ||
-         key == static_cast<unsigned char>(state_.ThousandChar);
-}
+bool FormulaCalculator::F1KeyPress(char32_t key) const { return IsNumberKey(SeparatorsOf(state_), key); }
 
 void FormulaCalculator::FieldExit(NumberField& field) {
   if (const auto corrected = field.Corrected(ParseLocalNumber(state_, field.text))) {

@@ -125,6 +125,11 @@ double LeadingNumber(std::string_view text) {
 
 Separators SeparatorsOf(const ProjectState& state) { return {state.DecimalChar, state.ThousandChar}; }
 
+bool IsNumberKey(const Separators& separators, char32_t key) {
+  return key == U'\b' || (key >= U'0' && key <= U'9') || key == static_cast<unsigned char>(separators.decimal) ||
+         key == static_cast<unsigned char>(separators.thousand);
+}
+
 std::string FormatGrouped(const Separators& separators, int decimals, double value) {
   return Grouped(value, decimals, decimals >= 1 ? separators.decimal : '.', separators.thousand);
 }

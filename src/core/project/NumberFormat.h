@@ -29,6 +29,9 @@ std::string PadRight(std::string_view text, int width);
 // `value` with `decimals` decimals, "." and no grouping: the form of numbers in files and the store.
 std::string FormatPlain(int decimals, double value);
 
+// Whether a number field takes a typed key: backspace, a digit or one of the two separators.
+bool IsNumberKey(const Separators& separators, char32_t key);
+
 // Reads a typed number: thousands separators dropped, the decimal separator read as ".".
 // A text that does not start with a number reads as 0; "inf" and "nan" are not numbers.
 double ParseLocalNumber(const Separators& separators, std::string_view text);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/platform/Dialogs.h"
+#include "core/project/ApplicationCode.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ParameterLine.h"
 #include "core/project/StoreParameterValue.h"
@@ -42,8 +43,11 @@ bool ProjectFileReader::Line(std::string_view line) {
 void ProjectFileReader::SectionLine(std::string_view line, const std::string& comparison) {
   switch (section_) {
     case ProjectLineKind::Application: {
-      const int code = comparison == "FAN" ? 1 : comparison == "PUMP" ? 2 : comparison == "COOLING TOWER" ? 3 : 0;
-      if (code != 0) {
+      const int code = comparison == "FAN"             ? application_code::Fan
+                       : comparison == "PUMP"          ? application_code::Pump
+                       : comparison == "COOLING TOWER" ? application_code::CoolingTower
+                                                       : application_code::None;
+      if (code != application_code::None) {
         contents_.FileApplicationCode = code;
         contents_.applicationFound = true;
       }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/project/ApplicationCode.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
 #include "core/project/Utf8.h"
@@ -14,6 +15,8 @@
 
 namespace fvx {
 namespace {
+
+namespace t = energy_report_text;
 
 std::string Text(const char* key) { return EnergyReportTexts().Text(key); }
 
@@ -79,9 +82,9 @@ std::string CustomerBlock(const ReportSources& sources) {
   std::string telephone = CustomerField(sources, "Telfor");
   std::string fax = CustomerField(sources, "Faxfor");
   std::string phoneLine;
-  if (!telephone.empty()) phoneLine = Text("IDS_5") + telephone;
-  if (!telephone.empty() && !fax.empty()) phoneLine += Text("IDS_7");
-  if (!fax.empty()) phoneLine += Text("IDS_6") + fax;
+  if (!telephone.empty()) phoneLine = Text(t::Telephone) + telephone;
+  if (!telephone.empty() && !fax.empty()) phoneLine += Text(t::PhoneSeparator);
+  if (!fax.empty()) phoneLine += Text(t::Fax) + fax;
   addLine(phoneLine);
   return block;
 }
@@ -92,8 +95,8 @@ std::string CarbonSourceSentence(const ProjectState& state, const ReportSources&
   int source = sources.carbonSource >= 0 && sources.carbonSource < 4 ? sources.carbonSource : 0;
   std::string caption = sources.carbonSourceCaptions[source];
   if (source == 3) caption = Utf8Prefix(caption, 12);
-  return Text("IDS_8") + " " + caption + Text("IDS_9") + FormatGrouped(state, 3, factors[source]) + " " +
-         sources.weightUnitCaption + Text("IDS_10");
+  return Text(t::CarbonSentence) + " " + caption + Text(t::CarbonAt) + FormatGrouped(state, 3, factors[source]) + " " +
+         sources.weightUnitCaption + Text(t::CarbonPerKwh);
 }
 
 // The input values of the operation data block; the currency symbol with its blank is cut to 11.
@@ -106,8 +109,8 @@ bool FillInputValue(ReportObject& object, const ProjectState& state, const Repor
   const std::string& name = object.name;
   if (name == "KWHR_FIELD") object.text = currency + FormatGrouped(state, 2, state.EnergyPrice);
   else if (name == "MTRHP_FIELD") object.text = FormatGrouped(state, 1, state.MotorPower) + " " + caption("Power_Label");
-  else if (name == "MTREFF_FIELD") object.text = FormatGrouped(state, 1, state.MotorEfficiency * 100) + Text("IDS_4");
-  else if (name == "VFDEFF_FIELD") object.text = FormatGrouped(state, 1, state.DriveEfficiency * 100) + Text("IDS_4");
+  else if (name == "MTREFF_FIELD") object.text = FormatGrouped(state, 1, state.MotorEfficiency * 100) + Text(t::Percent);
+  else if (name == "VFDEFF_FIELD") object.text = FormatGrouped(state, 1, state.DriveEfficiency * 100) + Text(t::Percent);
   else if (name == "INCENTIVE_FIELD")
     object.text = FormatGrouped(state, 1, state.IncentiveRate) + " " + caption("CompanyIncentiveLabel");
   else if (name == "VFDCOST_FIELD") object.text = currency + FormatGrouped(state, 0, state.VfdCost);
@@ -121,14 +124,14 @@ bool FillDutyRow(ReportObject& object, const ProjectState& state) {
   const std::string& name = object.name;
   bool hours = name.starts_with("TIMEH_");
   if (!hours && !name.starts_with("TIMEP_")) return false;
-  const bool fan = state.ApplicationCode == 1;
-  if (!fan && state.ApplicationCode != 2) return true;
+  const bool fan = state.ApplicationCode == application_code::Fan;
+  if (!fan && state.ApplicationCode != application_code::Pump) return true;
   const std::array<int, 10>& duty = fan ? state.FanDutyCycle : state.PumpDutyCycle;
   const StepArray& stepHours = fan ? state.FanStepHours : state.PumpStepHours;
   for (int n = 0; n < 10; ++n) {
     if (name.substr(6) != std::to_string(ReportFlowSteps[n])) continue;
-    object.text = hours ? FormatGrouped(state, 1, stepHours[n]) + Text("IDS_3")
-                        : FormatGrouped(state, 0, duty[n]) + Text("IDS_4");
+    object.text = hours ? FormatGrouped(state, 1, stepHours[n]) + Text(t::Hrs)
+                        : FormatGrouped(state, 0, duty[n]) + Text(t::Percent);
   }
   return true;
 }
@@ -138,7 +141,7 @@ bool FillMethodRow(ReportObject& object, const ReportSources& sources) {
   const std::string& name = object.name;
   for (int n = 1; n <= 6; ++n) {
     std::string row = "COMPARE_SYSTEM_" + TwoDigits(n);
-    if (name == row) CopyLabel(object, sources, std::string(CostMethodButtons[n - 1]), Text("IDS_11"));
+    if (name == row) CopyLabel(object, sources, std::string(CostMethodButtons[n - 1]), Text(t::CaptionColon));
     else if (name == row + "C") CopyLabel(object, sources, std::string(CostValueLabels[n - 1]));
     else continue;
     return true;
@@ -146,7 +149,7 @@ bool FillMethodRow(ReportObject& object, const ReportSources& sources) {
   for (int n = 1; n <= 5; ++n) {
     std::string digits = TwoDigits(n), number = std::to_string(n);
     std::string value = "VALUE" + number;
-    if (name == "COMPARE_SYSTEM_" + digits + "S") CopyLabel(object, sources, "CONTROL" + number, Text("IDS_11"));
+    if (name == "COMPARE_SYSTEM_" + digits + "S") CopyLabel(object, sources, "CONTROL" + number, Text(t::CaptionColon));
     else if (name == "COMPARE_SYSTEM_" + digits + "CS") CopyLabel(object, sources, value);
     else if (name == "ENERGY_" + digits + "CS") {
       CopyLabel(object, sources, value + "_KWH");
@@ -187,8 +190,8 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
     return;
   }
   if (name == "APPLICATION_TYPE") {
-    if (state.ApplicationCode == 1) object.text = Text("IDS_0");
-    if (state.ApplicationCode == 2) object.text = Text("IDS_1");
+    if (state.ApplicationCode == application_code::Fan) object.text = Text(t::FanApplication);
+    if (state.ApplicationCode == application_code::Pump) object.text = Text(t::PumpApplication);
   } else if (name == "MAIN_LOGO") {
     object.visible = state.ShowReportTitle;
   } else if (name == "COMPANY_INFO_FIELD") {
@@ -202,7 +205,7 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name == "PROJECT_NO_FIELD") {
     object.text = CustomerField(sources, "PROJECTNAME");
   } else if (name == "HOURS_OF_OPERATION") {
-    object.text = FormatGrouped(state, 0, state.AnnualHours) + Text("IDS_2");
+    object.text = FormatGrouped(state, 0, state.AnnualHours) + Text(t::Hours);
   } else if (name == "PRINT_TITLE_FIELD" || name == "PRINT_TITLE_FIELD2") {
     object.text = state.ProgramTitle;
   } else if (name == "CUSTOMER_INFO_FIELD") {

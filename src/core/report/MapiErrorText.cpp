@@ -1,13 +1,15 @@
 #include "core/report/MapiErrorText.h"
 
+#include <iterator>
+
 #include "core/project/TTranslationFormTexts.h"
 
 namespace fvx {
 
 std::string MapiErrorText(int code) {
   using namespace translation_texts;
-  if (code < 0 || code > 26 || code == 7) return TTranslationFormTexts().Text(kMapiUnknown);
-  return TTranslationFormTexts().Text("IDS_" + std::to_string(kMapiFirstKey + code));
+  if (code < 0 || code >= static_cast<int>(std::size(kMapiResults))) return TTranslationFormTexts().Text(kMapiUnknown);
+  return TTranslationFormTexts().Text(kMapiResults[code]);
 }
 
 }  // namespace fvx

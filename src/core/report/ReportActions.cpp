@@ -14,6 +14,9 @@
 namespace fvx {
 namespace {
 
+namespace t = report_actions_text;
+
+
 std::string Text(const char* key) { return ReportActionsTexts().Text(key); }
 
 bool Unreserved(unsigned char c) {
@@ -48,16 +51,16 @@ ReportActions::ReportActions(ProjectState& state, const Platform& platform, Repo
                              PictureMaker makePictures)
     : state_(state), platform_(platform), output_(output), sources_(std::move(sources)),
       makePictures_(std::move(makePictures)) {
-  Label233.text = Text("IDS_0");
-  PreviewText.text = Text("IDS_1");
-  Label235.text = Text("IDS_2");
-  PrintText.text = Text("IDS_3");
-  Label237.text = Text("IDS_4");
-  ExportText.text = Text("IDS_5");
-  Label242.text = Text("IDS_6");
-  MailText.text = Text("IDS_7");
-  ExportLabel.text = Text("IDS_8");
-  ExportSelectionHint = Text("IDS_9");
+  Label233.text = Text(t::PreviewAction);
+  PreviewText.text = Text(t::PreviewText);
+  Label235.text = Text(t::PrintAction);
+  PrintText.text = Text(t::PrintText);
+  Label237.text = Text(t::ExportAction);
+  ExportText.text = Text(t::ExportText);
+  Label242.text = Text(t::MailAction);
+  MailText.text = Text(t::MailText);
+  ExportLabel.text = Text(t::ExportFormatLabel);
+  ExportSelectionHint = Text(t::ExportFormatHint);
   for (int index = 0; index < ExportFormatCount; ++index)
     ExportSelection.items.push_back(ExportFormatItem(static_cast<ExportFormat>(index)));
   ExportSelection.itemIndex = 0;
@@ -78,7 +81,7 @@ bool ReportActions::MakePictures(bool forMail) {
   }
   int failed = makePictures_ ? makePictures_() : 0;
   if (failed == 0) return true;
-  ShowError(forMail && failed == 3 ? "IDS_12" : "IDS_11");
+  ShowError(forMail && failed == 3 ? t::MailPictureFailed : t::PicturesFailed);
   return false;
 }
 
@@ -105,14 +108,14 @@ void ReportActions::ExportReport() {
 
 bool ReportActions::ExportChosen(ExportFormat format) {
   FileDialogRequest request;
-  request.title = Text("IDS_4");
+  request.title = Text(t::ExportAction);
   request.filter = ExportFormatFilter(format);
   request.defaultExtension = ExportFormatExtension(format).substr(1);
   request.fileName = ReportBaseName(state_.ProjectFileName) + ExportFormatExtension(format);
   std::optional<std::string> path = AskForFile(FileDialogKind::Save, platform_, state_.ProjectFileName, request);
   if (!path) return false;
   if (!ExportTo(format, *path)) {
-    ShowError("IDS_13");
+    ShowError(t::ExportFailed);
     return false;
   }
   RememberFileFolder(platform_, *path);

@@ -5,6 +5,7 @@
 #include "core/forms/Colour.h"
 #include "core/platform/Help.h"
 #include "core/platform/Platform.h"
+#include "core/project/ApplicationCode.h"
 #include "core/project/NumberFormat.h"
 #include "core/project/ProjectState.h"
 #include "core/project/Utf8.h"
@@ -27,8 +28,8 @@ OverviewFigures Figures(const StepArray& power, const StepArray& hourCost, const
 }  // namespace
 
 std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& r, int application, int method) {
-  const bool fan = application == 1;
-  const bool pump = application == 2;
+  const bool fan = application == application_code::Fan;
+  const bool pump = application == application_code::Pump;
   if (!fan && !pump) return std::nullopt;
   switch (method) {
     case 1:
@@ -55,7 +56,7 @@ std::string OverviewMethodName(const ProjectState& state, int application, int m
   switch (method) {
     case 1: return TFANFORMTexts().Text(t::VariableSpeedDrive);
     case 2: return TFANFORMTexts().Text(t::OutletDamper);
-    case 3: return TFANFORMTexts().Text(application == 1 ? t::InletVane : t::ThrottlingValve);
+    case 3: return TFANFORMTexts().Text(application == application_code::Fan ? t::InletVane : t::ThrottlingValve);
     case 4: return state.CustomTitle1Text.str();
     default: return state.CustomTitle2Text.str();
   }
@@ -110,7 +111,7 @@ std::string TCALCREP::Figure(int decimals, double value) const {
 }
 
 void TCALCREP::Fill(int application, int method) {
-  const bool pump = application == 2;
+  const bool pump = application == application_code::Pump;
   FLOWM.text = Text(pump ? ids::Liquid : ids::Air);
   const StepArray& hours = pump ? state_.PumpStepHours : state_.FanStepHours;
   const auto figures = OverviewFiguresOf(state_, application, method);

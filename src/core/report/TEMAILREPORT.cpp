@@ -13,6 +13,9 @@
 namespace fvx {
 namespace {
 
+namespace t = emailreport_text;
+
+
 std::string Text(const char* key) { return TEMAILREPORTTexts().Text(key); }
 
 }  // namespace
@@ -20,18 +23,18 @@ std::string Text(const char* key) { return TEMAILREPORTTexts().Text(key); }
 TEMAILREPORT::TEMAILREPORT(ProjectState& state, const Platform& platform, ReportActions& report,
                            std::function<std::string()> customerEmail)
     : state_(state), platform_(platform), report_(report), customerEmail_(std::move(customerEmail)) {
-  Caption = Text("IDS_5");
-  AddrLabel.text = Text("IDS_6");
-  SubjectLabel.text = Text("IDS_7");
-  MessageLabel.text = Text("IDS_8");
-  StatusLabel.text = Text("IDS_9");
+  Caption = Text(t::Caption);
+  AddrLabel.text = Text(t::ToLabel);
+  SubjectLabel.text = Text(t::SubjectLabel);
+  MessageLabel.text = Text(t::MessageLabel);
+  StatusLabel.text = Text(t::StatusLabel);
   MAILSTAT.text = "-";
   MAILSTAT.colour = colours::Red;
-  CreateMail.caption = Text("IDS_10");
-  GoBack2.caption = Text("IDS_11");
-  AttachmentLabel.text = Text("IDS_12");
+  CreateMail.caption = Text(t::CreateMail);
+  GoBack2.caption = Text(t::GoBack);
+  AttachmentLabel.text = Text(t::AttachmentLabel);
   AttachmentLabel.visible = false;
-  attachement.items = {Text("IDS_13")};
+  attachement.items = {Text(t::PdfFormat)};
   attachement.visible = false;
   FormCreate();
 }
@@ -50,19 +53,19 @@ void TEMAILREPORT::ShowError(const char* key) {
 
 void TEMAILREPORT::CreateMailClick() {
   CreateMail.enabled = false;
-  MAILSTAT.text = Text("IDS_0");
+  MAILSTAT.text = Text(t::PreparingAttachment);
   if (state_.TempDir.empty()) {
-    ShowError("IDS_2");
+    ShowError(t::NoTempFolder);
     CreateMail.enabled = true;
     return;
   }
   std::string attachment = state_.TempDir + "/" + ReportBaseName(state_.ProjectFileName) + ".pdf";
   if (!report_.ExportTo(ExportFormat::Pdf, attachment)) {
-    ShowError("IDS_1");
+    ShowError(t::ExportFailed);
     modalResult = ModalResult::Cancel;
     return;
   }
-  MAILSTAT.text = Text("IDS_3");
+  MAILSTAT.text = Text(t::OpeningMailProgram);
   int result = SendReportMail(platform_.mail, platform_.dialogs, SUBJECT.text, Memo1.text, attachment, Addr.text, {},
                               {}, {});
   if (result == MailNotAvailable && !OfferToSaveReport()) {
@@ -71,13 +74,13 @@ void TEMAILREPORT::CreateMailClick() {
     CreateMail.enabled = true;
     return;
   }
-  MAILSTAT.text = Text("IDS_4");
+  MAILSTAT.text = Text(t::StatusOk);
   modalResult = ModalResult::Ok;
 }
 
 bool TEMAILREPORT::OfferToSaveReport() {
   const std::string text = TTranslationFormTexts().Text(translation_texts::kMailNotAvailable) + "\n\n" +
-                           Text("IDS_14") + "\n" + Text("IDS_15");
+                           Text(t::NoMailProgram) + "\n" + Text(t::OfferToSave);
   if (platform_.dialogs.Message(MessageKind::Confirmation, text, MessageButtons::YesNo) != MessageAnswer::Yes) {
     return false;
   }

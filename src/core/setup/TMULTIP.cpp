@@ -6,6 +6,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/System.h"
 #include "core/project/NumberFormat.h"
+#include "core/project/ParameterLimit.h"
 #include "core/project/ParameterTable.h"
 #include "core/project/ProjectState.h"
 #include "core/project/Utf8.h"
@@ -529,22 +530,13 @@ void TMULTIP::VIEVLogo() {
   LOGOFILENHint = state_.LogoFileName;
 }
 
-bool TMULTIP::MULTkeyPress(char32_t key) const {
-  return key == 8 || (key >= U'0' && key <= U'9') || key == static_cast<unsigned char>(state_.DecimalChar) ||
-         key == static_cast<unsigned char>(state_.ThousandChar);
-}
+bool TMULTIP::MULTkeyPress(char32_t key) const { return IsNumberKey(SeparatorsOf(state_), key); }
 
 void TMULTIP::MULTEXIT(Edit& field) {
   const ParameterEntry* entry = table_.Entry(field.tag);
   if (entry == nullptr || field.text.empty()) return;
   float value = ParseLocalSingle(state_, field.text);
-  if (value > entry->maximum) {
-    platform_.dialogs.Beep();
-    value = entry->maximum;
-  } else if (value < entry->minimum) {
-    platform_.dialogs.Beep();
-    value = entry->minimum;
-  }
+  TakeBackToLimit(*entry, value, platform_.dialogs);
   field.text = FormatGrouped(state_, entry->Decimals(), value);
   state_.ProjectModified = true;
 }

@@ -1,6 +1,7 @@
 #include "core/shell/EstimatePage.h"
 
 #include "core/analysis/TFANFORM.h"
+#include "core/project/ApplicationCode.h"
 #include "core/shell/ProgramModels.h"
 
 namespace fvx {
@@ -43,7 +44,7 @@ void ReadCostList(TFANFORM& wizard, const ProjectState& state, EstimatePage& pag
 EstimatePage ReadPage(ProgramModels& models) {
   TFANFORM& wizard = models.fanform;
   const ProjectState& state = models.state;
-  const bool fan = state.ApplicationCode == 1;
+  const bool fan = state.ApplicationCode == application_code::Fan;
   EstimatePage page;
   page.heading = wizard.FLOWM.text;
   page.application = state.ApplicationType;
@@ -66,7 +67,7 @@ OpenedProject OpenForEstimate(ProgramModels& models, const std::string& path) {
   models.form1.OpenUnlisted(path);
   if (!models.state.ProjectActive) return OpenedProject::NotLoaded;
   const int application = models.state.FileApplicationCode;
-  return application == 1 || application == 2 ? OpenedProject::Estimable : OpenedProject::NoWizard;
+  return IsFanOrPump(application) ? OpenedProject::Estimable : OpenedProject::NoWizard;
 }
 
 std::optional<EstimatePage> EstimateOpenedProject(ProgramModels& models) {

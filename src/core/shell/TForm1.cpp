@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "core/platform/Help.h"
 #include "core/platform/Windows.h"
+#include "core/project/ApplicationCode.h"
 #include "core/project/FileDialogFolder.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/SaveAsName.h"
@@ -35,8 +37,8 @@ bool FileExists(const std::string& path) {
 // The application of a project file's code (1, 2 or 3), as a project file names it.
 const char* ApplicationTypeOf(int fileCode) {
   switch (fileCode) {
-    case 1: return "FAN";
-    case 2: return "PUMP";
+    case application_code::Fan: return "FAN";
+    case application_code::Pump: return "PUMP";
     default: return "COOLING TOWER";
   }
 }
@@ -52,8 +54,9 @@ std::string Upper(std::string text) {
 TForm1::TForm1(ProjectState& state, const Platform& platform, TForm1Peers& peers, const TForm1Dialogs& dialogs)
     : state_(state), platform_(platform), peers_(peers), dialogs_(dialogs), REGIST(platform.registry) {
   state_.CurrencySymbol = "$";
+  static_assert(std::size(t::Recent) == RecentCount);
   for (int i = 0; i < RecentCount; ++i) {
-    HIS[i].caption = TForm1Texts().Text("IDS_" + std::to_string(11 + i));
+    HIS[i].caption = TForm1Texts().Text(t::Recent[i]);
     HIS[i].visible = false;
   }
   URL.hint = Text(t::LinkHint);
@@ -127,8 +130,8 @@ void TForm1::NewProjectClick() {
   UpdateStatusBar();
 }
 
-void TForm1::FAN_ANALYSISClick() { StartApplication(1, "FAN"); }
-void TForm1::PUMP_ANALYSISClick() { StartApplication(2, "PUMP"); }
+void TForm1::FAN_ANALYSISClick() { StartApplication(application_code::Fan, "FAN"); }
+void TForm1::PUMP_ANALYSISClick() { StartApplication(application_code::Pump, "PUMP"); }
 
 void TForm1::StartApplication(int code, const char* type) {
   if (state_.ProjectActive) {
@@ -206,7 +209,7 @@ void TForm1::ProjectLoaded(const std::string& path) {
 }
 
 // A cooling-tower project opens without a window of its own: the wizard estimates fans and pumps.
-bool TForm1::HasWizard() const { return state_.ApplicationCode == 1 || state_.ApplicationCode == 2; }
+bool TForm1::HasWizard() const { return IsFanOrPump(state_.ApplicationCode); }
 
 void TForm1::SavefilebuttonClick() {
   if (!state_.ProjectActive) {

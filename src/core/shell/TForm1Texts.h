@@ -18,7 +18,8 @@ inline constexpr const char* SaveAs = "IDS_7";
 inline constexpr const char* CloseProject = "IDS_8";
 inline constexpr const char* ProgramSetup = "IDS_9";
 inline constexpr const char* ActiveProject = "IDS_10";
-inline constexpr const char* Recent1 = "IDS_11";  // IDS_11 ... IDS_14: "Report 1" ... "Report 4"
+// The recent-project items of the File menu, "Report 1" ... "Report 4".
+inline constexpr const char* Recent[] = {"IDS_11", "IDS_12", "IDS_13", "IDS_14"};
 inline constexpr const char* Exit = "IDS_15";
 inline constexpr const char* FanApplication = "IDS_16";
 inline constexpr const char* PumpApplication = "IDS_17";

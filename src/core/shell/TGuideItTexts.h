@@ -9,7 +9,8 @@ const TextTable& TGuideItTexts();
 namespace guide_text {
 inline constexpr const char* Caption = "IDS_0";
 inline constexpr const char* Heading = "IDS_1";
-inline constexpr const char* Step1 = "IDS_2";  // IDS_2 ... IDS_7: the six step lines
+// The six step lines.
+inline constexpr const char* Steps[] = {"IDS_2", "IDS_3", "IDS_4", "IDS_5", "IDS_6", "IDS_7"};
 inline constexpr const char* StepHint = "IDS_8";
 inline constexpr const char* Legend = "IDS_9";
 inline constexpr const char* Sample = "IDS_10";

@@ -28,6 +28,8 @@ namespace fvx {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+namespace t = energy_charts_text;
+
 QString Text(const char* key) { return Q(EnergyChartsTexts().Text(key)); }
 
 QScrollBar* MakeBar(QWidget* parent, const ScrollBar& model, const char* name) {
@@ -65,7 +67,7 @@ void EnergyGraphsPage::BuildControls() {
   selector_ = new QComboBox(this);
   selector_->setObjectName(QStringLiteral("SelectionGraphType"));
   for (const std::string& item : charts_.SelectionGraphType.items) selector_->addItem(Q(item));
-  selector_->setToolTip(Text("IDS_21"));
+  selector_->setToolTip(Text(t::GraphHint));
   connect(selector_, &QComboBox::activated, this, [this](int index) {
     charts_.SelectionGraphType.itemIndex = index;
     charts_.SelectionGraphTypeChange();
@@ -77,7 +79,7 @@ void EnergyGraphsPage::BuildControls() {
 
   pattern_ = new QCheckBox(Q(charts_.BW.caption), this);
   pattern_->setObjectName(QStringLiteral("BW"));
-  pattern_->setToolTip(Text("IDS_23"));
+  pattern_->setToolTip(Text(t::PatternHint));
   connect(pattern_, &QCheckBox::clicked, this, [this](bool checked) {
     charts_.BW.checked = checked;
     charts_.BWClick();
@@ -85,7 +87,7 @@ void EnergyGraphsPage::BuildControls() {
   });
   view3D_ = new QCheckBox(Q(charts_.CheckBox1.caption), this);
   view3D_->setObjectName(QStringLiteral("CheckBox1"));
-  view3D_->setToolTip(Text("IDS_25"));
+  view3D_->setToolTip(Text(t::View3DHint));
   connect(view3D_, &QCheckBox::clicked, this, [this](bool checked) {
     charts_.CheckBox1.checked = checked;
     charts_.CheckBox1Click();
@@ -106,7 +108,7 @@ void EnergyGraphsPage::BuildControls() {
     charts_.ScrollBar3Change();
     Refresh();
   });
-  auto* rotationLabel = new QLabel(Text("IDS_29"), this);
+  auto* rotationLabel = new QLabel(Text(t::RotationLabel), this);
   rotationLabel->setBuddy(rotation_);
 
   auto makeButton = [this](const Button& model, const char* name) {

@@ -4,14 +4,18 @@
 
 namespace fvx {
 
+bool TakesEveryCharacter(const std::function<bool(char32_t)>& accepts, const QString& text) {
+  for (const char32_t character : text.toUcs4()) {
+    if (!accepts(character)) return false;
+  }
+  return true;
+}
+
 NumberKeyFilter::NumberKeyFilter(std::function<bool(char32_t)> accepts, QObject* parent)
     : QValidator(parent), accepts_(std::move(accepts)) {}
 
 QValidator::State NumberKeyFilter::validate(QString& input, int&) const {
-  for (const char32_t character : input.toUcs4()) {
-    if (!accepts_(character)) return Invalid;
-  }
-  return Acceptable;
+  return TakesEveryCharacter(accepts_, input) ? Acceptable : Invalid;
 }
 
 }  // namespace fvx

@@ -5,6 +5,9 @@
 
 namespace fvx {
 
+// Whether every character of `text`, typed or pasted, is one the field's model accepts.
+bool TakesEveryCharacter(const std::function<bool(char32_t)>& accepts, const QString& text);
+
 class NumberKeyFilter : public QValidator {
   Q_OBJECT
 

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QValidator>
 
+#include "desktop/forms/NumberKeyFilter.h"
+
 namespace fvx {
 namespace {
 
@@ -32,9 +34,7 @@ void NumberLineEdit::ShowText(const QString& text) {
 
 bool NumberLineEdit::Allows(const QString& text) const {
   if (showing_) return true;
-  for (const QChar c : text) {
-    if (!accepts_(c.unicode())) return false;
-  }
+  if (!TakesEveryCharacter(accepts_, text)) return false;
   return maxTyped_ <= 0 || text.size() <= maxTyped_ || text.size() < shownLength_;
 }
 

@@ -27,7 +27,7 @@ ReportPage::ReportPage(ReportActions& actions, TFANFORM& wizard, QWidget* parent
     : QWidget(parent), actions_(actions), wizard_(wizard) {
   InitReportIcons();
   auto* grid = new QGridLayout(this);
-  auto* heading = new QLabel(Q(ReportActionsTexts().Text("IDS_14")));
+  auto* heading = new QLabel(Q(ReportActionsTexts().Text(report_actions_text::Heading)));
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.4);
@@ -100,7 +100,7 @@ void ReportPage::Refresh() {
     for (const std::string& item : actions_.ExportSelection.items) exportSelection_->addItem(Q(item));
   }
   exportSelection_->setCurrentIndex(actions_.ExportSelection.itemIndex);
-  includeCarbon_->setText(Q(ReportActionsTexts().Text("IDS_10")));
+  includeCarbon_->setText(Q(ReportActionsTexts().Text(report_actions_text::IncludeCarbonFootprint)));
   includeCarbon_->setChecked(wizard_.CBFP_SELECT.checked);
 }
 

@@ -19,6 +19,8 @@
 namespace fvx {
 namespace {
 
+namespace t = preview_text;
+
 QString Text(const char* key) { return QString::fromStdString(ReportPreviewTexts().Text(key)); }
 
 constexpr double WholePage = 0;
@@ -31,7 +33,7 @@ ReportPreviewDialog::ReportPreviewDialog(const PreparedReport& report, QWidget* 
     : QDialog(parent), report_(report), printer_(QPrinter::HighResolution) {
   pictures_ = std::make_unique<ReportPictures>(report_);
   painter_ = std::make_unique<ReportPainter>(report_, *pictures_);
-  setWindowTitle(Text("IDS_0"));
+  setWindowTitle(Text(t::Caption));
   printer_.setPageSize(QPageSize(QPageSize::Letter));
   scroll_ = new QScrollArea;
   scroll_->setAlignment(Qt::AlignCenter);
@@ -57,27 +59,27 @@ QWidget* ReportPreviewDialog::BuildToolBar() {
     bar->addWidget(push);
     return push;
   };
-  button("IDS_1", [this] { Print(); })->setObjectName(QStringLiteral("print"));
-  button("IDS_2", [this] { QPageSetupDialog(&printer_, this).exec(); });
+  button(t::Print, [this] { Print(); })->setObjectName(QStringLiteral("print"));
+  button(t::PageSetup, [this] { QPageSetupDialog(&printer_, this).exec(); });
   zoomBox_ = new QComboBox;
-  zoomBox_->setToolTip(Text("IDS_5"));
+  zoomBox_->setToolTip(Text(t::Zoom));
   for (double zoom : ZoomSteps)
-    zoomBox_->addItem(zoom == WholePage   ? Text("IDS_3")
-                      : zoom == PageWidth ? Text("IDS_4")
+    zoomBox_->addItem(zoom == WholePage   ? Text(t::WholePage)
+                      : zoom == PageWidth ? Text(t::PageWidth)
                                           : QStringLiteral("%1%").arg(qRound(zoom * 100)),
                       zoom);
   connect(zoomBox_, &QComboBox::activated, this, [this](int index) { SetZoom(zoomBox_->itemData(index).toDouble()); });
   bar->addWidget(zoomBox_);
-  button("IDS_6", [this] { ShowPage(0); });
-  button("IDS_7", [this] { ShowPage(page_ - 1); });
+  button(t::FirstPage, [this] { ShowPage(0); });
+  button(t::PreviousPage, [this] { ShowPage(page_ - 1); });
   pageNumber_ = new QLabel;
   bar->addWidget(pageNumber_);
-  button("IDS_8", [this] { ShowPage(page_ + 1); });
-  button("IDS_9", [this] { ShowPage(painter_->PageCount() - 1); });
+  button(t::NextPage, [this] { ShowPage(page_ + 1); });
+  button(t::LastPage, [this] { ShowPage(painter_->PageCount() - 1); });
   auto* stretch = new QWidget;
   stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   bar->addWidget(stretch);
-  button("IDS_11", [this] { accept(); });
+  button(t::Close, [this] { accept(); });
   return bar;
 }
 
@@ -107,7 +109,7 @@ void ReportPreviewDialog::Redraw() {
   page.setDevicePixelRatio(ratio);
   pageView_->setPixmap(page);
   pageView_->resize(page.deviceIndependentSize().toSize());
-  pageNumber_->setText(Text("IDS_10").arg(page_ + 1).arg(painter_->PageCount()));
+  pageNumber_->setText(Text(t::PageOf).arg(page_ + 1).arg(painter_->PageCount()));
 }
 
 // The window has its size for this screen by now: a fitting zoom fits it from the first showing.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "core/shell/TGuideIt.h"
 #include "core/shell/TGuideItTexts.h"
@@ -39,8 +40,9 @@ TGuideItView::TGuideItView(TGuideIt& model, QWidget* parent) : QDialog(parent), 
   heading->setFont(bold);
 
   auto* steps = new QGridLayout;
+  static_assert(std::size(t::Steps) == TGuideIt::StepCount);
   for (int step = 1; step <= TGuideIt::StepCount; ++step) {
-    auto* line = new QPushButton(Text("IDS_" + std::to_string(1 + step)), this);
+    auto* line = new QPushButton(Text(t::Steps[step - 1]), this);
     line->setObjectName(QStringLiteral("Step%1").arg(step));
     line->setFlat(true);
     line->setCursor(Qt::PointingHandCursor);

@@ -10,17 +10,12 @@
 
 #include "core/report/EstimationReport.h"
 #include "core/report/ReportSourcesOf.h"
-#include "core/setup/PictureBox.h"
+#include "core/setup/NoPicture.h"
 #include "core/shell/ProgramModels.h"
 #include "support/FakePlatform.h"
 
 namespace fvx {
 namespace {
-
-class NoPicture : public PictureBox {
- public:
-  bool LoadFromFile(const std::string&) override { return false; }
-};
 
 class TCALCREPFromWizardTest : public ::testing::TestWithParam<int> {
  protected:

@@ -17,7 +17,8 @@ namespace fvx::test {
 
 class ProgramFixture : public ::testing::Test {
  protected:
-  class NoPicture : public PictureBox {
+  // Takes every file as a logo, unlike the headless run's NoPicture.
+  class AnyPicture : public PictureBox {
    public:
     bool LoadFromFile(const std::string&) override { return true; }
   };
@@ -59,7 +60,7 @@ class ProgramFixture : public ::testing::Test {
   }
 
   FakePlatform fake;
-  NoPicture logo;
+  AnyPicture logo;
   ProgramModels models{fake.platform, logo, {}};
   std::filesystem::path folder;
 };

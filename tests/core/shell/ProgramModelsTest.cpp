@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/report/ReportOutput.h"
-#include "core/setup/PictureBox.h"
+#include "core/setup/NoPicture.h"
 #include "core/shell/ReportStepModels.h"
 #include "support/FakePlatform.h"
 
 namespace fvx::test {
 namespace {
-
-class NoPicture : public PictureBox {
- public:
-  bool LoadFromFile(const std::string&) override { return false; }
-};
 
 TEST(ProgramModels, StartsInTheProgramsOrderAndWiresTheMainWindowToTheOtherModels) {
   FakePlatform fake;

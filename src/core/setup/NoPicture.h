@@ -1,5 +1,6 @@
 #pragma once
-// The company logo window's picture box where no window is ever shown: it loads nothing.
+// The company logo window's picture box where no window is ever shown (a headless run, a test of
+// the models): it loads nothing.
 #include "core/setup/PictureBox.h"
 
 namespace fvx {
