@@ -7,39 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "core/platform/Platform.h"
-#include "core/platform/RegistryBackend.h"
-#include "core/setup/PictureBox.h"
 #include "core/shell/ProgramModels.h"
 #include "platform/HeadlessDialogs.h"
-#include "platform/HeadlessHelp.h"
-#include "platform/HeadlessWindows.h"
-#include "platform/QtShell.h"
+#include "platform/HeadlessProgram.h"
 #include "platform/QtSystem.h"
-#include "platform/XdgEmailMail.h"
 #include "support/FakePlatform.h"
 
 namespace {
 
 using namespace fvx;
 
-class NoPicture : public PictureBox {
- public:
-  bool LoadFromFile(const std::string&) override { return false; }
-};
-
 void FullEstimation(benchmark::State& run) {
   HeadlessDialogs dialogs;
-  HeadlessWindows windows;
   test::MemoryRegistry store;
-  QtShell shell;
-  XdgEmailMail mail;
-  HeadlessHelp help;
   QtSystem system;
-  Platform platform{dialogs, windows, store, shell, mail, help, system};
-  NoPicture picture;
-  ProgramModels models(platform, picture, std::vector<std::string>{});
-  models.form1.FormShow();
+  HeadlessProgram program(dialogs, store, system);
+  program.Start();
+  ProgramModels& models = program.models();
   models.state.ApplicationCode = 1;
   models.state.Custom1Selected = models.state.Custom2Selected = true;
   TFANFORM& wizard = models.fanform;

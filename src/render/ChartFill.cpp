@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -56,7 +57,6 @@ QPainterPath HatchPath(const QPolygonF& face, FillPattern pattern) {
 
 }  // namespace
 
-QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 void FillFace(QPainter& painter, const QPolygonF& face, const QBrush& fill, const QColor& base,
               FillPattern pattern) {

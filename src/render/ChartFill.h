@@ -7,12 +7,12 @@
 
 #include "core/analysis/GraphPattern.h"
 #include "core/forms/Colour.h"
+#include "render/QtConversions.h"
 
 class QPainter;
 
 namespace fvx {
 
-QColor ToQColor(Colour colour);
 // Fills `face` with `fill`, hatches it by `pattern` and outlines it in a darker shade of `base`.
 void FillFace(QPainter& painter, const QPolygonF& face, const QBrush& fill, const QColor& base,
               FillPattern pattern);

@@ -15,6 +15,5 @@ inline QFont ChartFont(int pixels, bool bold = false) {
   return font;
 }
 
-inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace fvx

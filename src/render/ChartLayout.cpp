@@ -9,6 +9,7 @@
 #include "render/ChartFonts.h"
 #include "render/ChartLegend.h"
 #include "render/ChartSeriesPainter.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -44,7 +45,7 @@ ChartScale ScaleOf(const Extent& extent, double length, const AxisLimits& limits
 }  // namespace
 
 QString ChartLayout::Number(const ChartScale& scale, double value) const {
-  return ToQString(FormatGrouped(separators_, scale.decimals(), value));
+  return Q(FormatGrouped(separators_, scale.decimals(), value));
 }
 
 double ChartLayout::PaintTitle() {
@@ -54,7 +55,7 @@ double ChartLayout::PaintTitle() {
   painter_.setFont(font);
   painter_.setPen(Qt::black);
   for (const std::string& text : chart_.title) {
-    painter_.drawText(QRectF(area_.left(), top, area_.width(), line), Qt::AlignCenter, ToQString(text));
+    painter_.drawText(QRectF(area_.left(), top, area_.width(), line), Qt::AlignCenter, Q(text));
     top += line;
   }
   return top;
@@ -122,11 +123,11 @@ void ChartLayout::PaintAxes(const ChartProjection& projection, const ChartScale&
   const double line = QFontMetricsF(titles).height();
   painter_.setFont(titles);
   painter_.drawText(QRectF(plot.left(), area_.bottom() - kMargin - line, plot.width(), line), Qt::AlignCenter,
-                    ToQString(chart_.bottomAxisTitle));
+                    Q(chart_.bottomAxisTitle));
   painter_.save();
   painter_.translate(area_.left() + kMargin, plot.center().y());
   painter_.rotate(-90);
-  painter_.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, ToQString(chart_.leftAxisTitle));
+  painter_.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, Q(chart_.leftAxisTitle));
   painter_.restore();
 }
 

@@ -7,6 +7,7 @@
 
 #include "render/ChartFill.h"
 #include "render/ChartFonts.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -28,7 +29,7 @@ ChartLegend::ChartLegend(const Chart& chart) : kind_(chart.kind) {
 QSizeF ChartLegend::Size() const {
   const QFontMetricsF metrics(ChartFont(11));
   double text = 0;
-  for (const ChartSeries* series : entries_) text = std::max(text, metrics.horizontalAdvance(ToQString(series->title)));
+  for (const ChartSeries* series : entries_) text = std::max(text, metrics.horizontalAdvance(Q(series->title)));
   return {kGap * 3 + kSwatch + text, kLegendRow * static_cast<double>(entries_.size())};
 }
 
@@ -55,7 +56,7 @@ void ChartLegend::Paint(QPainter& painter, const QRectF& box) const {
     }
     painter.setPen(Qt::black);
     painter.drawText(QRectF(swatch.right() + kGap, top, box.right() - swatch.right() - kGap, kLegendRow),
-                      Qt::AlignVCenter | Qt::AlignLeft, ToQString(series.title));
+                      Qt::AlignVCenter | Qt::AlignLeft, Q(series.title));
   }
 }
 

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "core/summary/PlantSummary.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
 
 using Kind = SummaryColumnKind;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 struct PrintedColumn {
   SummaryColumn column;

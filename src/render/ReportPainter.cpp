@@ -8,6 +8,7 @@
 
 #include "core/report/ReportTextLines.h"
 #include "render/ReportPictures.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -20,7 +21,6 @@ double PixelsX(const QPaintDevice& device, double mm) { return mm * device.logic
 double PixelsY(const QPaintDevice& device, double mm) { return mm * device.logicalDpiY() / 25.4; }
 double PenPixels(const QPaintDevice& device, double points) { return points * device.logicalDpiX() / 72.0; }
 
-QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 // Greedy word wrap of one line into `width`; a word wider than the box stays whole and is clipped.
 void WrapInto(QStringList& lines, const QString& line, const QFontMetricsF& metrics, double width) {

@@ -19,6 +19,7 @@
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TForm1View.h"
 #include "render/ReportFileOutput.h"
+#include "WholeProgram.h"
 
 using namespace fvx;
 
@@ -92,17 +93,7 @@ QStringList SharedAltKeysOnEveryPage(QWidget* window) {
 class AltKeysTest : public QObject {
   Q_OBJECT
 
-  struct Program {
-    // The settings the main window's first showing loads; without them every curve value is 0,
-    // which the wizard rightly warns of in a box of its own.
-    Program() { models.multip.Load_OPT2(); }
-    DesktopPlatform desktop{"Brennivaldatronics Ferravix"};
-    ImagePictureBox logo;
-    ProgramModels models{desktop.platform, logo, {}};
-    ReportFileOutput output;
-    ReportStepModels report{models, output, [] { return 0; }};
-    ProgramViews views{models, report, desktop.windows, desktop.shell, logo};
-  };
+  using Program = test::WholeProgram;
 
  private slots:
   void initTestCase() { InitShellResources(); }

@@ -23,6 +23,7 @@
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TForm1View.h"
 #include "render/ReportFileOutput.h"
+#include "WholeProgram.h"
 
 using namespace fvx;
 
@@ -74,20 +75,7 @@ class ProgramViewsTest : public QObject {
   Q_OBJECT
 
  private:
-  struct Program {
-    // The settings the main window's first showing loads; without them every curve value is 0,
-    // which the wizard rightly warns of.
-    Program() { models.multip.Load_OPT2(); }
-    DesktopPlatform desktop{"Brennivaldatronics Ferravix"};
-    ImagePictureBox logo;
-    ProgramModels models{desktop.platform, logo, {}};
-    ReportFileOutput output;
-    ReportStepModels report{models, output, [] { return 0; }};
-    ProgramViews views{models, report, desktop.windows, desktop.shell, logo};
-    QAction* Action(const char* name) {
-      return views.MainWindow().findChild<QAction*>(QString::fromLatin1(name));
-    }
-  };
+  using Program = test::WholeProgram;
 
  private slots:
   void initTestCase() { InitShellResources(); }

@@ -61,14 +61,14 @@ class EnergyCharts {
   void PrepareGraphPage();
 
   // Handlers of the step's controls; the view updates the control, then calls the handler.
-  void SelectionGraphTypeChange();
-  void BWClick();
-  void CheckBox1Click();
-  void Bar3DChange();
-  void ScrollBar3Change();
-  void ResetGraphClick();
+  void SelectionGraphTypeChange();  // the list "%Flow versus Cost Estimation Graph" ... "%Flow versus %Time Graph"
+  void BWClick();                   // "Pattern"
+  void CheckBox1Click();            // "3&D:"
+  void Bar3DChange();               // the bar beside "3D View (%):"
+  void ScrollBar3Change();          // the bar beside "R&otation:"
+  void ResetGraphClick();           // "&Reset"
   // Shows the graph type picker, then the chart it chose.
-  void BitBtn9Click(Windows& windows);
+  void BitBtn9Click(Windows& windows);  // "Graph &Type"
 
  private:
   struct GraphContent;

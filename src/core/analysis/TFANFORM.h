@@ -71,48 +71,48 @@ class TFANFORM : public FanFormCustomerPage,
   // CheckRange when A101 ... A109, A179 (and the hidden A173, A175) are left, A110Exit for the duty fields.
   bool KEYLOCK(char32_t key) const;  // true when the typed character is accepted
   void CheckRange(Edit& field);
-  void A110Exit(Edit& field);
+  void A110Exit(Edit& field);  // any of the ten duty-cycle fields, "100%" ... "10%" of flow
   void CustomerTextChanged(Edit& field, const std::string& text);
   bool DutyTotalValid();
   void RefreshDutyDisplay();
 
   // Navigation; the view sets `PageControl1.activePageIndex` to the clicked tab, then calls
   // PageControl1Change.
-  void CONTINUECLICK();
-  void GOBACKCLICK();
-  void GoBackStep1Click();
-  void PageControl1Change();
+  void CONTINUECLICK();       // "&Continue" of every page but the last
+  void GOBACKCLICK();         // "&Go Back" of every page but the first
+  void GoBackStep1Click();    // "&Go Back" of "Customer Information"
+  void PageControl1Change();  // the tabs "Customer Information" ... "Report"
 
   // Calculation and results.
   void RunEnergyEstimation();
   void ComputeEnergy(int application);
   void ShowEnergyResults(int application);
   void MethodButtonClick(const MethodButton& button);
-  void LINE1Click();
-  void LINE2Click();
-  void LINE3Click();
-  void LINE4Click();
-  void LINECUSTOM1Click();
-  void LINECUSTOM2Click();
+  void LINE1Click();        // "No Speed Control"; the list sorts by cost, each handler keeps its method
+  void LINE2Click();        // "Variable Speed Drive"
+  void LINE3Click();        // "Outlet Damper Control", for a pump "Throttling Valve Control"
+  void LINE4Click();        // "Inlet Vane Control"
+  void LINECUSTOM1Click();  // the first custom control, under the name the user gave it
+  void LINECUSTOM2Click();  // the second custom control
 
   // Other buttons and choices.
-  void ResetStep1Click();
-  void HelpStep1Click();
-  void HelpClick();
-  void BitBtn19Click();
-  void BitBtn7Click();
-  void CFPButtonClick();
-  void BitBtn12Click();
-  void BitBtn10Click();
-  void BitBtn14Click();
+  void ResetStep1Click();  // "&Reset" of "Customer Information"
+  void HelpStep1Click();   // "&Help" of "Customer Information"
+  void HelpClick();        // "&Help" of "System Data"
+  void BitBtn19Click();    // "&Reset" of the duty cycle
+  void BitBtn7Click();     // "&Help" of "Energy Estimation"
+  void CFPButtonClick();   // "Carbon &Footprint Settings"
+  void BitBtn12Click();    // "&Help" of "Energy Graphs"
+  void BitBtn10Click();    // "&Help" of "Report"
+  void BitBtn14Click();    // "Save Estimation"
   // F1: the help of the page shown, as its Help button gives it.
   void HelpKeyPressed();
-  void BitBtn15Click();
-  void NOTE3Click();
-  void ReportLayoutClick();
-  void Incentive01Click();
-  void Incentive02Click();
-  void CBFP_SELECTClick();
+  void BitBtn15Click();      // "&Close"
+  void NOTE3Click();         // the "here." link of the note that customer information is off
+  void ReportLayoutClick();  // "Report &Layout"
+  void Incentive01Click();   // "One-time Incentive"
+  void Incentive02Click();   // "Yearly Incentive"
+  void CBFP_SELECTClick();   // "Include Carbon Footprint"
   void RefreshCustomerNote();
 
  private:

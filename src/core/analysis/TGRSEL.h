@@ -31,7 +31,7 @@ class TGRSEL {
   std::array<GraphPicture, 6> Pictures;
 
   void FormShow();
-  void ImageClick(int graphType);
+  void ImageClick(int graphType);  // the six pictures, tipped "Select Area Graph" ... "Select Fast Line Graph"
 
   // The small sample chart a picture shows, drawn by the same painter as the real charts.
   static Chart Thumbnail(SeriesKind kind);

@@ -36,10 +36,10 @@ class FormulaCalculator {
   void FieldExit(NumberField& field);   // range check, then the field's formula
   void ListChange(ComboBox& list);      // a unit list runs its formula; the three-phase choice enables fields
   void Calculate(Formula formula);      // the "Calculate" button of a group
-  void SELACChange();
-  void BitBtn11Click();  // Go Back
-  void BitBtn13Click();  // Next Page
-  void HelpClick();
+  void SELACChange();                   // the list beside "Select Calculation"
+  void BitBtn11Click();                 // "&Go Back"
+  void BitBtn13Click();                 // "&Next Page"
+  void HelpClick();                     // "&Help"
 
   // The formulas.
   void CalcFanPower();

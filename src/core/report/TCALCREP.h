@@ -36,8 +36,8 @@ class TCALCREP {
 
   void FormCreate();
   void FormShow();
-  ModalResult ESCCANCELClick();
-  ModalResult BitBtn3Click();
+  ModalResult ESCCANCELClick();  // "&Close", also Esc
+  ModalResult BitBtn3Click();    // "&Help"
 
   // The window's title, naming the method shown.
   std::string Caption;

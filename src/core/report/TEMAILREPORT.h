@@ -34,8 +34,8 @@ class TEMAILREPORT {
 
   void FormCreate();
   void FormShow();
-  void CreateMailClick();
-  void GoBackButtonClick();
+  void CreateMailClick();    // "Create &E-Mail"
+  void GoBackButtonClick();  // "&Go back"
   // Whatever closed the dialog, the next opening offers "Create E-Mail" again.
   void FormClose();
 

@@ -20,9 +20,9 @@ class TCLG {
   TCLG& operator=(const TCLG&) = delete;
 
   void FormShow();
-  void SpeedButton3Click();               // Select File
-  ModalResult SpeedButton1Click();        // OK
-  ModalResult SpeedButton2Click();        // Cancel
+  void SpeedButton3Click();         // "&Select File"
+  ModalResult SpeedButton1Click();  // "&Ok"
+  ModalResult SpeedButton2Click();  // "&Cancel"
 
   std::string Caption;
   Button SpeedButton1, SpeedButton3, SpeedButton2;

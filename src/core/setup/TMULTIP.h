@@ -56,13 +56,13 @@ class TMULTIP {
   // any other way, the shared state and the controls are put back as they were when it was shown,
   // so nothing typed, reset or chosen in it reaches the project or the settings.
   void FormClose(ModalResult result);
-  void PageControl1Click();
-  void BitBtn2Click();   // Go Back
-  void BitBtn3Click();   // Next Page
-  ModalResult SelectBClick();        // OK
-  ModalResult cancel_buttonClick();  // Cancel
-  void BitBtn20Click();  // Reset
-  void VIEVLogo();       // View/Select Company Logo
+  void PageControl1Click();          // the tabs "Preferences" ... "Report Layout"
+  void BitBtn2Click();               // "&Go Back"
+  void BitBtn3Click();               // "&Next Page"
+  ModalResult SelectBClick();        // "&Ok"
+  ModalResult cancel_buttonClick();  // "&Cancel"
+  void BitBtn20Click();              // "&Reset"
+  void VIEVLogo();                   // "&View/Select Company Logo"
   // True when `key` may be typed into a number field.
   bool MULTkeyPress(char32_t key) const;
   // A bound number field was left: range check with a beep, shown with the field's decimals.

@@ -49,11 +49,11 @@ class TForm1 {
   std::function<void()> StatusChanged;
 
   void FormShow();
-  void Timer1Timer();
-  void NewProjectClick();
-  void FAN_ANALYSISClick();
-  void PUMP_ANALYSISClick();
-  void OpenfilebuttonClick();
+  void Timer1Timer();          // the start-up timer, no control the user sees
+  void NewProjectClick();      // "&New Project"
+  void FAN_ANALYSISClick();    // "Fan Application"
+  void PUMP_ANALYSISClick();   // "Pump Application"
+  void OpenfilebuttonClick();  // "Open Project"
   void OpenProjectFile(const std::string& path);
   // Opens `path` as the Open command does, leaving the recent list alone: for commands without
   // a window that a script may run over many projects.
@@ -62,13 +62,13 @@ class TForm1 {
   void OpenChosen(const std::string& path);
   // The company logo the report shows; empty when the report shows none.
   std::string CompanyLogo() const;
-  void SavefilebuttonClick();
-  void SaveAsLargeButton1Click();
-  void CloseProjectClick();
-  void ActiveLargeButton1Click();
+  void SavefilebuttonClick();      // "Save Project"
+  void SaveAsLargeButton1Click();  // "Save &As..."
+  void CloseProjectClick();        // "Close Project"
+  void ActiveLargeButton1Click();  // "Active Project"
   // False refuses the close.
   bool FormCloseQuery();
-  void PropertiesClick();
+  void PropertiesClick();  // "Program Setup"
   void UpdateStatusBar();
   // The title bar marks a project with changes not saved yet.
   bool UnsavedChanges() const;
@@ -79,14 +79,14 @@ class TForm1 {
   void AddToRecentList(const std::string& path);
   void RefreshRecentMenu();
   void ShowRecentEntry(int index, const std::string& caption);  // index 1 ... 4
-  void HISClick(int index);                                      // index 1 ... 4
+  void HISClick(int index);                                     // index 1 ... 4: a recent project
   void GetHelp(const std::string& topic);
-  void HelpLargeButton1Click();
-  void BtnCalcClick();
-  void btnHomePageClick();
-  void About1Click();
-  void FormularClick();
-  void formulas2Click();
+  void HelpLargeButton1Click();  // "Help Contents"
+  void BtnCalcClick();           // "Calculator"
+  void btnHomePageClick();       // "Visit us on the web"
+  void About1Click();            // "About"
+  void FormularClick();          // "Formulas (English Units)"
+  void formulas2Click();         // "Formulas (Metric Units)"
 
  private:
   // The save prompt of New, Open, open by path, Close and closing the window. False abandons

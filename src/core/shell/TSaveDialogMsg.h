@@ -21,9 +21,9 @@ class TSaveDialogMsg {
   // Shows `text` modally and returns the answer.
   int ShowSaveDialog(const std::string& text);
   void FormShow();
-  void YesButtonClick();
-  void NoButtonClick();
-  void CancelButtonClick();
+  void YesButtonClick();     // "&Yes"
+  void NoButtonClick();      // "&No"
+  void CancelButtonClick();  // "&Cancel"
 
  private:
   void Answer(int choice, ModalResult result);

@@ -23,11 +23,11 @@ class TWelc {
   ModalResult Result = ModalResult::None;  // set when a button closes the window
 
   void FormShow();
-  void BitBtn5Click();
-  void NewQuote_NavigationClick();
-  void Open_Quote_NavigationClick();
-  void Program_Setup_NavigationClick();
-  void BitBtn1Click();
+  void BitBtn5Click();                   // "&Continue" below the introduction
+  void NewQuote_NavigationClick();       // "&New Project"
+  void Open_Quote_NavigationClick();     // "&Open Project"
+  void Program_Setup_NavigationClick();  // "&Program Setup"
+  void BitBtn1Click();                   // "&Close"
   // Runs however the window closes.
   void FormClose();
 

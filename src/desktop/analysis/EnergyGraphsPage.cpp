@@ -23,11 +23,11 @@
 #include "core/project/ProjectState.h"
 #include "desktop/analysis/ChartWidget.h"
 #include "render/ChartPainter.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 namespace t = energy_charts_text;
 
 QString Text(const char* key) { return Q(EnergyChartsTexts().Text(key)); }

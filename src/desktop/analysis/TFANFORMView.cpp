@@ -16,6 +16,7 @@
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/forms/WindowTitle.h"
 #include "desktop/report/ReportPage.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -25,7 +26,6 @@ namespace t = fanform_text;
 constexpr int kWidth = 860;
 constexpr int kHeight = 600;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

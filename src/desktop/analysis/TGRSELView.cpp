@@ -16,13 +16,13 @@
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "render/ChartPainter.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
 
 constexpr QSize kThumbnail{120, 90};
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QPixmap Thumbnail(SeriesKind kind, const ProjectState& state) {
   QPixmap pixmap(kThumbnail);

@@ -14,11 +14,11 @@
 #include "core/forms/Label.h"
 #include "core/forms/RadioButton.h"
 #include "desktop/forms/ShowWhole.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Setting an unchanged text would move the cursor of the field being typed in.
 template <typename Widget>

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "desktop/platform/QtConversions.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 

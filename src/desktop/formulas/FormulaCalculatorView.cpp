@@ -15,6 +15,7 @@
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/formulas/NumberLineEdit.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -23,7 +24,6 @@ constexpr int kWidth = 775;
 constexpr int kHeight = 508;
 constexpr int kFieldWidth = 90;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Enter in a field must not press a button: the window has no default button.
 QPushButton* PlainButton(const Button& button, QWidget* parent) {

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "desktop/platform/QtConversions.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "desktop/platform/FileDialogFilter.h"
-#include "desktop/platform/QtConversions.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {

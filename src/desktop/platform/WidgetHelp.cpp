@@ -1,7 +1,7 @@
 #include "desktop/platform/WidgetHelp.h"
 
 #include "desktop/platform/HelpWindow.h"
-#include "desktop/platform/QtConversions.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 

@@ -9,13 +9,13 @@
 #include "core/analysis/TFANFORM.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportActionsTexts.h"
+#include "render/QtConversions.h"
 
 inline void InitReportIcons() { Q_INIT_RESOURCE(ReportIcons); }
 
 namespace fvx {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Link(const std::string& caption) {
   return QStringLiteral("<a href=\"#\" style=\"color:#0000ff\">%1</a>").arg(Q(caption).toHtmlEscaped());

@@ -10,6 +10,7 @@
 #include "core/report/TCALCREP.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -31,9 +32,7 @@ struct Column {
 constexpr Column kFlow{8, 56}, kPercent{72, 56}, kHours{136, 96}, kPower{240, 100}, kHourCost{348, 140},
     kYearCost{496, 160};
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QColor ToQColor(const Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 }  // namespace
 

@@ -9,11 +9,11 @@
 #include "core/report/TEMAILREPORT.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

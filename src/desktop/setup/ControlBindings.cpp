@@ -16,11 +16,11 @@
 #include "core/forms/RadioButton.h"
 #include "core/setup/MemoText.h"
 #include "desktop/forms/ShowWhole.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The widget's own state, without telling anyone: a refresh is no user action.
 template <typename Widget, typename Change>
@@ -65,25 +65,26 @@ void ControlBindings::Add(CheckBox& model, QAbstractButton* widget) { checks_.pu
 void ControlBindings::Add(RadioButton& model, QAbstractButton* widget) { radios_.push_back({&model, widget}); }
 void ControlBindings::Add(Button& model, QPushButton* widget) { buttons_.push_back({&model, widget}); }
 
+// The lambdas copy the two pointers: clang 14 cannot capture a structured binding.
 void ControlBindings::Refresh() {
   for (auto& [model, widget] : edits_) {
-    Quietly(widget, [&] { ShowWhole(widget, Q(model->text), model->maxLength); });
+    Quietly(widget, [model = model, widget = widget] { ShowWhole(widget, Q(model->text), model->maxLength); });
     widget->setEnabled(model->enabled);
     widget->setVisible(model->visible);
   }
   for (auto& [model, widget] : memos_) {
     const QString shown = Q(MemoShown(model->text));
-    if (widget->toPlainText() != shown) Quietly(widget, [&] { widget->setPlainText(shown); });
+    if (widget->toPlainText() != shown) Quietly(widget, [widget = widget, &shown] { widget->setPlainText(shown); });
     widget->setEnabled(model->enabled);
   }
   for (auto& [model, widget] : checks_) {
-    Quietly(widget, [&] { widget->setChecked(model->checked); });
+    Quietly(widget, [model = model, widget = widget] { widget->setChecked(model->checked); });
     widget->setText(Q(model->caption));
     widget->setEnabled(model->enabled);
     widget->setVisible(model->visible);
   }
   for (auto& [model, widget] : radios_) {
-    Quietly(widget, [&] { widget->setChecked(model->checked); });
+    Quietly(widget, [model = model, widget = widget] { widget->setChecked(model->checked); });
     widget->setText(Q(model->caption));
     widget->setEnabled(model->enabled);
   }

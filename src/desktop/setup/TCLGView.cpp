@@ -12,6 +12,7 @@
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/setup/ImagePictureBox.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -26,7 +27,6 @@ constexpr int kNarrowestButton = 76;
 constexpr int kFirstButtonTop = 24;
 constexpr int kButtonPitch = 44;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name) {
   auto* button = new QPushButton(parent);

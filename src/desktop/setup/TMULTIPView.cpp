@@ -17,6 +17,7 @@
 #include "core/setup/TMULTIPTexts.h"
 #include "desktop/forms/NumberKeyFilter.h"
 #include "desktop/forms/ScreenFit.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -30,7 +31,6 @@ constexpr int kRowHeight = 22;
 constexpr int kRowPitch = 26;
 constexpr int kFieldWidth = 80;
 
-QString Q(const std::string& value) { return QString::fromStdString(value); }
 QString T(const char* key) { return Q(TMULTIPTexts().Text(key)); }
 
 // The names of the curve fields, as the widgets are named for them.

@@ -8,7 +8,7 @@
 #include "core/shell/TAPPSEL2Texts.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
-#include "desktop/platform/QtConversions.h"
+#include "render/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 
 namespace fvx {

@@ -15,7 +15,7 @@
 #include "core/summary/PlantSummaryTexts.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/forms/WindowTitle.h"
-#include "desktop/platform/QtConversions.h"
+#include "render/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TLink.h"
 #include "desktop/summary/PlantSummaryView.h"

@@ -10,7 +10,7 @@
 #include "core/shell/TGuideItTexts.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
-#include "desktop/platform/QtConversions.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {

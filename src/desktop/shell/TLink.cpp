@@ -4,7 +4,7 @@
 #include <QPalette>
 
 #include "core/shell/LinkLabel.h"
-#include "desktop/platform/QtConversions.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 

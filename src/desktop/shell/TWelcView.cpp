@@ -10,7 +10,7 @@
 #include "core/shell/TWelcTexts.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
-#include "desktop/platform/QtConversions.h"
+#include "render/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 
 namespace fvx {

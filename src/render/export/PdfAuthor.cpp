@@ -1,34 +1,91 @@
 #include "render/export/PdfAuthor.h"
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
-
-#include <exception>
+#include <dlfcn.h>
+#include <qpdf/qpdf-c.h>
 
 namespace fvx {
+namespace {
+
+// qpdf and the libraries it brings (gnutls among them) cost every start of the program a few
+// milliseconds, so they are loaded only when a report has an author to write.
+struct QpdfLibrary {
+  decltype(&qpdf_init) init = nullptr;
+  decltype(&qpdf_cleanup) cleanup = nullptr;
+  decltype(&qpdf_silence_errors) silenceErrors = nullptr;
+  decltype(&qpdf_set_suppress_warnings) suppressWarnings = nullptr;
+  decltype(&qpdf_read_memory) readMemory = nullptr;
+  decltype(&qpdf_get_trailer) trailer = nullptr;
+  decltype(&qpdf_oh_get_key) getKey = nullptr;
+  decltype(&qpdf_oh_is_dictionary) isDictionary = nullptr;
+  decltype(&qpdf_oh_new_dictionary) newDictionary = nullptr;
+  decltype(&qpdf_make_indirect_object) makeIndirect = nullptr;
+  decltype(&qpdf_oh_new_unicode_string) newUnicodeString = nullptr;
+  decltype(&qpdf_oh_replace_key) replaceKey = nullptr;
+  decltype(&qpdf_has_error) hasError = nullptr;
+  decltype(&qpdf_init_write_memory) initWriteMemory = nullptr;
+  decltype(&qpdf_write) write = nullptr;
+  decltype(&qpdf_get_buffer_length) bufferLength = nullptr;
+  decltype(&qpdf_get_buffer) buffer = nullptr;
+  bool loaded = false;
+};
+
+template <typename Function>
+bool Resolve(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(::dlsym(library, name));
+  return function != nullptr;
+}
+
+QpdfLibrary LoadQpdf() {
+  QpdfLibrary q;
+  void* library = ::dlopen(FERRAVIX_QPDF_SONAME, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return q;
+  q.loaded = Resolve(library, "qpdf_init", q.init) && Resolve(library, "qpdf_cleanup", q.cleanup) &&
+             Resolve(library, "qpdf_silence_errors", q.silenceErrors) &&
+             Resolve(library, "qpdf_set_suppress_warnings", q.suppressWarnings) &&
+             Resolve(library, "qpdf_read_memory", q.readMemory) && Resolve(library, "qpdf_get_trailer", q.trailer) &&
+             Resolve(library, "qpdf_oh_get_key", q.getKey) && Resolve(library, "qpdf_oh_is_dictionary", q.isDictionary) &&
+             Resolve(library, "qpdf_oh_new_dictionary", q.newDictionary) &&
+             Resolve(library, "qpdf_make_indirect_object", q.makeIndirect) &&
+             Resolve(library, "qpdf_oh_new_unicode_string", q.newUnicodeString) &&
+             Resolve(library, "qpdf_oh_replace_key", q.replaceKey) && Resolve(library, "qpdf_has_error", q.hasError) &&
+             Resolve(library, "qpdf_init_write_memory", q.initWriteMemory) && Resolve(library, "qpdf_write", q.write) &&
+             Resolve(library, "qpdf_get_buffer_length", q.bufferLength) && Resolve(library, "qpdf_get_buffer", q.buffer);
+  return q;
+}
+
+const QpdfLibrary& Qpdf() {
+  static const QpdfLibrary library = LoadQpdf();
+  return library;
+}
+
+bool Failed(QPDF_ERROR_CODE code) { return (code & QPDF_ERRORS) != 0; }
+
+std::optional<QByteArray> Rewritten(const QpdfLibrary& q, qpdf_data document, const QByteArray& pdf,
+                                    const std::string& author) {
+  q.silenceErrors(document);
+  q.suppressWarnings(document, QPDF_TRUE);
+  if (Failed(q.readMemory(document, "report.pdf", pdf.constData(), static_cast<unsigned long long>(pdf.size()), nullptr)))
+    return std::nullopt;
+  const qpdf_oh trailer = q.trailer(document);
+  qpdf_oh info = q.getKey(document, trailer, "/Info");
+  if (!q.isDictionary(document, info)) {
+    info = q.makeIndirect(document, q.newDictionary(document));
+    q.replaceKey(document, trailer, "/Info", info);
+  }
+  q.replaceKey(document, info, "/Author", q.newUnicodeString(document, author.c_str()));
+  if (q.hasError(document) || Failed(q.initWriteMemory(document)) || Failed(q.write(document))) return std::nullopt;
+  return QByteArray(reinterpret_cast<const char*>(q.buffer(document)), static_cast<qsizetype>(q.bufferLength(document)));
+}
+
+}  // namespace
 
 std::optional<QByteArray> WithPdfAuthor(const QByteArray& pdf, const std::string& author) {
-  try {
-    QPDF document;
-    document.setSuppressWarnings(true);
-    document.processMemoryFile("report.pdf", pdf.constData(), static_cast<size_t>(pdf.size()));
-    QPDFObjectHandle trailer = document.getTrailer();
-    QPDFObjectHandle info = trailer.getKey("/Info");
-    if (!info.isDictionary()) {
-      info = document.makeIndirectObject(QPDFObjectHandle::newDictionary());
-      trailer.replaceKey("/Info", info);
-    }
-    info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(author));
-    QPDFWriter writer(document);
-    writer.setOutputMemory();
-    writer.write();
-    const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char*>(written->getBuffer()), static_cast<qsizetype>(written->getSize()));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const QpdfLibrary& q = Qpdf();
+  if (!q.loaded) return std::nullopt;
+  qpdf_data document = q.init();
+  std::optional<QByteArray> written = Rewritten(q, document, pdf, author);
+  q.cleanup(&document);
+  return written;
 }
 
 }  // namespace fvx

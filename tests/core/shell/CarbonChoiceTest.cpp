@@ -12,7 +12,7 @@ namespace {
 class CarbonChoiceTest : public ProgramFixture {
  protected:
   // Program Setup, with `edit` done in the window before it is closed with `close`.
-  void Setup(const std::function<void()>& edit, ModalResult close) {
+  void InProgramSetup(const std::function<void()>& edit, ModalResult close) {
     fake.windows.onShow[WindowId::TMULTIP] = [&] {
       models.multip.FormShow();
       edit();
@@ -33,7 +33,7 @@ class CarbonChoiceTest : public ProgramFixture {
 };
 
 TEST_F(CarbonChoiceTest, AReopenedProjectShowsItsOwnSourceAndTheUsersStaysStored) {
-  Setup([&] { ChooseOwnCarbonSource(); }, ModalResult::Ok);
+  InProgramSetup([&] { ChooseOwnCarbonSource(); }, ModalResult::Ok);
   ASSERT_EQ(Stored("CBFPCONV"), "0.380");
   models.form1.OpenProjectFile(DataFile("estimate_worked_example.BFV"));
   EXPECT_EQ(CarbonLine(), std::string(kFrom) + "Coal at 0.705 Lbs of CO2/kWh");
@@ -43,7 +43,7 @@ TEST_F(CarbonChoiceTest, AReopenedProjectShowsItsOwnSourceAndTheUsersStaysStored
   } closes[] = {{"Cancel", ModalResult::Cancel}, {"OK", ModalResult::Ok}};
   for (const auto& c : closes) {
     SCOPED_TRACE(c.name);
-    Setup(
+    InProgramSetup(
         [&] {
           const TMULTIP& s = models.multip;
           EXPECT_TRUE(s.CFP01.checked);
@@ -59,10 +59,10 @@ TEST_F(CarbonChoiceTest, AReopenedProjectShowsItsOwnSourceAndTheUsersStaysStored
 }
 
 TEST_F(CarbonChoiceTest, OpeningAProjectStoresNoCarbonChoice) {
-  Setup([&] { ChooseOwnCarbonSource(); }, ModalResult::Ok);
+  InProgramSetup([&] { ChooseOwnCarbonSource(); }, ModalResult::Ok);
   const auto storeBefore = fake.registry.keys.at(std::string(SettingsKey) + "\\CARBONFP");
   models.form1.OpenProjectFile(DataFile("estimate_worked_example.BFV"));
-  Setup([] {}, ModalResult::Cancel);
+  InProgramSetup([] {}, ModalResult::Cancel);
   EXPECT_EQ(fake.registry.keys.at(std::string(SettingsKey) + "\\CARBONFP"), storeBefore);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Between the models' plain data and Qt's types: UTF-8 texts, colours, "&" mnemonics.
+// Between the models' plain data and Qt's types: UTF-8 texts, colours, "&" mnemonics; for the
+// painters and the windows alike.
 #include <QColor>
 #include <QString>
 
