@@ -48,13 +48,16 @@ std::optional<int> StoredInteger(std::string_view text) {
 
 TReg::TReg(RegistryBackend& backend, std::string path) : Path(std::move(path)), backend_(backend) {}
 
-// Built in one allocation: start-up reads and writes every setting through here.
-std::string TReg::Below(const std::string& child) const {
-  std::string key;
-  key.reserve(Path.size() + 1 + child.size());
-  key += Path;
-  if (!Path.empty() && Path.back() != '\\') key += '\\';
-  return key += child;
+const std::string& TReg::Below(const std::string& child) const {
+  if (belowKept_ && child == belowChild_ && Path == belowPath_) return below_;
+  belowKept_ = false;  // a failed allocation below leaves no half-built key to be taken
+  below_ = Path;
+  if (!Path.empty() && Path.back() != '\\') below_ += '\\';
+  below_ += child;
+  belowPath_ = Path;
+  belowChild_ = child;
+  belowKept_ = true;
+  return below_;
 }
 
 bool TReg::OpenSection() {
@@ -102,7 +105,7 @@ bool TReg::ReadBool(const std::string& Key, const std::string& Name, bool Defaul
 
 void TReg::WriteString(const std::string& Key, const std::string& Name, const std::string& Value) {
   try {
-    const std::string key = Below(Key);
+    const std::string& key = Below(Key);
     if (!backend_.CreateKey(key) || !backend_.WriteValue(key, Name, Value)) writesFailed_ = true;
   } catch (...) {
     writesFailed_ = true;

@@ -36,12 +36,16 @@ class TReg {
   void WriteString(const std::string& Key, const std::string& Name, const std::string& Value);
 
  private:
-  std::string Below(const std::string& child) const;
+  // The full key of `child`, kept until the next call: runs of reads and writes under one key
+  // (the start-up reads and writes every setting) build it once.
+  const std::string& Below(const std::string& child) const;
   // The stored value read as an integer; nothing when missing, not a number or unreadable.
   std::optional<int> StoredNumber(const std::string& Key, const std::string& Name);
 
   RegistryBackend& backend_;
   bool writesFailed_ = false;
+  mutable std::string belowPath_, belowChild_, below_;
+  mutable bool belowKept_ = false;
 };
 
 }  // namespace fvx

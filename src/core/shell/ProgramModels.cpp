@@ -18,6 +18,12 @@ ParameterTables RegisteredTables(ProjectState& state, Platform& platform) {
   return tables;
 }
 
+template <typename Calculator>
+Calculator& Built(std::optional<Calculator>& calculator, const ProjectState& state, const Platform& platform) {
+  if (!calculator) calculator.emplace(state, platform);
+  return *calculator;
+}
+
 }  // namespace
 
 ProgramModels::ProgramModels(Platform& platform, PictureBox& logoPicture, const std::vector<std::string>& arguments)
@@ -33,13 +39,15 @@ ProgramModels::ProgramModels(Platform& platform, PictureBox& logoPicture, const 
       calcrep(state, platform, fanform.Power_Label),
       welc(state, platform.registry),
       clg(state, platform, logoPicture),
-      fm(state, platform),
       grsel(state),
-      fm2(state, platform),
       saveDialogMsg(platform.windows),
       projectFile(state, fanform, multip, platform) {
   fanform.UpdateStatusBar = [this] { form1.UpdateStatusBar(); };
   fanform.SaveProject = [this] { form1.SavefilebuttonClick(); };
 }
+
+TFM& ProgramModels::fm() { return Built(fm_, state, platform); }
+
+TFM2& ProgramModels::fm2() { return Built(fm2_, state, platform); }
 
 }  // namespace fvx

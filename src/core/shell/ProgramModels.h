@@ -1,6 +1,7 @@
 #pragma once
 // Every window model of the program and the parameter tables, created once in the start-up order
 // and living for the whole run. The desktop program and the headless commands both build one.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,20 @@ class ProgramModels {
   TWelc welc;
   TCLG clg;
   TAPPSEL2 appsel2;
-  TFM fm;
   TGRSEL grsel;
   TGuideIt guideIt;
-  TFM2 fm2;
   TSaveDialogMsg saveDialogMsg;
   // The project file, over the wizard's customer texts and the setup dialog's choices.
   ProjectFile projectFile;
+
+  // The formula calculators are built when first asked for: a run that never shows them, as a
+  // plant summary's project runs, does not pay for their pages.
+  TFM& fm();
+  TFM2& fm2();
+
+ private:
+  std::optional<TFM> fm_;
+  std::optional<TFM2> fm2_;
 };
 
 }  // namespace fvx

@@ -23,8 +23,8 @@ void ProgramPeers::set_default_values() { models_.fanform.set_default_values(); 
 std::string ProgramPeers::ProjectName() const { return models_.fanform.PROJECTNAME.text; }
 
 void ProgramPeers::SelectFirstFormulaPage(WindowId formulas) {
-  FormulaCalculator& calculator = formulas == WindowId::TFM2 ? static_cast<FormulaCalculator&>(models_.fm2)
-                                                             : static_cast<FormulaCalculator&>(models_.fm);
+  FormulaCalculator& calculator = formulas == WindowId::TFM2 ? static_cast<FormulaCalculator&>(models_.fm2())
+                                                             : static_cast<FormulaCalculator&>(models_.fm());
   calculator.FMBOOK.activePageIndex = 0;
 }
 

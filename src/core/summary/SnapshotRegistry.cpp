@@ -35,6 +35,16 @@ std::string SnapshotRegistry::KeyOf(std::string_view key) {
   return kept.substr(first, kept.find_last_not_of('\\') - first + 1);
 }
 
+const SnapshotRegistry::Values* SnapshotRegistry::Stored(std::string_view key) const {
+  if (storedKept_ && key == storedKey_) return storedValues_;
+  storedKept_ = false;
+  storedKey_ = key;
+  const auto group = store_.find(key);
+  storedValues_ = group == store_.end() ? nullptr : &group->second;
+  storedKept_ = true;
+  return storedValues_;
+}
+
 bool SnapshotRegistry::KeyExists(const std::string& key) const {
   return WithKey(key, [this](std::string_view k) {
     return created_.find(k) != created_.end() || HasKey(written_, k) || HasKey(store_, k);
@@ -43,7 +53,8 @@ bool SnapshotRegistry::KeyExists(const std::string& key) const {
 
 bool SnapshotRegistry::CreateKey(const std::string& key) {
   WithKey(key, [this](std::string_view k) {
-    if (created_.find(k) == created_.end()) created_.emplace(k);
+    // A key the store holds values under exists already.
+    if (!Stored(k) && created_.find(k) == created_.end()) created_.emplace(k);
     return true;
   });
   return true;
@@ -51,11 +62,12 @@ bool SnapshotRegistry::CreateKey(const std::string& key) {
 
 std::optional<std::string> SnapshotRegistry::ReadValue(const std::string& key, const std::string& name) const {
   return WithKey(key, [&](std::string_view k) -> std::optional<std::string> {
-    for (const SettingsValues* values : {&written_, &store_}) {
-      const auto group = values->find(k);
-      if (group == values->end()) continue;
-      const auto value = group->second.find(name);
-      if (value != group->second.end()) return value->second;
+    const auto written = written_.find(k);
+    const Values* const groups[] = {written == written_.end() ? nullptr : &written->second, Stored(k)};
+    for (const Values* group : groups) {
+      if (!group) continue;
+      const auto value = group->find(name);
+      if (value != group->end()) return value->second;
     }
     return std::nullopt;
   });
@@ -66,10 +78,9 @@ bool SnapshotRegistry::WriteValue(const std::string& key, const std::string& nam
     auto group = written_.find(k);
     // The start-up writes back most of what it read: a value as the store holds it needs no copy.
     if (group == written_.end() || group->second.find(name) == group->second.end()) {
-      const auto stored = store_.find(k);
-      if (stored != store_.end()) {
-        const auto same = stored->second.find(name);
-        if (same != stored->second.end() && same->second == value) return true;
+      if (const Values* stored = Stored(k)) {
+        const auto same = stored->find(name);
+        if (same != stored->end() && same->second == value) return true;
       }
     }
     if (group == written_.end()) group = written_.emplace(std::string(k), SettingsValues::mapped_type{}).first;

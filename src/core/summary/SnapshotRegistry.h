@@ -29,7 +29,15 @@ class SnapshotRegistry : public RegistryBackend {
   bool Flush() override { return true; }
 
  private:
+  using Values = SettingsValues::mapped_type;
+  // The store's values of `key`, or nullptr; the last key looked up is kept, as the start-up
+  // reads and writes runs of values under one key.
+  const Values* Stored(std::string_view key) const;
+
   const SettingsValues& store_;
+  mutable std::string storedKey_;
+  mutable const Values* storedValues_ = nullptr;
+  mutable bool storedKept_ = false;
   SettingsValues written_;
   std::set<std::string, std::less<>> created_;
 };

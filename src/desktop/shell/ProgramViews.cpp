@@ -67,11 +67,11 @@ ProgramViews::ProgramViews(ProgramModels& models, ReportStepModels& report, Widg
   windows.Register(WindowId::TWelc, [m, main] { return new TWelcView(m->welc, main); });
   windows.Register(WindowId::TCLG, [m, logo, main] { return new TCLGView(m->clg, *logo, main); });
   windows.Register(WindowId::TAPPSEL2, [m, main] { return new TAPPSEL2View(m->appsel2, main); });
-  windows.Register(WindowId::TFM, [m, main] { return new TFMView(m->fm, main); });
+  windows.Register(WindowId::TFM, [m, main] { return new TFMView(m->fm(), main); });
   windows.Register(WindowId::TGRSEL, [m, main] { return new TGRSELView(m->grsel, m->state, main); });
   windows.Register(WindowId::TGuideIt, [m, main] { return new TGuideItView(m->guideIt, main); });
   windows.Register(WindowId::TEMAILREPORT, [r, main] { return new TEMAILREPORTView(r->emailReport, main); });
-  windows.Register(WindowId::TFM2, [m, main] { return new TFM2View(m->fm2, main); });
+  windows.Register(WindowId::TFM2, [m, main] { return new TFM2View(m->fm2(), main); });
   windows.Register(WindowId::TSaveDialogMsg, [m, main] { return new TSaveDialogMsgView(m->saveDialogMsg, main); });
 }
 

@@ -86,6 +86,23 @@ TEST_F(TRegTest, TrailingBackslashOfThePathNamesTheSameKey) {
   EXPECT_EQ(store.keys.count(kEff), 1u);
 }
 
+TEST_F(TRegTest, EachCallNamesItsOwnKeyAfterTheKeyOrThePathChanged) {
+  reg.WriteString("EFF", "A", "1");
+  reg.WriteString("PROGRAM", "A", "2");
+  reg.WriteString("EFF", "B", "3");
+  reg.Path = "OTHER";
+  reg.WriteString("EFF", "A", "4");
+  reg.Path = "";
+  reg.WriteString("", "A", "5");
+  EXPECT_EQ(store.keys[kEff]["A"], "1");
+  EXPECT_EQ(store.keys[std::string(SettingsKey) + "\\PROGRAM"]["A"], "2");
+  EXPECT_EQ(store.keys[kEff]["B"], "3");
+  EXPECT_EQ(store.keys["OTHER\\EFF"]["A"], "4");
+  EXPECT_EQ(store.keys[""]["A"], "5");
+  reg.Path = SettingsKey;
+  EXPECT_EQ(reg.ReadString("EFF", "A", ""), "1");
+}
+
 TEST_F(TRegTest, OpenSectionOnlyLooksForTheKey) {
   reg.Section = "EFF";
   EXPECT_FALSE(reg.OpenSection());

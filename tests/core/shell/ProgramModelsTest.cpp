@@ -31,9 +31,9 @@ TEST(ProgramModels, StartsInTheProgramsOrderAndWiresTheMainWindowToTheOtherModel
   models.form1.UpdateStatusBar();
   EXPECT_EQ(models.form1.StatusPanel1.text, "Project Name: Boiler feed pump");
 
-  models.fm2.FMBOOK.activePageIndex = 3;
+  models.fm2().FMBOOK.activePageIndex = 3;
   models.form1.formulas2Click();
-  EXPECT_EQ(models.fm2.FMBOOK.activePageIndex, 0);
+  EXPECT_EQ(models.fm2().FMBOOK.activePageIndex, 0);
   EXPECT_EQ(fake.windows.shown.back(), WindowId::TFM2);
 }
 

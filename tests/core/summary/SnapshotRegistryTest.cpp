@@ -31,6 +31,25 @@ TEST(SnapshotRegistryTest, ReadsTheStoreInEitherSeparatorForm) {
   EXPECT_FALSE(registry.KeyExists("SOFTWARE\\Brennivaldatronics\\FVX\\SET"));
 }
 
+// Reads and writes switching between keys, as the start-up's do, each find their own key's values.
+TEST(SnapshotRegistryTest, EachKeyGivesItsOwnValuesWhateverKeyCameBefore) {
+  SnapshotRegistry registry(kStore);
+  const std::string eff = "SOFTWARE\\Brennivaldatronics\\FVX\\SETUP\\EFF";
+  const std::string program = "SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM";
+  const std::string missing = "SOFTWARE\\Brennivaldatronics\\FVX\\MISSING";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(registry.ReadValue(eff, "VFDE100"), "97");
+    EXPECT_EQ(registry.ReadValue(program, "VFDE100"), std::nullopt);
+    EXPECT_EQ(registry.ReadValue(program, "PS"), "0");
+    EXPECT_EQ(registry.ReadValue(missing, "PS"), round == 0 ? std::nullopt : std::optional<std::string>("2"));
+    EXPECT_EQ(registry.ReadValue(eff, "PS"), std::nullopt);
+    EXPECT_TRUE(registry.CreateKey(missing));
+    EXPECT_TRUE(registry.WriteValue(missing, "PS", "2"));
+    EXPECT_TRUE(registry.KeyExists(missing));
+  }
+}
+
 // Each project's run sees its own writes and nobody else's; the store itself never changes.
 TEST(SnapshotRegistryTest, WritesStayInTheRunThatMadeThem) {
   const SettingsValues store = kStore;
