@@ -21,4 +21,8 @@ HeadlessProgram::HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, Sy
 
 void HeadlessProgram::Start() { models_.form1.FormShow(); }
 
+void HeadlessProgram::LeaveOverviewsUnfilled() {
+  windows_.SetShowHandler(WindowId::TCALCREP, [] { return ModalResult::Cancel; });
+}
+
 }  // namespace fvx

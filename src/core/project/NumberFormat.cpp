@@ -14,7 +14,7 @@ namespace {
 
 // A value's fixed-point text with `decimals` decimals, correctly rounded; empty when it does not fit.
 std::string CharsFixed(double magnitude, int decimals) {
-  std::array<char, 512> buffer{};
+  std::array<char, 512> buffer;  // not cleared: to_chars says where its text ends
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
   if (result.ec != std::errc{}) return {};
