@@ -6,13 +6,16 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/platform/RegistryBackend.h"
 
 namespace fvx {
 
-// Key ("SOFTWARE\\Brennivaldatronics\\FVX\\SETUP") to value name to value.
-using SettingsValues = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+// Key ("SOFTWARE\\Brennivaldatronics\\FVX\\SETUP") to value name to value. A project's start-up
+// reads some hundred values by name, so the names are hashed; the keys are kept in order, which
+// tells a key that holds others.
+using SettingsValues = std::map<std::string, std::unordered_map<std::string, std::string>, std::less<>>;
 
 class SnapshotRegistry : public RegistryBackend {
  public:
