@@ -54,7 +54,7 @@ constexpr int kChartLeft = kDutyLeft + 146;
 
 }  // namespace
 
-SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, WidgetBindings& bindings,
+SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, Bindings& bindings,
                                std::function<void()> handled, QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent) {
   BuildSystemData();
@@ -68,7 +68,6 @@ QLineEdit* SystemDataPage::Numeric(Edit& edit, const char* name, QRect place, vo
   QLineEdit* widget = build_.Place(edit, name, place);
   widget->setAlignment(Qt::AlignRight);
   widget->setValidator(new NumberKeyFilter([this](char32_t key) { return model_.KEYLOCK(key); }, widget));
-  connect(widget, &QLineEdit::textEdited, this, [&edit](const QString& text) { edit.text = text.toStdString(); });
   connect(widget, &QLineEdit::editingFinished, this, [this, &edit, exit] { Run([&] { (model_.*exit)(edit); }); });
   return widget;
 }
@@ -91,8 +90,8 @@ void SystemDataPage::BuildSystemData() {
   build_.Place(FVX_CONTROL(model_, A107), {});
   build_.Place(FVX_CONTROL(model_, A173), {});
   build_.Place(FVX_CONTROL(model_, A175), {});
-  OnClick(build_.Place(FVX_CONTROL(model_, Incentive01), {16, top + 8, 200, 24}), [this] { model_.Incentive01Click(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, Incentive02), {220, top + 8, 200, 24}), [this] { model_.Incentive02Click(); });
+  build_.Place(FVX_CONTROL(model_, Incentive01), {16, top + 8, 200, 24}, Runs([this] { model_.Incentive01Click(); }));
+  build_.Place(FVX_CONTROL(model_, Incentive02), {220, top + 8, 200, 24}, Runs([this] { model_.Incentive02Click(); }));
   BuildStaticShare(top + 8 + kRowPitch + 8);
   // Under the fields, where the user looks after leaving one.
   QLabel* note = build_.Place(FVX_CONTROL(model_, LimitNote), {16, top + 8 + 2 * (kRowPitch + 8), 404, 40});

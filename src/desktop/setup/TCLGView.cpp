@@ -63,9 +63,9 @@ TCLGView::TCLGView(TCLG& model, const ImagePictureBox& picture, QWidget* parent)
   ok_ = MakeButton(this, "SpeedButton1");
   select_ = MakeButton(this, "SpeedButton3");
   cancel_ = MakeButton(this, "SpeedButton2");
-  bindings_.Add(model_.SpeedButton1, ok_);
-  bindings_.Add(model_.SpeedButton3, select_);
-  bindings_.Add(model_.SpeedButton2, cancel_);
+  bindings_.Show(model_.SpeedButton1, ok_);
+  bindings_.Show(model_.SpeedButton3, select_);
+  bindings_.Show(model_.SpeedButton2, cancel_);
   connect(ok_, &QPushButton::clicked, this, [this] {
     model_.SpeedButton1Click();
     accept();
