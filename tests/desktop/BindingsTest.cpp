@@ -45,11 +45,11 @@ struct Controls {
 
 // One control tied to its widget. `user` makes one change; it is empty for a control only shown.
 struct Tie {
-  std::function<void()> program;      // the program changes the control
-  std::function<bool()> shown;        // the widget shows that change
-  std::function<bool()> kept;         // and the control still holds it exactly
-  std::function<void()> user;         // the user changes the widget
-  std::function<bool()> took;         // the control holds the user's change
+  std::function<void()> program;  // the program changes the control
+  std::function<bool()> shown;    // the widget shows that change
+  std::function<bool()> kept;     // and the control still holds it exactly
+  std::function<void()> user;     // the user changes the widget
+  std::function<bool()> took;     // the control holds the user's change
 };
 
 using Make = Tie (*)(Controls&, Bindings&, QWidget&, Bindings::Action);
@@ -80,11 +80,10 @@ const struct {
      }},
     {"number box, a shown value shortened",
      [](Controls& c, Bindings& b, QWidget& w, Bindings::Action changed) {
-       auto* edit = new NumberLineEdit([](char32_t key) { return key == U',' || key == U'.' || (key >= U'0' && key <= U'9'); },
-                                       6, &w);
+       auto* edit = new NumberLineEdit(
+           [](char32_t key) { return key == U',' || key == U'.' || (key >= U'0' && key <= U'9'); }, 6, &w);
        b.Bind(c.number, edit, changed);
-       return Tie{[&c] { c.number.text = "1,000.00"; },
-                  [edit] { return edit->text() == QStringLiteral("1,000.00"); },
+       return Tie{[&c] { c.number.text = "1,000.00"; }, [edit] { return edit->text() == QStringLiteral("1,000.00"); },
                   [&c] { return c.number.text == "1,000.00"; },
                   [edit] {
                     edit->setFocus();
@@ -125,8 +124,7 @@ const struct {
        b.Bind(c.check, box, changed);
        return Tie{[&c] { c.check = {.caption = "&Pattern", .checked = true}; },
                   [box] { return box->isChecked() && box->text() == QStringLiteral("&Pattern"); },
-                  [&c] { return c.check.checked; },
-                  [box] { QTest::mouseClick(box, Qt::LeftButton); },
+                  [&c] { return c.check.checked; }, [box] { QTest::mouseClick(box, Qt::LeftButton); },
                   [&c] { return !c.check.checked; }};
      }},
     {"radio button whose group the model keeps",
@@ -136,18 +134,18 @@ const struct {
        b.Bind(c.radio, radio, changed);
        return Tie{[&c] { c.radio = {.caption = "Per kW", .checked = true}; },
                   [radio] { return radio->isChecked() && radio->text() == QStringLiteral("Per kW"); },
-                  [&c] { return c.radio.checked; },
-                  [radio] { QTest::mouseClick(radio, Qt::LeftButton); },
+                  [&c] { return c.radio.checked; }, [radio] { QTest::mouseClick(radio, Qt::LeftButton); },
                   [&c] { return !c.radio.checked; }};
      }},
     {"drop-down list",
      [](Controls& c, Bindings& b, QWidget& w, Bindings::Action changed) {
        auto* combo = new QComboBox(&w);
        b.Bind(c.combo, combo, changed);
-       return Tie{[&c] { c.combo = {.items = {"PDF", "RTF", "HTML"}, .itemIndex = 2}; },
+       return Tie{[&c] {
+                    c.combo = {.items = {"PDF", "RTF", "HTML"}, .itemIndex = 2};
+                  },
                   [combo] { return combo->count() == 3 && combo->currentText() == QStringLiteral("HTML"); },
-                  [&c] { return c.combo.itemIndex == 2; },
-                  [combo] { QTest::keyClick(combo, Qt::Key_Up); },
+                  [&c] { return c.combo.itemIndex == 2; }, [combo] { QTest::keyClick(combo, Qt::Key_Up); },
                   [&c] { return c.combo.itemIndex == 1; }};
      }},
     {"scroll bar",
@@ -166,11 +164,11 @@ const struct {
        tabs->resize(300, 200);
        for (const char* caption : {"One", "Two", "Three"}) tabs->addTab(new QWidget, QString::fromLatin1(caption));
        b.Bind(c.pages, tabs, changed);
-       return Tie{[&c] { c.pages.activePageIndex = 2; },
-                  [tabs] { return tabs->currentIndex() == 2; },
-                  [&c] { return c.pages.activePageIndex == 2; },
-                  [tabs] { QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center()); },
-                  [&c] { return c.pages.activePageIndex == 0; }};
+       return Tie{
+           [&c] { c.pages.activePageIndex = 2; }, [tabs] { return tabs->currentIndex() == 2; },
+           [&c] { return c.pages.activePageIndex == 2; },
+           [tabs] { QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center()); },
+           [&c] { return c.pages.activePageIndex == 0; }};
      }},
     {"label",
      [](Controls& c, Bindings& b, QWidget& w, Bindings::Action) {

@@ -10,6 +10,7 @@
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/forms/Named.h"
 #include "desktop/analysis/ClickLabel.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -37,8 +38,8 @@ constexpr std::array<CustomerField, 10> kFields{{
 
 }  // namespace
 
-CustomerInformationPage::CustomerInformationPage(TFANFORM& model, Bindings& bindings,
-                                                 std::function<void()> handled, QWidget* parent)
+CustomerInformationPage::CustomerInformationPage(TFANFORM& model, Bindings& bindings, std::function<void()> handled,
+                                                 QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent) {
   build_.Step(t::Step1, TFANFORMTexts().Text(t::PageCustomer), 8, 8);
   BuildFields();
@@ -55,7 +56,7 @@ void CustomerInformationPage::BuildFields() {
     // The model takes the typed text through its own handler, which keeps what the project file keeps.
     QLineEdit* widget = build_.Place(edit, field.name, {180, top, 420, 24},
                                      Runs([this, &edit] { model_.CustomerTextChanged(edit, edit.text); }));
-    if (field.edit == &TFANFORM::PROJECTNAME) widget->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::ProjectNameHint)));
+    if (field.edit == &TFANFORM::PROJECTNAME) widget->setToolTip(Q(TFANFORMTexts().Text(t::ProjectNameHint)));
   }
 }
 
@@ -70,7 +71,7 @@ void CustomerInformationPage::BuildNote() {
   PageBuilder line(sentence, build_.Bound());
   QLabel* note2 = line.Place(FVX_CONTROL(model_, NOTE2), {});
   ClickLabel* note3 = line.Link(FVX_CONTROL(model_, NOTE3), {});
-  note3->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::Note3Hint)));
+  note3->setToolTip(Q(TFANFORMTexts().Text(t::Note3Hint)));
   OnClick(note3, [this] { model_.NOTE3Click(); });
   auto* layout = new QHBoxLayout(sentence);
   layout->setContentsMargins(0, 0, 0, 0);

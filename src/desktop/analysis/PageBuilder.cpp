@@ -7,6 +7,7 @@
 
 #include "core/analysis/TFANFORMTexts.h"
 #include "desktop/analysis/ClickLabel.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -54,7 +55,7 @@ QRadioButton* PageBuilder::Place(RadioButton& radio, const char* name, QRect pla
 }
 
 QLabel* PageBuilder::Caption(const char* textKey, QRect place, bool bold) {
-  auto* widget = new QLabel(QString::fromStdString(TFANFORMTexts().Text(textKey)), page_);
+  auto* widget = new QLabel(Q(TFANFORMTexts().Text(textKey)), page_);
   widget->setGeometry(place);
   if (bold) {
     QFont font = widget->font();
@@ -65,13 +66,13 @@ QLabel* PageBuilder::Caption(const char* textKey, QRect place, bool bold) {
 }
 
 void PageBuilder::Step(const char* stepKey, const std::string& heading, int left, int top) {
-  auto* panel = new QLabel(QString::fromStdString(TFANFORMTexts().Text(stepKey)), page_);
+  auto* panel = new QLabel(Q(TFANFORMTexts().Text(stepKey)), page_);
   panel->setGeometry(left, top, 64, 24);
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
   panel->setStyleSheet(QStringLiteral("background: yellow; border: 1px solid gray; font-weight: bold;"));
   if (heading.empty()) return;
-  auto* title = new QLabel(QString::fromStdString(heading), page_);
+  auto* title = new QLabel(Q(heading), page_);
   title->setGeometry(left + 76, top, 500, 24);
   QFont font = title->font();
   font.setBold(true);

@@ -12,6 +12,7 @@
 #include "core/project/NumberFormat.h"
 #include "desktop/analysis/DutyChartWidget.h"
 #include "desktop/forms/NumberKeyFilter.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -102,7 +103,7 @@ void SystemDataPage::BuildSystemData() {
 
 // Below the incentive, so the rows above keep their places.
 void SystemDataPage::BuildStaticShare(int top) {
-  const QString hint = QString::fromStdString(TFANFORMTexts().Text(t::StaticShareHint));
+  const QString hint = Q(TFANFORMTexts().Text(t::StaticShareHint));
   build_.Place(FVX_CONTROL(model_, StaticShareLabel), {16, top, 200, 24})->setToolTip(hint);
   Numeric(FVX_CONTROL(model_, A179), {220, top, 90, 24}, &TFANFORM::CheckRange)->setToolTip(hint);
   build_.Caption(t::PercentUnit, {316, top, 90, 24});
@@ -111,10 +112,10 @@ void SystemDataPage::BuildStaticShare(int top) {
 void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
   build_.Step(t::Step3, model_.HDR04A.text, kDutyLeft, 8);
   const auto fields = model_.DutyFields();
-  const QString hint = QString::fromStdString(TFANFORMTexts().Text(t::DutyHint));
+  const QString hint = Q(TFANFORMTexts().Text(t::DutyHint));
   for (int k = 0; k < 10; ++k) {
     const int top = 44 + kDutyPitch * k;
-    auto* flow = new QLabel(QString::fromStdString(FormatGrouped(state, 0, 100 - 10 * k) + "%"), this);
+    auto* flow = new QLabel(Q(FormatGrouped(state, 0, 100 - 10 * k) + "%"), this);
     flow->setGeometry(kDutyLeft, top, 44, 24);
     Numeric(*fields[k], kDutyNames[k], {kDutyLeft + 48, top, 56, 24}, &TFANFORM::A110Exit)->setToolTip(hint);
     build_.Caption(t::PercentUnit, {kDutyLeft + 110, top, 20, 24});

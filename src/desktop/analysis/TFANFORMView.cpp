@@ -27,7 +27,6 @@ namespace t = fanform_text;
 constexpr int kWidth = 860;
 constexpr int kHeight = 600;
 
-
 }  // namespace
 
 TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Platform& platform, QWidget* parent)
@@ -48,7 +47,8 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
   const QList<QWidget*> pages{customerPage, systemPage_, estimationPage_, graphsPage_, reportPage_};
   {
     const QSignalBlocker adding(tabs_);  // adding the first page turns to it, which is no change of the user's
-    for (int page = 0; page < pages.size(); ++page) tabs_->addTab(pages[page], Q(model_.PageControl1.pageCaptions[page]));
+    for (int page = 0; page < pages.size(); ++page)
+      tabs_->addTab(pages[page], Q(model_.PageControl1.pageCaptions[page]));
   }
   BuildGraphsPage(state, platform);
   BuildReportPage();

@@ -23,7 +23,6 @@ namespace {
 
 constexpr QSize kThumbnail{120, 90};
 
-
 QPixmap Thumbnail(SeriesKind kind, const ProjectState& state) {
   QPixmap pixmap(kThumbnail);
   QPainter painter(&pixmap);

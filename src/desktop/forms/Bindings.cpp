@@ -19,8 +19,8 @@
 #include "core/forms/ScrollBar.h"
 #include "core/setup/MemoText.h"
 #include "desktop/forms/MemoTypingLimit.h"
-#include "desktop/formulas/NumberLineEdit.h"
 #include "desktop/forms/ShowWhole.h"
+#include "desktop/formulas/NumberLineEdit.h"
 #include "render/QtConversions.h"
 
 namespace fvx {
@@ -105,9 +105,10 @@ void Bindings::Bind(Edit& edit, NumberLineEdit* widget, Action changed) {
 
 void Bindings::Bind(Edit& memo, QPlainTextEdit* widget, MemoLines lines, Action changed) {
   if (memo.maxLength > 0) LimitTyping(widget, memo.maxLength);
-  QObject::connect(widget, &QPlainTextEdit::textChanged, widget, Taking<>([&memo, widget, lines] {
-                     memo.text = MemoKeptAs(widget->toPlainText(), memo.maxLength, lines);
-                   }, std::move(changed)));
+  QObject::connect(
+      widget, &QPlainTextEdit::textChanged, widget,
+      Taking<>([&memo, widget, lines] { memo.text = MemoKeptAs(widget->toPlainText(), memo.maxLength, lines); },
+               std::move(changed)));
   refreshers_.push_back([&memo, widget, lines] {
     const QString shown = MemoShownAs(memo.text, lines);
     if (widget->toPlainText() != shown) Quietly(widget, [&] { widget->setPlainText(shown); });

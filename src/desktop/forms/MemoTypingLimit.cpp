@@ -15,8 +15,9 @@ void LimitTyping(QPlainTextEdit* editor, int maxLength) {
   };
   auto last = std::make_shared<Insertion>();
   QTextDocument* document = editor->document();
-  QObject::connect(document, &QTextDocument::contentsChange, editor,
-                   [last](int position, int, int added) { *last = {position + added, added}; });
+  QObject::connect(document, &QTextDocument::contentsChange, editor, [last](int position, int, int added) {
+    *last = {position + added, added};
+  });
   QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, document, last, maxLength] {
     const int length = document->characterCount() - 1;  // without the closing paragraph mark
     const int end = std::min(last->end, length);

@@ -24,7 +24,6 @@ constexpr int kWidth = 775;
 constexpr int kHeight = 508;
 constexpr int kFieldWidth = 90;
 
-
 }  // namespace
 
 FormulaCalculatorView::FormulaCalculatorView(FormulaCalculator& model, QWidget* parent)

@@ -16,7 +16,6 @@ inline void InitReportIcons() { Q_INIT_RESOURCE(ReportIcons); }
 namespace fvx {
 namespace {
 
-
 QString Link(const std::string& caption) {
   return QStringLiteral("<a href=\"#\" style=\"color:#0000ff\">%1</a>").arg(Q(caption).toHtmlEscaped());
 }

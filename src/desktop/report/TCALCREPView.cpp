@@ -32,8 +32,6 @@ struct Column {
 constexpr Column kFlow{8, 56}, kPercent{72, 56}, kHours{136, 96}, kPower{240, 100}, kHourCost{348, 140},
     kYearCost{496, 160};
 
-
-
 }  // namespace
 
 TCALCREPView::TCALCREPView(TCALCREP& model, QWidget* parent) : QDialog(parent), model_(model) {

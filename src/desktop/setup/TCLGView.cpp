@@ -27,7 +27,6 @@ constexpr int kNarrowestButton = 76;
 constexpr int kFirstButtonTop = 24;
 constexpr int kButtonPitch = 44;
 
-
 QPushButton* MakeButton(QWidget* parent, const char* name) {
   auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));

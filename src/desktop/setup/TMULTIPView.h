@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <functional>
 
-#include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/Bindings.h"
+#include "desktop/forms/InitialFocus.h"
 
 class QGroupBox;
 class QLabel;

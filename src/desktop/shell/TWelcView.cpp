@@ -11,8 +11,8 @@
 #include "desktop/forms/Bindings.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
-#include "render/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
