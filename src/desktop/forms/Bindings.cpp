@@ -116,24 +116,24 @@ void Bindings::Bind(Edit& memo, QPlainTextEdit* widget, MemoLines lines, Action 
   });
 }
 
-void Bindings::Bind(CheckBox& check, QAbstractButton* widget, Action changed) {
+// A check box and a radio button are the same to their widget.
+template <typename Checkable>
+void Bindings::BindCheckable(Checkable& control, QAbstractButton* widget, Action changed) {
   QObject::connect(widget, &QAbstractButton::toggled, widget,
-                   Taking<bool>([&check](bool checked) { check.checked = checked; }, std::move(changed)));
-  refreshers_.push_back([&check, widget] {
-    Quietly(widget, [&] { widget->setChecked(check.checked); });
-    SetTextIfChanged(widget, Q(check.caption));
-    ShowState(widget, check.enabled, check.visible);
+                   Taking<bool>([&control](bool checked) { control.checked = checked; }, std::move(changed)));
+  refreshers_.push_back([&control, widget] {
+    Quietly(widget, [&] { widget->setChecked(control.checked); });
+    SetTextIfChanged(widget, Q(control.caption));
+    ShowState(widget, control.enabled, control.visible);
   });
 }
 
+void Bindings::Bind(CheckBox& check, QAbstractButton* widget, Action changed) {
+  BindCheckable(check, widget, std::move(changed));
+}
+
 void Bindings::Bind(RadioButton& radio, QAbstractButton* widget, Action changed) {
-  QObject::connect(widget, &QAbstractButton::toggled, widget,
-                   Taking<bool>([&radio](bool checked) { radio.checked = checked; }, std::move(changed)));
-  refreshers_.push_back([&radio, widget] {
-    Quietly(widget, [&] { widget->setChecked(radio.checked); });
-    SetTextIfChanged(widget, Q(radio.caption));
-    ShowState(widget, radio.enabled, radio.visible);
-  });
+  BindCheckable(radio, widget, std::move(changed));
 }
 
 void Bindings::Bind(ComboBox& combo, QComboBox* widget, Action changed) {

@@ -68,6 +68,8 @@ class Bindings {
   // What a connection runs: `write` takes the user's change into the control, then the action runs.
   template <typename... Args, typename Write>
   auto Taking(Write write, Action changed) const;
+  template <typename Checkable>
+  void BindCheckable(Checkable& control, QAbstractButton* widget, Action changed);
 
   std::vector<std::function<void()>> refreshers_;
   // How many refreshes are running; shared with the connections, which may outlive this object
