@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <string>
 
 #include "core/summary/PlantSummary.h"
+#include "render/PdfPageImage.h"
 #include "render/PlantSummaryPages.h"
 
 namespace fvx {
@@ -21,15 +20,6 @@ QPoint LogoMiddle() {
   const auto px = [](double mm) { return qRound(mm * Dpi / 25.4); };
   const double height = (215.9 - 24) / 12;
   return {px(12 + height * 2.5 / 2), px(12 + height / 2)};
-}
-
-QImage FirstPage(const std::string& pdf, const QString& folder) {
-  const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
-  QProcess::execute(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-f"), QStringLiteral("1"),
-                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                     QString::fromStdString(pdf), prefix});
-  return QImage(prefix + QStringLiteral(".png"));
 }
 
 // A metafile logo, which the logo window accepts and the report prints, is on the summary's
@@ -49,7 +39,7 @@ TEST(PlantSummaryLogo, AMetafileLogoIsPrintedLikeTheReportsOne) {
     const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
     const std::string logo = *c.logo ? std::string(FERRAVIX_TEST_DATA) + "/" + c.logo : std::string();
     ASSERT_TRUE(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", logo}, pdf));
-    const QImage page = FirstPage(pdf, folder.path());
+    const QImage page = test::PdfFirstPage(pdf, folder.path(), Dpi);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(qGray(page.pixel(LogoMiddle())) < 100, c.printed);
   }
