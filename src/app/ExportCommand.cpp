@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <ostream>
+#include <utility>
 
 #include "app/HeadlessProject.h"
 #include "core/report/ReportActions.h"
@@ -54,11 +55,12 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
     err << "Error: " << NoTempDirMessage(models.state) << '\n';
     return NotWritten;
   }
-  if (!SaveGraphPictures(wizard.Charts, models.state).ok) {
+  GraphPicturesResult pictures = SaveGraphPictures(wizard.Charts, models.state);
+  if (!pictures.ok) {
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::PicturesFailed) << '\n';
     return NotWritten;
   }
-  ReportFileOutput files;
+  ReportFileOutput files(std::move(pictures.drawn));
   ReportActions report(models.state, models.platform, files,
                        [&] { return ReportSourcesOf(wizard, models.multip, models.state); }, {});
   if (!report.ExportTo(format, output)) {
