@@ -7,13 +7,13 @@
 #include <sstream>
 
 #include "core/analysis/FanFormCustomerPage.h"
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
 #include "core/platform/Mail.h"
 #include "core/platform/RegistryBackend.h"
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectFile.h"
-#include "core/project/ProjectState.h"
+#include "core/projectfile/ProjectFile.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessHelp.h"
 #include "platform/HeadlessWindows.h"

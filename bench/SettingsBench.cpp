@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
 #include "core/platform/Platform.h"
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectState.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessHelp.h"
 #include "platform/HeadlessWindows.h"

@@ -11,8 +11,8 @@
 #include "app/EstimateJson.h"
 #include "app/HeadlessProject.h"
 #include "core/shell/EstimatePage.h"
-#include "core/project/Utf8.h"
 #include "core/shell/ProgramModels.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {

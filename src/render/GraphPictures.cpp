@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "core/analysis/EnergyCharts.h"
-#include "core/project/NumberFormat.h"
+#include "core/format/NumberFormat.h"
 #include "core/report/EstimationReport.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "render/ChartPainter.h"
 
 namespace fvx {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "core/analysis/EnergyResults.h"
 #include "core/forms/Button.h"
 #include "core/forms/Label.h"
 #include "core/platform/Windows.h"
+#include "core/state/EnergyResults.h"
 
 namespace fvx {
 

@@ -10,7 +10,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
-#include "core/project/TReg.h"
+#include "core/settings/TReg.h"
 #include "core/shell/LinkLabel.h"
 
 namespace fvx {

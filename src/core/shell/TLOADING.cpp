@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 
