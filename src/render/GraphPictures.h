@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/analysis/Chart.h"
-#include "core/project/NumberFormat.h"
+#include "core/format/NumberFormat.h"
 
 class QPainter;
 
