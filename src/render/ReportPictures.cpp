@@ -59,7 +59,7 @@ ReportPictures::ReportPictures(PreparedReport& report, const DrawnGraphs& drawn)
         object.visible = false;
         continue;
       }
-      if (auto graph = drawn.find(object.pictureFile); graph != drawn.end() && !object.bannerPicture) {
+      if (auto graph = drawn.find(object.pictureFile); graph != drawn.end()) {
         picture->graph = graph->second;
       } else if (LooksLikeSvg(picture->bytes)) {
         picture->svgTexts = std::make_unique<ReportSvgTexts>(picture->bytes);
