@@ -7,29 +7,19 @@
 #include <sstream>
 
 #include "core/analysis/FanFormCustomerPage.h"
-#include "core/platform/Mail.h"
-#include "core/platform/RegistryBackend.h"
 #include "core/project/ParameterRegistration.h"
 #include "core/project/ParameterTables.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectState.h"
 #include "core/setup/TMULTIP.h"
 #include "platform/HeadlessDialogs.h"
-#include "platform/HeadlessHelp.h"
-#include "platform/HeadlessWindows.h"
-#include "platform/QtShell.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/QtSystem.h"
 #include "support/FakePlatform.h"
 
 namespace {
 
 using namespace fvx;
-
-class NoMail : public Mail {
- public:
-  bool Available() const override { return false; }
-  int Send(const MailMessage&) override { return 2; }
-};
 
 struct Program {
   Program() {
@@ -39,13 +29,10 @@ struct Program {
   }
   std::ostringstream boxes;
   HeadlessDialogs dialogs{boxes};
-  HeadlessWindows windows;
   test::MemoryRegistry store;
-  QtShell shell;
-  NoMail mail;
-  HeadlessHelp help;
   QtSystem system;
-  Platform platform{dialogs, windows, store, shell, mail, help, system};
+  HeadlessPlatform services{dialogs, store, system};
+  Platform& platform = services.platform;
   ProjectState state;
   ParameterTables tables;
   TMULTIP setup{state, tables.ParameterTable, platform};
