@@ -153,7 +153,7 @@ void EnergyCharts::FillCharts(const GraphContent& content) {
 void EnergyCharts::DrawCostGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == application_code::Fan;
+  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   LegendLabels[0].text = Text(t::LegendInverter);
   LegendLabels[1].text = Text(fan ? t::LegendOutletDamper : t::LegendThrottlingValve);
   if (fan) LegendLabels[2].text = Text(t::LegendInletVane);
@@ -177,7 +177,7 @@ void EnergyCharts::DrawCostGraph() {
 void EnergyCharts::DrawHoursGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == application_code::Fan;
+  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   FillCharts(SingleSeriesContent(Text(fan ? t::HoursTitleFan : t::HoursTitlePump), Text(t::HoursAxis), Text(t::HoursPointAxis),
                                  fan ? state_.FanStepHours : state_.PumpStepHours));
 }
@@ -185,7 +185,7 @@ void EnergyCharts::DrawHoursGraph() {
 void EnergyCharts::DrawTimeGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == application_code::Fan;
+  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   FillCharts(SingleSeriesContent(Text(fan ? t::TimeTitleFan : t::TimeTitlePump), Text(t::TimeAxis), Text(t::TimePointAxis),
                                  AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle)));
 }
@@ -201,14 +201,14 @@ void EnergyCharts::DrawSelectedGraph(int selection) {
 
 void EnergyCharts::ShowSelectedChart() {
   for (Chart& chart : Charts) chart.visible = false;
-  if (state_.GraphType >= 1 && state_.GraphType <= 6) {
-    Charts[static_cast<std::size_t>(state_.GraphType - 1)].visible = true;
-  }
+  const int type = static_cast<int>(state_.GraphType);
+  if (type >= 1 && type <= 6) Charts[static_cast<std::size_t>(type - 1)].visible = true;
 }
 
 const Chart* EnergyCharts::SelectedChart() const {
-  if (state_.GraphType < 1 || state_.GraphType > 6) return nullptr;
-  return &Charts[static_cast<std::size_t>(state_.GraphType - 1)];
+  const int type = static_cast<int>(state_.GraphType);
+  if (type < 1 || type > 6) return nullptr;
+  return &Charts[static_cast<std::size_t>(type - 1)];
 }
 
 void EnergyCharts::ApplyGraphPattern() {
@@ -223,7 +223,7 @@ void EnergyCharts::ApplyGraphPattern() {
 void EnergyCharts::RefreshDutyChart() {
   ChartSeries& bars = DutyChart.series.front();
   bars.points = {{0, 0}};
-  const bool fan = state_.ApplicationCode == application_code::Fan;
+  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   AddSteps(bars, AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle), false);
 }
 

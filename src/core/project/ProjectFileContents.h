@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 
+#include "core/project/ApplicationCode.h"
 #include "core/project/BoundedText.h"
+#include "core/setup/StoredCodes.h"
 
 namespace fvx {
 
@@ -20,12 +22,12 @@ struct ProjectFileContents {
   // Puts the gathered members into the state.
   void ApplyTo(ProjectState& state) const;
 
-  int FileApplicationCode;
+  ApplicationCode FileApplicationCode;
   bool PowerUnitsKW;
-  int CurrencyMode;
+  fvx::CurrencyMode CurrencyMode;
   BoundedText<5> CustomCurrency;
   int CarbonFootprintMode;
-  int CarbonFootprintWeight;
+  CarbonWeight CarbonFootprintWeight;
   std::string CarbonFootprintTitle;
   std::array<BoundedText<80>, 20> InfoLines{};
   int infoLineCount = 0;

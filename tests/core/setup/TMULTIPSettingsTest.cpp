@@ -113,22 +113,23 @@ TEST_F(SettingsTest, CommaLocaleStoresPointsAndReadsThemBack) {
 }
 
 TEST_F(SettingsTest, StoredCurrencyChoiceSetsSymbolAndSubunit) {
+  using enum CurrencyMode;
   const struct {
     const char* stored;
     const char* custom;
-    int mode;
+    CurrencyMode mode;
     const char* symbol;
     const char* subunit;
     const char* storedAfter;
   } cases[] = {
-      {"0", "-", 0, "\u20ac", "Cents", "0"},
-      {"1", "-", 1, "$", "Cents", "1"},
-      {"2", "-", 2, "\u00a3", "Pence", "2"},
-      {"3", "kr", 3, "kr", "kr/100", "3"},
-      {"3", "ABCDEFG", 3, "ABCDE", "ABCDE/100", "3"},
-      {"7", "-", 1, "$", "Cents", "1"},
-      {"-1", "-", 1, "$", "Cents", "1"},
-      {"x", "-", 1, "$", "Cents", "x"},
+      {"0", "-", Euro, "\u20ac", "Cents", "0"},
+      {"1", "-", Dollar, "$", "Cents", "1"},
+      {"2", "-", PoundSterling, "\u00a3", "Pence", "2"},
+      {"3", "kr", UserDefined, "kr", "kr/100", "3"},
+      {"3", "ABCDEFG", UserDefined, "ABCDE", "ABCDE/100", "3"},
+      {"7", "-", Dollar, "$", "Cents", "1"},
+      {"-1", "-", Dollar, "$", "Cents", "1"},
+      {"x", "-", Dollar, "$", "Cents", "x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("CS \"") + c.stored + "\"");
@@ -141,17 +142,19 @@ TEST_F(SettingsTest, StoredCurrencyChoiceSetsSymbolAndSubunit) {
     EXPECT_EQ(Stored("PROGRAM", "CS"), c.storedAfter);
     EXPECT_EQ(window->CURRCUSTOM.text, c.custom);
     const RadioButton* buttons[] = {&window->CUR001, &window->CUR002, &window->CUR003, &window->CUR004};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(buttons[i]->checked, i == c.mode) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(buttons[i]->checked, i == static_cast<int>(c.mode)) << i;
   }
 }
 
 TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
+  using enum CarbonWeight;
   const struct {
     const char* source;
     const char* weight;
     int mode;
-    int unit;
-  } cases[] = {{"2", "1", 2, 1}, {"3", "0", 3, 0}, {"4", "2", 0, 0}, {"-1", "-1", 0, 0}, {"oil", "kg", 0, 0}};
+    CarbonWeight unit;
+  } cases[] = {{"2", "1", 2, Kilograms}, {"3", "0", 3, Pounds}, {"4", "2", 0, Pounds}, {"-1", "-1", 0, Pounds},
+               {"oil", "kg", 0, Pounds}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.source) + "/" + c.weight);
     Plant("CARBONFP", "CFP", c.source);
@@ -161,8 +164,8 @@ TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
     EXPECT_EQ(state.CarbonFootprintWeight, c.unit);
     const RadioButton* sources[] = {&window->CFP01, &window->CFP02, &window->CFP03, &window->CFP04};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sources[i]->checked, i == c.mode) << i;
-    EXPECT_EQ(window->W01.checked, c.unit == 0);
-    EXPECT_EQ(window->W02.checked, c.unit == 1);
+    EXPECT_EQ(window->W01.checked, c.unit == Pounds);
+    EXPECT_EQ(window->W02.checked, c.unit == Kilograms);
   }
 }
 
@@ -202,7 +205,7 @@ TEST_F(SettingsTest, LoadOptLeavesTheOptionBoxesToTheShowAndKeepsTheCarbonChoice
   EXPECT_EQ(state.CarbonFootprintMode, 3);
   EXPECT_TRUE(window->CFP04.checked);
   EXPECT_FALSE(window->CFP02.checked);
-  EXPECT_EQ(state.CarbonFootprintWeight, 0);
+  EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Pounds);
   EXPECT_TRUE(window->W01.checked);
   window->FormShow();
   EXPECT_TRUE(window->L3.checked);
@@ -256,11 +259,11 @@ TEST_F(SettingsTest, SaveOptWritesTheChoicesAndMirrorsTheCustomSelections) {
   window->PRBY.text = MemoText("J. Doe");
   EXPECT_TRUE(window->Save_Opt());
   EXPECT_TRUE(state.PowerUnitsKW);
-  EXPECT_EQ(state.CurrencyMode, 3);
+  EXPECT_EQ(state.CurrencyMode, CurrencyMode::UserDefined);
   EXPECT_EQ(state.CurrencySymbol, "kr");
   EXPECT_EQ(state.CurrencySubunit, "kr/100");
   EXPECT_EQ(state.CarbonFootprintMode, 2);
-  EXPECT_EQ(state.CarbonFootprintWeight, 1);
+  EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
   EXPECT_EQ(state.CarbonFootprintTitle, "Wind");
   EXPECT_TRUE(state.Custom2Selected);
   EXPECT_FALSE(state.ShowReportTitle);

@@ -151,7 +151,7 @@ TEST_F(WindowTest, ShowFillsTheFieldsFromTheSettings) {
   state.CustomTitle2Text = "Bypass";
   state.Custom2Selected = true;
   state.LogoFileName = "/srv/logo.gif";
-  state.CurrencyMode = 9;
+  state.CurrencyMode = CurrencyMode{9};
   Plant("USER", "PREP", "Sales");
   window->SelectPage(TMULTIP::PageReportLayout);
   window->FormShow();
