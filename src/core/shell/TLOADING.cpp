@@ -4,18 +4,15 @@
 #include <system_error>
 
 #include "core/project/ProjectState.h"
+#include "core/shell/CommandLinePath.h"
 
 namespace fvx {
 
 TLOADING::TLOADING(ProjectState& state, const std::vector<std::string>& arguments) {
-  std::string joined;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (i > 0) joined += ' ';
-    joined += arguments[i];
-  }
-  state.CommandLineFile = joined;
+  state.CommandLineFile = CommandLinePath(arguments);
   std::error_code error;
-  state.CommandLineFileExists = !joined.empty() && std::filesystem::is_regular_file(joined, error);
+  state.CommandLineFileExists =
+      !state.CommandLineFile.empty() && std::filesystem::is_regular_file(state.CommandLineFile, error);
 }
 
 }  // namespace fvx
