@@ -95,7 +95,7 @@ class EnergyGraphsPageTest : public QObject {
     auto* selector = Find<QComboBox>("SelectionGraphType");
     selector->setFocus();
     QTest::keyClick(selector, Qt::Key_Down);
-    QCOMPARE(charts->SelectionGraphType.itemIndex, 1);
+    QCOMPARE(charts->SelectionGraphType.itemIndex, static_cast<int>(EnergyCharts::HoursGraph));
     QCOMPARE(Shown()->title.front(), std::string("Annual Hours of operation per percentage Flow Graph for Fans"));
   }
 

@@ -192,9 +192,9 @@ void EnergyCharts::DrawTimeGraph() {
 
 void EnergyCharts::DrawSelectedGraph(int selection) {
   switch (selection) {
-    case 0: DrawCostGraph(); break;
-    case 1: DrawHoursGraph(); break;
-    case 2: DrawTimeGraph(); break;
+    case CostGraph: DrawCostGraph(); break;
+    case HoursGraph: DrawHoursGraph(); break;
+    case TimeGraph: DrawTimeGraph(); break;
     default: break;
   }
 }
@@ -240,7 +240,7 @@ void EnergyCharts::PrepareGraphPage() {
   DutyChart.title = {"   " + Text(t::DutyCycle)};
   DutyChart.bottomAxisTitle = Text(t::FlowAxis);
   DutyChart.leftAxisTitle = Text(t::TimeAxis);
-  SelectionGraphType.itemIndex = 0;
+  SelectionGraphType.itemIndex = CostGraph;
   ShowSelectedChart();
   Bar3D.position = Charts.front().depthPercent;
   Label6A.text = DepthCaption();

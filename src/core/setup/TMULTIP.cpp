@@ -493,7 +493,7 @@ void TMULTIP::FormClose(ModalResult result) {
 
 void TMULTIP::PageControl1Click() {
   const int last = static_cast<int>(PageControl1.pageCaptions.size()) - 1;
-  GoBack_button.visible = PageControl1.activePageIndex != 0;
+  GoBack_button.visible = PageControl1.activePageIndex != PagePreferences;
   NextButton.visible = PageControl1.activePageIndex != last;
 }
 

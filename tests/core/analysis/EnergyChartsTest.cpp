@@ -137,10 +137,10 @@ TEST(EnergyCharts, HoursAndTimeGraphsCarrySlotThreeOnly) {
     const char* pointAxis;
   };
   const Case cases[] = {
-      {"fan hours", Fan, 1, "Annual Hours of operation per percentage Flow Graph for Fans", "Annual Hours ", "Annual Hours"},
-      {"pump hours", Pump, 1, "Annual Hours of operation per percentage Flow Graph for Pumps", "Annual Hours ", "Annual Hours"},
-      {"fan time", Fan, 2, "Percentage Time per percentage Flow Graph for Fans", "Percentage Time (%) ", "Percentage Time (%)"},
-      {"pump time", Pump, 2, "Percentage Time per percentage Flow Graph for Pumps", "Percentage Time (%) ", "Percentage Time (%)"},
+      {"fan hours", Fan, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Fans", "Annual Hours ", "Annual Hours"},
+      {"pump hours", Pump, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Pumps", "Annual Hours ", "Annual Hours"},
+      {"fan time", Fan, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Fans", "Percentage Time (%) ", "Percentage Time (%)"},
+      {"pump time", Pump, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Pumps", "Percentage Time (%) ", "Percentage Time (%)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,10 +203,10 @@ TEST(EnergyCharts, AStoppedComputationDrawsNoFigures) {
     const char* title;
   };
   const Case cases[] = {
-      {"fan cost", Fan, 0, "Annual Operating Cost / Fan Application"},
-      {"pump cost", Pump, 0, "Annual Operating Cost / Pumping Application"},
-      {"fan hours", Fan, 1, "Annual Hours of operation per percentage Flow Graph for Fans"},
-      {"pump time", Pump, 2, "Percentage Time per percentage Flow Graph for Pumps"},
+      {"fan cost", Fan, EnergyCharts::CostGraph, "Annual Operating Cost / Fan Application"},
+      {"pump cost", Pump, EnergyCharts::CostGraph, "Annual Operating Cost / Pumping Application"},
+      {"fan hours", Fan, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Fans"},
+      {"pump time", Pump, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Pumps"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,7 +232,7 @@ TEST(EnergyCharts, SelectionOutsideTheListKeepsTheGraph) {
   for (int selection : {-1, 3}) charts.DrawSelectedGraph(selection);
   EXPECT_EQ(charts.Charts[0].title, before.title);
   EXPECT_EQ(charts.Charts[0].series[2].points, before.series[2].points);
-  charts.SelectionGraphType.itemIndex = 0;
+  charts.SelectionGraphType.itemIndex = EnergyCharts::CostGraph;
   charts.SelectionGraphTypeChange();
   EXPECT_EQ(charts.Charts[0].title.front(), "Annual Operating Cost / Fan Application");
 }
@@ -345,12 +345,12 @@ TEST(EnergyCharts, PrepareGraphPageShowsTheCostGraph) {
   ProjectState state = Computed(Pump);
   state.GraphType = SeriesKind::Bar;
   EnergyCharts charts(state);
-  charts.SelectionGraphType.itemIndex = 2;
+  charts.SelectionGraphType.itemIndex = EnergyCharts::TimeGraph;
   charts.Bar3D.position = 70;
   charts.ScrollBar3.position = 300;
   charts.ScrollBar3Change();
   charts.PrepareGraphPage();
-  EXPECT_EQ(charts.SelectionGraphType.itemIndex, 0);
+  EXPECT_EQ(charts.SelectionGraphType.itemIndex, EnergyCharts::CostGraph);
   EXPECT_EQ(charts.Bar3D.position, 15);
   EXPECT_EQ(charts.Label6A.text, "3D View  15%");
   EXPECT_TRUE(charts.Charts[4].visible);
