@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/analysis/EnergyCharts.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "render/ChartPainter.h"
 
 namespace {

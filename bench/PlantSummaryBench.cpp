@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/project/DeferredFlushRegistry.h"
+#include "core/settings/DeferredFlushRegistry.h"
 #include "core/summary/PlantSummary.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"

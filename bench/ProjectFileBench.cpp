@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "core/analysis/FanFormCustomerPage.h"
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectFile.h"
-#include "core/project/ProjectState.h"
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
+#include "core/projectfile/ProjectFile.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/QtSystem.h"

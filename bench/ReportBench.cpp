@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/project/ProjectState.h"
 #include "core/report/EstimationReport.h"
+#include "core/state/ProjectState.h"
 #include "render/export/ReportExporter.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectState.h"
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/QSettingsRegistry.h"

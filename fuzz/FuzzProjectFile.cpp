@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "core/analysis/FanFormCustomerPage.h"
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectFile.h"
-#include "core/project/ProjectState.h"
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
+#include "core/projectfile/ProjectFile.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
 namespace {

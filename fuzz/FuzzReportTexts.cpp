@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/project/ProjectState.h"
 #include "core/report/EstimationReport.h"
+#include "core/state/ProjectState.h"
 #include "render/ReportPictures.h"
 #include "render/export/HtmlReportWriter.h"
 #include "render/export/RtfReportWriter.h"

@@ -13,11 +13,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
 #include "core/platform/Platform.h"
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectState.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "platform/QSettingsRegistry.h"
 #include "support/FakePlatform.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "core/project/Utf8.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 

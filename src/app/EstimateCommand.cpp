@@ -10,10 +10,10 @@
 #include "app/AlignedTable.h"
 #include "app/EstimateJson.h"
 #include "app/HeadlessProject.h"
-#include "core/project/Utf8.h"
 #include "core/shell/CommandLinePath.h"
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {

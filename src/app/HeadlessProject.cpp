@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/ExitStatus.h"
-#include "core/project/DeferredFlushRegistry.h"
-#include "core/project/ProjectState.h"
-#include "core/shell/ProgramModels.h"
+#include "core/settings/DeferredFlushRegistry.h"
 #include "core/shell/EstimatePage.h"
+#include "core/shell/ProgramModels.h"
+#include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/QSettingsRegistry.h"

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "app/EstimateJson.h"
-#include "core/project/Utf8.h"
 #include "core/summary/PlantSummary.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/AlignedTable.h"
-#include "core/project/Utf8.h"
 #include "core/summary/PlantSummary.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/PlantSummaryRun.h"
 
-#include "core/project/InitializeProjectState.h"
-#include "core/project/ProjectState.h"
+#include "core/state/InitializeProjectState.h"
+#include "core/state/ProjectState.h"
 #include "core/summary/InOrderRun.h"
 
 namespace fvx {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/project/NumberFormat.h"
+#include "core/format/NumberFormat.h"
 #include "core/summary/ProjectOutcome.h"
 #include "core/summary/WorkerSystem.h"
 #include "platform/ProjectEstimator.h"

@@ -4,7 +4,7 @@
 #include <QRectF>
 
 #include "core/analysis/Chart.h"
-#include "core/project/NumberFormat.h"
+#include "core/format/NumberFormat.h"
 #include "render/ChartProjection.h"
 #include "render/ChartScale.h"
 

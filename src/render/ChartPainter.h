@@ -6,7 +6,7 @@
 #include <QSizeF>
 
 #include "core/analysis/Chart.h"
-#include "core/project/NumberFormat.h"
+#include "core/format/NumberFormat.h"
 
 class QPainter;
 

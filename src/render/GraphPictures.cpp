@@ -10,9 +10,9 @@
 #include <cerrno>
 
 #include "core/analysis/EnergyCharts.h"
-#include "core/project/NumberFormat.h"
+#include "core/format/NumberFormat.h"
 #include "core/report/EstimationReport.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "render/ChartPainter.h"
 
 namespace fvx {

@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FindWidget.h"
 #include "core/analysis/EnergyCharts.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "desktop/analysis/ChartWidget.h"
 #include "desktop/analysis/DutyChartWidget.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "support/FakePlatform.h"
-#include "FindWidget.h"
 
 using namespace fvx;
 

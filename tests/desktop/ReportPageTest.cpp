@@ -7,12 +7,12 @@
 #include <QToolButton>
 
 #include "core/analysis/TFANFORM.h"
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectState.h"
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportOutput.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "desktop/report/ReportPage.h"
 #include "support/FakePlatform.h"
 

@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "core/project/ProjectState.h"
 #include "core/report/EstimationReport.h"
+#include "core/state/ProjectState.h"
 #include "desktop/report/ReportPreviewDialog.h"
 
 using namespace fvx;

@@ -10,13 +10,13 @@
 
 #include <stdexcept>
 
-#include "core/project/ProjectState.h"
 #include "core/setup/TMULTIPTexts.h"
-#include "core/shell/TForm1Texts.h"
 #include "core/shell/TAPPSEL2.h"
+#include "core/shell/TForm1Texts.h"
 #include "core/shell/TGuideIt.h"
 #include "core/shell/TSaveDialogMsg.h"
 #include "core/shell/TWelc.h"
+#include "core/state/ProjectState.h"
 #include "desktop/platform/FileDialogFilter.h"
 #include "desktop/platform/HelpWindow.h"
 #include "desktop/platform/WidgetWindows.h"

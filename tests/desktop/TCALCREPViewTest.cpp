@@ -5,11 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/project/ProjectState.h"
+#include "LabelLayout.h"
 #include "core/report/TCALCREP.h"
+#include "core/state/ProjectState.h"
 #include "desktop/report/TCALCREPView.h"
 #include "support/FakePlatform.h"
-#include "LabelLayout.h"
 
 using namespace fvx;
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/project/ProjectState.h"
 #include "core/setup/TCLG.h"
+#include "core/state/ProjectState.h"
 #include "desktop/setup/ImagePictureBox.h"
 #include "desktop/setup/TCLGView.h"
 #include "render/MetafileDecoder.h"

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/project/ProjectState.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportOutput.h"
 #include "core/report/TEMAILREPORT.h"
+#include "core/state/ProjectState.h"
 #include "desktop/report/TEMAILREPORTView.h"
 #include "support/FakePlatform.h"
 

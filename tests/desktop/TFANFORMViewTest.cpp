@@ -16,21 +16,21 @@
 #include <memory>
 #include <vector>
 
+#include "FindWidget.h"
 #include "core/analysis/TFANFORM.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ParameterEntry.h"
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectState.h"
+#include "core/format/NumberFormat.h"
+#include "core/parameters/ParameterEntry.h"
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportOutput.h"
 #include "core/report/TCALCREP.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "desktop/analysis/TFANFORMView.h"
 #include "desktop/report/ReportPage.h"
 #include "desktop/shell/ShellStyle.h"
 #include "support/FakePlatform.h"
-#include "FindWidget.h"
 
 using namespace fvx;
 

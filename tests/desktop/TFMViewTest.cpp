@@ -9,14 +9,14 @@
 #include <QTimer>
 #include <memory>
 
+#include "FindWidget.h"
 #include "core/formulas/TFM.h"
 #include "core/formulas/TFM2.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "desktop/formulas/NumberLineEdit.h"
 #include "desktop/formulas/TFM2View.h"
 #include "desktop/formulas/TFMView.h"
 #include "support/FakePlatform.h"
-#include "FindWidget.h"
 
 using namespace fvx;
 

@@ -11,16 +11,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/project/ProjectState.h"
+#include "LabelLayout.h"
 #include "core/shell/RecordingPeers.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TForm1.h"
 #include "core/shell/TGuideIt.h"
 #include "core/shell/TSaveDialogMsg.h"
 #include "core/shell/TWelc.h"
+#include "core/state/ProjectState.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TForm1View.h"
-#include "LabelLayout.h"
 #include "support/FakePlatform.h"
 
 using namespace fvx;

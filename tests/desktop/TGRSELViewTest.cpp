@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "core/analysis/TGRSEL.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "desktop/analysis/TGRSELView.h"
 
 using namespace fvx;

@@ -13,13 +13,13 @@
 
 #include <memory>
 
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectState.h"
+#include "FindWidget.h"
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "desktop/setup/TMULTIPView.h"
 #include "support/FakePlatform.h"
-#include "FindWidget.h"
 
 using namespace fvx;
 

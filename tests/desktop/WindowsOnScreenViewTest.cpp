@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "ProgramWindows.h"
-#include "core/project/TReg.h"
+#include "core/settings/TReg.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/ShellStyle.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/analysis/EnergyCharts.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "render/ChartPixels.h"
 
 namespace fvx {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/analysis/EnergyCharts.h"
-#include "core/project/ProjectState.h"
 #include "core/report/EstimationReport.h"
+#include "core/state/ProjectState.h"
 #include "render/ChartPixels.h"
 #include "render/GraphPictures.h"
 

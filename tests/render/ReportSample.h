@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/project/ProjectState.h"
 #include "core/report/EstimationReport.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx::test {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/analysis/ChartSeries.h"
-#include "core/analysis/SeriesKind.h"
+#include "core/state/SeriesKind.h"
 
 namespace fvx {
 

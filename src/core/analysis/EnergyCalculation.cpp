@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/project/ApplicationCode.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ProjectState.h"
+#include "core/format/NumberFormat.h"
+#include "core/state/ApplicationCode.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {

@@ -9,7 +9,7 @@
 // their power is the cube-law power divided by the curve value.
 #include <string>
 
-#include "core/project/ApplicationCode.h"
+#include "core/state/ApplicationCode.h"
 
 namespace fvx {
 

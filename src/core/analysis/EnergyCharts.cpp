@@ -6,10 +6,10 @@
 #include "core/analysis/EnergyChartsTexts.h"
 #include "core/analysis/GraphPattern.h"
 #include "core/analysis/SeriesColours.h"
+#include "core/format/NumberFormat.h"
 #include "core/platform/Windows.h"
-#include "core/project/ApplicationCode.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ApplicationCode.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/analysis/Chart.h"
-#include "core/analysis/EnergyResults.h"
 #include "core/forms/Button.h"
 #include "core/forms/CheckBox.h"
 #include "core/forms/ComboBox.h"
 #include "core/forms/Label.h"
 #include "core/forms/ScrollBar.h"
+#include "core/state/EnergyResults.h"
 
 namespace fvx {
 

@@ -8,9 +8,9 @@
 #include "core/analysis/Payback.h"
 #include "core/analysis/StaticShareLine.h"
 #include "core/analysis/TFANFORMTexts.h"
-#include "core/project/ApplicationCode.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ProjectState.h"
+#include "core/format/NumberFormat.h"
+#include "core/state/ApplicationCode.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/analysis/CarbonSourceChoice.h"
 #include "core/analysis/FanFormEstimationPage.h"
-#include "core/project/ApplicationCode.h"
+#include "core/state/ApplicationCode.h"
 
 namespace fvx {
 

@@ -1,7 +1,7 @@
 #include "core/analysis/Payback.h"
 
 #include "core/analysis/TFANFORMTexts.h"
-#include "core/project/NumberFormat.h"
+#include "core/format/NumberFormat.h"
 
 namespace fvx {
 namespace {

@@ -3,7 +3,7 @@
 // drive's figures include it.
 #include <string>
 
-#include "core/project/ApplicationCode.h"
+#include "core/state/ApplicationCode.h"
 
 namespace fvx {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/analysis/EnergyCharts.h"
-#include "core/analysis/ControlMethod.h"
+#include "core/state/ControlMethod.h"
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/analysis/FanFormEstimationPage.h"
 #include "core/analysis/FanFormReportPage.h"
@@ -16,7 +16,7 @@
 #include "core/forms/PageControl.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
-#include "core/project/ApplicationCode.h"
+#include "core/state/ApplicationCode.h"
 
 namespace fvx {
 

@@ -2,7 +2,7 @@
 
 #include "core/analysis/SeriesColours.h"
 #include "core/analysis/TGRSELTexts.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/format/NumberFormat.h"
 #include "core/formulas/FormulaTextKeys.h"
 #include "core/formulas/MotorFormulas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Help.h"
 #include "core/platform/Platform.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace key = formula_text;

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/project/ProjectState.h"
-#include "core/project/Trim.h"
 #include "core/report/ReportTextLines.h"
+#include "core/state/ProjectState.h"
+#include "core/text/Trim.h"
 
 namespace fvx {
 namespace {

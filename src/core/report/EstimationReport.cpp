@@ -5,13 +5,13 @@
 #include <string_view>
 #include <utility>
 
-#include "core/project/ApplicationCode.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ProjectState.h"
-#include "core/project/Utf8.h"
+#include "core/format/NumberFormat.h"
 #include "core/report/DocumentPropertiesOf.h"
 #include "core/report/EnergyReportTemplate.h"
 #include "core/report/EnergyReportTexts.h"
+#include "core/state/ApplicationCode.h"
+#include "core/state/ProjectState.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {

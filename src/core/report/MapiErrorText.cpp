@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "core/project/TTranslationFormTexts.h"
+#include "core/text/TTranslationFormTexts.h"
 
 namespace fvx {
 

@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "core/files/FileDialogFolder.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Shell.h"
 #include "core/platform/Windows.h"
-#include "core/project/FileDialogFolder.h"
-#include "core/project/ProjectState.h"
 #include "core/report/ReportActionsTexts.h"
 #include "core/report/ReportBaseName.h"
 #include "core/report/ReportOutput.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/analysis/TFANFORM.h"
 #include "core/forms/Named.h"
-#include "core/project/ProjectState.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/Mail.h"
-#include "core/project/TTranslationFormTexts.h"
 #include "core/report/MapiErrorText.h"
+#include "core/text/TTranslationFormTexts.h"
 
 namespace fvx {
 

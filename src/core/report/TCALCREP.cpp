@@ -1,15 +1,15 @@
 #include "core/report/TCALCREP.h"
 
-#include "core/analysis/TFANFORMTexts.h"
 #include "core/analysis/StaticShareLine.h"
+#include "core/analysis/TFANFORMTexts.h"
+#include "core/format/NumberFormat.h"
 #include "core/forms/Colour.h"
 #include "core/platform/Help.h"
 #include "core/platform/Platform.h"
-#include "core/project/ApplicationCode.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ProjectState.h"
-#include "core/project/Utf8.h"
 #include "core/report/TCALCREPTexts.h"
+#include "core/state/ApplicationCode.h"
+#include "core/state/ProjectState.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {

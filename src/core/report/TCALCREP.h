@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "core/analysis/ControlMethod.h"
-#include "core/analysis/EnergyResults.h"
 #include "core/forms/Button.h"
 #include "core/forms/Label.h"
 #include "core/platform/Windows.h"
-#include "core/project/ApplicationCode.h"
+#include "core/state/ApplicationCode.h"
+#include "core/state/ControlMethod.h"
+#include "core/state/EnergyResults.h"
 
 namespace fvx {
 

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "core/platform/Dialogs.h"
-#include "core/project/ProjectState.h"
-#include "core/project/TTranslationFormTexts.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportBaseName.h"
 #include "core/report/SendReportMail.h"
 #include "core/report/TEMAILREPORTTexts.h"
+#include "core/state/ProjectState.h"
+#include "core/text/TTranslationFormTexts.h"
 
 namespace fvx {
 namespace {

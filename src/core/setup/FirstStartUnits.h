@@ -2,7 +2,7 @@
 // The power unit and currency a first start takes from the user's locale, before anything is
 // stored: a metric user's first project is then in kW, a euro user's in euro.
 #include "core/platform/LocaleFacts.h"
-#include "core/setup/StoredCodes.h"
+#include "core/state/StoredCodes.h"
 
 namespace fvx {
 

@@ -1,7 +1,7 @@
 #include "core/setup/SetCurrencyMode.h"
 
-#include "core/project/ProjectState.h"
 #include "core/setup/TMULTIPTexts.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 

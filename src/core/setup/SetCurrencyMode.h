@@ -2,7 +2,7 @@
 // The one rule for a currency choice, shared by the setup dialog and the opening of a project.
 #include <string>
 
-#include "core/setup/StoredCodes.h"
+#include "core/state/StoredCodes.h"
 
 namespace fvx {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/files/FileDialogFolder.h"
 #include "core/platform/Dialogs.h"
-#include "core/project/FileDialogFolder.h"
-#include "core/project/ProjectState.h"
 #include "core/setup/PictureBox.h"
 #include "core/setup/TCLGTexts.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/NumberFormat.h"
+#include "core/parameters/ParameterLimit.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/System.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ParameterLimit.h"
-#include "core/project/ParameterTable.h"
-#include "core/project/ProjectState.h"
-#include "core/project/Utf8.h"
+#include "core/settings/StoredSetting.h"
+#include "core/settings/StoredSettings.h"
 #include "core/setup/FirstStartUnits.h"
 #include "core/setup/MemoText.h"
 #include "core/setup/SetCurrencyMode.h"
-#include "core/setup/StoredSetting.h"
-#include "core/setup/StoredSettings.h"
 #include "core/setup/TMULTIPTexts.h"
+#include "core/state/ProjectState.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {

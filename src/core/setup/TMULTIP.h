@@ -15,11 +15,11 @@
 #include "core/forms/Edit.h"
 #include "core/forms/PageControl.h"
 #include "core/forms/RadioButton.h"
+#include "core/parameters/ParameterFields.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
-#include "core/project/ParameterFields.h"
-#include "core/project/ProjectState.h"
-#include "core/project/TReg.h"
+#include "core/settings/TReg.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 

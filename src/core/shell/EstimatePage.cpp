@@ -1,8 +1,8 @@
 #include "core/shell/EstimatePage.h"
 
 #include "core/analysis/TFANFORM.h"
-#include "core/project/ApplicationCode.h"
 #include "core/shell/ProgramModels.h"
+#include "core/state/ApplicationCode.h"
 
 namespace fvx {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/EnergyResults.h"
+#include "core/state/EnergyResults.h"
 
 namespace fvx {
 

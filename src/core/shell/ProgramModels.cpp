@@ -1,7 +1,7 @@
 #include "core/shell/ProgramModels.h"
 
-#include "core/project/InitializeProjectState.h"
-#include "core/project/ParameterRegistration.h"
+#include "core/parameters/ParameterRegistration.h"
+#include "core/state/InitializeProjectState.h"
 
 namespace fvx {
 namespace {

@@ -9,10 +9,9 @@
 #include "core/analysis/TGRSEL.h"
 #include "core/formulas/TFM.h"
 #include "core/formulas/TFM2.h"
+#include "core/parameters/ParameterTables.h"
 #include "core/platform/Platform.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectFile.h"
-#include "core/project/ProjectState.h"
+#include "core/projectfile/ProjectFile.h"
 #include "core/report/TCALCREP.h"
 #include "core/setup/TCLG.h"
 #include "core/setup/TMULTIP.h"
@@ -24,6 +23,7 @@
 #include "core/shell/TLOADING.h"
 #include "core/shell/TSaveDialogMsg.h"
 #include "core/shell/TWelc.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 

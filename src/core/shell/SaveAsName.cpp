@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/project/Trim.h"
+#include "core/text/Trim.h"
 
 namespace fvx {
 namespace {

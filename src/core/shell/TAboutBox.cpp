@@ -2,8 +2,8 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/System.h"
-#include "core/project/ProjectState.h"
 #include "core/shell/TAboutBoxTexts.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 

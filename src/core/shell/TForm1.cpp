@@ -6,12 +6,10 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/files/FileDialogFolder.h"
 #include "core/platform/Help.h"
 #include "core/platform/Windows.h"
-#include "core/project/ApplicationCode.h"
-#include "core/project/FileDialogFolder.h"
-#include "core/project/ProjectState.h"
-#include "core/setup/StoredSetting.h"
+#include "core/settings/StoredSetting.h"
 #include "core/shell/SaveAsName.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TForm1Peers.h"
@@ -19,6 +17,8 @@
 #include "core/shell/TGuideIt.h"
 #include "core/shell/TSaveDialogMsg.h"
 #include "core/shell/TWelc.h"
+#include "core/state/ApplicationCode.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {

@@ -10,8 +10,8 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
-#include "core/project/ApplicationCode.h"
-#include "core/project/TReg.h"
+#include "core/settings/TReg.h"
+#include "core/state/ApplicationCode.h"
 #include "core/shell/LinkLabel.h"
 
 namespace fvx {

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "core/platform/Windows.h"
+#include "core/projectfile/ReadMode.h"
 
 namespace fvx {
-
-enum class ReadMode { Test, Load };
 
 class TForm1Peers {
  public:

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/project/ProjectState.h"
 #include "core/shell/CommandLinePath.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 

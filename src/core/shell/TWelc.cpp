@@ -1,8 +1,8 @@
 #include "core/shell/TWelc.h"
 
-#include "core/project/ProjectState.h"
-#include "core/setup/StoredSetting.h"
+#include "core/settings/StoredSetting.h"
 #include "core/shell/TWelcTexts.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 

@@ -3,7 +3,7 @@
 // the "Show welcome screen" box. Its answer is `WelcomeChoice`, read by the main window.
 #include "core/forms/CheckBox.h"
 #include "core/platform/Windows.h"
-#include "core/project/TReg.h"
+#include "core/settings/TReg.h"
 
 namespace fvx {
 

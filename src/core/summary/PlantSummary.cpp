@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/project/Utf8.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/project/NumberFormat.h"
+#include "core/format/NumberFormat.h"
 #include "core/summary/ProjectOutcome.h"
 #include "core/summary/SummaryRow.h"
 #include "core/summary/SummaryTotal.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/project/Utf8.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "core/analysis/Chart.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ProjectState.h"
+#include "core/format/NumberFormat.h"
+#include "core/state/ProjectState.h"
 #include "render/ChartPainter.h"
 
 namespace fvx {

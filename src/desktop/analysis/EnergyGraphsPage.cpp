@@ -18,10 +18,10 @@
 
 #include "core/analysis/EnergyCharts.h"
 #include "core/analysis/EnergyChartsTexts.h"
+#include "core/format/NumberFormat.h"
 #include "core/forms/Named.h"
 #include "core/platform/Platform.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "desktop/analysis/ChartWidget.h"
 #include "render/ChartPainter.h"
 #include "render/QtConversions.h"

@@ -8,8 +8,8 @@
 
 #include "core/analysis/TFANFORM.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/format/NumberFormat.h"
 #include "core/forms/Named.h"
-#include "core/project/NumberFormat.h"
 #include "desktop/analysis/DutyChartWidget.h"
 #include "desktop/forms/NumberKeyFilter.h"
 

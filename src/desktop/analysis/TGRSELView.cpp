@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/analysis/TGRSEL.h"
-#include "core/project/NumberFormat.h"
-#include "core/project/ProjectState.h"
+#include "core/format/NumberFormat.h"
+#include "core/state/ProjectState.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "render/ChartPainter.h"

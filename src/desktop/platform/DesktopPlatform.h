@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/platform/Platform.h"
-#include "core/project/DeferredFlushRegistry.h"
+#include "core/settings/DeferredFlushRegistry.h"
 #include "desktop/platform/WidgetDialogs.h"
 #include "desktop/platform/WidgetHelp.h"
 #include "desktop/platform/WidgetWindows.h"

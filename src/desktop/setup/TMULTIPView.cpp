@@ -11,11 +11,11 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "core/format/NumberFormat.h"
 #include "core/forms/Named.h"
-#include "core/project/NumberFormat.h"
-#include "core/setup/ProgramSettings.h"
 #include "core/setup/TMULTIP.h"
 #include "core/setup/TMULTIPTexts.h"
+#include "core/state/ProgramSettings.h"
 #include "desktop/forms/NumberKeyFilter.h"
 #include "desktop/forms/ScreenFit.h"
 #include "render/QtConversions.h"

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "core/project/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 #include "core/summary/PlantSummaryCsv.h"
 #include "core/summary/PlantSummaryTexts.h"
 #include "desktop/summary/PlantSummaryTableModel.h"

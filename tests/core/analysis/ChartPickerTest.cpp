@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/analysis/TGRSEL.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {

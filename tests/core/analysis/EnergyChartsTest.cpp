@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
 namespace fvx {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/project/NumberFormat.h"
+#include "core/format/NumberFormat.h"
 
 namespace fvx {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "WizardFixture.h"
-#include "core/project/ProjectFile.h"
+#include "core/projectfile/ProjectFile.h"
 
 namespace fvx {
 namespace {

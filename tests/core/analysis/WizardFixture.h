@@ -6,10 +6,10 @@
 
 #include "WorkedExample.h"
 #include "core/analysis/TFANFORM.h"
-#include "core/project/ParameterRegistration.h"
-#include "core/project/ParameterTables.h"
-#include "core/project/ProjectState.h"
+#include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTables.h"
 #include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
 namespace fvx::test {

@@ -18,8 +18,7 @@
 #include "core/analysis/TGRSELTexts.h"
 #include "core/formulas/TFM2Texts.h"
 #include "core/formulas/TFMTexts.h"
-#include "core/project/ParameterTableTexts.h"
-#include "core/project/TTranslationFormTexts.h"
+#include "core/parameters/ParameterTableTexts.h"
 #include "core/report/EnergyReportTexts.h"
 #include "core/report/ReportActionsTexts.h"
 #include "core/report/ReportPreviewTexts.h"
@@ -35,6 +34,7 @@
 #include "core/shell/TSaveDialogMsgTexts.h"
 #include "core/shell/TWelcTexts.h"
 #include "core/summary/PlantSummaryTexts.h"
+#include "core/text/TTranslationFormTexts.h"
 
 namespace fvx {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/formulas/TFM2.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
 namespace fvx {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/analysis/EnergyCalculation.h"
-#include "core/project/ProjectState.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {

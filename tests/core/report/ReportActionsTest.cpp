@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/project/ProjectState.h"
 #include "core/report/ReportOutput.h"
+#include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
 namespace fvx {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/project/ProjectState.h"
 #include "core/report/MapiErrorText.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportOutput.h"
 #include "core/report/SendReportMail.h"
+#include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
 namespace fvx {

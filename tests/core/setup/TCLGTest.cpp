@@ -7,8 +7,8 @@
 #include <set>
 #include <unistd.h>
 
-#include "core/project/ProjectState.h"
 #include "core/setup/PictureBox.h"
+#include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
 namespace fvx {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/setup/MemoText.h"
-#include "core/setup/StoredSettings.h"
 #include "SetupFixture.h"
+#include "core/settings/StoredSettings.h"
+#include "core/setup/MemoText.h"
 
 namespace fvx {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/project/ProjectState.h"
 #include "core/shell/TForm1Peers.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx::test {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/project/ProjectState.h"
+#include "core/shell/RecordingPeers.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TForm1.h"
-#include "core/shell/RecordingPeers.h"
 #include "core/shell/TGuideIt.h"
 #include "core/shell/TSaveDialogMsg.h"
 #include "core/shell/TWelc.h"
+#include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
 namespace fvx::test {

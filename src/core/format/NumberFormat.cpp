@@ -1,0 +1,206 @@
+#include "core/format/NumberFormat.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+#include "core/state/ProjectState.h"
+
+namespace fvx {
+namespace {
+
+// A value's fixed-point text with `decimals` decimals, correctly rounded; empty when it does not fit.
+std::string CharsFixed(double magnitude, int decimals) {
+  std::array<char, 512> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
+  if (result.ec != std::errc{}) return {};
+  return std::string(buffer.data(), result.ptr);
+}
+
+// Adds one unit of the last digit to a text of digits and at most one ".".
+std::string PlusOneLastDigit(std::string text) {
+  for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
+    if (*digit == '.') continue;
+    if (*digit != '9') {
+      ++*digit;
+      return text;
+    }
+    *digit = '0';
+  }
+  return "1" + text;
+}
+
+// An exact half at `decimals` decimals has at most one more decimal in binary, so far more digits
+// than a double carries tell it from a value that is only near one.
+constexpr int kTieDigits = 25;
+
+// True when the value is surely no exact half at `decimals` decimals, told without the long
+// conversion: below 1e12 the scaled value is off by less than 1e-4, so a half lies within that.
+bool FarFromAHalf(double magnitude, int decimals) {
+  static constexpr std::array<double, 5> kScale{1, 10, 100, 1000, 10000};
+  if (decimals >= static_cast<int>(kScale.size())) return false;
+  const double scaled = magnitude * kScale[static_cast<std::size_t>(decimals)];
+  if (!(scaled < 1e12)) return false;
+  return std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-3;
+}
+
+// Fixed-point text of a non-negative value with "." and no grouping; an exact half rounds away
+// from zero, every other value to the nearer side.
+std::string FixedText(double magnitude, int decimals) {
+  decimals = decimals < 0 ? 0 : decimals;
+  // Whole numbers (most fields hold one) are their digits, then the zero decimals: the same
+  // text, without the general conversion's cost.
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude) && !std::signbit(magnitude)) {
+    std::array<char, 24> digits;
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(magnitude)).ptr;
+    std::string text(digits.data(), end);
+    if (decimals > 0) text.append(1, '.').append(static_cast<std::size_t>(decimals), '0');
+    return text;
+  }
+  const std::string rounded = CharsFixed(magnitude, decimals);
+  if (FarFromAHalf(magnitude, decimals)) return rounded;
+  const std::string exact = CharsFixed(magnitude, decimals + kTieDigits);
+  if (rounded.empty() || exact.empty()) return "0";
+  const std::size_t half = exact.find('.') + 1 + decimals;
+  if (exact[half] != '5' || exact.find_first_not_of('0', half + 1) != std::string::npos) return rounded;
+  const std::size_t kept = decimals > 0 ? half : half - 1;  // without the point when nothing follows it
+  return PlusOneLastDigit(exact.substr(0, kept));
+}
+
+int SeparatorCount(double magnitude) {
+  if (magnitude >= 1e9) return 3;
+  if (magnitude >= 1e6) return 2;
+  if (magnitude >= 1e3) return 1;
+  return 0;
+}
+
+std::string Grouped(double value, int decimals, char decimalChar, char thousandChar) {
+  const bool negative = value < 0;
+  const double magnitude = negative ? -value : value;
+  if (!std::isfinite(magnitude)) return negative ? "-0" : "0";
+  std::string text = FixedText(magnitude, decimals);
+  std::size_t integerEnd = text.find('.');
+  if (integerEnd == std::string::npos) {
+    integerEnd = text.size();
+  } else {
+    text[integerEnd] = decimalChar;
+  }
+  const int separators = SeparatorCount(magnitude);
+  for (int i = 1; i <= separators && integerEnd > static_cast<std::size_t>(3 * i); ++i) {
+    text.insert(integerEnd - 3 * i, 1, thousandChar);
+  }
+  return negative ? "-" + text : text;
+}
+
+std::string Normalised(const Separators& separators, std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (const char c : text) {
+    if (c == separators.thousand) continue;
+    plain += c == separators.decimal ? '.' : c;
+  }
+  return plain;
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text;
+}
+
+double LeadingNumber(std::string_view text) {
+  text = SkipBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (result.ec != std::errc{} || !std::isfinite(value)) return 0;
+  return value;
+}
+
+}  // namespace
+
+Separators SeparatorsOf(const ProjectState& state) { return {state.DecimalChar, state.ThousandChar}; }
+
+bool IsNumberKey(const Separators& separators, char32_t key) {
+  return key == U'\b' || (key >= U'0' && key <= U'9') || key == static_cast<unsigned char>(separators.decimal) ||
+         key == static_cast<unsigned char>(separators.thousand);
+}
+
+std::string FormatGrouped(const Separators& separators, int decimals, double value) {
+  return Grouped(value, decimals, decimals >= 1 ? separators.decimal : '.', separators.thousand);
+}
+std::string FormatGrouped(const ProjectState& state, int decimals, double value) {
+  return FormatGrouped(SeparatorsOf(state), decimals, value);
+}
+
+std::string FormatGroupedReal(const Separators& separators, int decimals, float value) {
+  // The decimal point stays "."; grouping with a "." as well would make 1800 read "1.800.00",
+  // so a locale that groups with "." groups these results with "," instead.
+  const char thousand = separators.thousand == '.' ? ',' : separators.thousand;
+  return Grouped(static_cast<double>(value), decimals, '.', thousand);
+}
+std::string FormatGroupedReal(const ProjectState& state, int decimals, float value) {
+  return FormatGroupedReal(SeparatorsOf(state), decimals, value);
+}
+
+std::string FormatPlain(int decimals, double value) {
+  const bool negative = value < 0;
+  if (!std::isfinite(value)) return "0";
+  const std::string text = FixedText(negative ? -value : value, decimals);
+  return negative ? "-" + text : text;
+}
+
+std::string FormatFileValue(int decimals, int width, double value) {
+  return PadRight(FormatPlain(decimals, value) + ";", width);
+}
+
+std::string PadRight(std::string_view text, int width) {
+  std::string padded(text);
+  if (width > 0 && padded.size() < static_cast<std::size_t>(width)) padded.append(width - padded.size(), ' ');
+  return padded;
+}
+
+double ParseLocalNumber(const Separators& separators, std::string_view text) {
+  return LeadingNumber(Normalised(separators, text));
+}
+double ParseLocalNumber(const ProjectState& state, std::string_view text) {
+  return ParseLocalNumber(SeparatorsOf(state), text);
+}
+
+float ParseLocalSingle(const Separators& separators, std::string_view text) {
+  const double value = ParseLocalNumber(separators, text);
+  if (std::fabs(value) > std::numeric_limits<float>::max()) return 0;
+  return static_cast<float>(value);
+}
+float ParseLocalSingle(const ProjectState& state, std::string_view text) {
+  return ParseLocalSingle(SeparatorsOf(state), text);
+}
+
+int LeadingInteger(std::string_view text) {
+  text = SkipBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc{} ? value : 0;
+}
+
+int ParseLocalInteger(const Separators& separators, std::string_view text) {
+  return LeadingInteger(Normalised(separators, text));
+}
+int ParseLocalInteger(const ProjectState& state, std::string_view text) {
+  return ParseLocalInteger(SeparatorsOf(state), text);
+}
+
+bool ReadPlainNumber(std::string_view text, double& value) {
+  double parsed = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::fixed);
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace fvx

@@ -1,0 +1,185 @@
+#include "core/projectfile/ProjectFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "core/analysis/FanFormCustomerPage.h"
+#include "core/files/AtomicFile.h"
+#include "core/files/OsError.h"
+#include "core/parameters/BuiltInParameters.h"
+#include "core/parameters/ParameterTable.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Platform.h"
+#include "core/platform/System.h"
+#include "core/projectfile/ProjectFileContents.h"
+#include "core/projectfile/ProjectFileEncoding.h"
+#include "core/projectfile/ProjectFileReader.h"
+#include "core/projectfile/ProjectFileWriter.h"
+#include "core/settings/StoredSetting.h"
+#include "core/setup/SetCurrencyMode.h"
+#include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
+#include "core/text/LineSplitter.h"
+#include "core/text/TTranslationFormTexts.h"
+
+namespace fvx {
+namespace {
+
+// Lines are read into a buffer of 60 characters; the rest of a longer line is skipped. A
+// character takes at most 4 bytes, and 3 more let a cut character be recognised as one.
+constexpr std::size_t kLineCharacters = 60;
+constexpr std::size_t kLineBytes = 4 * kLineCharacters + 3;
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr int kIncentiveKindParameter = 73;
+
+int LastError() { return errno != 0 ? errno : EIO; }
+
+// A file that lacks the line of a newer parameter was saved with its default: the read starts
+// from the defaults of those parameters, not from the values of the project open before.
+void ResetNewerParameters(ParameterTable& table) {
+  const auto builtIn = BuiltInParameters();
+  for (int number = 1; number <= static_cast<int>(builtIn.size()); ++number) {
+    ParameterEntry* entry = table.Entry(number);
+    if (entry != nullptr && WrittenOnlyWhenSet(entry->listNumber)) entry->value = builtIn[number - 1].defaultValue;
+  }
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Why `path` cannot hold a project although it exists: a device, FIFO or folder would hang the
+// read or feed it without end. Empty for a plain file and for one that is missing.
+std::string NotAProjectFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  switch (fs::status(path, error).type()) {
+    case fs::file_type::directory: return "it is a folder";
+    case fs::file_type::fifo: return "it is a pipe (FIFO)";
+    case fs::file_type::character:
+    case fs::file_type::block: return "it is a device file";
+    case fs::file_type::socket: return "it is a socket";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+ProjectFile::ProjectFile(ProjectState& state, FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
+    : state_(state), customer_(customer), setup_(setup), platform_(platform) {}
+
+bool ProjectFile::WriteProjectFile(const ParameterTable& table, const std::string& path) {
+  ProjectInfoTexts info;
+  const auto fields = customer_.CustomerFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) info[i] = fields[i]->text;
+  info[10] = setup_.CustomTitle1.text;
+  info[11] = setup_.CustomTitle2.text;
+  const std::string text = ProjectFileText(table, state_, info, platform_.system.ShortDate());
+  if (const int error = ReplaceFileContents(path, EncodeFileText(text)); error != 0) {
+    platform_.dialogs.Message(MessageKind::Warning,
+                              "The project could not be saved to " + path + ": " + platform_.system.ErrorText(error),
+                              MessageButtons::Ok);
+    return false;
+  }
+  platform_.dialogs.Message(MessageKind::Information, TTranslationFormTexts().Text(translation_texts::kEstimationSaved),
+                            MessageButtons::Ok);
+  return true;
+}
+
+bool ProjectFile::ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode) {
+  if (const std::string reason = NotAProjectFile(path); !reason.empty()) {
+    platform_.dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
+                              MessageButtons::Ok);
+    return false;
+  }
+  errno = 0;
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    ShowOsError(platform_.dialogs, platform_.system, LastError());
+    return false;
+  }
+  return Read(table, mode, [&](LineSplitter& splitter, const LineSplitter::Sink& sink) {
+    std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
+    for (;;) {
+      errno = 0;
+      const std::size_t count = std::fread(buffer.get(), 1, kChunkBytes, file.get());
+      if (count == 0) break;
+      if (!splitter.Feed({buffer.get(), count}, sink)) return 0;
+    }
+    if (std::ferror(file.get())) return LastError();
+    splitter.Finish(sink);
+    errno = 0;
+    return std::fclose(file.release()) == 0 ? 0 : LastError();
+  });
+}
+
+bool ProjectFile::ReadProjectBytes(std::string_view bytes, ParameterTable& table, ReadMode mode) {
+  return Read(table, mode, [&](LineSplitter& splitter, const LineSplitter::Sink& sink) {
+    if (splitter.Feed(bytes, sink)) splitter.Finish(sink);
+    return 0;
+  });
+}
+
+template <typename Feed>
+bool ProjectFile::Read(ParameterTable& table, ReadMode mode, Feed feed) {
+  ProjectFileContents contents(state_);
+  // A test read stores no value, so only a load read needs a copy to apply whole at the end.
+  std::optional<ParameterTable> copy;
+  if (mode == ReadMode::Load) {
+    copy = table;
+    ResetNewerParameters(*copy);
+  }
+  ParameterTable& read = copy ? *copy : table;
+  ProjectFileReader reader(contents, read, state_.ParameterCount, mode, platform_.dialogs);
+  bool cancelled = false;
+  LineSplitter splitter(kLineBytes);
+  const LineSplitter::Sink sink = [&](std::string_view bytes, bool cut) {
+    cancelled = !reader.Line(DecodeFileLine(bytes, cut, kLineCharacters));
+    return !cancelled;
+  };
+  if (ShowOsError(platform_.dialogs, platform_.system, feed(splitter, sink))) return false;
+  // A Cancel on the last line ends the read as one on any other line does.
+  if (cancelled || !reader.Complete()) return false;
+  Apply(contents, table, read, mode);
+  return true;
+}
+
+void ProjectFile::Apply(const ProjectFileContents& contents, ParameterTable& table, const ParameterTable& read,
+                        ReadMode mode) {
+  // A test read only checks: were the load read after it cancelled or failed, nothing of the
+  // file would be in effect.
+  if (mode == ReadMode::Test) return;
+  contents.ApplyTo(state_);
+  table = read;
+  const auto fields = customer_.CustomerFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->text = state_.InfoLines[i].str();
+  state_.CustomTitle1Text = state_.InfoLines[10].str();
+  state_.CustomTitle2Text = state_.InfoLines[11].str();
+  // The titles are written back from the setup's fields, so they show the loaded ones too.
+  setup_.CustomTitle1.text = state_.CustomTitle1Text.str();
+  setup_.CustomTitle2.text = state_.CustomTitle2Text.str();
+  ApplyCurrency();
+  setup_.KW.checked = state_.PowerUnitsKW;
+  setup_.HP.checked = !state_.PowerUnitsKW;
+  setup_.REGIST.OpenSection();
+  Write(setup_.REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
+  Write(setup_.REGIST, setting::CurrencyMode, static_cast<int>(state_.CurrencyMode));
+  Write(setup_.REGIST, setting::CustomCurrency, state_.CustomCurrency.str());
+  setup_.REGIST.EndSection();
+  if (!contents.incentiveFound) {
+    if (ParameterEntry* kind = table.Entry(kIncentiveKindParameter)) kind->value = 0;
+  }
+}
+
+void ProjectFile::ApplyCurrency() {
+  RadioButton* const buttons[] = {&setup_.CUR001, &setup_.CUR002, &setup_.CUR003, &setup_.CUR004};
+  for (RadioButton* button : buttons) button->checked = false;
+  buttons[static_cast<int>(state_.CurrencyMode)]->checked = true;
+  SetCurrencyMode(state_, state_.CurrencyMode, state_.CustomCurrency.str());
+  if (setup_.CUR004.checked) setup_.CURRCUSTOM.text = state_.CustomCurrency.str();
+}
+
+}  // namespace fvx

@@ -1,0 +1,41 @@
+#include "core/projectfile/ProjectFileEncoding.h"
+
+#include <optional>
+
+#include "core/text/Utf8.h"
+
+namespace fvx {
+namespace {
+
+// The bytes as far as they are well-formed UTF-8: all of them, or, for a cut line, all but the
+// start of a character the cut split; nothing when they are not UTF-8.
+std::optional<std::string_view> Utf8Part(std::string_view bytes, bool cut) {
+  for (std::size_t drop = 0; drop <= (cut ? 3u : 0u) && drop <= bytes.size(); ++drop) {
+    const std::string_view part = bytes.substr(0, bytes.size() - drop);
+    if (IsValidUtf8(part)) return part;
+  }
+  return std::nullopt;
+}
+
+bool IsAscii(std::string_view bytes) {
+  for (const char byte : bytes) {
+    if (static_cast<unsigned char>(byte) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string DecodeFileLine(std::string_view bytes, bool cut, std::size_t maxCharacters) {
+  // Most lines are plain ASCII, where a byte is a character in both encodings.
+  if (IsAscii(bytes)) return std::string(bytes.substr(0, maxCharacters));
+  if (const auto utf8 = Utf8Part(bytes, cut)) return Utf8Prefix(*utf8, maxCharacters);
+  return Cp1252ToUtf8(bytes.substr(0, maxCharacters));
+}
+
+std::string EncodeFileText(std::string_view text) {
+  auto cp1252 = Utf8ToCp1252(text);
+  return cp1252 ? std::move(*cp1252) : std::string(text);
+}
+
+}  // namespace fvx

@@ -1,0 +1,127 @@
+#include "core/projectfile/ProjectFileReader.h"
+
+#include <string>
+
+#include "core/format/NumberFormat.h"
+#include "core/parameters/ParameterLine.h"
+#include "core/parameters/StoreParameterValue.h"
+#include "core/platform/Dialogs.h"
+#include "core/state/ApplicationCode.h"
+#include "core/text/TTranslationFormTexts.h"
+#include "core/text/Utf8.h"
+
+namespace fvx {
+namespace {
+
+constexpr int kInfoLinesRead = 14;
+
+// "0" ... "<last>" as a number, or -1.
+int SmallNumber(const std::string& comparison, int last) {
+  if (comparison.size() != 1 || comparison[0] < '0' || comparison[0] > '0' + last) return -1;
+  return comparison[0] - '0';
+}
+
+}  // namespace
+
+ProjectFileReader::ProjectFileReader(ProjectFileContents& contents, ParameterTable& table, int parameterCount,
+                                     ReadMode mode, Dialogs& dialogs)
+    : contents_(contents), table_(table), parameterCount_(parameterCount), mode_(mode), dialogs_(dialogs) {}
+
+bool ProjectFileReader::Line(std::string_view line) {
+  ++lineCount_;
+  const ProjectLineKind kind = ClassifyProjectLine(line);
+  if (kind != ProjectLineKind::Content) {
+    section_ = kind;
+    return true;
+  }
+  const std::string comparison = ComparisonForm(line);
+  if (section_ == ProjectLineKind::Parameters) return ParameterSectionLine(comparison);
+  SectionLine(line, comparison);
+  return true;
+}
+
+void ProjectFileReader::SectionLine(std::string_view line, const std::string& comparison) {
+  switch (section_) {
+    case ProjectLineKind::Application: {
+      const ApplicationCode code = comparison == "FAN"             ? ApplicationCode::Fan
+                       : comparison == "PUMP"          ? ApplicationCode::Pump
+                       : comparison == "COOLING TOWER" ? ApplicationCode::CoolingTower
+                                                       : ApplicationCode::None;
+      if (code != ApplicationCode::None) {
+        contents_.FileApplicationCode = code;
+        contents_.applicationFound = true;
+      }
+      break;
+    }
+    case ProjectLineKind::Power:
+      if (comparison == "KW" || comparison == "HP") {
+        contents_.PowerUnitsKW = comparison == "KW";
+        contents_.powerFound = true;
+      }
+      break;
+    case ProjectLineKind::CurrencyMode:
+      if (const int mode = SmallNumber(comparison, 3); mode >= 0) {
+        contents_.CurrencyMode = static_cast<CurrencyMode>(mode);
+        contents_.currencyFound = true;
+      }
+      break;
+    case ProjectLineKind::CustomCurrency:
+      if (!comparison.empty()) contents_.CustomCurrency = line;
+      break;
+    case ProjectLineKind::CarbonFootprintMode:
+      if (const int mode = SmallNumber(comparison, 3); mode >= 0) contents_.CarbonFootprintMode = mode;
+      break;
+    case ProjectLineKind::CarbonFootprintWeight:
+      if (const int weight = SmallNumber(comparison, 1); weight >= 0) contents_.CarbonFootprintWeight = static_cast<CarbonWeight>(weight);
+      break;
+    case ProjectLineKind::CarbonFootprintTitle:
+      if (!comparison.empty()) contents_.CarbonFootprintTitle = Utf8Prefix(line, kProjectTextCharacters);
+      break;
+    case ProjectLineKind::Incentive:
+      contents_.incentiveFound = true;
+      break;
+    case ProjectLineKind::Info:
+      if (contents_.infoLineCount < kInfoLinesRead) {
+        contents_.InfoLines[contents_.infoLineCount++] = Utf8Prefix(line, kProjectTextCharacters);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool ProjectFileReader::ParameterSectionLine(const std::string& comparison) {
+  const ParameterLineRead read = ReadParameterLine(comparison);
+  switch (read.status) {
+    case ParameterLineRead::Status::NotParameter:
+      return true;
+    case ParameterLineRead::Status::Malformed: {
+      dialogs_.Beep();
+      const TextTable& texts = TTranslationFormTexts();
+      const std::string text = texts.Text(translation_texts::kErrorInLine) + FormatPlain(0, lineCount_) +
+                               texts.Text(translation_texts::kErrorInLineEnd);
+      return dialogs_.Message(MessageKind::Confirmation, text, MessageButtons::OkCancel) != MessageAnswer::Cancel;
+    }
+    case ParameterLineRead::Status::WellFormed:
+      return mode_ == ReadMode::Test || StoreParameterValue(table_, parameterCount_, read.line, dialogs_);
+  }
+  return true;
+}
+
+bool ProjectFileReader::Complete() {
+  const TextTable& texts = TTranslationFormTexts();
+  const std::pair<bool, const char*> required[] = {
+      {contents_.applicationFound, translation_texts::kApplicationMissing},
+      {contents_.powerFound, translation_texts::kPowerMissing},
+      {contents_.currencyFound, translation_texts::kCurrencyMissing},
+  };
+  bool complete = true;
+  for (const auto& [found, key] : required) {
+    if (found) continue;
+    dialogs_.Message(MessageKind::Error, texts.Text(key), MessageButtons::Ok);
+    complete = false;
+  }
+  return complete;
+}
+
+}  // namespace fvx

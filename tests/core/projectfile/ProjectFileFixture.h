@@ -1,0 +1,41 @@
+#pragma once
+// A program's worth of models for reading and writing project files: the shared state, the
+// registered parameter tables, the setup model and the wizard's customer page, over fakes, and
+// a private folder for the files a test writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/analysis/FanFormCustomerPage.h"
+#include "core/parameters/ParameterTables.h"
+#include "core/projectfile/ProjectFile.h"
+#include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
+#include "support/FakePlatform.h"
+
+namespace fvx::test {
+
+class ProjectFileFixture : public testing::Test {
+ protected:
+  ProjectFileFixture();
+  ~ProjectFileFixture() override;
+
+  std::string TempFile(const std::string& name) const { return (folder / name).string(); }
+  static std::string DataFile(const std::string& name) { return std::string(FERRAVIX_TEST_DATA) + "/" + name; }
+  static std::string FileBytes(const std::string& path);
+  static void WriteBytes(const std::string& path, const std::string& bytes);
+  float Value(int number) const { return tables.ParameterTable.Entry(number)->value; }
+  std::vector<std::string> MessageTexts() const;
+  std::string Stored(const std::string& name) const;
+
+  FakePlatform fake;
+  ProjectState state;
+  ParameterTables tables;
+  TMULTIP setup{state, tables.ParameterTable, fake.platform};
+  FanFormCustomerPage customer;
+  ProjectFile file{state, customer, setup, fake.platform};
+  std::filesystem::path folder;
+};
+
+}  // namespace fvx::test

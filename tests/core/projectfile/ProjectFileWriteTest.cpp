@@ -1,0 +1,205 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "ProjectFileFixture.h"
+#include "core/format/NumberFormat.h"
+#include "core/parameters/ParameterEntry.h"
+#include "core/parameters/ParameterRegistration.h"
+
+namespace fvx::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = text.find("\r\n", pos);
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end == std::string::npos ? text.size() : end + 2;
+  }
+  return lines;
+}
+
+class ProjectFileWriteTest : public ProjectFileFixture {};
+
+TEST_F(ProjectFileWriteTest, WritesTheFixedLayout) {
+  customer.PREPFOR.text = "Müller €";
+  setup.CustomTitle2.text = "Bypass";
+  const std::string path = TempFile("layout.BFV");
+  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  const std::string bytes = FileBytes(path);
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  const auto lines = Lines(bytes);
+  ASSERT_EQ(lines.size(), 37u + 78 + 2 + 12);
+  const std::vector<std::string> head(lines.begin(), lines.begin() + 37);
+  const std::vector<std::string> expected = {
+      "[FILE INFO]", "", "FILE TYPE  : BRENNIVALDATRONICS ENERGY FILE 1.03.00", "DATE       : 12/30/2026", "",
+      "[APPLICATION]", "", "FAN", "", "[POWER]", "", "HP", "", "[CURRENCY MODE]", "", "1", "",
+      "[CUSTOM CURRENCY]", "", "", "", "[CARBON FOOTPRINT MODE]", "", "0", "", "[CARBON FOOTPRINT WEIGHT]", "", "0", "",
+      "[CARBON FOOTPRINT TITLE]", "", "<None>", "", "[INCENTIVE]", "", "[DATA ENERGY SAVER]", ""};
+  EXPECT_EQ(head, expected);
+  EXPECT_EQ(lines[37], "P001=A1-01=24;" + std::string(12 + 7, ' '));
+  EXPECT_EQ(lines[37 + 19], "P020=A1-20=0.970;" + std::string(9 + 7, ' '));
+  EXPECT_EQ(lines[37 + 21], "P022=A1-22=0.768;" + std::string(9 + 7, ' '));
+  EXPECT_EQ(lines[37 + 77], "P078=A1-78=0.55;" + std::string(10 + 7, ' '));
+  EXPECT_EQ(lines[115], "");
+  EXPECT_EQ(lines[116], "[INFO]");
+  EXPECT_EQ(lines[117], "M\xFCller \x80") << "Windows-1252 when every text fits";
+  EXPECT_EQ(lines[128], "Bypass");
+  ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Information);
+  EXPECT_EQ(fake.dialogs.messages[0].text, "Estimation Saved!");
+}
+
+TEST_F(ProjectFileWriteTest, KeepsTextsOutsideWindows1252AsUtf8AndLineBreaksOutOfTheFile) {
+  customer.Companyfor.text = "Zakład Łódź";
+  customer.AddressFor.text = "line one\r\nline two";
+  const std::string path = TempFile("utf8.BFV");
+  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  const auto lines = Lines(FileBytes(path));
+  ASSERT_EQ(lines.size(), 129u);
+  EXPECT_EQ(lines[119], "Zakład Łódź");
+  EXPECT_EQ(lines[120], "line one  line two");
+}
+
+TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
+  for (int number = 1; number <= 79; ++number) {
+    ParameterEntry& entry = *tables.ParameterTable.Entry(number);
+    entry.value = entry.minimum + (entry.maximum - entry.minimum) * 0.123456f;
+  }
+  tables.ParameterTable.Entry(22)->value = 0.7683f;
+  const ParameterTable written = tables.ParameterTable;
+  state.PowerUnitsKW = true;
+  state.CurrencyMode = CurrencyMode::UserDefined;
+  state.CustomCurrency = "CHF";
+  state.CarbonFootprintMode = 2;
+  state.CarbonFootprintWeight = CarbonWeight::Kilograms;
+  state.CarbonFootprintTitle = "Swiss grid";
+  customer.PROJECTNAME.text = "Łódź pump";
+  setup.CustomTitle1.text = "Magnetic coupling";
+  const std::string path = TempFile("roundtrip.BFV");
+  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+
+  ProjectState fresh;
+  fresh.ParameterCount = state.ParameterCount;
+  state = fresh;
+  for (Edit* field : customer.CustomerFields()) field->text = "old";
+  ParameterTables reloaded;
+  RegisterParameters(reloaded, fresh, fake.platform);
+  tables = reloaded;
+  fake.dialogs.messages.clear();
+  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterCheckTable, ReadMode::Test));
+  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+  for (int number = 1; number <= 79; ++number) {
+    SCOPED_TRACE(number);
+    const ParameterEntry& entry = *written.Entry(number);
+    double shown = 0;
+    ASSERT_TRUE(ReadPlainNumber(FormatPlain(entry.Decimals(), entry.value), shown));
+    EXPECT_EQ(Value(number), static_cast<float>(shown));
+    EXPECT_EQ(tables.ParameterCheckTable.Entry(number)->value, reloaded.ParameterCheckTable.Entry(number)->value);
+  }
+  EXPECT_EQ(Value(22), 0.768f);
+  EXPECT_TRUE(state.PowerUnitsKW);
+  EXPECT_EQ(state.CurrencyMode, CurrencyMode::UserDefined);
+  EXPECT_EQ(state.CustomCurrency, "CHF");
+  EXPECT_EQ(state.CurrencySymbol, "CHF");
+  EXPECT_EQ(state.CurrencySubunit, "CHF/100");
+  EXPECT_EQ(state.CarbonFootprintMode, 2);
+  EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
+  EXPECT_EQ(state.CarbonFootprintTitle, "Swiss grid");
+  EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Fan);
+  EXPECT_EQ(customer.PROJECTNAME.text, "Łódź pump");
+  EXPECT_EQ(customer.PREPFOR.text, "");
+  EXPECT_EQ(state.CustomTitle1Text, "Magnetic coupling");
+  EXPECT_TRUE(setup.CUR004.checked);
+  EXPECT_TRUE(setup.KW.checked);
+  EXPECT_FALSE(setup.HP.checked);
+  EXPECT_EQ(setup.CURRCUSTOM.text, "CHF");
+  EXPECT_EQ(Stored("PS"), "1");
+  EXPECT_EQ(Stored("CS"), "3");
+  EXPECT_EQ(Stored("CC"), "CHF");
+}
+
+// A project without a static share is written line for line as before the share came in, so
+// earlier versions still open it; with one, its line follows the 78 others.
+TEST_F(ProjectFileWriteTest, WritesTheStaticShareOnlyWhenItIsSet) {
+  struct Case { float share; std::size_t parameterLines; const char* lastLine; };
+  for (const Case& c : {Case{0, 78, "P078=A1-78=0.55;"}, Case{30, 79, "P079=A1-79=30;"},
+                        Case{90, 79, "P079=A1-79=90;"}}) {
+    SCOPED_TRACE(c.lastLine);
+    tables.ParameterTable.Entry(79)->value = c.share;
+    const std::string path = TempFile("static.BFV");
+    ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+    const auto lines = Lines(FileBytes(path));
+    ASSERT_EQ(lines.size(), 37u + c.parameterLines + 2 + 12);
+    const std::string& last = lines[37 + c.parameterLines - 1];
+    EXPECT_EQ(last.substr(0, last.find_last_not_of(' ') + 1), c.lastLine);
+    EXPECT_EQ(last.size(), 33u) << "value field and unit blank-filled";
+    EXPECT_EQ(lines[37 + c.parameterLines], "");
+  }
+}
+
+class ProjectFileWriteFailureTest : public ProjectFileWriteTest {
+ protected:
+  void ExpectFailedWrite(const std::string& path, const std::string& systemText) {
+    EXPECT_FALSE(file.WriteProjectFile(tables.ParameterTable, path));
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The project could not be saved to " + path + ": " + systemText);
+  }
+  std::size_t FilesInFolder() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+  }
+};
+
+TEST_F(ProjectFileWriteFailureTest, AMissingFolderShowsTheSystemsText) {
+  ExpectFailedWrite(TempFile("missing/project.BFV"), "System error 2");
+}
+
+// A full disk, as the size limit makes every write past 512 bytes fail.
+TEST_F(ProjectFileWriteFailureTest, AFailedWriteLeavesThePreviousFileWhole) {
+  const std::string path = TempFile("kept.BFV");
+  WriteBytes(path, "the previous project");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = previous;
+  small.rlim_cur = 512;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = file.WriteProjectFile(tables.ParameterTable, path);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(written);
+  ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fake.dialogs.messages[0].text, "The project could not be saved to " + path + ": System error 27");
+  EXPECT_EQ(FileBytes(path), "the previous project");
+  EXPECT_EQ(FilesInFolder(), 1u) << "the unfinished file is removed";
+}
+
+TEST_F(ProjectFileWriteFailureTest, ReplacingSomethingThatIsNoFileFailsCleanly) {
+  const std::string path = TempFile("folder.BFV");
+  std::filesystem::create_directory(path);
+  ExpectFailedWrite(path, "System error 21");
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(ProjectFileWriteTest, ReplacesAnOldFileKeepingItsPermissionsAndWritesThroughALink) {
+  const std::string target = TempFile("target.BFV");
+  WriteBytes(target, "old");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::string link = TempFile("link.BFV");
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(FileBytes(target).substr(0, 11), "[FILE INFO]");
+  EXPECT_EQ(std::filesystem::status(target).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+}  // namespace
+}  // namespace fvx::test
