@@ -192,9 +192,15 @@ void EnergyCharts::DrawTimeGraph() {
 
 void EnergyCharts::DrawSelectedGraph(int selection) {
   switch (selection) {
-    case CostGraph: DrawCostGraph(); break;
-    case HoursGraph: DrawHoursGraph(); break;
-    case TimeGraph: DrawTimeGraph(); break;
+    case CostGraph:
+      DrawCostGraph();
+      break;
+    case HoursGraph:
+      DrawHoursGraph();
+      break;
+    case TimeGraph:
+      DrawTimeGraph();
+      break;
     default: break;
   }
 }

@@ -349,8 +349,10 @@ void TFANFORM::LINE1Click() {
 
 // The overview numbers a pump's valve 3, the number of the fan's inlet vane, which a pump lacks.
 void TFANFORM::LINE2Click() { OpenOverview(ControlMethod::Vfd); }
-void TFANFORM::LINE3Click() { OpenOverview(state_.ApplicationCode == ApplicationCode::Pump ? ControlMethod::VaneOrValve
-                                                                     : ControlMethod::OutletDamper); }
+void TFANFORM::LINE3Click() {
+  OpenOverview(state_.ApplicationCode == ApplicationCode::Pump ? ControlMethod::VaneOrValve
+                                                               : ControlMethod::OutletDamper);
+}
 void TFANFORM::LINE4Click() {
   if (state_.ApplicationCode == ApplicationCode::Fan) OpenOverview(ControlMethod::VaneOrValve);
 }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/analysis/EnergyCharts.h"
-#include "core/state/ControlMethod.h"
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/analysis/FanFormEstimationPage.h"
 #include "core/analysis/FanFormReportPage.h"
@@ -17,6 +16,7 @@
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
 #include "core/state/ApplicationCode.h"
+#include "core/state/ControlMethod.h"
 
 namespace fvx {
 

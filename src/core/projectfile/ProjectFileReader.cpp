@@ -44,9 +44,9 @@ void ProjectFileReader::SectionLine(std::string_view line, const std::string& co
   switch (section_) {
     case ProjectLineKind::Application: {
       const ApplicationCode code = comparison == "FAN"             ? ApplicationCode::Fan
-                       : comparison == "PUMP"          ? ApplicationCode::Pump
-                       : comparison == "COOLING TOWER" ? ApplicationCode::CoolingTower
-                                                       : ApplicationCode::None;
+                                   : comparison == "PUMP"          ? ApplicationCode::Pump
+                                   : comparison == "COOLING TOWER" ? ApplicationCode::CoolingTower
+                                                                   : ApplicationCode::None;
       if (code != ApplicationCode::None) {
         contents_.FileApplicationCode = code;
         contents_.applicationFound = true;
@@ -72,7 +72,8 @@ void ProjectFileReader::SectionLine(std::string_view line, const std::string& co
       if (const int mode = SmallNumber(comparison, 3); mode >= 0) contents_.CarbonFootprintMode = mode;
       break;
     case ProjectLineKind::CarbonFootprintWeight:
-      if (const int weight = SmallNumber(comparison, 1); weight >= 0) contents_.CarbonFootprintWeight = static_cast<CarbonWeight>(weight);
+      if (const int weight = SmallNumber(comparison, 1); weight >= 0)
+        contents_.CarbonFootprintWeight = static_cast<CarbonWeight>(weight);
       break;
     case ProjectLineKind::CarbonFootprintTitle:
       if (!comparison.empty()) contents_.CarbonFootprintTitle = Utf8Prefix(line, kProjectTextCharacters);

@@ -27,7 +27,8 @@ OverviewFigures Figures(const StepArray& power, const StepArray& hourCost, const
 
 }  // namespace
 
-std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& r, ApplicationCode application, ControlMethod method) {
+std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& r, ApplicationCode application,
+                                                 ControlMethod method) {
   const bool fan = application == ApplicationCode::Fan;
   const bool pump = application == ApplicationCode::Pump;
   if (!fan && !pump) return std::nullopt;
@@ -54,10 +55,14 @@ std::string OverviewMethodName(const ProjectState& state, ApplicationCode applic
   if (!OverviewFiguresOf(state, application, method)) return {};
   namespace t = fanform_text;
   switch (method) {
-    case ControlMethod::Vfd: return TFANFORMTexts().Text(t::VariableSpeedDrive);
-    case ControlMethod::OutletDamper: return TFANFORMTexts().Text(t::OutletDamper);
-    case ControlMethod::VaneOrValve: return TFANFORMTexts().Text(application == ApplicationCode::Fan ? t::InletVane : t::ThrottlingValve);
-    case ControlMethod::Custom1: return state.CustomTitle1Text.str();
+    case ControlMethod::Vfd:
+      return TFANFORMTexts().Text(t::VariableSpeedDrive);
+    case ControlMethod::OutletDamper:
+      return TFANFORMTexts().Text(t::OutletDamper);
+    case ControlMethod::VaneOrValve:
+      return TFANFORMTexts().Text(application == ApplicationCode::Fan ? t::InletVane : t::ThrottlingValve);
+    case ControlMethod::Custom1:
+      return state.CustomTitle1Text.str();
     default: return state.CustomTitle2Text.str();
   }
 }

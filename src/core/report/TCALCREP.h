@@ -27,7 +27,8 @@ struct OverviewFigures {
 
 // The figures of one method of a fan or a pump; empty for a pump's outlet damper, which a pump
 // does not have, and for any other application or method number.
-std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& results, ApplicationCode application, ControlMethod method);
+std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& results, ApplicationCode application,
+                                                 ControlMethod method);
 // The method's name as its button on the estimation page shows it; empty for a pair without figures.
 std::string OverviewMethodName(const ProjectState& state, ApplicationCode application, ControlMethod method);
 

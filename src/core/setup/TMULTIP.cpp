@@ -278,7 +278,8 @@ void TMULTIP::ReadCommonSettings(bool fromStart) {
   // afterwards as the open project or the last confirmed setup made them.
   if (fromStart) {
     state_.CarbonFootprintMode = InRangeOr(Read(REGIST, setting::CarbonFootprintMode), 3, 0);
-    state_.CarbonFootprintWeight = static_cast<CarbonWeight>(InRangeOr(Read(REGIST, setting::CarbonFootprintWeight), 1, 0));
+    state_.CarbonFootprintWeight =
+        static_cast<CarbonWeight>(InRangeOr(Read(REGIST, setting::CarbonFootprintWeight), 1, 0));
     state_.CarbonFootprintTitle = Read(REGIST, setting::CarbonFootprintTitle);
   }
   TickCarbonChoice();
@@ -457,7 +458,8 @@ void TMULTIP::ShowSettings() {
   for (const RadioField button : kCurrencyButtons) (this->*button).enabled = unitsEditable;
   KW.checked = state_.PowerUnitsKW;
   HP.checked = !KW.checked;
-  Tick(*this, kCurrencyButtons, static_cast<int>(CurrencyOr(static_cast<int>(state_.CurrencyMode), CurrencyMode::Dollar)));
+  Tick(*this, kCurrencyButtons,
+       static_cast<int>(CurrencyOr(static_cast<int>(state_.CurrencyMode), CurrencyMode::Dollar)));
   CURRCUSTOM.text = state_.CustomCurrency;
   for (const auto& option : kOptions) (this->*option.box).checked = state_.*option.flag;
   ShowCurvesAndFactors();

@@ -40,8 +40,10 @@ bool FileExists(const std::string& path) {
 // The application of a project file's code (1, 2 or 3), as a project file names it.
 const char* ApplicationTypeOf(ApplicationCode fileCode) {
   switch (fileCode) {
-    case ApplicationCode::Fan: return "FAN";
-    case ApplicationCode::Pump: return "PUMP";
+    case ApplicationCode::Fan:
+      return "FAN";
+    case ApplicationCode::Pump:
+      return "PUMP";
     default: return "COOLING TOWER";
   }
 }

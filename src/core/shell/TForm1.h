@@ -11,8 +11,8 @@
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
 #include "core/settings/TReg.h"
-#include "core/state/ApplicationCode.h"
 #include "core/shell/LinkLabel.h"
+#include "core/state/ApplicationCode.h"
 
 namespace fvx {
 

@@ -229,11 +229,16 @@ TEST_F(EnergyCalculationTest, AnEnergyPriceOfZeroCostsNothing) {
 // flow f; the figures below are that product worked out by hand (150 HP motor).
 TEST_F(EnergyCalculationTest, TheDriveFollowsTheSystemCurveOfItsStaticShare) {
   using enum ApplicationCode;
-  struct Case { const char* share; ApplicationCode application; int step; double fraction; };
+  struct Case {
+    const char* share;
+    ApplicationCode application;
+    int step;
+    double fraction;
+  };
   const Case cases[] = {
       {"30", Pump, 3, 0.4501},  // 0.7 x (0.3 + 0.7 x 0.49), not the cube law's 0.343
-      {"20", Pump, 5, 0.2},     {"20", Fan, 1, 0.7632}, {"50", Fan, 6, 0.232}, {"50", Pump, 0, 1.0},
-      {"90", Pump, 9, 0.0901},  {"90", Fan, 0, 1.0},    {"0", Fan, 3, 0.343},  {"", Pump, 3, 0.343},
+      {"20", Pump, 5, 0.2},    {"20", Fan, 1, 0.7632}, {"50", Fan, 6, 0.232}, {"50", Pump, 0, 1.0},
+      {"90", Pump, 9, 0.0901}, {"90", Fan, 0, 1.0},    {"0", Fan, 3, 0.343},  {"", Pump, 3, 0.343},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.share) + " % static, " + (c.application == Fan ? "fan" : "pump") + ", step " +

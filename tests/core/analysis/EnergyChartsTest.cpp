@@ -60,8 +60,16 @@ TEST(EnergyCharts, CostGraphOfFanAndPump) {
     std::array<bool, 3> active;
   };
   const Case cases[] = {
-      {"fan", Fan, "Annual Operating Cost / Fan Application", {"Inverter", "Outlet Damper", "Inlet Vane"}, {true, true, true}},
-      {"pump", Pump, "Annual Operating Cost / Pumping Application", {"Inverter", "Throttling Valve", ""}, {true, true, false}},
+      {"fan",
+       Fan,
+       "Annual Operating Cost / Fan Application",
+       {"Inverter", "Outlet Damper", "Inlet Vane"},
+       {true, true, true}},
+      {"pump",
+       Pump,
+       "Annual Operating Cost / Pumping Application",
+       {"Inverter", "Throttling Valve", ""},
+       {true, true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +110,8 @@ TEST(EnergyCharts, CustomControlsAppearOnlyWhenSelected) {
   const std::array<std::array<bool, 2>, 4> selections{{{false, false}, {true, false}, {false, true}, {true, true}}};
   for (ApplicationCode applicationCode : {Fan, Pump}) {
     for (const auto& selected : selections) {
-      SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(applicationCode) << " custom " << selected[0] << selected[1]);
+      SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(applicationCode) << " custom "
+                                      << selected[0] << selected[1]);
       ProjectState state = Computed(applicationCode);
       state.Custom1Selected = selected[0];
       state.Custom2Selected = selected[1];
@@ -137,10 +146,14 @@ TEST(EnergyCharts, HoursAndTimeGraphsCarrySlotThreeOnly) {
     const char* pointAxis;
   };
   const Case cases[] = {
-      {"fan hours", Fan, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Fans", "Annual Hours ", "Annual Hours"},
-      {"pump hours", Pump, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Pumps", "Annual Hours ", "Annual Hours"},
-      {"fan time", Fan, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Fans", "Percentage Time (%) ", "Percentage Time (%)"},
-      {"pump time", Pump, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Pumps", "Percentage Time (%) ", "Percentage Time (%)"},
+      {"fan hours", Fan, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Fans",
+       "Annual Hours ", "Annual Hours"},
+      {"pump hours", Pump, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Pumps",
+       "Annual Hours ", "Annual Hours"},
+      {"fan time", Fan, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Fans",
+       "Percentage Time (%) ", "Percentage Time (%)"},
+      {"pump time", Pump, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Pumps",
+       "Percentage Time (%) ", "Percentage Time (%)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

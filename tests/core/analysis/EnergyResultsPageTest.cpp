@@ -106,11 +106,19 @@ TEST_F(EnergyResultsPageTest, ACustomControlWithTheDefaultCurveSavesNothing) {
 
 TEST_F(EnergyResultsPageTest, LayoutFollowsApplicationAndCustomControls) {
   using enum ApplicationCode;
-  struct Case { ApplicationCode application; bool custom1; bool custom2; int list; int rows; int height; int co2Top; };
+  struct Case {
+    ApplicationCode application;
+    bool custom1;
+    bool custom2;
+    int list;
+    int rows;
+    int height;
+    int co2Top;
+  };
   const Case cases[] = {
-      {Fan, false, false, 4, 3, 80, 431}, {Fan, true, false, 5, 4, 105, 456}, {Fan, true, true, 6, 5, 130, 481},
+      {Fan, false, false, 4, 3, 80, 431}, {Fan, true, false, 5, 4, 105, 456},  {Fan, true, true, 6, 5, 130, 481},
       {Fan, false, true, 5, 4, 105, 456}, {Pump, false, false, 3, 2, 55, 405}, {Pump, false, true, 4, 3, 80, 431},
-      {Pump, true, true, 5, 4, 105, 456},  {Fan, false, false, 4, 3, 80, 431},
+      {Pump, true, true, 5, 4, 105, 456}, {Fan, false, false, 4, 3, 80, 431},
   };
   // Run in one sequence: each layout must undo what the previous one left.
   for (const Case& c : cases) {

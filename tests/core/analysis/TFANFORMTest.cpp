@@ -40,9 +40,15 @@ TEST_F(TFANFORMTest, ShowingTheWizardShowsTheProjectAndItsResults) {
 // The field is captioned for what the application lifts or holds; a share above 0 reaches the
 // drive's figures on Continue, and the page says so in one line.
 TEST_F(TFANFORMTest, TheStaticShareIsCaptionedByApplicationAndNamedOnTheResults) {
-  struct Case { ApplicationCode application; const char* caption; const char* note; const StepArray* drive; };
+  struct Case {
+    ApplicationCode application;
+    const char* caption;
+    const char* note;
+    const StepArray* drive;
+  };
   const Case cases[] = {
-      {ApplicationCode::Fan, "Static Pressure :", "VFD figures include a static pressure of 30 %", &state.StepPowerVfdFan},
+      {ApplicationCode::Fan, "Static Pressure :", "VFD figures include a static pressure of 30 %",
+       &state.StepPowerVfdFan},
       {ApplicationCode::Pump, "Static Head :", "VFD figures include a static head of 30 %", &state.StepPowerVfdPump},
   };
   for (const Case& c : cases) {
@@ -275,7 +281,10 @@ TEST_F(TFANFORMTest, ChangesOnSystemDataReachTheResultsOnContinue) {
 
 TEST_F(TFANFORMTest, MethodButtonsOpenTheOverviewOfTheirMethod) {
   wizard.FormShow();
-  struct Seen { ApplicationCode application; ControlMethod method; };
+  struct Seen {
+    ApplicationCode application;
+    ControlMethod method;
+  };
   std::vector<Seen> seen;
   fake.windows.onShow[WindowId::TCALCREP] = [&] {
     seen.push_back({state.OverviewApplication, state.OverviewMethod});

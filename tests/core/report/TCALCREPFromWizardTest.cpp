@@ -101,7 +101,8 @@ TEST_P(TCALCREPFromWizardTest, AStaticShareIsToldWhereverTheDrivesFiguresAreRead
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FanAndPump, TCALCREPFromWizardTest, ::testing::Values(ApplicationCode::Fan, ApplicationCode::Pump),
+INSTANTIATE_TEST_SUITE_P(FanAndPump, TCALCREPFromWizardTest,
+                         ::testing::Values(ApplicationCode::Fan, ApplicationCode::Pump),
                          [](const auto& info) { return info.param == ApplicationCode::Fan ? "Fan" : "Pump"; });
 
 }  // namespace

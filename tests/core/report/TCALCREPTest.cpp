@@ -101,9 +101,15 @@ TEST_F(TCALCREPTest, EveryMethodShowsItsOwnArrays) {
     const char* medium;
   };
   const Case cases[] = {
-      {Fan, Vfd, 0, "AIR"},     {Fan, OutletDamper, 1, "AIR"},   {Fan, VaneOrValve, 2, "AIR"},
-      {Fan, Custom1, 3, "AIR"}, {Fan, Custom2, 4, "AIR"},        {Pump, Vfd, 5, "LIQUID"},
-      {Pump, VaneOrValve, 6, "LIQUID"}, {Pump, Custom1, 3, "LIQUID"}, {Pump, Custom2, 4, "LIQUID"},
+      {Fan, Vfd, 0, "AIR"},
+      {Fan, OutletDamper, 1, "AIR"},
+      {Fan, VaneOrValve, 2, "AIR"},
+      {Fan, Custom1, 3, "AIR"},
+      {Fan, Custom2, 4, "AIR"},
+      {Pump, Vfd, 5, "LIQUID"},
+      {Pump, VaneOrValve, 6, "LIQUID"},
+      {Pump, Custom1, 3, "LIQUID"},
+      {Pump, Custom2, 4, "LIQUID"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(c.application) << ", method "
@@ -153,8 +159,10 @@ TEST_F(TCALCREPTest, AMethodWithoutDataLeavesTheFiguresAsTheyWere) {
   const std::string power = overview.SHP[3].text, hourCost = overview.CPH[3].text, yearCost = overview.OC[3].text;
   state.PumpStepHours[3] = 5;
   using enum ApplicationCode;
-  const std::pair<ApplicationCode, ControlMethod> withoutData[] = {
-      {Pump, ControlMethod::OutletDamper}, {Pump, ControlMethod{0}}, {Fan, ControlMethod{6}}, {CoolingTower, ControlMethod::Vfd}};
+  const std::pair<ApplicationCode, ControlMethod> withoutData[] = {{Pump, ControlMethod::OutletDamper},
+                                                                   {Pump, ControlMethod{0}},
+                                                                   {Fan, ControlMethod{6}},
+                                                                   {CoolingTower, ControlMethod::Vfd}};
   for (const auto& [application, method] : withoutData) {
     SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(application) << ", method "
                                     << static_cast<int>(method));

@@ -153,7 +153,10 @@ TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
     const char* weight;
     int mode;
     CarbonWeight unit;
-  } cases[] = {{"2", "1", 2, Kilograms}, {"3", "0", 3, Pounds}, {"4", "2", 0, Pounds}, {"-1", "-1", 0, Pounds},
+  } cases[] = {{"2", "1", 2, Kilograms},
+               {"3", "0", 3, Pounds},
+               {"4", "2", 0, Pounds},
+               {"-1", "-1", 0, Pounds},
                {"oil", "kg", 0, Pounds}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.source) + "/" + c.weight);
