@@ -24,7 +24,7 @@ struct ProjectFileContents {
   bool PowerUnitsKW;
   fvx::CurrencyMode CurrencyMode;
   BoundedText<5> CustomCurrency;
-  int CarbonFootprintMode;
+  CarbonSource CarbonFootprintMode;
   CarbonWeight CarbonFootprintWeight;
   std::string CarbonFootprintTitle;
   std::array<BoundedText<80>, 20> InfoLines{};

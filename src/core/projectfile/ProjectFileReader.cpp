@@ -69,7 +69,7 @@ void ProjectFileReader::SectionLine(std::string_view line, const std::string& co
       if (!comparison.empty()) contents_.CustomCurrency = line;
       break;
     case ProjectLineKind::CarbonFootprintMode:
-      if (const int mode = SmallNumber(comparison, 3); mode >= 0) contents_.CarbonFootprintMode = mode;
+      if (const int mode = SmallNumber(comparison, 3); mode >= 0) contents_.CarbonFootprintMode = static_cast<CarbonSource>(mode);
       break;
     case ProjectLineKind::CarbonFootprintWeight:
       if (const int weight = SmallNumber(comparison, 1); weight >= 0)

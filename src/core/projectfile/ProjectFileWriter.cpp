@@ -72,7 +72,7 @@ std::string ProjectFileText(const ParameterTable& table, const ProjectState& sta
   file.Section("[POWER]", state.PowerUnitsKW ? "KW" : "HP");
   file.Section("[CURRENCY MODE]", FormatPlain(0, static_cast<int>(state.CurrencyMode)));
   file.Section("[CUSTOM CURRENCY]", OneLine(state.CustomCurrency.str()));
-  file.Section("[CARBON FOOTPRINT MODE]", FormatPlain(0, state.CarbonFootprintMode));
+  file.Section("[CARBON FOOTPRINT MODE]", FormatPlain(0, static_cast<int>(state.CarbonFootprintMode)));
   file.Section("[CARBON FOOTPRINT WEIGHT]", FormatPlain(0, static_cast<int>(state.CarbonFootprintWeight)));
   file.Section("[CARBON FOOTPRINT TITLE]", OneLine(state.CarbonFootprintTitle));
   file.Line("[INCENTIVE]");

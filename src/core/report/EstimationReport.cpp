@@ -11,6 +11,7 @@
 #include "core/report/EnergyReportTexts.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
+#include "core/state/StoredCodes.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -94,7 +95,7 @@ std::string CarbonSourceSentence(const ProjectState& state, const ReportSources&
                              state.CarbonFactorCustom};
   int source = sources.carbonSource >= 0 && sources.carbonSource < 4 ? sources.carbonSource : 0;
   std::string caption = sources.carbonSourceCaptions[source];
-  if (source == 3) caption = Utf8Prefix(caption, 12);
+  if (source == static_cast<int>(CarbonSource::UserDefined)) caption = Utf8Prefix(caption, 12);
   return Text(t::CarbonSentence) + " " + caption + Text(t::CarbonAt) + FormatGrouped(state, 3, factors[source]) + " " +
          sources.weightUnitCaption + Text(t::CarbonPerKwh);
 }

@@ -235,7 +235,7 @@ void TMULTIP::TickCustomSelections() {
 }
 
 void TMULTIP::TickCarbonChoice() {
-  Tick(*this, kCarbonButtons, InRangeOr(state_.CarbonFootprintMode, 3, 0));
+  Tick(*this, kCarbonButtons, InRangeOr(static_cast<int>(state_.CarbonFootprintMode), 3, 0));
   Tick(*this, kWeightButtons, InRangeOr(static_cast<int>(state_.CarbonFootprintWeight), 1, 0));
   CFPDES.text = state_.CarbonFootprintTitle;
 }
@@ -277,7 +277,7 @@ void TMULTIP::ReadCommonSettings(bool fromStart) {
   // The source, its name and the weight unit go with the factors: from the store at start-up,
   // afterwards as the open project or the last confirmed setup made them.
   if (fromStart) {
-    state_.CarbonFootprintMode = InRangeOr(Read(REGIST, setting::CarbonFootprintMode), 3, 0);
+    state_.CarbonFootprintMode = static_cast<CarbonSource>(InRangeOr(Read(REGIST, setting::CarbonFootprintMode), 3, 0));
     state_.CarbonFootprintWeight =
         static_cast<CarbonWeight>(InRangeOr(Read(REGIST, setting::CarbonFootprintWeight), 1, 0));
     state_.CarbonFootprintTitle = Read(REGIST, setting::CarbonFootprintTitle);
@@ -354,8 +354,8 @@ void TMULTIP::WriteCurves() {
 }
 
 void TMULTIP::WriteCarbonFootprint() {
-  state_.CarbonFootprintMode = std::max(Ticked(*this, kCarbonButtons), 0);
-  Write(REGIST, setting::CarbonFootprintMode, state_.CarbonFootprintMode);
+  state_.CarbonFootprintMode = static_cast<CarbonSource>(std::max(Ticked(*this, kCarbonButtons), 0));
+  Write(REGIST, setting::CarbonFootprintMode, static_cast<int>(state_.CarbonFootprintMode));
   state_.CarbonFootprintWeight = W02.checked && !W01.checked ? CarbonWeight::Kilograms : CarbonWeight::Pounds;
   Write(REGIST, setting::CarbonFootprintWeight, static_cast<int>(state_.CarbonFootprintWeight));
   Write(REGIST, setting::CarbonFootprintTitle, CFPDES.text);

@@ -45,7 +45,7 @@ struct ProjectState : ProgramSettings, EnergyResults {
   BoundedText<5> CustomCurrency;
 
   // Carbon footprint.
-  int CarbonFootprintMode = 0;
+  CarbonSource CarbonFootprintMode = CarbonSource::Coal;
   CarbonWeight CarbonFootprintWeight = CarbonWeight::Pounds;
   std::string CarbonFootprintTitle = "<None>";
   double CarbonFactorCustom = 1.0;

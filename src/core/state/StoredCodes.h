@@ -7,6 +7,8 @@ namespace fvx {
 
 enum class CurrencyMode : int { Euro = 0, Dollar = 1, PoundSterling = 2, UserDefined = 3 };
 
+enum class CarbonSource : int { Coal = 0, NaturalGas = 1, Oil = 2, UserDefined = 3 };
+
 enum class CarbonWeight : int { Pounds = 0, Kilograms = 1 };
 
 }  // namespace fvx

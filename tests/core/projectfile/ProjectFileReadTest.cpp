@@ -30,7 +30,7 @@ TEST_F(ProjectFileReadTest, OpensAFileOfTheWindowsProgram) {
   EXPECT_TRUE(setup.CUR001.checked);
   EXPECT_FALSE(setup.CUR002.checked);
   EXPECT_EQ(state.CustomCurrency, "-");
-  EXPECT_EQ(state.CarbonFootprintMode, 1);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::NaturalGas);
   EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
   EXPECT_EQ(state.CarbonFootprintTitle, "Kohle – Mittelwert");
   EXPECT_EQ(customer.PREPFOR.text, "Jürgen Müller");
@@ -88,7 +88,7 @@ TEST_F(ProjectFileReadTest, AHandWrittenFileLoadsByTheReadersRules) {
   EXPECT_EQ(state.CurrencySubunit, "Pence");
   EXPECT_TRUE(setup.CUR003.checked);
   EXPECT_EQ(state.CustomCurrency, "SEK") << "an empty custom currency line changes nothing";
-  EXPECT_EQ(state.CarbonFootprintMode, 3);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::UserDefined);
   EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
   EXPECT_EQ(Value(1), 12);
   EXPECT_EQ(Value(2), 5);

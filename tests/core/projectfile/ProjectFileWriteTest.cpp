@@ -74,7 +74,7 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   state.PowerUnitsKW = true;
   state.CurrencyMode = CurrencyMode::UserDefined;
   state.CustomCurrency = "CHF";
-  state.CarbonFootprintMode = 2;
+  state.CarbonFootprintMode = CarbonSource::Oil;
   state.CarbonFootprintWeight = CarbonWeight::Kilograms;
   state.CarbonFootprintTitle = "Swiss grid";
   customer.PROJECTNAME.text = "Łódź pump";
@@ -107,7 +107,7 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   EXPECT_EQ(state.CustomCurrency, "CHF");
   EXPECT_EQ(state.CurrencySymbol, "CHF");
   EXPECT_EQ(state.CurrencySubunit, "CHF/100");
-  EXPECT_EQ(state.CarbonFootprintMode, 2);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::Oil);
   EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
   EXPECT_EQ(state.CarbonFootprintTitle, "Swiss grid");
   EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Fan);

@@ -147,17 +147,18 @@ TEST_F(SettingsTest, StoredCurrencyChoiceSetsSymbolAndSubunit) {
 }
 
 TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
+  using enum CarbonSource;
   using enum CarbonWeight;
   const struct {
     const char* source;
     const char* weight;
-    int mode;
+    CarbonSource mode;
     CarbonWeight unit;
-  } cases[] = {{"2", "1", 2, Kilograms},
-               {"3", "0", 3, Pounds},
-               {"4", "2", 0, Pounds},
-               {"-1", "-1", 0, Pounds},
-               {"oil", "kg", 0, Pounds}};
+  } cases[] = {{"2", "1", Oil, Kilograms},
+               {"3", "0", UserDefined, Pounds},
+               {"4", "2", Coal, Pounds},
+               {"-1", "-1", Coal, Pounds},
+               {"oil", "kg", Coal, Pounds}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.source) + "/" + c.weight);
     Plant("CARBONFP", "CFP", c.source);
@@ -166,7 +167,7 @@ TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
     EXPECT_EQ(state.CarbonFootprintMode, c.mode);
     EXPECT_EQ(state.CarbonFootprintWeight, c.unit);
     const RadioButton* sources[] = {&window->CFP01, &window->CFP02, &window->CFP03, &window->CFP04};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(sources[i]->checked, i == c.mode) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(sources[i]->checked, i == static_cast<int>(c.mode)) << i;
     EXPECT_EQ(window->W01.checked, c.unit == Pounds);
     EXPECT_EQ(window->W02.checked, c.unit == Kilograms);
   }
@@ -199,13 +200,13 @@ TEST_F(SettingsTest, LoadOptLeavesTheOptionBoxesToTheShowAndKeepsTheCarbonChoice
   Plant("CARBONFP", "CFP", "1");
   Plant("CARBONFP", "CFPW", "1");
   state.CarbonFootprintTitle = "Project grid";
-  state.CarbonFootprintMode = 3;
+  state.CarbonFootprintMode = CarbonSource::UserDefined;
   window->Load_OPT();
   EXPECT_TRUE(state.UseCustomLogo);
   EXPECT_FALSE(window->L3.checked);
   EXPECT_EQ(state.CarbonFootprintTitle, "Project grid");
   EXPECT_EQ(window->CFPDES.text, "Project grid");
-  EXPECT_EQ(state.CarbonFootprintMode, 3);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::UserDefined);
   EXPECT_TRUE(window->CFP04.checked);
   EXPECT_FALSE(window->CFP02.checked);
   EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Pounds);
@@ -265,7 +266,7 @@ TEST_F(SettingsTest, SaveOptWritesTheChoicesAndMirrorsTheCustomSelections) {
   EXPECT_EQ(state.CurrencyMode, CurrencyMode::UserDefined);
   EXPECT_EQ(state.CurrencySymbol, "kr");
   EXPECT_EQ(state.CurrencySubunit, "kr/100");
-  EXPECT_EQ(state.CarbonFootprintMode, 2);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::Oil);
   EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
   EXPECT_EQ(state.CarbonFootprintTitle, "Wind");
   EXPECT_TRUE(state.Custom2Selected);
