@@ -4,7 +4,7 @@
 
 namespace fvx {
 
-ContentPage::ContentPage(TFANFORM& model, WidgetBindings& bindings, std::function<void()> handled, int contentTop,
+ContentPage::ContentPage(TFANFORM& model, Bindings& bindings, std::function<void()> handled, int contentTop,
                          QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent), slot_(new QWidget(this)) {
   slot_->setObjectName(QStringLiteral("ContentSlot"));

@@ -8,7 +8,7 @@ namespace fvx {
 class ContentPage : public WizardPage {
  public:
   // The slot spans the page from `contentTop` down to the button row.
-  ContentPage(TFANFORM& model, WidgetBindings& bindings, std::function<void()> handled, int contentTop, QWidget* parent);
+  ContentPage(TFANFORM& model, Bindings& bindings, std::function<void()> handled, int contentTop, QWidget* parent);
   // The page takes `content` into its slot, in place of any earlier content.
   void SetContent(QWidget* content);
 

@@ -10,7 +10,7 @@
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/forms/Named.h"
 #include "desktop/analysis/ClickLabel.h"
-#include "desktop/analysis/WidgetBindings.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -38,8 +38,8 @@ constexpr std::array<CustomerField, 10> kFields{{
 
 }  // namespace
 
-CustomerInformationPage::CustomerInformationPage(TFANFORM& model, WidgetBindings& bindings,
-                                                 std::function<void()> handled, QWidget* parent)
+CustomerInformationPage::CustomerInformationPage(TFANFORM& model, Bindings& bindings, std::function<void()> handled,
+                                                 QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent) {
   build_.Step(t::Step1, TFANFORMTexts().Text(t::PageCustomer), 8, 8);
   BuildFields();
@@ -53,10 +53,10 @@ void CustomerInformationPage::BuildFields() {
     const int top = 48 + 32 * static_cast<int>(row);
     build_.Caption(field.caption, {16, top, 160, 24});
     Edit& edit = model_.*field.edit;
-    QLineEdit* widget = build_.Place(edit, field.name, {180, top, 420, 24});
-    if (field.edit == &TFANFORM::PROJECTNAME) widget->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::ProjectNameHint)));
-    connect(widget, &QLineEdit::textEdited, this,
-            [this, &edit](const QString& text) { Run([&] { model_.CustomerTextChanged(edit, text.toStdString()); }); });
+    // The model takes the typed text through its own handler, which keeps what the project file keeps.
+    QLineEdit* widget = build_.Place(edit, field.name, {180, top, 420, 24},
+                                     Runs([this, &edit] { model_.CustomerTextChanged(edit, edit.text); }));
+    if (field.edit == &TFANFORM::PROJECTNAME) widget->setToolTip(Q(TFANFORMTexts().Text(t::ProjectNameHint)));
   }
 }
 
@@ -68,10 +68,10 @@ void CustomerInformationPage::BuildNote() {
   // The link continues the sentence ("... to enable click here."), wherever the font ends it.
   auto* sentence = new QWidget(this);
   sentence->setGeometry(64, 380, 780, 20);
-  PageBuilder line(sentence, build_.Bindings());
+  PageBuilder line(sentence, build_.Bound());
   QLabel* note2 = line.Place(FVX_CONTROL(model_, NOTE2), {});
   ClickLabel* note3 = line.Link(FVX_CONTROL(model_, NOTE3), {});
-  note3->setToolTip(QString::fromStdString(TFANFORMTexts().Text(t::Note3Hint)));
+  note3->setToolTip(Q(TFANFORMTexts().Text(t::Note3Hint)));
   OnClick(note3, [this] { model_.NOTE3Click(); });
   auto* layout = new QHBoxLayout(sentence);
   layout->setContentsMargins(0, 0, 0, 0);

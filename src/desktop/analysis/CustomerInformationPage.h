@@ -6,7 +6,7 @@ namespace fvx {
 
 class CustomerInformationPage : public WizardPage {
  public:
-  CustomerInformationPage(TFANFORM& model, WidgetBindings& bindings, std::function<void()> handled, QWidget* parent);
+  CustomerInformationPage(TFANFORM& model, Bindings& bindings, std::function<void()> handled, QWidget* parent);
 
  private:
   void BuildFields();

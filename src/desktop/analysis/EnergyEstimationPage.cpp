@@ -9,7 +9,6 @@
 #include "core/analysis/TFANFORM.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/forms/Named.h"
-#include "desktop/analysis/WidgetBindings.h"
 
 namespace fvx {
 namespace {
@@ -35,7 +34,7 @@ std::string Name(const char* stem, int row, const char* suffix = "") { return st
 
 }  // namespace
 
-EnergyEstimationPage::EnergyEstimationPage(TFANFORM& model, WidgetBindings& bindings, std::function<void()> handled,
+EnergyEstimationPage::EnergyEstimationPage(TFANFORM& model, Bindings& bindings, std::function<void()> handled,
                                            QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent) {
   build_.Step(t::Step4, {}, 8, 8);
@@ -74,7 +73,7 @@ void EnergyEstimationPage::BuildRows() {
   resultPanel_ = new QFrame(this);
   resultPanel_->setObjectName(QStringLiteral("ResultPanel"));
   resultPanel_->setFrameShape(QFrame::StyledPanel);
-  PageBuilder rows(resultPanel_, build_.Bindings());
+  PageBuilder rows(resultPanel_, build_.Bound());
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   for (int r = 1; r <= 5; ++r) {
     const ResultRow row = model_.Row(r);

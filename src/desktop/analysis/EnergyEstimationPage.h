@@ -10,7 +10,7 @@ namespace fvx {
 
 class EnergyEstimationPage : public WizardPage {
  public:
-  EnergyEstimationPage(TFANFORM& model, WidgetBindings& bindings, std::function<void()> handled, QWidget* parent);
+  EnergyEstimationPage(TFANFORM& model, Bindings& bindings, std::function<void()> handled, QWidget* parent);
   // The panel height and the CO2 line's place follow the number of rows shown.
   void Refresh();
 

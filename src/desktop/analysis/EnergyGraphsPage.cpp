@@ -6,14 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageLayout>
-#include <QPointF>
-#include <QRectF>
 #include <QPainter>
+#include <QPointF>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRectF>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/analysis/EnergyCharts.h"
@@ -33,24 +32,10 @@ namespace t = energy_charts_text;
 
 QString Text(const char* key) { return Q(EnergyChartsTexts().Text(key)); }
 
-QScrollBar* MakeBar(QWidget* parent, const ScrollBar& model, const char* name) {
+QScrollBar* MakeBar(QWidget* parent, const char* name) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
   bar->setObjectName(QString::fromLatin1(name));
-  bar->setRange(model.min, model.max);
-  bar->setToolTip(Q(model.hint));
   return bar;
-}
-
-void Show(QScrollBar* bar, const ScrollBar& model) {
-  const QSignalBlocker blocker(bar);
-  bar->setValue(model.position);
-  bar->setEnabled(model.enabled);
-}
-
-void Show(QCheckBox* box, const CheckBox& model) {
-  const QSignalBlocker blocker(box);
-  box->setChecked(model.checked);
-  box->setEnabled(model.enabled);
 }
 
 }  // namespace
@@ -65,57 +50,44 @@ EnergyGraphsPage::EnergyGraphsPage(EnergyCharts& charts, const ProjectState& sta
 EnergyGraphsPage::~EnergyGraphsPage() = default;
 
 void EnergyGraphsPage::BuildControls() {
+  // Each control's change runs its handler, then the page shows the model again.
+  const auto then = [this](void (EnergyCharts::*handler)()) {
+    return [this, handler] {
+      (charts_.*handler)();
+      Refresh();
+    };
+  };
   selector_ = new QComboBox(this);
   selector_->setObjectName(QStringLiteral("SelectionGraphType"));
-  for (const std::string& item : charts_.SelectionGraphType.items) selector_->addItem(Q(item));
   selector_->setToolTip(Text(t::GraphHint));
-  connect(selector_, &QComboBox::activated, this, [this](int index) {
-    charts_.SelectionGraphType.itemIndex = index;
-    charts_.SelectionGraphTypeChange();
-    Refresh();
-  });
+  bindings_.Bind(charts_.SelectionGraphType, selector_, then(&EnergyCharts::SelectionGraphTypeChange));
 
   chart_ = new ChartWidget(state_, charts_.SelectedChart(), this);
   chart_->setObjectName(QStringLiteral("SelectedChart"));
 
-  pattern_ = new QCheckBox(Q(charts_.BW.caption), this);
+  pattern_ = new QCheckBox(this);
   pattern_->setObjectName(QStringLiteral("BW"));
   pattern_->setToolTip(Text(t::PatternHint));
-  connect(pattern_, &QCheckBox::clicked, this, [this](bool checked) {
-    charts_.BW.checked = checked;
-    charts_.BWClick();
-    Refresh();
-  });
-  view3D_ = new QCheckBox(Q(charts_.CheckBox1.caption), this);
+  bindings_.Bind(charts_.BW, pattern_, then(&EnergyCharts::BWClick));
+  view3D_ = new QCheckBox(this);
   view3D_->setObjectName(QStringLiteral("CheckBox1"));
   view3D_->setToolTip(Text(t::View3DHint));
-  connect(view3D_, &QCheckBox::clicked, this, [this](bool checked) {
-    charts_.CheckBox1.checked = checked;
-    charts_.CheckBox1Click();
-    Refresh();
-  });
+  bindings_.Bind(charts_.CheckBox1, view3D_, then(&EnergyCharts::CheckBox1Click));
 
-  depth_ = MakeBar(this, FVX_CONTROL(charts_, Bar3D));
-  connect(depth_, &QScrollBar::valueChanged, this, [this](int value) {
-    charts_.Bar3D.position = value;
-    charts_.Bar3DChange();
-    Refresh();
-  });
+  depth_ = MakeBar(this, "Bar3D");
+  bindings_.Bind(charts_.Bar3D, depth_, then(&EnergyCharts::Bar3DChange));
   depthLabel_ = new QLabel(this);
   depthLabel_->setObjectName(QStringLiteral("Label6A"));
-  rotation_ = MakeBar(this, FVX_CONTROL(charts_, ScrollBar3));
-  connect(rotation_, &QScrollBar::valueChanged, this, [this](int value) {
-    charts_.ScrollBar3.position = value;
-    charts_.ScrollBar3Change();
-    Refresh();
-  });
+  bindings_.Show(charts_.Label6A, depthLabel_);
+  rotation_ = MakeBar(this, "ScrollBar3");
+  bindings_.Bind(charts_.ScrollBar3, rotation_, then(&EnergyCharts::ScrollBar3Change));
   auto* rotationLabel = new QLabel(Text(t::RotationLabel), this);
   rotationLabel->setBuddy(rotation_);
 
   auto makeButton = [this](const Button& model, const char* name) {
-    auto* button = new QPushButton(Q(model.caption), this);
+    auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(Q(model.hint));
+    bindings_.Show(model, button);
     return button;
   };
   graphType_ = makeButton(FVX_CONTROL(charts_, BitBtn9));
@@ -124,10 +96,7 @@ void EnergyGraphsPage::BuildControls() {
     Refresh();
   });
   reset_ = makeButton(FVX_CONTROL(charts_, BitBtn16));
-  connect(reset_, &QPushButton::clicked, this, [this] {
-    charts_.ResetGraphClick();
-    Refresh();
-  });
+  connect(reset_, &QPushButton::clicked, this, then(&EnergyCharts::ResetGraphClick));
   print_ = makeButton(FVX_CONTROL(charts_, BitBtn17));
   connect(print_, &QPushButton::clicked, this, &EnergyGraphsPage::PrintGraphClick);
 
@@ -152,15 +121,7 @@ void EnergyGraphsPage::BuildControls() {
 }
 
 void EnergyGraphsPage::Refresh() {
-  {
-    const QSignalBlocker blocker(selector_);
-    selector_->setCurrentIndex(charts_.SelectionGraphType.itemIndex);
-  }
-  Show(pattern_, charts_.BW);
-  Show(view3D_, charts_.CheckBox1);
-  Show(depth_, charts_.Bar3D);
-  Show(rotation_, charts_.ScrollBar3);
-  depthLabel_->setText(Q(charts_.Label6A.text));
+  bindings_.Refresh();
   chart_->SetChart(charts_.SelectedChart());
 }
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "desktop/forms/Bindings.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -44,6 +46,7 @@ class EnergyGraphsPage : public QWidget {
   const ProjectState& state_;
   const Platform& platform_;
   std::unique_ptr<QPrinter> printer_;  // kept, so the dialog offers the printer chosen last
+  Bindings bindings_;
 
   QComboBox* selector_ = nullptr;
   ChartWidget* chart_ = nullptr;

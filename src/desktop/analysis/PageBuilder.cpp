@@ -1,21 +1,13 @@
 #include "desktop/analysis/PageBuilder.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "core/analysis/TFANFORMTexts.h"
-#include "core/forms/Button.h"
-#include "core/forms/CheckBox.h"
-#include "core/forms/ComboBox.h"
-#include "core/forms/Edit.h"
-#include "core/forms/Label.h"
-#include "core/forms/RadioButton.h"
 #include "desktop/analysis/ClickLabel.h"
-#include "desktop/analysis/WidgetBindings.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -31,51 +23,39 @@ Widget* Placed(Widget* widget, const char* name, QRect place) {
 
 QLabel* PageBuilder::Place(const Label& label, const char* name, QRect place) {
   auto* widget = Placed(new QLabel(page_), name, place);
-  bindings_.Bind(label, widget);
+  bindings_.Show(label, widget);
   return widget;
 }
 
 ClickLabel* PageBuilder::Link(const Label& label, const char* name, QRect place) {
   auto* widget = Placed(new ClickLabel(page_), name, place);
   widget->setStyleSheet(QStringLiteral("color: blue;"));
-  bindings_.Bind(label, widget);
+  bindings_.Show(label, widget);
   return widget;
 }
 
-QLineEdit* PageBuilder::Place(Edit& edit, const char* name, QRect place) {
+QLineEdit* PageBuilder::Place(Edit& edit, const char* name, QRect place, Bindings::Action changed) {
   auto* widget = Placed(new QLineEdit(page_), name, place);
-  bindings_.Bind(edit, widget);
+  bindings_.Bind(edit, widget, std::move(changed));
   return widget;
 }
 
 QPushButton* PageBuilder::Place(const Button& button, const char* name, QRect place) {
   auto* widget = Placed(new QPushButton(page_), name, place);
   widget->setAutoDefault(false);
-  bindings_.Bind(button, widget);
+  bindings_.Show(button, widget);
   return widget;
 }
 
-QRadioButton* PageBuilder::Place(const RadioButton& radio, const char* name, QRect place) {
+QRadioButton* PageBuilder::Place(RadioButton& radio, const char* name, QRect place, Bindings::Action changed) {
   auto* widget = Placed(new QRadioButton(page_), name, place);
   widget->setAutoExclusive(false);  // the model keeps the group exclusive
-  bindings_.Bind(radio, widget);
-  return widget;
-}
-
-QCheckBox* PageBuilder::Place(const CheckBox& check, const char* name, QRect place) {
-  auto* widget = Placed(new QCheckBox(page_), name, place);
-  bindings_.Bind(check, widget);
-  return widget;
-}
-
-QComboBox* PageBuilder::Place(const ComboBox& combo, const char* name, QRect place) {
-  auto* widget = Placed(new QComboBox(page_), name, place);
-  bindings_.Bind(combo, widget);
+  bindings_.Bind(radio, widget, std::move(changed));
   return widget;
 }
 
 QLabel* PageBuilder::Caption(const char* textKey, QRect place, bool bold) {
-  auto* widget = new QLabel(QString::fromStdString(TFANFORMTexts().Text(textKey)), page_);
+  auto* widget = new QLabel(Q(TFANFORMTexts().Text(textKey)), page_);
   widget->setGeometry(place);
   if (bold) {
     QFont font = widget->font();
@@ -86,13 +66,13 @@ QLabel* PageBuilder::Caption(const char* textKey, QRect place, bool bold) {
 }
 
 void PageBuilder::Step(const char* stepKey, const std::string& heading, int left, int top) {
-  auto* panel = new QLabel(QString::fromStdString(TFANFORMTexts().Text(stepKey)), page_);
+  auto* panel = new QLabel(Q(TFANFORMTexts().Text(stepKey)), page_);
   panel->setGeometry(left, top, 64, 24);
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
   panel->setStyleSheet(QStringLiteral("background: yellow; border: 1px solid gray; font-weight: bold;"));
   if (heading.empty()) return;
-  auto* title = new QLabel(QString::fromStdString(heading), page_);
+  auto* title = new QLabel(Q(heading), page_);
   title->setGeometry(left + 76, top, 500, 24);
   QFont font = title->font();
   font.setBold(true);

@@ -4,8 +4,8 @@
 #include <QRect>
 #include <string>
 
-class QCheckBox;
-class QComboBox;
+#include "desktop/forms/Bindings.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,27 +15,19 @@ class QWidget;
 namespace fvx {
 
 class ClickLabel;
-class WidgetBindings;
-struct Button;
-struct CheckBox;
-struct ComboBox;
-struct Edit;
-struct Label;
-struct RadioButton;
 
 class PageBuilder {
  public:
-  PageBuilder(QWidget* page, WidgetBindings& bindings) : page_(page), bindings_(bindings) {}
-  WidgetBindings& Bindings() const { return bindings_; }
+  PageBuilder(QWidget* page, Bindings& bindings) : page_(page), bindings_(bindings) {}
+  Bindings& Bound() const { return bindings_; }
 
   QLabel* Place(const Label& label, const char* name, QRect place);
   // A label the user clicks like a link.
   ClickLabel* Link(const Label& label, const char* name, QRect place);
-  QLineEdit* Place(Edit& edit, const char* name, QRect place);
+  // `changed` runs after each change the user makes.
+  QLineEdit* Place(Edit& edit, const char* name, QRect place, Bindings::Action changed = {});
   QPushButton* Place(const Button& button, const char* name, QRect place);
-  QRadioButton* Place(const RadioButton& radio, const char* name, QRect place);
-  QCheckBox* Place(const CheckBox& check, const char* name, QRect place);
-  QComboBox* Place(const ComboBox& combo, const char* name, QRect place);
+  QRadioButton* Place(RadioButton& radio, const char* name, QRect place, Bindings::Action changed);
   // A fixed caption of the page, from the wizard's string table.
   QLabel* Caption(const char* textKey, QRect place, bool bold = false);
   // The yellow square that holds a step number, and the heading beside it (none when empty).
@@ -47,7 +39,7 @@ class PageBuilder {
 
  private:
   QWidget* page_;
-  WidgetBindings& bindings_;
+  Bindings& bindings_;
 };
 
 }  // namespace fvx

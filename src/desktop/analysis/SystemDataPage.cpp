@@ -12,6 +12,7 @@
 #include "core/forms/Named.h"
 #include "desktop/analysis/DutyChartWidget.h"
 #include "desktop/forms/NumberKeyFilter.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -54,7 +55,7 @@ constexpr int kChartLeft = kDutyLeft + 146;
 
 }  // namespace
 
-SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, WidgetBindings& bindings,
+SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, Bindings& bindings,
                                std::function<void()> handled, QWidget* parent)
     : WizardPage(model, bindings, std::move(handled), parent) {
   BuildSystemData();
@@ -68,7 +69,6 @@ QLineEdit* SystemDataPage::Numeric(Edit& edit, const char* name, QRect place, vo
   QLineEdit* widget = build_.Place(edit, name, place);
   widget->setAlignment(Qt::AlignRight);
   widget->setValidator(new NumberKeyFilter([this](char32_t key) { return model_.KEYLOCK(key); }, widget));
-  connect(widget, &QLineEdit::textEdited, this, [&edit](const QString& text) { edit.text = text.toStdString(); });
   connect(widget, &QLineEdit::editingFinished, this, [this, &edit, exit] { Run([&] { (model_.*exit)(edit); }); });
   return widget;
 }
@@ -91,8 +91,8 @@ void SystemDataPage::BuildSystemData() {
   build_.Place(FVX_CONTROL(model_, A107), {});
   build_.Place(FVX_CONTROL(model_, A173), {});
   build_.Place(FVX_CONTROL(model_, A175), {});
-  OnClick(build_.Place(FVX_CONTROL(model_, Incentive01), {16, top + 8, 200, 24}), [this] { model_.Incentive01Click(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, Incentive02), {220, top + 8, 200, 24}), [this] { model_.Incentive02Click(); });
+  build_.Place(FVX_CONTROL(model_, Incentive01), {16, top + 8, 200, 24}, Runs([this] { model_.Incentive01Click(); }));
+  build_.Place(FVX_CONTROL(model_, Incentive02), {220, top + 8, 200, 24}, Runs([this] { model_.Incentive02Click(); }));
   BuildStaticShare(top + 8 + kRowPitch + 8);
   // Under the fields, where the user looks after leaving one.
   QLabel* note = build_.Place(FVX_CONTROL(model_, LimitNote), {16, top + 8 + 2 * (kRowPitch + 8), 404, 40});
@@ -103,7 +103,7 @@ void SystemDataPage::BuildSystemData() {
 
 // Below the incentive, so the rows above keep their places.
 void SystemDataPage::BuildStaticShare(int top) {
-  const QString hint = QString::fromStdString(TFANFORMTexts().Text(t::StaticShareHint));
+  const QString hint = Q(TFANFORMTexts().Text(t::StaticShareHint));
   build_.Place(FVX_CONTROL(model_, StaticShareLabel), {16, top, 200, 24})->setToolTip(hint);
   Numeric(FVX_CONTROL(model_, A179), {220, top, 90, 24}, &TFANFORM::CheckRange)->setToolTip(hint);
   build_.Caption(t::PercentUnit, {316, top, 90, 24});
@@ -112,10 +112,10 @@ void SystemDataPage::BuildStaticShare(int top) {
 void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
   build_.Step(t::Step3, model_.HDR04A.text, kDutyLeft, 8);
   const auto fields = model_.DutyFields();
-  const QString hint = QString::fromStdString(TFANFORMTexts().Text(t::DutyHint));
+  const QString hint = Q(TFANFORMTexts().Text(t::DutyHint));
   for (int k = 0; k < 10; ++k) {
     const int top = 44 + kDutyPitch * k;
-    auto* flow = new QLabel(QString::fromStdString(FormatGrouped(state, 0, 100 - 10 * k) + "%"), this);
+    auto* flow = new QLabel(Q(FormatGrouped(state, 0, 100 - 10 * k) + "%"), this);
     flow->setGeometry(kDutyLeft, top, 44, 24);
     Numeric(*fields[k], kDutyNames[k], {kDutyLeft + 48, top, 56, 24}, &TFANFORM::A110Exit)->setToolTip(hint);
     build_.Caption(t::PercentUnit, {kDutyLeft + 110, top, 20, 24});

@@ -13,7 +13,7 @@ class DutyChartWidget;
 
 class SystemDataPage : public WizardPage {
  public:
-  SystemDataPage(TFANFORM& model, const ProjectState& state, WidgetBindings& bindings, std::function<void()> handled,
+  SystemDataPage(TFANFORM& model, const ProjectState& state, Bindings& bindings, std::function<void()> handled,
                  QWidget* parent);
   void Refresh();
 

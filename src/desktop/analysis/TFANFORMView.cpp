@@ -27,13 +27,17 @@ namespace t = fanform_text;
 constexpr int kWidth = 860;
 constexpr int kHeight = 600;
 
-
 }  // namespace
 
 TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Platform& platform, QWidget* parent)
     : QDialog(parent), model_(model), tabs_(new QTabWidget(this)) {
   tabs_->setObjectName(QStringLiteral("PageControl1"));
   tabs_->setGeometry(0, 0, kWidth, kHeight);
+  // Tied before the pages' controls, so that a refresh turns the page before it shows the widgets.
+  bindings_.Bind(model_.PageControl1, tabs_, [this] {
+    model_.PageControl1Change();
+    Handled();
+  });
   const auto handled = [this] { Handled(); };
   auto* customerPage = new CustomerInformationPage(model_, bindings_, handled, tabs_);
   systemPage_ = new SystemDataPage(model_, state, bindings_, handled, tabs_);
@@ -41,14 +45,13 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
   graphsPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
   reportPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
   const QList<QWidget*> pages{customerPage, systemPage_, estimationPage_, graphsPage_, reportPage_};
-  for (int page = 0; page < pages.size(); ++page) tabs_->addTab(pages[page], Q(model_.PageControl1.pageCaptions[page]));
+  {
+    const QSignalBlocker adding(tabs_);  // adding the first page turns to it, which is no change of the user's
+    for (int page = 0; page < pages.size(); ++page)
+      tabs_->addTab(pages[page], Q(model_.PageControl1.pageCaptions[page]));
+  }
   BuildGraphsPage(state, platform);
   BuildReportPage();
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
-    model_.PageControl1.activePageIndex = page;
-    model_.PageControl1Change();
-    Handled();
-  });
   model_.ShowControls = [this] { Refresh(); };
   BuildKeys();
   Refresh();
@@ -109,10 +112,6 @@ void TFANFORMView::SetReportContent(ReportPage* content) {
 
 void TFANFORMView::Refresh() {
   ShowTitle(*this, model_.Caption, model_.UnsavedChanges());
-  {
-    const QSignalBlocker blocker(tabs_);
-    tabs_->setCurrentIndex(model_.PageControl1.activePageIndex);
-  }
   bindings_.Refresh();
   systemPage_->Refresh();
   estimationPage_->Refresh();

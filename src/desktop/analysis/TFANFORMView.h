@@ -5,7 +5,7 @@
 // handed in with SetReportContent.
 #include <QDialog>
 
-#include "desktop/analysis/WidgetBindings.h"
+#include "desktop/forms/Bindings.h"
 #include "desktop/forms/InitialFocus.h"
 
 class QTabWidget;
@@ -46,7 +46,7 @@ class TFANFORMView : public QDialog {
   void Handled();
 
   TFANFORM& model_;
-  WidgetBindings bindings_;
+  Bindings bindings_;
   QTabWidget* tabs_;
   SystemDataPage* systemPage_;
   EnergyEstimationPage* estimationPage_;

@@ -23,7 +23,6 @@ namespace {
 
 constexpr QSize kThumbnail{120, 90};
 
-
 QPixmap Thumbnail(SeriesKind kind, const ProjectState& state) {
   QPixmap pixmap(kThumbnail);
   QPainter painter(&pixmap);
@@ -42,7 +41,8 @@ QString FrameStyle(const QString& name, bool marked) {
 
 TGRSELView::TGRSELView(TGRSEL& model, const ProjectState& state, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(Q(model_.Caption));
-  auto* heading = new QLabel(Q(model_.Label1.text), this);
+  auto* heading = new QLabel(this);
+  bindings_.Show(model_.Label1, heading);
   auto* grid = new QGridLayout;
   for (std::size_t i = 0; i < model_.Pictures.size(); ++i) {
     const GraphPicture& picture = model_.Pictures[i];
@@ -66,13 +66,15 @@ TGRSELView::TGRSELView(TGRSEL& model, const ProjectState& state, QWidget* parent
     frames_[i] = frame;
     grid->addWidget(frame, static_cast<int>(i / 3), static_cast<int>(i % 3));
   }
-  auto* close = new QPushButton(Q(model_.close_button.caption), this);
+  auto* close = new QPushButton(this);
   close->setObjectName(QStringLiteral("close_button"));
+  bindings_.Show(model_.close_button, close);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addLayout(grid);
   layout->addWidget(close, 0, Qt::AlignRight);
+  bindings_.Refresh();
   FitToScreen(*this, QSize());
   FocusFirstInputWhenShown(*this);
 }
@@ -84,6 +86,8 @@ void TGRSELView::showEvent(QShowEvent* event) {
 }
 
 void TGRSELView::Refresh() {
+  bindings_.Refresh();
+  // The frames stand for the pictures' frame flags, which are no control of their own.
   for (std::size_t i = 0; i < frames_.size(); ++i) {
     const bool marked = model_.Pictures[i].frameVisible;
     frames_[i]->setProperty("marked", marked);

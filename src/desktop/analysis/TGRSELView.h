@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "desktop/forms/Bindings.h"
+
 class QFrame;
 class QToolButton;
 
@@ -25,6 +27,7 @@ class TGRSELView : public QDialog {
   void Refresh();
 
   TGRSEL& model_;
+  Bindings bindings_;
   std::array<QFrame*, 6> frames_{};
 };
 

@@ -9,11 +9,10 @@
 namespace fvx {
 
 class TFANFORM;
-class WidgetBindings;
 
 class WizardPage : public QWidget {
  public:
-  WizardPage(TFANFORM& model, WidgetBindings& bindings, std::function<void()> handled, QWidget* parent)
+  WizardPage(TFANFORM& model, Bindings& bindings, std::function<void()> handled, QWidget* parent)
       : QWidget(parent), model_(model), build_(this, bindings), handled_(std::move(handled)) {}
 
   // Runs a handler of the model, then lets the window show its result.
@@ -22,10 +21,15 @@ class WizardPage : public QWidget {
     handler();
     handled_();
   }
+  // What a control's change runs: the handler, then the window shows its result.
+  template <typename Handler>
+  Bindings::Action Runs(Handler handler) {
+    return [this, handler] { Run(handler); };
+  }
   // Connects a button of the page to a handler of the model.
   template <typename Widget, typename Handler>
   void OnClick(Widget* widget, Handler handler) {
-    connect(widget, &Widget::clicked, this, [this, handler] { Run(handler); });
+    connect(widget, &Widget::clicked, this, Runs(handler));
   }
   PageBuilder& Builder() { return build_; }
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,15 +24,6 @@ constexpr int kWidth = 775;
 constexpr int kHeight = 508;
 constexpr int kFieldWidth = 90;
 
-
-// Enter in a field must not press a button: the window has no default button.
-QPushButton* PlainButton(const Button& button, QWidget* parent) {
-  auto* widget = new QPushButton(Q(button.caption), parent);
-  widget->setToolTip(Q(button.hint));
-  widget->setAutoDefault(false);
-  return widget;
-}
-
 }  // namespace
 
 FormulaCalculatorView::FormulaCalculatorView(FormulaCalculator& model, QWidget* parent)
@@ -43,9 +33,11 @@ FormulaCalculatorView::FormulaCalculatorView(FormulaCalculator& model, QWidget* 
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("FMBOOK"));
   for (const FormulaPage& page : model_.Pages()) pages_->addTab(BuildPage(page.groups), Q(page.caption));
+  // Written here and turned only by ShowPage, outside the bindings: see ShowPage.
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { model_.FMBOOK.activePageIndex = index; });
   layout->addWidget(pages_);
   BuildButtons();
+  Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
   FocusFirstInputWhenShown(*this);
 }
@@ -77,7 +69,7 @@ QGroupBox* FormulaCalculatorView::BuildGroup(const FormulaGroup& group) {
   QFont bold = result->font();
   bold.setBold(true);
   result->setFont(bold);
-  results_.emplace_back(group.result, result);
+  bindings_.Show(*group.result, result);
   grid->addWidget(calculate, line, 0);
   grid->addWidget(result, line, 1, 1, 2);
   grid->setColumnStretch(2, 1);
@@ -99,22 +91,23 @@ NumberLineEdit* FormulaCalculatorView::BuildField(const std::string& name, Numbe
   auto* edit = new NumberLineEdit([this](char32_t key) { return model_.F1KeyPress(key); }, field.maxLength);
   edit->setObjectName(Q(name));
   edit->setFixedWidth(kFieldWidth);
-  connect(edit, &QLineEdit::textEdited, this, [&field](const QString& text) { field.text = text.toStdString(); });
+  bindings_.Bind(field, edit);
   connect(edit, &NumberLineEdit::left, this, [this, &field] { Run([&] { model_.FieldExit(field); }); });
-  fields_.emplace_back(&field, edit);
   return edit;
 }
 
 QComboBox* FormulaCalculatorView::BuildList(const std::string& name, ComboBox& list) {
   auto* combo = new QComboBox;
   combo->setObjectName(Q(name));
-  for (const std::string& item : list.items) combo->addItem(Q(item));
-  connect(combo, &QComboBox::activated, this, [this, &list](int index) {
-    list.itemIndex = index;
-    Run([&] { model_.ListChange(list); });
-  });
-  lists_.emplace_back(&list, combo);
+  bindings_.Bind(list, combo, [this, &list] { Run([&] { model_.ListChange(list); }); });
   return combo;
+}
+
+QPushButton* FormulaCalculatorView::PlainButton(const Button& button, QWidget* parent) {
+  auto* widget = new QPushButton(parent);
+  widget->setAutoDefault(false);
+  bindings_.Show(button, widget);
+  return widget;
 }
 
 void FormulaCalculatorView::BuildButtons() {
@@ -151,18 +144,7 @@ void FormulaCalculatorView::showEvent(QShowEvent* event) {
   ShowPage();
 }
 
-void FormulaCalculatorView::Refresh() {
-  for (const auto& [field, edit] : fields_) {
-    edit->ShowText(Q(field->text));
-    edit->setEnabled(field->enabled);
-  }
-  for (const auto& [list, combo] : lists_) {
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(list->itemIndex);
-    combo->setEnabled(list->enabled);
-  }
-  for (const auto& [label, widget] : results_) widget->setText(Q(label->text));
-}
+void FormulaCalculatorView::Refresh() { bindings_.Refresh(); }
 
 void FormulaCalculatorView::ShowPage() { pages_->setCurrentIndex(model_.FMBOOK.activePageIndex); }
 

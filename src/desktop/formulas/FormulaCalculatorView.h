@@ -3,23 +3,25 @@
 // the model's layout, the bottom buttons, and every widget refreshed from the model after each
 // handler. The English and the metric window differ only in the model they show.
 #include <QDialog>
-#include <utility>
+#include <string>
 #include <vector>
+
+#include "desktop/forms/Bindings.h"
 
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
-class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace fvx {
 
 class FormulaCalculator;
 class NumberLineEdit;
+struct Button;
 struct ComboBox;
 struct FormulaGroup;
 struct FormulaRow;
-struct Label;
 struct NumberField;
 
 class FormulaCalculatorView : public QDialog {
@@ -40,6 +42,8 @@ class FormulaCalculatorView : public QDialog {
   NumberLineEdit* BuildField(const std::string& name, NumberField& field);
   QComboBox* BuildList(const std::string& name, ComboBox& list);
   void BuildButtons();
+  // Enter in a field must not press a button: the window has no default button.
+  QPushButton* PlainButton(const Button& button, QWidget* parent);
   // Runs a handler of the model, then shows what it changed.
   template <typename Handler>
   void Run(Handler handler) {
@@ -53,9 +57,7 @@ class FormulaCalculatorView : public QDialog {
 
   FormulaCalculator& model_;
   QTabWidget* pages_ = nullptr;
-  std::vector<std::pair<NumberField*, NumberLineEdit*>> fields_;
-  std::vector<std::pair<ComboBox*, QComboBox*>> lists_;
-  std::vector<std::pair<const Label*, QLabel*>> results_;
+  Bindings bindings_;
 };
 
 }  // namespace fvx

@@ -30,6 +30,7 @@ void NumberLineEdit::ShowText(const QString& text) {
   showing_ = true;
   setText(text);
   showing_ = false;
+  shownLength_ = text.size();  // the window may show it with the box's signals blocked
 }
 
 bool NumberLineEdit::Allows(const QString& text) const {

@@ -16,7 +16,6 @@ inline void InitReportIcons() { Q_INIT_RESOURCE(ReportIcons); }
 namespace fvx {
 namespace {
 
-
 QString Link(const std::string& caption) {
   return QStringLiteral("<a href=\"#\" style=\"color:#0000ff\">%1</a>").arg(Q(caption).toHtmlEscaped());
 }
@@ -40,7 +39,6 @@ ReportPage::ReportPage(ReportActions& actions, TFANFORM& wizard, QWidget* parent
   exportLabel_ = new QLabel;
   exportSelection_ = new QComboBox;
   exportSelection_->setObjectName(QStringLiteral("ExportSelection"));
-  connect(exportSelection_, &QComboBox::activated, this, [this](int index) { actions_.ExportSelection.itemIndex = index; });
   auto* formatRow = new QHBoxLayout;
   formatRow->addWidget(exportLabel_);
   formatRow->addWidget(exportSelection_, 1);
@@ -49,14 +47,10 @@ ReportPage::ReportPage(ReportActions& actions, TFANFORM& wizard, QWidget* parent
   AddAction(grid, 8, "mail", mailLink_, mailText_, &ReportActions::mailReport);
   includeCarbon_ = new QCheckBox;
   includeCarbon_->setObjectName(QStringLiteral("CBFP_SELECT"));
-  connect(includeCarbon_, &QCheckBox::clicked, this, [this](bool checked) {
-    wizard_.CBFP_SELECT.checked = checked;
-    wizard_.CBFP_SELECTClick();
-    Refresh();
-  });
   grid->addWidget(includeCarbon_, 10, 0, 1, 3);
   grid->setRowStretch(11, 1);
   grid->setColumnStretch(2, 1);
+  Bind();
   Refresh();
 }
 
@@ -84,24 +78,27 @@ void ReportPage::Run(void (ReportActions::*handler)()) {
   Refresh();
 }
 
+void ReportPage::Bind() {
+  bindings_.Show(actions_.PreviewText, previewText_);
+  bindings_.Show(actions_.PrintText, printText_);
+  bindings_.Show(actions_.ExportText, exportText_);
+  bindings_.Show(actions_.MailText, mailText_);
+  bindings_.Show(actions_.ExportLabel, exportLabel_);
+  bindings_.Bind(actions_.ExportSelection, exportSelection_);
+  bindings_.Bind(wizard_.CBFP_SELECT, includeCarbon_, [this] {
+    wizard_.CBFP_SELECTClick();
+    Refresh();
+  });
+}
+
 void ReportPage::Refresh() {
+  // The four links are rich text around the label's caption, which a plain label binding would not show.
   previewLink_->setText(Link(actions_.Label233.text));
   printLink_->setText(Link(actions_.Label235.text));
   exportLink_->setText(Link(actions_.Label237.text));
   mailLink_->setText(Link(actions_.Label242.text));
-  previewText_->setText(Q(actions_.PreviewText.text));
-  printText_->setText(Q(actions_.PrintText.text));
-  exportText_->setText(Q(actions_.ExportText.text));
-  mailText_->setText(Q(actions_.MailText.text));
-  exportLabel_->setText(Q(actions_.ExportLabel.text));
   exportSelection_->setToolTip(Q(actions_.ExportSelectionHint));
-  if (exportSelection_->count() != static_cast<int>(actions_.ExportSelection.items.size())) {
-    exportSelection_->clear();
-    for (const std::string& item : actions_.ExportSelection.items) exportSelection_->addItem(Q(item));
-  }
-  exportSelection_->setCurrentIndex(actions_.ExportSelection.itemIndex);
-  includeCarbon_->setText(Q(ReportActionsTexts().Text(report_actions_text::IncludeCarbonFootprint)));
-  includeCarbon_->setChecked(wizard_.CBFP_SELECT.checked);
+  bindings_.Refresh();
 }
 
 }  // namespace fvx

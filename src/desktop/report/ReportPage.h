@@ -5,6 +5,8 @@
 // to the wizard's own handler.
 #include <QWidget>
 
+#include "desktop/forms/Bindings.h"
+
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -28,6 +30,7 @@ class ReportPage : public QWidget {
   void AddAction(QGridLayout* grid, int row, const char* icon, QLabel*& link, QLabel*& explanation,
                  void (ReportActions::*handler)());
   void Run(void (ReportActions::*handler)());
+  void Bind();
 
   ReportActions& actions_;
   TFANFORM& wizard_;
@@ -36,6 +39,7 @@ class ReportPage : public QWidget {
   QLabel* exportLabel_ = nullptr;
   QComboBox* exportSelection_ = nullptr;
   QCheckBox* includeCarbon_ = nullptr;
+  Bindings bindings_;
 };
 
 }  // namespace fvx

@@ -12,6 +12,7 @@
 
 #include "core/report/ReportPreviewTexts.h"
 #include "desktop/forms/ScreenFit.h"
+#include "render/QtConversions.h"
 #include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
 #include "render/ReportPrinter.h"
@@ -21,7 +22,7 @@ namespace {
 
 namespace t = preview_text;
 
-QString Text(const char* key) { return QString::fromStdString(ReportPreviewTexts().Text(key)); }
+QString Text(const char* key) { return Q(ReportPreviewTexts().Text(key)); }
 
 constexpr double WholePage = 0;
 constexpr double PageWidth = -1;

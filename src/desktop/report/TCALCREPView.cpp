@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QString>
@@ -33,8 +32,6 @@ struct Column {
 constexpr Column kFlow{8, 56}, kPercent{72, 56}, kHours{136, 96}, kPower{240, 100}, kHourCost{348, 140},
     kYearCost{496, 160};
 
-
-
 }  // namespace
 
 TCALCREPView::TCALCREPView(TCALCREP& model, QWidget* parent) : QDialog(parent), model_(model) {
@@ -47,6 +44,7 @@ TCALCREPView::TCALCREPView(TCALCREP& model, QWidget* parent) : QDialog(parent), 
   BuildTotals();
   BuildButtons();
   model_.FormCreate();
+  bindings_.Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
   FocusFirstInputWhenShown(*this);
 }
@@ -69,7 +67,7 @@ QLabel* TCALCREPView::Place(QWidget* panel, const Label& label, const char* name
   widget->setGeometry(left, top, width, kLabelHeight);
   widget->setAlignment(alignment | Qt::AlignVCenter);
   widget->setTextFormat(Qt::PlainText);  // the currency symbol and duty steps are the user's text
-  labels_.emplace_back(&label, widget);
+  bindings_.Show(label, widget);
   return widget;
 }
 
@@ -122,10 +120,10 @@ void TCALCREPView::BuildTotals() {
 void TCALCREPView::BuildButtons() {
   QWidget* buttons = Panel(kHeight - kButtonsHeight, kButtonsHeight, false);
   const auto button = [&](const Button& data, const char* name, int left) {
-    auto* widget = new QPushButton(Q(data.caption), buttons);
+    auto* widget = new QPushButton(buttons);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setToolTip(Q(data.hint));
     widget->setGeometry(left, 10, 100, 30);
+    bindings_.Show(data, widget);
     return widget;
   };
   // Both buttons close the window with "cancel"; Help shows its topic first. Enter closes.
@@ -153,13 +151,7 @@ void TCALCREPView::showEvent(QShowEvent* event) {
 
 void TCALCREPView::Refresh() {
   setWindowTitle(Q(model_.Caption));
-  for (const auto& [label, widget] : labels_) {
-    widget->setText(Q(label->text));
-    widget->setVisible(label->visible);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(label->colour));
-    widget->setPalette(palette);
-  }
+  bindings_.Refresh();
 }
 
 }  // namespace fvx

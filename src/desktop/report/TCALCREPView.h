@@ -2,8 +2,8 @@
 // The calculation overview window over its model: four stacked panels (headings, ten flow rows,
 // totals, buttons), filled from the model each time the window is shown.
 #include <QDialog>
-#include <utility>
-#include <vector>
+
+#include "desktop/forms/Bindings.h"
 
 class QLabel;
 class QPushButton;
@@ -34,7 +34,7 @@ class TCALCREPView : public QDialog {
   void Refresh();
 
   TCALCREP& model_;
-  std::vector<std::pair<const Label*, QLabel*>> labels_;
+  Bindings bindings_;
 };
 
 }  // namespace fvx

@@ -14,75 +14,67 @@
 namespace fvx {
 namespace {
 
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
 
 }  // namespace
 
 TEMAILREPORTView::TEMAILREPORTView(TEMAILREPORT& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(Q(model_.Caption));
   auto* grid = new QGridLayout(this);
-  addr_ = new QLineEdit;
-  addr_->setObjectName(QStringLiteral("Addr"));
-  subject_ = new QLineEdit;
-  subject_->setObjectName(QStringLiteral("SUBJECT"));
-  message_ = new QPlainTextEdit;
-  message_->setObjectName(QStringLiteral("Memo1"));
-  status_ = new QLabel;
-  status_->setObjectName(QStringLiteral("MAILSTAT"));
-  createMail_ = new QPushButton(Q(model_.CreateMail.caption));
-  createMail_->setObjectName(QStringLiteral("CreateMail"));
-  goBack_ = new QPushButton(Q(model_.GoBack2.caption));
-  goBack_->setObjectName(QStringLiteral("GoBack2"));
-  grid->addWidget(new QLabel(Q(model_.AddrLabel.text)), 0, 0);
-  grid->addWidget(addr_, 0, 1, 1, 3);
-  grid->addWidget(new QLabel(Q(model_.SubjectLabel.text)), 1, 0);
-  grid->addWidget(subject_, 1, 1, 1, 3);
-  grid->addWidget(new QLabel(Q(model_.MessageLabel.text)), 2, 0, Qt::AlignTop);
-  grid->addWidget(message_, 2, 1, 1, 3);
-  grid->addWidget(new QLabel(Q(model_.StatusLabel.text)), 3, 0);
-  grid->addWidget(status_, 3, 1);
-  grid->addWidget(createMail_, 3, 2);
-  grid->addWidget(goBack_, 3, 3);
-  connect(createMail_, &QPushButton::clicked, this, [this] {
-    Store();
+  const auto caption = [this](const Label& label) {
+    auto* widget = new QLabel;
+    bindings_.Show(label, widget);
+    return widget;
+  };
+  auto* addr = Named(new QLineEdit, "Addr");
+  auto* subject = Named(new QLineEdit, "SUBJECT");
+  auto* message = Named(new QPlainTextEdit, "Memo1");
+  auto* status = Named(new QLabel, "MAILSTAT");
+  auto* createMail = Named(new QPushButton, "CreateMail");
+  auto* goBack = Named(new QPushButton, "GoBack2");
+  grid->addWidget(caption(model_.AddrLabel), 0, 0);
+  grid->addWidget(addr, 0, 1, 1, 3);
+  grid->addWidget(caption(model_.SubjectLabel), 1, 0);
+  grid->addWidget(subject, 1, 1, 1, 3);
+  grid->addWidget(caption(model_.MessageLabel), 2, 0, Qt::AlignTop);
+  grid->addWidget(message, 2, 1, 1, 3);
+  grid->addWidget(caption(model_.StatusLabel), 3, 0);
+  grid->addWidget(status, 3, 1);
+  grid->addWidget(createMail, 3, 2);
+  grid->addWidget(goBack, 3, 3);
+  bindings_.Bind(model_.Addr, addr);
+  bindings_.Bind(model_.SUBJECT, subject);
+  bindings_.Bind(model_.Memo1, message, MemoLines::AsShown);
+  bindings_.Show(model_.MAILSTAT, status);
+  bindings_.Show(model_.CreateMail, createMail);
+  bindings_.Show(model_.GoBack2, goBack);
+  connect(createMail, &QPushButton::clicked, this, [this] {
     model_.CreateMailClick();
-    Refresh();
+    bindings_.Refresh();
     CloseWhenAsked();
   });
-  connect(goBack_, &QPushButton::clicked, this, [this] {
-    Store();
+  connect(goBack, &QPushButton::clicked, this, [this] {
     model_.GoBackButtonClick();
     CloseWhenAsked();
   });
+  bindings_.Refresh();
   FitToScreen(*this, QSize(466, 271));
   FocusFirstInputWhenShown(*this);
 }
 
 void TEMAILREPORTView::showEvent(QShowEvent* event) {
   model_.FormShow();
-  Refresh();
+  bindings_.Refresh();
   QDialog::showEvent(event);
 }
 
 void TEMAILREPORTView::done(int result) {
-  Store();
   model_.FormClose();
   QDialog::done(result);
-}
-
-void TEMAILREPORTView::Store() {
-  model_.Addr.text = addr_->text().toStdString();
-  model_.SUBJECT.text = subject_->text().toStdString();
-  model_.Memo1.text = message_->toPlainText().toStdString();
-}
-
-void TEMAILREPORTView::Refresh() {
-  addr_->setText(Q(model_.Addr.text));
-  subject_->setText(Q(model_.SUBJECT.text));
-  if (message_->toPlainText() != Q(model_.Memo1.text)) message_->setPlainText(Q(model_.Memo1.text));
-  status_->setText(Q(model_.MAILSTAT.text));
-  const Colour colour = model_.MAILSTAT.colour;
-  status_->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3)").arg(colour.red).arg(colour.green).arg(colour.blue));
-  createMail_->setEnabled(model_.CreateMail.enabled);
 }
 
 void TEMAILREPORTView::CloseWhenAsked() {

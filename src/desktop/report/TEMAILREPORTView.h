@@ -3,10 +3,7 @@
 // two buttons; it closes when a handler of the model sets its modal result.
 #include <QDialog>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "desktop/forms/Bindings.h"
 
 namespace fvx {
 
@@ -23,17 +20,10 @@ class TEMAILREPORTView : public QDialog {
   void done(int result) override;
 
  private:
-  void Store();
-  void Refresh();
   void CloseWhenAsked();
 
   TEMAILREPORT& model_;
-  QLineEdit* addr_ = nullptr;
-  QLineEdit* subject_ = nullptr;
-  QPlainTextEdit* message_ = nullptr;
-  QLabel* status_ = nullptr;
-  QPushButton* createMail_ = nullptr;
-  QPushButton* goBack_ = nullptr;
+  Bindings bindings_;
 };
 
 }  // namespace fvx

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "render/MetafileDecoder.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -22,7 +23,7 @@ QImage Decode(const QString& path) {
 }  // namespace
 
 bool ImagePictureBox::LoadFromFile(const std::string& path) {
-  QImage picture = Decode(QString::fromStdString(path));
+  QImage picture = Decode(Q(path));
   if (picture.isNull()) return false;
   picture_ = std::move(picture);
   return true;

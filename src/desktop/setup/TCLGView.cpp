@@ -27,7 +27,6 @@ constexpr int kNarrowestButton = 76;
 constexpr int kFirstButtonTop = 24;
 constexpr int kButtonPitch = 44;
 
-
 QPushButton* MakeButton(QWidget* parent, const char* name) {
   auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -63,9 +62,9 @@ TCLGView::TCLGView(TCLG& model, const ImagePictureBox& picture, QWidget* parent)
   ok_ = MakeButton(this, "SpeedButton1");
   select_ = MakeButton(this, "SpeedButton3");
   cancel_ = MakeButton(this, "SpeedButton2");
-  bindings_.Add(model_.SpeedButton1, ok_);
-  bindings_.Add(model_.SpeedButton3, select_);
-  bindings_.Add(model_.SpeedButton2, cancel_);
+  bindings_.Show(model_.SpeedButton1, ok_);
+  bindings_.Show(model_.SpeedButton3, select_);
+  bindings_.Show(model_.SpeedButton2, cancel_);
   connect(ok_, &QPushButton::clicked, this, [this] {
     model_.SpeedButton1Click();
     accept();

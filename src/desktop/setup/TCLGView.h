@@ -2,7 +2,7 @@
 // The company logo window over its model: the 250 x 100 preview and three buttons.
 #include <QDialog>
 
-#include "desktop/setup/ControlBindings.h"
+#include "desktop/forms/Bindings.h"
 
 class QLabel;
 class QPushButton;
@@ -33,7 +33,7 @@ class TCLGView : public QDialog {
   QPushButton* ok_;
   QPushButton* select_;
   QPushButton* cancel_;
-  ControlBindings bindings_;
+  Bindings bindings_;
 };
 
 }  // namespace fvx

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "core/format/NumberFormat.h"
@@ -55,7 +54,8 @@ TMULTIPView::TMULTIPView(TMULTIP& model, QWidget* parent) : QDialog(parent), mod
   BuildCarbonFootprint(pages_->widget(TMULTIP::PageCarbonFootprint));
   BuildReportLayout(pages_->widget(TMULTIP::PageReportLayout));
   BuildButtons();
-  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { Run([this, page] { model_.SelectPage(page); }); });
+  bindings_.Bind(model_.PageControl1, pages_,
+                 [this] { Run([this] { model_.SelectPage(model_.PageControl1.activePageIndex); }); });
   Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
 }
@@ -78,7 +78,7 @@ QLineEdit* TMULTIPView::TextField(QWidget* parent, Edit& field, const char* name
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(left, top, width, kRowHeight);
-  bindings_.Add(field, edit);
+  bindings_.Bind(field, edit);
   return edit;
 }
 
@@ -88,7 +88,7 @@ QLineEdit* TMULTIPView::NumberField(QWidget* parent, Edit& field, int left, int 
   edit->setAlignment(Qt::AlignRight);
   edit->setValidator(new NumberKeyFilter([this](char32_t key) { return model_.MULTkeyPress(key); }, edit));
   connect(edit, &QLineEdit::editingFinished, this, [this, &field] { Run([this, &field] { model_.MULTEXIT(field); }); });
-  bindings_.Add(field, edit);
+  bindings_.Bind(field, edit);
   return edit;
 }
 
@@ -96,14 +96,14 @@ void TMULTIPView::Check(QWidget* parent, CheckBox& box, const char* name, int le
   auto* check = new QCheckBox(parent);
   check->setObjectName(QString::fromLatin1(name));
   check->setGeometry(left, top, width, kRowHeight);
-  bindings_.Add(box, check);
+  bindings_.Bind(box, check);
 }
 
 void TMULTIPView::Radio(QWidget* parent, RadioButton& button, const char* name, int left, int top, int width) {
   auto* radio = new QRadioButton(parent);
   radio->setObjectName(QString::fromLatin1(name));
   radio->setGeometry(left, top, width, kRowHeight);
-  bindings_.Add(button, radio);
+  bindings_.Bind(button, radio);
 }
 
 void TMULTIPView::BuildFlowLabels(QWidget* parent, int left, int top, int pitch) {
@@ -162,7 +162,7 @@ void TMULTIPView::BuildEfficiency(QWidget* page) {
   reset->setObjectName(QStringLiteral("BitBtn20"));
   reset->setGeometry(560, top + 9 * kRowPitch - 6, 100, 30);
   reset->setAutoDefault(false);
-  bindings_.Add(model_.BitBtn20, reset);
+  bindings_.Show(model_.BitBtn20, reset);
   connect(reset, &QPushButton::clicked, this, [this] { Run([this] { model_.BitBtn20Click(); }); });
 }
 
@@ -174,7 +174,7 @@ void TMULTIPView::BuildCustomPanel(QWidget* page, int index, int left) {
   select->setObjectName(QString::fromLatin1(first ? "CUST1SELECT" : "CUST2SELECT"));
   select->setGeometry(200, 20, 110, kRowHeight);
   select->setToolTip(T(text::SelectedHint));
-  bindings_.Add(first ? model_.CUST1SELECT : model_.CUST2SELECT, select);
+  bindings_.Bind(first ? model_.CUST1SELECT : model_.CUST2SELECT, select);
   Text(panel, text::Title, 12, 44, 40);
   QLineEdit* title = TextField(panel, first ? model_.CustomTitle1 : model_.CustomTitle2,
                                first ? "CustomTitle1" : "CustomTitle2", 56, 44, 250);
@@ -237,7 +237,7 @@ void TMULTIPView::BuildReportLayout(QWidget* page) {
     editor->setObjectName(QString::fromLatin1(memo.name));
     editor->setGeometry(memo.left, 68, 316, 150);
     editor->setTabChangesFocus(true);
-    bindings_.AddMemo(memo.memo, editor);
+    bindings_.Bind(memo.memo, editor, MemoLines::CrLf);
   }
   page->findChild<QPlainTextEdit*>(QStringLiteral("CompanyInfo"))->setToolTip(T(text::CompanyAddressHint));
   Text(page, text::LogoFileName, 16, 236, 300);
@@ -246,7 +246,7 @@ void TMULTIPView::BuildReportLayout(QWidget* page) {
   viewLogo->setObjectName(QStringLiteral("VIEWLOGO"));
   viewLogo->setGeometry(16, 296, 220, 30);
   viewLogo->setAutoDefault(false);
-  bindings_.Add(model_.VIEWLOGO, viewLogo);
+  bindings_.Show(model_.VIEWLOGO, viewLogo);
   connect(viewLogo, &QPushButton::clicked, this, [this] { Run([this] { model_.VIEVLogo(); }); });
 }
 
@@ -273,7 +273,7 @@ void TMULTIPView::BuildButtons() {
     widget->setObjectName(QString::fromLatin1(button.name));
     widget->setGeometry(button.left, kHeight - kPanelHeight + 11, 108, 30);
     widget->setAutoDefault(false);
-    bindings_.Add(button.model, widget);
+    bindings_.Show(button.model, widget);
     connect(widget, &QPushButton::clicked, this, button.action);
   }
 }
@@ -281,17 +281,12 @@ void TMULTIPView::BuildButtons() {
 // ---- Events --------------------------------------------------------------------------------
 
 void TMULTIPView::Run(const std::function<void()>& handler) {
-  bindings_.Collect();
   handler();
   Refresh();
 }
 
 void TMULTIPView::Refresh() {
   bindings_.Refresh();
-  {
-    const QSignalBlocker blocker(pages_);
-    pages_->setCurrentIndex(model_.PageControl1.activePageIndex);
-  }
   powerUnits_->setEnabled(model_.PowerUnitsGroupEnabled);
   currency_->setEnabled(model_.CurrencyGroupEnabled);
   logoFile_->setToolTip(Q(model_.LOGOFILENHint));
@@ -306,7 +301,6 @@ void TMULTIPView::showEvent(QShowEvent* event) {
 }
 
 void TMULTIPView::done(int result) {
-  bindings_.Collect();
   model_.FormClose(result == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel);
   QDialog::done(result);
 }

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "desktop/forms/Bindings.h"
 #include "desktop/forms/InitialFocus.h"
-#include "desktop/setup/ControlBindings.h"
 
 class QGroupBox;
 class QLabel;
@@ -46,12 +46,12 @@ class TMULTIPView : public QDialog {
   void Check(QWidget* parent, CheckBox& box, const char* name, int left, int top, int width);
   void Radio(QWidget* parent, RadioButton& button, const char* name, int left, int top, int width);
 
-  // Forwards an event: the widgets' state into the model, the handler, the model into the widgets.
+  // Forwards an event: the handler, then the model into the widgets.
   void Run(const std::function<void()>& handler);
   void Refresh();
 
   TMULTIP& model_;
-  ControlBindings bindings_;
+  Bindings bindings_;
   QTabWidget* pages_ = nullptr;
   QGroupBox* powerUnits_ = nullptr;
   QGroupBox* currency_ = nullptr;

@@ -22,13 +22,15 @@ constexpr int kHeight = 338;
 }  // namespace
 
 TAboutBoxView::TAboutBoxView(TAboutBox& model, Shell& shell, QWidget* parent)
-    : QDialog(parent), model_(model), version_(new QLabel(this)), url_(new TLink(&shell, this)) {
+    : QDialog(parent), model_(model), url_(new TLink(&shell, this)) {
   setObjectName(QStringLiteral("TAboutBox"));
   GuardedApplication::InstallErrorHandler([&model](const std::string& message) { model.ApplicationException(message); });
 
   auto* picture = new QLabel(this);
   picture->setPixmap(ShellPicture(QStringLiteral("about"), QSize(kWidth, 130)));
-  version_->setObjectName(QStringLiteral("Version"));
+  auto* version = new QLabel(this);
+  version->setObjectName(QStringLiteral("Version"));
+  bindings_.Show(model_.Version, version);
   url_->setObjectName(QStringLiteral("URL"));
   auto* tagline = new QLabel(Q(TAboutBoxTexts().Text(about_text::Tagline)), this);
   tagline->setWordWrap(true);
@@ -39,7 +41,7 @@ TAboutBoxView::TAboutBoxView(TAboutBox& model, Shell& shell, QWidget* parent)
 
   auto* text = new QVBoxLayout;
   text->setContentsMargins(24, 12, 24, 16);
-  text->addWidget(version_);
+  text->addWidget(version);
   text->addWidget(tagline);
   text->addWidget(url_, 0, Qt::AlignLeft);
   text->addStretch();
@@ -55,7 +57,8 @@ TAboutBoxView::TAboutBoxView(TAboutBox& model, Shell& shell, QWidget* parent)
 void TAboutBoxView::showEvent(QShowEvent* event) {
   model_.FormShow();
   setWindowTitle(Q(model_.Caption));
-  version_->setText(Q(model_.Version.text));
+  bindings_.Refresh();
+  // A link label is the shell's own control: TLink shows its target.
   url_->setText(Q(model_.URL.caption));
   url_->URL = Q(model_.URL.URL);
   QDialog::showEvent(event);

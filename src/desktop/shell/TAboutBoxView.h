@@ -2,7 +2,7 @@
 // The about box over its model. Creating it installs the program's handler of unhandled errors.
 #include <QDialog>
 
-class QLabel;
+#include "desktop/forms/Bindings.h"
 
 namespace fvx {
 
@@ -21,7 +21,7 @@ class TAboutBoxView : public QDialog {
 
  private:
   TAboutBox& model_;
-  QLabel* version_;
+  Bindings bindings_;
   TLink* url_;
 };
 

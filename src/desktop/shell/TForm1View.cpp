@@ -218,19 +218,23 @@ void TForm1View::BuildStatusBar() {
   statusMessage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(statusMessage_, 1);
   statusBar()->setSizeGripEnabled(false);
+  bindings_.Show(model_.StatusMessage, statusMessage_);
+  bindings_.Show(model_.StatusPanel1, statusPanel1_);
+  bindings_.Show(model_.StatusPanel3, statusPanel3_);
 }
 
 void TForm1View::Refresh() {
   ShowTitle(*this, model_.Caption, model_.UnsavedChanges());
-  statusMessage_->setText(Q(model_.StatusMessage.text));
+  bindings_.Refresh();
   statusMessage_->setToolTip(statusMessage_->text());
-  statusPanel1_->setText(Q(model_.StatusPanel1.text));
-  statusPanel3_->setText(Q(model_.StatusPanel3.text));
+  // The status bar's labels are styled by the style sheet, and Qt mixes no palette colour with one.
   statusPanel3_->setStyleSheet(QStringLiteral("color: %1;").arg(ToQColor(model_.StatusPanel3.colour).name()));
+  // The recent projects are menu entries, not widgets, and show a path whose "&" is no mnemonic.
   for (int i = 0; i < TForm1::RecentCount; ++i) {
     recent_[i]->setText(MenuText(model_.HIS[i].caption));
     recent_[i]->setVisible(model_.HIS[i].visible);
   }
+  // A link label is the shell's own control: TLink shows its target and hover colour.
   url_->setText(Q(model_.URL.caption));
   url_->URL = Q(model_.URL.URL);
   url_->HoverColor = ToQColor(model_.URL.HoverColor);

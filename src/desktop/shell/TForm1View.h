@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "desktop/forms/Bindings.h"
+
 class QAction;
 class QLabel;
 class QTimer;
@@ -39,6 +41,7 @@ class TForm1View : public QMainWindow {
   void ShowPlantSummary();
 
   TForm1& model_;
+  Bindings bindings_;
   bool shown_ = false;
   QTimer* timer1_;
   QLabel* statusPanel1_ = nullptr;

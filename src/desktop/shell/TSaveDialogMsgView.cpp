@@ -8,6 +8,7 @@
 
 #include "core/shell/TSaveDialogMsg.h"
 #include "core/shell/TSaveDialogMsgTexts.h"
+#include "desktop/forms/Bindings.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
 #include "render/QtConversions.h"
@@ -22,17 +23,19 @@ QString Text(const char* key) { return Q(TSaveDialogMsgTexts().Text(key)); }
 }  // namespace
 
 TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent)
-    : QDialog(parent), model_(model), message1_(new QLabel(this)) {
+    : QDialog(parent), model_(model), bindings_(std::make_unique<Bindings>()) {
   setObjectName(QStringLiteral("TSaveDialogMsg"));
   setWindowTitle(Text(t::Caption));
-  message1_->setObjectName(QStringLiteral("Message1"));
-  message1_->setTextFormat(Qt::PlainText);  // it names the user's project
-  message1_->setWordWrap(true);
+  auto* message1 = new QLabel(this);
+  message1->setObjectName(QStringLiteral("Message1"));
+  message1->setTextFormat(Qt::PlainText);  // it names the user's project
+  message1->setWordWrap(true);
+  bindings_->Show(model_.Message1, message1);
   auto* icon = new QLabel(this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
   auto* top = new QHBoxLayout;
   top->addWidget(icon);
-  top->addWidget(message1_, 1);
+  top->addWidget(message1, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -57,6 +60,8 @@ TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent)
   FocusFirstInputWhenShown(*this);
 }
 
+TSaveDialogMsgView::~TSaveDialogMsgView() = default;
+
 void TSaveDialogMsgView::Run(void (TSaveDialogMsg::*handler)()) {
   (model_.*handler)();
   done(static_cast<int>(model_.Result));
@@ -64,7 +69,7 @@ void TSaveDialogMsgView::Run(void (TSaveDialogMsg::*handler)()) {
 
 void TSaveDialogMsgView::showEvent(QShowEvent* event) {
   model_.FormShow();
-  message1_->setText(Q(model_.Message1.text));
+  bindings_->Refresh();
   QDialog::showEvent(event);
 }
 

@@ -8,10 +8,11 @@
 
 #include "core/shell/TWelc.h"
 #include "core/shell/TWelcTexts.h"
+#include "desktop/forms/Bindings.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
-#include "render/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -43,7 +44,8 @@ QLabel* Paragraph(const char* key, QWidget* parent) {
 
 TWelcView::TWelcView(TWelc& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      model_(model) {
+      model_(model),
+      bindings_(std::make_unique<Bindings>()) {
   setObjectName(QStringLiteral("TWelc"));
   setWindowTitle(Text(t::Caption));
   auto* band = new QLabel(this);
@@ -57,9 +59,12 @@ TWelcView::TWelcView(TWelc& model, QWidget* parent)
   layout->addWidget(band);
   layout->addWidget(panel4_);
   layout->addWidget(panel5_);
+  bindings_->Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
   FocusFirstInputWhenShown(*this);
 }
+
+TWelcView::~TWelcView() = default;
 
 QWidget* TWelcView::BuildIntroduction() {
   auto* panel = new QWidget(this);
@@ -108,16 +113,16 @@ QWidget* TWelcView::BuildChoices() {
     grid->addWidget(button, row, 0);
     grid->addWidget(Paragraph(choice.text, panel), row++, 1);
   }
-  welcBox_ = new QCheckBox(Text(t::ShowWelcome), panel);
-  welcBox_->setObjectName(QStringLiteral("WelcBox"));
-  welcBox_->setToolTip(Text(t::ShowWelcomeHint));
-  connect(welcBox_, &QCheckBox::toggled, this, [this](bool checked) { model_.WelcBox.checked = checked; });
+  auto* welcBox = new QCheckBox(panel);
+  welcBox->setObjectName(QStringLiteral("WelcBox"));
+  welcBox->setToolTip(Text(t::ShowWelcomeHint));
+  bindings_->Bind(model_.WelcBox, welcBox);
   auto* close = new QPushButton(Text(t::Close), panel);
   close->setObjectName(QStringLiteral("BitBtn1"));
   close->setToolTip(Text(t::CloseHint));
   connect(close, &QPushButton::clicked, this, [this] { Run(&TWelc::BitBtn1Click); });
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(welcBox_);
+  bottom->addWidget(welcBox);
   bottom->addStretch();
   bottom->addWidget(close);
   auto* layout = new QVBoxLayout(panel);
@@ -141,7 +146,7 @@ void TWelcView::Refresh() {
   // Enter takes the first choice of the panel shown.
   panel4_->findChild<QPushButton*>(QStringLiteral("BitBtn5"))->setDefault(model_.Panel4Visible);
   panel5_->findChild<QPushButton*>(QStringLiteral("NewQuote_Navigation"))->setDefault(model_.Panel5Visible);
-  welcBox_->setChecked(model_.WelcBox.checked);
+  bindings_->Refresh();
 }
 
 void TWelcView::showEvent(QShowEvent* event) {

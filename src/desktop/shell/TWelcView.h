@@ -1,12 +1,13 @@
 #pragma once
 // The welcome screen over its model: the picture band, then the introduction or the choices.
 #include <QDialog>
+#include <memory>
 
-class QCheckBox;
 class QWidget;
 
 namespace fvx {
 
+class Bindings;
 class TWelc;
 
 class TWelcView : public QDialog {
@@ -14,6 +15,7 @@ class TWelcView : public QDialog {
 
  public:
   explicit TWelcView(TWelc& model, QWidget* parent = nullptr);
+  ~TWelcView() override;
 
   void done(int result) override;
 
@@ -27,9 +29,9 @@ class TWelcView : public QDialog {
   void Refresh();
 
   TWelc& model_;
+  std::unique_ptr<Bindings> bindings_;  // by pointer, so that this header names no control type
   QWidget* panel4_;
   QWidget* panel5_;
-  QCheckBox* welcBox_ = nullptr;
 };
 
 }  // namespace fvx
