@@ -21,8 +21,8 @@ namespace {
 class ChartPicturesTest : public testing::Test {
  protected:
   ChartPicturesTest() {
-    state.ApplicationCode = 1;
-    state.GraphType = 3;
+    state.ApplicationCode = ApplicationCode::Fan;
+    state.GraphType = SeriesKind::HorizontalBar;
     state.TempDir = folder.path().toStdString();
     state.StepYearCostVfdFan.fill(100);
     state.FanStepHours.fill(800);
@@ -161,7 +161,7 @@ TEST_F(ChartPicturesTest, NoFolderOfTheRunWritesNothingElsewhere) {
 }
 
 TEST_F(ChartPicturesTest, GraphTypeOutOfRangeIsAFailure) {
-  state.GraphType = 0;
+  state.GraphType = SeriesKind{0};
   EXPECT_FALSE(SaveGraphPictures(charts, state).ok);
 }
 
