@@ -18,7 +18,7 @@ using namespace fvx;
 // A fan project with both custom controls: five series of eleven points in every chart.
 ProjectState FanProject() {
   ProjectState state;
-  state.ApplicationCode = 1;
+  state.ApplicationCode = ApplicationCode::Fan;
   state.Custom1Selected = state.Custom2Selected = true;
   state.CustomTitle1Text = "Bypass";
   state.CustomTitle2Text = "Eddy Clutch";

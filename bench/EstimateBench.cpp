@@ -24,13 +24,13 @@ void FullEstimation(benchmark::State& run) {
   HeadlessProgram program(dialogs, store, system);
   program.Start();
   ProgramModels& models = program.models();
-  models.state.ApplicationCode = 1;
+  models.state.ApplicationCode = ApplicationCode::Fan;
   models.state.Custom1Selected = models.state.Custom2Selected = true;
   TFANFORM& wizard = models.fanform;
   wizard.FormShow();  // the default fields: 24 h, 7 days, 52 weeks, 150 HP, duty 1, 2, 9 ... 0 %
   for (auto _ : run) {
-    wizard.ComputeEnergy(1);
-    wizard.ShowEnergyResults(1);
+    wizard.ComputeEnergy(ApplicationCode::Fan);
+    wizard.ShowEnergyResults(ApplicationCode::Fan);
     benchmark::DoNotOptimize(wizard.PAYBACKVALUE1.text.data());
   }
   if (wizard.VAL1.text != "$ 22,044") run.SkipWithError(("unexpected estimate: " + wizard.VAL1.text).c_str());

@@ -9,27 +9,17 @@
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTables.h"
-#include "core/platform/Mail.h"
-#include "core/platform/RegistryBackend.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
-#include "platform/HeadlessHelp.h"
-#include "platform/HeadlessWindows.h"
-#include "platform/QtShell.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/QtSystem.h"
 #include "support/FakePlatform.h"
 
 namespace {
 
 using namespace fvx;
-
-class NoMail : public Mail {
- public:
-  bool Available() const override { return false; }
-  int Send(const MailMessage&) override { return 2; }
-};
 
 struct Program {
   Program() {
@@ -39,13 +29,10 @@ struct Program {
   }
   std::ostringstream boxes;
   HeadlessDialogs dialogs{boxes};
-  HeadlessWindows windows;
   test::MemoryRegistry store;
-  QtShell shell;
-  NoMail mail;
-  HeadlessHelp help;
   QtSystem system;
-  Platform platform{dialogs, windows, store, shell, mail, help, system};
+  HeadlessPlatform services{dialogs, store, system};
+  Platform& platform = services.platform;
   ProjectState state;
   ParameterTables tables;
   TMULTIP setup{state, tables.ParameterTable, platform};

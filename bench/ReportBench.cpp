@@ -26,7 +26,7 @@ Sample& TheSample() {
     s.state.TempDir = folder.path().toStdString();
     std::ofstream(s.state.TempDir + "/FVXGRAPH1.svg")
         << "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='160'><rect width='400' height='160' fill='#36c'/></svg>";
-    s.state.ApplicationCode = 1;
+    s.state.ApplicationCode = fvx::ApplicationCode::Fan;
     s.state.HoursPerDay = 24;
     s.state.DaysPerWeek = 7;
     s.state.WeeksPerYear = 52;

@@ -22,7 +22,7 @@ if command -v soffice >/dev/null; then
   commands+=("soffice --headless -env:UserInstallation=file://$work/lo --convert-to pdf --outdir $work/lo-out $work/report.rtf")
   soffice --headless -env:UserInstallation="file://$work/lo" --convert-to pdf --outdir "$work/lo-out" "$work/report.rtf" >/dev/null 2>&1
 fi
-hyperfine --warmup 3 --min-runs 30 --export-markdown "$work/times.md" "${commands[@]}" >/dev/null
+hyperfine --warmup 5 --min-runs 50 --export-markdown "$work/times.md" "${commands[@]}" >/dev/null
 cat "$work/times.md"
 
 echo

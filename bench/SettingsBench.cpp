@@ -9,16 +9,12 @@
 
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTables.h"
-#include "core/platform/Platform.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
-#include "platform/HeadlessHelp.h"
-#include "platform/HeadlessWindows.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/QSettingsRegistry.h"
-#include "platform/QtShell.h"
 #include "platform/QtSystem.h"
-#include "platform/XdgEmailMail.h"
 
 namespace {
 
@@ -27,17 +23,13 @@ using namespace fvx;
 // One run of the program on the store at `path`: the registered table and the setup model.
 struct Run {
   explicit Run(const QString& path) : registry(path) {
-    RegisterParameters(tables, state, platform);
-    setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, platform);
+    RegisterParameters(tables, state, services.platform);
+    setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, services.platform);
   }
   HeadlessDialogs dialogs;
-  HeadlessWindows windows;
   QSettingsRegistry registry;
-  QtShell shell;
-  XdgEmailMail mail;
-  HeadlessHelp help;
   QtSystem system;
-  Platform platform{dialogs, windows, registry, shell, mail, help, system};
+  HeadlessPlatform services{dialogs, registry, system};
   ProjectState state;
   ParameterTables tables;
   std::unique_ptr<TMULTIP> setup;

@@ -10,16 +10,12 @@
 
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTables.h"
-#include "core/platform/Platform.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
-#include "platform/HeadlessHelp.h"
-#include "platform/HeadlessWindows.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/QSettingsRegistry.h"
-#include "platform/QtShell.h"
 #include "platform/QtSystem.h"
-#include "platform/XdgEmailMail.h"
 
 namespace {
 
@@ -29,17 +25,13 @@ using namespace fvx;
 QByteArray FullStore(const QString& path) {
   {
     HeadlessDialogs dialogs;
-    HeadlessWindows windows;
     QSettingsRegistry registry(path);
-    QtShell shell;
-    XdgEmailMail mail;
-    HeadlessHelp help;
     QtSystem system;
-    Platform platform{dialogs, windows, registry, shell, mail, help, system};
+    HeadlessPlatform services(dialogs, registry, system);
     ProjectState state;
     ParameterTables tables;
-    RegisterParameters(tables, state, platform);
-    TMULTIP(state, tables.ParameterTable, platform).Load_OPT2();
+    RegisterParameters(tables, state, services.platform);
+    TMULTIP(state, tables.ParameterTable, services.platform).Load_OPT2();
     registry.Flush();
   }
   QFile file(path);

@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.ReadProjectBytes(bytes, table, mode);
   }
   CheckLimits(table);
-  if (state.CurrencyMode < 0 || state.CurrencyMode > 3) __builtin_trap();
+  const int currency = static_cast<int>(state.CurrencyMode);
+  if (currency < 0 || currency > static_cast<int>(fvx::CurrencyMode::UserDefined)) __builtin_trap();
   return 0;
 }

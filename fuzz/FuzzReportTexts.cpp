@@ -46,7 +46,7 @@ bool ShowsOutsideText(const fvx::ReportObject& object) {
 
 fvx::PreparedReport Report(const std::vector<std::string>& texts) {
   fvx::ProjectState state;
-  state.ApplicationCode = 1;
+  state.ApplicationCode = fvx::ApplicationCode::Fan;
   state.ShowCustomerInfo = true;
   state.CurrencySymbol = texts[11];
   fvx::ReportSources sources;

@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setAside = store.DamagedStorePath();
     WritesInMemory registry(store);
     fvx::test::FakePlatform fake;
-    fvx::Platform platform{fake.dialogs, fake.windows, registry, fake.shell, fake.mail, fake.help, fake.system};
+    fvx::Platform platform = fake.Over(registry);
     fvx::ProjectState state;
     fvx::ParameterTables tables;
     fvx::RegisterParameters(tables, state, platform);

@@ -10,6 +10,7 @@
 #include "app/AlignedTable.h"
 #include "app/EstimateJson.h"
 #include "app/HeadlessProject.h"
+#include "core/shell/CommandLinePath.h"
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
 #include "core/text/Utf8.h"
@@ -46,15 +47,7 @@ bool EstimateCommand::Requested() const { return parser_.isSet(estimate_) || par
 
 int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& out) {
   HeadlessProject project;
-  switch (project.Open(path)) {
-    case HeadlessProject::Opened::NotLoaded:
-      return NotLoaded;
-    case HeadlessProject::Opened::NoWizard:
-      std::cerr << "Error: " << path << " is not a fan or pump project; there is nothing to estimate.\n";
-      return NotLoaded;
-    case HeadlessProject::Opened::Estimable:
-      break;
-  }
+  if (!project.OpenFanOrPump(path, "there is nothing to estimate", std::cerr)) return NotLoaded;
   const std::optional<EstimatePage> page = EstimateOpenedProject(project.models());
   if (!page) return DutyNot100;
   if (json) {
@@ -75,10 +68,7 @@ int EstimateCommand::Run(int& argc, char** argv, const std::vector<std::string>&
               << ".\nTry 'ferravix --help'.\n";
     return 1;
   }
-  // As on the desktop command line, the arguments joined by blanks name one file.
-  std::string path = files.front();
-  for (std::size_t i = 1; i < files.size(); ++i) path += " " + files[i];
-  return Estimate(path, parser_.isSet(json_), std::cout);
+  return Estimate(CommandLinePath(files), parser_.isSet(json_), std::cout);
 }
 
 }  // namespace fvx

@@ -4,11 +4,13 @@
 
 #include <iostream>
 #include <ostream>
+#include <utility>
 
 #include "app/HeadlessProject.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportActionsTexts.h"
 #include "core/report/ReportSourcesOf.h"
+#include "core/shell/CommandLinePath.h"
 #include "core/shell/ProgramModels.h"
 #include "render/GraphPictures.h"
 #include "render/ReportFileOutput.h"
@@ -31,15 +33,7 @@ bool ExportCommand::Requested() const { return parser_.isSet(export_); }
 int ExportCommand::Export(ExportFormat format, const std::string& output, const std::string& project,
                           std::ostream& err) {
   HeadlessProject headless;
-  switch (headless.Open(project)) {
-    case HeadlessProject::Opened::NotLoaded:
-      return NotLoaded;
-    case HeadlessProject::Opened::NoWizard:
-      err << "Error: " << project << " is not a fan or pump project; there is no report to write.\n";
-      return NotLoaded;
-    case HeadlessProject::Opened::Estimable:
-      break;
-  }
+  if (!headless.OpenFanOrPump(project, "there is no report to write", err)) return NotLoaded;
   ProgramModels& models = headless.models();
   TFANFORM& wizard = models.fanform;
   if (!wizard.DutyTotalValid()) {
@@ -54,11 +48,12 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
     err << "Error: " << NoTempDirMessage(models.state) << '\n';
     return NotWritten;
   }
-  if (!SaveGraphPictures(wizard.Charts, models.state).ok) {
+  GraphPicturesResult pictures = SaveGraphPictures(wizard.Charts, models.state);
+  if (!pictures.ok) {
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::PicturesFailed) << '\n';
     return NotWritten;
   }
-  ReportFileOutput files;
+  ReportFileOutput files(std::move(pictures.drawn));
   ReportActions report(models.state, models.platform, files,
                        [&] { return ReportSourcesOf(wizard, models.multip, models.state); }, {});
   if (!report.ExportTo(format, output)) {
@@ -82,10 +77,7 @@ int ExportCommand::Run(int& argc, char** argv, const std::vector<std::string>& f
     std::cerr << "ferravix: " << problem << ".\nTry 'ferravix --help'.\n";
     return UsageError;
   }
-  // As on the desktop command line, the arguments joined by blanks name one file.
-  std::string path = files.front();
-  for (std::size_t i = 1; i < files.size(); ++i) path += " " + files[i];
-  return Export(*format, output, path, std::cerr);
+  return Export(*format, output, CommandLinePath(files), std::cerr);
 }
 
 }  // namespace fvx

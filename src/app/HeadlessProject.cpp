@@ -39,13 +39,22 @@ HeadlessProject::~HeadlessProject() {
   if (!services_->registry.EndDeferral()) std::cerr << "Warning: the settings could not be saved.\n";
 }
 
-HeadlessProject::Opened HeadlessProject::Open(const std::string& path) {
+bool HeadlessProject::OpenFanOrPump(const std::string& path, std::string_view nothingToDo, std::ostream& err) {
   const std::size_t shownBefore = Messages().size();
   const OpenedProject opened = OpenForEstimate(models(), path);
   valueReplaced_ = opened != OpenedProject::NotLoaded && Messages().size() > shownBefore;
-  // The reader's own messages do not name the file; a script running many needs to know which.
-  if (opened == OpenedProject::NotLoaded) std::cerr << "Error: the project " << path << " was not opened.\n";
-  return opened;
+  switch (opened) {
+    case OpenedProject::NotLoaded:
+      // The reader's own messages do not name the file; a script running many needs to know which.
+      std::cerr << "Error: the project " << path << " was not opened.\n";
+      return false;
+    case OpenedProject::NoWizard:
+      err << "Error: " << path << " is not a fan or pump project; " << nothingToDo << ".\n";
+      return false;
+    case OpenedProject::Estimable:
+      break;
+  }
+  return true;
 }
 
 ProgramModels& HeadlessProject::models() { return services_->program.models(); }

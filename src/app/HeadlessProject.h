@@ -5,10 +5,11 @@
 // Boxes go to standard error; a modal window "shown" runs its model's show handler. The headless
 // commands (--estimate, --export) all start here.
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/shell/EstimatePage.h"
 #include "platform/HeadlessDialogs.h"
 
 namespace fvx {
@@ -17,8 +18,6 @@ class ProgramModels;
 
 class HeadlessProject {
  public:
-  using Opened = OpenedProject;
-
   // Before the Qt application object exists: without a display, Qt's offscreen platform.
   static void ChooseOffscreenWithoutDisplay();
 
@@ -28,8 +27,10 @@ class HeadlessProject {
   HeadlessProject(const HeadlessProject&) = delete;
   HeadlessProject& operator=(const HeadlessProject&) = delete;
 
-  // Opens `path` as the Open command does when the user picks that file.
-  Opened Open(const std::string& path);
+  // Opens `path` as the Open command does when the user picks that file, for a command that works
+  // on a fan or pump project. False when the command cannot go on: the file did not open, or it
+  // is neither, which `err` is told ending with `nothingToDo` ("there is nothing to estimate").
+  bool OpenFanOrPump(const std::string& path, std::string_view nothingToDo, std::ostream& err);
   ProgramModels& models();
   // True when the project opened but the reader showed a box on the way: a value of the file
   // could not be used and the program went on with its default.

@@ -6,14 +6,13 @@
 namespace fvx {
 
 HeadlessProgram::HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, System& system)
-    : platform_{dialogs, windows_, registry, shell_, mail_, help_, system},
-      models_(platform_, logoPicture_, std::vector<std::string>{}) {
+    : services_(dialogs, registry, system), models_(services_.platform, logoPicture_, std::vector<std::string>{}) {
   ProgramModels& m = models_;
-  windows_.SetShowHandler(WindowId::TFANFORM, [&m] {
+  services_.windows.SetShowHandler(WindowId::TFANFORM, [&m] {
     m.fanform.FormShow();
     return ModalResult::None;
   });
-  windows_.SetShowHandler(WindowId::TCALCREP, [&m] {
+  services_.windows.SetShowHandler(WindowId::TCALCREP, [&m] {
     m.calcrep.FormShow();
     return ModalResult::Cancel;
   });

@@ -3,13 +3,9 @@
 // runs its model's show handler, help and the logo window do nothing. The boxes, the settings
 // store and the system are the caller's, so a command can print the boxes and a plant summary
 // can collect them per project.
-#include "core/platform/Platform.h"
 #include "core/setup/NoPicture.h"
 #include "core/shell/ProgramModels.h"
-#include "platform/HeadlessHelp.h"
-#include "platform/HeadlessWindows.h"
-#include "platform/QtShell.h"
-#include "platform/XdgEmailMail.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace fvx {
 
@@ -27,12 +23,8 @@ class HeadlessProgram {
   ProgramModels& models() { return models_; }
 
  private:
-  HeadlessWindows windows_;
-  QtShell shell_;
-  XdgEmailMail mail_;
-  HeadlessHelp help_;
+  HeadlessPlatform services_;
   NoPicture logoPicture_;
-  Platform platform_;
   ProgramModels models_;
 };
 

@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 
 #include <cerrno>
+#include <utility>
 
 #include "core/analysis/EnergyCharts.h"
 #include "core/format/NumberFormat.h"
@@ -17,10 +18,6 @@
 
 namespace fvx {
 namespace {
-
-// The report's picture frames are 180.9 x 75.5 mm: about 2.4 to 1.
-constexpr int kPictureWidth = 960;
-constexpr int kPictureHeight = 400;
 
 // The old picture goes first (a link under its name is removed, not followed); the new one is
 // created exclusively, so nothing that appears under the name in between is written to.
@@ -33,44 +30,54 @@ bool OpenExclusively(QFile& file, const std::string& path) {
   return false;
 }
 
-bool PaintPicture(const Chart& chart, const Separators& separators, QFile& file) {
+bool PaintPicture(const DrawnGraph& graph, QFile& file) {
   QSvgGenerator generator;
   generator.setOutputDevice(&file);
-  generator.setSize(QSize(kPictureWidth, kPictureHeight));
-  generator.setViewBox(QRect(0, 0, kPictureWidth, kPictureHeight));
+  generator.setSize(DrawnGraph::Size().toSize());
+  generator.setViewBox(QRectF(QPointF(0, 0), DrawnGraph::Size()));
   generator.setResolution(96);
   QPainter painter;
   if (!painter.begin(&generator)) return false;
-  ChartPainter(separators).Paint(painter, QRectF(0, 0, kPictureWidth, kPictureHeight), chart);
+  graph.Paint(painter);
   return painter.end() && file.flush() && file.error() == QFileDevice::NoError;
 }
 
 // A picture that could not be written whole is removed, so no half file reaches a report.
-bool WritePicture(const Chart& chart, const Separators& separators, const std::string& path) {
+bool WritePicture(const DrawnGraph& graph, const std::string& path) {
   QFile file;
   if (!OpenExclusively(file, path)) return false;
-  const bool written = PaintPicture(chart, separators, file);
+  const bool written = PaintPicture(graph, file);
   file.close();
   if (!written) ::unlink(path.c_str());
   return written;
 }
 
+GraphPicturesResult Failed(const ProjectState& state, int number) {
+  for (int stale = number; stale <= 3; ++stale) ::unlink(GraphPicturePath(state.TempDir, stale).c_str());
+  return {false, number, GraphPicturePath(state.TempDir, number), {}};
+}
+
 }  // namespace
+
+void DrawnGraph::Paint(QPainter& painter) const {
+  ChartPainter(separators).Paint(painter, QRectF(QPointF(0, 0), Size()), chart);
+}
 
 GraphPicturesResult SaveGraphPictures(EnergyCharts& charts, const ProjectState& state) {
   using Draw = void (EnergyCharts::*)();
   const Draw graphs[] = {&EnergyCharts::DrawCostGraph, &EnergyCharts::DrawHoursGraph, &EnergyCharts::DrawTimeGraph};
+  GraphPicturesResult result;
   for (int number = 1; number <= 3; ++number) {
     (charts.*graphs[number - 1])();
     const Chart* chart = charts.SelectedChart();
     const std::string path = GraphPicturePath(state.TempDir, number);
-    if (chart == nullptr || !WritePicture(*chart, SeparatorsOf(state), path)) {
-      for (int stale = number; stale <= 3; ++stale) ::unlink(GraphPicturePath(state.TempDir, stale).c_str());
-      return {false, number, path};
-    }
+    if (chart == nullptr) return Failed(state, number);
+    DrawnGraph graph{*chart, SeparatorsOf(state)};
+    if (!WritePicture(graph, path)) return Failed(state, number);
+    result.drawn.emplace(path, std::move(graph));
   }
   charts.DrawCostGraph();
-  return {};
+  return result;
 }
 
 }  // namespace fvx

@@ -15,8 +15,52 @@ extern "C" {
 #include <libwmf/svg.h>
 }
 
+#include "render/LoadedLibrary.h"
+
 namespace fvx {
 namespace {
+
+// The decoders and the libraries they bring (libuemf, libX11, libjpeg ...) are loaded on the first
+// metafile, not at every start of the program.
+struct Emf2SvgLibrary {
+  decltype(&emf2svg) convert = nullptr;
+};
+
+struct WmfLibrary {
+  decltype(&wmf_api_create) apiCreate = nullptr;
+  decltype(&wmf_api_destroy) apiDestroy = nullptr;
+  decltype(&wmf_svg_function) svgFunction = nullptr;
+  decltype(&wmf_mem_open) memOpen = nullptr;
+  decltype(&wmf_scan) scan = nullptr;
+  decltype(&wmf_display_size) displaySize = nullptr;
+  decltype(&wmf_stream_create) streamCreate = nullptr;
+  decltype(&wmf_stream_destroy) streamDestroy = nullptr;
+  decltype(&wmf_play) play = nullptr;
+  bool loaded = false;
+};
+
+const Emf2SvgLibrary& Emf2Svg() {
+  static const Emf2SvgLibrary library = [] {
+    Emf2SvgLibrary e;
+    LoadedLibrary(FERRAVIX_EMF2SVG_SONAME).Resolve("emf2svg", e.convert);
+    return e;
+  }();
+  return library;
+}
+
+const WmfLibrary& Wmf() {
+  static const WmfLibrary library = [] {
+    WmfLibrary w;
+    const LoadedLibrary wmf(FERRAVIX_WMF_SONAME);
+    w.loaded = wmf.Resolve("wmf_api_create", w.apiCreate) && wmf.Resolve("wmf_api_destroy", w.apiDestroy) &&
+               wmf.Resolve("wmf_svg_function", w.svgFunction) && wmf.Resolve("wmf_mem_open", w.memOpen) &&
+               wmf.Resolve("wmf_scan", w.scan) && wmf.Resolve("wmf_display_size", w.displaySize) &&
+               wmf.Resolve("wmf_stream_create", w.streamCreate) && wmf.Resolve("wmf_stream_destroy", w.streamDestroy) &&
+               wmf.Resolve("wmf_play", w.play);
+    return w;
+  }();
+  return library;
+}
 
 // A picture drawn larger than this is scaled down into it: the preview box is 250 x 100 pixels.
 constexpr int kMaxSide = 2000;
@@ -62,7 +106,8 @@ bool IsWellFramedEnhanced(const QByteArray& bytes) {
 }
 
 QByteArray EnhancedToSvg(QByteArray bytes) {
-  if (!IsWellFramedEnhanced(bytes)) return {};
+  const Emf2SvgLibrary& library = Emf2Svg();
+  if (!library.convert || !IsWellFramedEnhanced(bytes)) return {};
   constexpr qsizetype kMargin = 4096;
   const qsizetype length = bytes.size();
   bytes.append(QByteArray(kMargin, '\0'));
@@ -72,7 +117,7 @@ QByteArray EnhancedToSvg(QByteArray bytes) {
   options.svgDelimiter = true;
   char* svg = nullptr;
   std::size_t svgLength = 0;
-  const int converted = emf2svg(bytes.data(), static_cast<std::size_t>(length), &svg, &svgLength, &options);
+  const int converted = library.convert(bytes.data(), static_cast<std::size_t>(length), &svg, &svgLength, &options);
   QByteArray result = converted && svg ? QByteArray(svg, static_cast<qsizetype>(svgLength)) : QByteArray();
   std::free(svg);
   return result;
@@ -80,12 +125,14 @@ QByteArray EnhancedToSvg(QByteArray bytes) {
 
 // libwmf's player with its SVG device: the metafile is read from memory, the SVG written to memory.
 QByteArray WindowsToSvg(QByteArray bytes) {
+  const WmfLibrary& wmf = Wmf();
+  if (!wmf.loaded) return {};
   wmfAPI_Options options{};
-  options.function = wmf_svg_function;
+  options.function = wmf.svgFunction;
   wmfAPI* api = nullptr;
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-  if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
-    if (api) wmf_api_destroy(api);
+  if (wmf.apiCreate(&api, flags, &options) != wmf_E_None) {
+    if (api) wmf.apiDestroy(api);
     return {};
   }
   QByteArray svg;
@@ -94,20 +141,20 @@ QByteArray WindowsToSvg(QByteArray bytes) {
   wmfD_Rect bounds{};
   unsigned int width = 0;
   unsigned int height = 0;
-  if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size()) == wmf_E_None &&
-      wmf_scan(api, 0, &bounds) == wmf_E_None && wmf_display_size(api, &width, &height, 96, 96) == wmf_E_None) {
+  if (wmf.memOpen(api, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size()) == wmf_E_None &&
+      wmf.scan(api, 0, &bounds) == wmf_E_None && wmf.displaySize(api, &width, &height, 96, 96) == wmf_E_None) {
     device->bbox = bounds;
     device->width = width;
     device->height = height;
-    device->out = wmf_stream_create(api, nullptr);
-    if (device->out && wmf_play(api, 0, &bounds) == wmf_E_None) {
+    device->out = wmf.streamCreate(api, nullptr);
+    if (device->out && wmf.play(api, 0, &bounds) == wmf_E_None) {
       char* text = nullptr;
       unsigned long length = 0;
-      wmf_stream_destroy(api, device->out, &text, &length);
+      wmf.streamDestroy(api, device->out, &text, &length);
       if (text) svg = QByteArray(text, static_cast<qsizetype>(length));
     }
   }
-  wmf_api_destroy(api);  // also frees the memory stream's text
+  wmf.apiDestroy(api);  // also frees the memory stream's text
   return svg;
 }
 

@@ -5,7 +5,7 @@
 namespace fvx {
 
 bool ReportFileOutput::Export(ExportFormat format, const PreparedReport& report, const std::string& path) {
-  return ExportPreparedReport(format, report, path);
+  return ExportPreparedReport(format, report, path, drawn_);
 }
 
 }  // namespace fvx

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <optional>
 
 inline void InitReportResources() { Q_INIT_RESOURCE(ReportResources); }
 
@@ -13,12 +14,16 @@ namespace fvx {
 
 struct ReportPictures::Picture {
   QByteArray bytes;
+  std::optional<DrawnGraph> graph;
   std::unique_ptr<QSvgRenderer> svg;
   std::unique_ptr<ReportSvgTexts> svgTexts;
   QImage image;
+  bool IsVector() const { return graph || svg; }
   // The view box, not the rounded default size: its exact proportions keep the scaling uniform,
   // which lets the PDF keep an SVG's texts as text instead of outlines.
-  QSizeF NaturalSize() const { return svg ? svg->viewBoxF().size() : QSizeF(image.size()); }
+  QSizeF NaturalSize() const {
+    return graph ? DrawnGraph::Size() : svg ? svg->viewBoxF().size() : QSizeF(image.size());
+  }
 };
 
 namespace {
@@ -41,7 +46,7 @@ bool LooksLikeSvg(const QByteArray& bytes) {
 
 }  // namespace
 
-ReportPictures::ReportPictures(PreparedReport& report) {
+ReportPictures::ReportPictures(PreparedReport& report, const DrawnGraphs& drawn) {
   InitReportResources();
   for (PreparedPage& page : report.pages) {
     for (ReportObject& object : page.objects) {
@@ -50,14 +55,20 @@ ReportPictures::ReportPictures(PreparedReport& report) {
       if (source.isEmpty()) continue;  // an empty picture box: shown, nothing in it
       auto picture = std::make_unique<Picture>();
       picture->bytes = ReadPictureFile(source);
-      if (LooksLikeSvg(picture->bytes)) {
+      if (picture->bytes.isEmpty()) {
+        object.visible = false;
+        continue;
+      }
+      if (auto graph = drawn.find(object.pictureFile); graph != drawn.end()) {
+        picture->graph = graph->second;
+      } else if (LooksLikeSvg(picture->bytes)) {
         picture->svgTexts = std::make_unique<ReportSvgTexts>(picture->bytes);
         picture->svg = std::make_unique<QSvgRenderer>(picture->svgTexts->Graphics());
         if (!picture->svg->isValid()) picture->svg.reset();
       } else {
         picture->image = QImage::fromData(picture->bytes);
       }
-      if (!picture->svg && picture->image.isNull()) {
+      if (!picture->IsVector() && picture->image.isNull()) {
         object.visible = false;
         continue;
       }
@@ -84,7 +95,15 @@ void ReportPictures::Draw(QPainter& painter, const QRectF& box, const ReportObje
   const Picture* picture = Find(object);
   if (!picture) return;
   QRectF target = Fitted(picture->NaturalSize(), box);
-  if (picture->svg) {
+  if (picture->graph) {
+    const QSizeF size = DrawnGraph::Size();
+    painter.save();
+    painter.setWorldTransform(QTransform(target.width() / size.width(), 0, 0, target.height() / size.height(),
+                                         target.x(), target.y()),
+                              true);
+    picture->graph->Paint(painter);
+    painter.restore();
+  } else if (picture->svg) {
     picture->svg->render(&painter, target);
     QRectF view = picture->svg->viewBoxF();
     double sx = target.width() / view.width(), sy = target.height() / view.height();
@@ -102,7 +121,7 @@ QImage ReportPictures::Raster(const ReportObject& object, const QSize& size) con
   if (!picture) return {};
   QSize fitted = Fitted(picture->NaturalSize(), QRectF(QPointF(0, 0), QSizeF(size))).size().toSize();
   if (fitted.isEmpty()) return {};
-  if (!picture->svg) return picture->image.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (!picture->IsVector()) return picture->image.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -117,7 +136,7 @@ QByteArray ReportPictures::Bytes(const ReportObject& object) const {
 
 bool ReportPictures::IsSvg(const ReportObject& object) const {
   const Picture* picture = Find(object);
-  return picture && picture->svg;
+  return picture && picture->IsVector();
 }
 
 }  // namespace fvx

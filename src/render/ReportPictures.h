@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/report/PreparedReport.h"
+#include "render/GraphPictures.h"
 
 class QPainter;
 class QSvgRenderer;
@@ -21,7 +22,8 @@ namespace fvx {
 class ReportPictures {
  public:
   // Reads every visible picture of `report`; one that cannot be read is hidden, the rest stays.
-  explicit ReportPictures(PreparedReport& report);
+  // A graph picture this run wrote is drawn from its graph in `drawn`, not parsed back.
+  explicit ReportPictures(PreparedReport& report, const DrawnGraphs& drawn = {});
   ~ReportPictures();
   ReportPictures(const ReportPictures&) = delete;
   ReportPictures& operator=(const ReportPictures&) = delete;

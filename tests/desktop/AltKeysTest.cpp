@@ -100,7 +100,7 @@ class AltKeysTest : public QObject {
 
   void noTwoShownControlsShareAnAltKey() {
     Program program;
-    program.models.state.ApplicationCode = 1;
+    program.models.state.ApplicationCode = ApplicationCode::Fan;
     program.models.state.ProjectActive = true;
     QStringList shared = SharedAltKeysOnEveryPage(&program.views.MainWindow());
     const WindowId windows[] = {WindowId::TAboutBox, WindowId::TMULTIP,     WindowId::TFANFORM, WindowId::TCALCREP,

@@ -39,8 +39,8 @@ class EnergyGraphsPageTest : public QObject {
  private slots:
   void init() {
     state = ProjectState{};
-    state.ApplicationCode = 1;
-    state.GraphType = 5;
+    state.ApplicationCode = ApplicationCode::Fan;
+    state.GraphType = SeriesKind::Bar;
     state.FanStepHours.fill(876);
     charts = std::make_unique<EnergyCharts>(state);
     charts->PrepareGraphPage();
@@ -95,7 +95,7 @@ class EnergyGraphsPageTest : public QObject {
     auto* selector = Find<QComboBox>("SelectionGraphType");
     selector->setFocus();
     QTest::keyClick(selector, Qt::Key_Down);
-    QCOMPARE(charts->SelectionGraphType.itemIndex, 1);
+    QCOMPARE(charts->SelectionGraphType.itemIndex, static_cast<int>(EnergyCharts::HoursGraph));
     QCOMPARE(Shown()->title.front(), std::string("Annual Hours of operation per percentage Flow Graph for Fans"));
   }
 
@@ -106,7 +106,7 @@ class EnergyGraphsPageTest : public QObject {
 
   void graphTypeButtonShowsThePickersChoice() {
     fake.windows.onShow[WindowId::TGRSEL] = [this] {
-      state.GraphType = 1;
+      state.GraphType = SeriesKind::Area;
       return ModalResult::Cancel;
     };
     QTest::mouseClick(Find<QPushButton>("BitBtn9"), Qt::LeftButton);

@@ -32,7 +32,7 @@ namespace fvx::test {
 
 struct ProgramWindows {
   ProgramWindows() {
-    models.state.ApplicationCode = 1;
+    models.state.ApplicationCode = ApplicationCode::Fan;
     models.fanform.set_default_values();
   }
 

@@ -43,8 +43,8 @@ class TCALCREPViewTest : public QObject {
   }
 
   void showsTheChosenMethodTopRowFirst() {
-    state.OverviewApplication = 2;
-    state.OverviewMethod = 3;
+    state.OverviewApplication = ApplicationCode::Pump;
+    state.OverviewMethod = ControlMethod::VaneOrValve;
     TCALCREP model(state, fake.platform, powerUnit);
     TCALCREPView view(model);
     view.show();
@@ -68,13 +68,13 @@ class TCALCREPViewTest : public QObject {
   }
 
   void refillsOnEveryShowing() {
-    state.OverviewApplication = 2;
-    state.OverviewMethod = 3;
+    state.OverviewApplication = ApplicationCode::Pump;
+    state.OverviewMethod = ControlMethod::VaneOrValve;
     TCALCREP model(state, fake.platform, powerUnit);
     TCALCREPView view(model);
     view.show();
     view.hide();
-    state.OverviewMethod = 1;
+    state.OverviewMethod = ControlMethod::Vfd;
     powerUnit.text = "HP";
     view.show();
     QCOMPARE(Text(view, "SHP10"), QStringLiteral("1.00"));
@@ -83,8 +83,8 @@ class TCALCREPViewTest : public QObject {
 
   // Between the buttons, only when the drive's figures include a static share, whole.
   void theStaticShareLineStandsBetweenTheButtons() {
-    state.OverviewApplication = 2;
-    state.OverviewMethod = 1;
+    state.OverviewApplication = ApplicationCode::Pump;
+    state.OverviewMethod = ControlMethod::Vfd;
     TCALCREP model(state, fake.platform, powerUnit);
     TCALCREPView view(model);
     view.show();
@@ -106,8 +106,8 @@ class TCALCREPViewTest : public QObject {
 
   // The currency symbol and the duty steps come from the user and the project file.
   void userTextsAreShownAsTyped() {
-    state.OverviewApplication = 2;
-    state.OverviewMethod = 3;
+    state.OverviewApplication = ApplicationCode::Pump;
+    state.OverviewMethod = ControlMethod::VaneOrValve;
     state.CurrencySymbol = "<b>";
     state.DutyCycleText[0] = "<i>";
     TCALCREP model(state, fake.platform, powerUnit);

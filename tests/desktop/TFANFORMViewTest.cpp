@@ -46,7 +46,7 @@ struct Wizard {
     RegisterParameters(tables, state, fake.platform);
     setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
     setup->Load_OPT2();
-    state.ApplicationCode = 1;
+    state.ApplicationCode = ApplicationCode::Fan;
     model = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);
     view = std::make_unique<TFANFORMView>(*model, state, fake.platform);
   }
@@ -148,12 +148,12 @@ class TFANFORMViewTest : public QObject {
     Wizard wizard;
     wizard.state.ShowCustomerInfo = variant != QLatin1String("note");
     if (variant == QLatin1String("custom")) {
-      wizard.state.ApplicationCode = 2;
+      wizard.state.ApplicationCode = ApplicationCode::Pump;
       wizard.state.PowerUnitsKW = true;
       wizard.state.Custom1Selected = wizard.state.Custom2Selected = true;
     }
     if (variant == QLatin1String("static")) {
-      wizard.state.ApplicationCode = 2;
+      wizard.state.ApplicationCode = ApplicationCode::Pump;
       wizard.tables.ParameterTable.Entry(79)->value = 90;
     }
     wizard.Show();
@@ -398,7 +398,7 @@ class TFANFORMViewTest : public QObject {
     wizard.Tabs()->setCurrentIndex(2);
     QTest::mouseClick(wizard.Find<QPushButton>("LINE1"), Qt::LeftButton);  // the cheapest: the VFD
     QCOMPARE(total, wizard.Text("VAL1").replace(QStringLiteral("$ "), QStringLiteral("$  ")));
-    QCOMPARE(wizard.state.OverviewMethod, 1);
+    QCOMPARE(wizard.state.OverviewMethod, ControlMethod::Vfd);
 
     QTest::mouseClick(wizard.Find<QPushButton>("LINE4"), Qt::LeftButton);  // the dearest: no speed control
     QCOMPARE(wizard.fake.dialogs.messages.back().kind, MessageKind::Information);

@@ -23,7 +23,7 @@ class TGRSELViewTest : public QObject {
  private slots:
   void frameFollowsTheChoice() {
     ProjectState state;
-    state.GraphType = 5;
+    state.GraphType = SeriesKind::Bar;
     TGRSEL model(state);
     TGRSELView view(model, state);
     view.show();
@@ -34,7 +34,7 @@ class TGRSELViewTest : public QObject {
     QVERIFY(fastLine != nullptr);
     QCOMPARE(fastLine->toolTip(), QStringLiteral("Select Fast Line Graph"));
     QTest::mouseClick(fastLine, Qt::LeftButton);
-    QCOMPARE(state.GraphType, 6);
+    QCOMPARE(state.GraphType, SeriesKind::FastLine);
     for (int shape = 1; shape <= 6; ++shape) QCOMPARE(Marked(view, shape), shape == 6);
     QVERIFY(view.isVisible());
     QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("close_button")), Qt::LeftButton);

@@ -50,8 +50,8 @@ StepArray Ramp(double scale, bool rising = true) {
 class ChartPainterTest : public testing::Test {
  protected:
   ChartPainterTest() {
-    state.ApplicationCode = 1;
-    state.GraphType = 5;
+    state.ApplicationCode = ApplicationCode::Fan;
+    state.GraphType = SeriesKind::Bar;
     state.StepYearCostVfdFan = Ramp(300);
     state.StepYearCostDamper = Ramp(900);
     state.StepYearCostVane = Ramp(900, false);  // crosses the damper, so neither hides the other
@@ -80,7 +80,7 @@ TEST_F(ChartPainterTest, EveryStyleShowsItsSlotColoursIn2DAnd3D) {
 }
 
 TEST_F(ChartPainterTest, InactiveSlotIsNotPainted) {
-  state.ApplicationCode = 2;  // a pump has no inlet vane: slot 3, the blue one, is inactive
+  state.ApplicationCode = ApplicationCode::Pump;  // a pump has no inlet vane: slot 3, the blue one, is inactive
   state.StepYearCostVfdPump = Ramp(300);
   state.StepYearCostValve = Ramp(900);
   charts.DrawCostGraph();
@@ -103,11 +103,11 @@ TEST_F(ChartPainterTest, InactiveSlotsTakeNoDepthRow) {
   state.StepYearCostValve = Ramp(900);
   const struct {
     const char* graph;
-    int application;
+    ApplicationCode application;
     void (EnergyCharts::*draw)();
   } graphs[] = {
-      {"hours", 1, &EnergyCharts::DrawHoursGraph},
-      {"pump cost, slot 3 unused", 2, &EnergyCharts::DrawCostGraph},
+      {"hours", ApplicationCode::Fan, &EnergyCharts::DrawHoursGraph},
+      {"pump cost, slot 3 unused", ApplicationCode::Pump, &EnergyCharts::DrawCostGraph},
   };
   for (const auto& graph : graphs) {
     state.ApplicationCode = graph.application;

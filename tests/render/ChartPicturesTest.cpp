@@ -12,6 +12,8 @@
 #include "core/state/ProjectState.h"
 #include "render/ChartPixels.h"
 #include "render/GraphPictures.h"
+#include "render/ReportPainter.h"
+#include "render/ReportPictures.h"
 
 namespace fvx {
 namespace {
@@ -19,8 +21,8 @@ namespace {
 class ChartPicturesTest : public testing::Test {
  protected:
   ChartPicturesTest() {
-    state.ApplicationCode = 1;
-    state.GraphType = 3;
+    state.ApplicationCode = ApplicationCode::Fan;
+    state.GraphType = SeriesKind::HorizontalBar;
     state.TempDir = folder.path().toStdString();
     state.StepYearCostVfdFan.fill(100);
     state.FanStepHours.fill(800);
@@ -71,6 +73,47 @@ TEST_F(ChartPicturesTest, PatternsSurviveInThePictures) {
   EXPECT_GT(darkPixels(), solid + 2000);
 }
 
+// The share of pixels of two equally sized pages that differ clearly in some channel.
+double ShareDiffering(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      if (std::abs(p.red() - q.red()) > 64 || std::abs(p.green() - q.green()) > 64 || std::abs(p.blue() - q.blue()) > 64)
+        ++differing;
+    }
+  }
+  return double(differing) / (a.width() * a.height());
+}
+
+// The report's pages with the graph pictures read back from their files, or drawn from `drawn`.
+std::vector<QImage> ReportPages(ProjectState& state, const DrawnGraphs& drawn) {
+  PreparedReport report = EstimationReport().Prepare(state, ReportSources());
+  ReportPictures pictures(report, drawn);
+  ReportPainter painter(report, pictures);
+  std::vector<QImage> pages;
+  for (int page = 0; page < painter.PageCount(); ++page) pages.push_back(painter.PageImage(page, 60));
+  return pages;
+}
+
+TEST_F(ChartPicturesTest, AReportDrawsTheGraphsItsPicturesShow) {
+  GraphPicturesResult result = SaveGraphPictures(charts, state);
+  ASSERT_TRUE(result.ok);
+  ASSERT_EQ(result.drawn.size(), 3u);
+  for (int number = 1; number <= 3; ++number) EXPECT_TRUE(result.drawn.contains(GraphPicturePath(state.TempDir, number)));
+  const std::vector<QImage> read = ReportPages(state, {});
+  const std::vector<QImage> drawn = ReportPages(state, result.drawn);
+  ASSERT_EQ(read.size(), drawn.size());
+  for (std::size_t page = 0; page < read.size(); ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_LT(ShareDiffering(read[page], drawn[page]), 0.005);
+  }
+  // A graph in another picture's place is a different page, which the comparison sees.
+  std::swap(result.drawn[GraphPicturePath(state.TempDir, 1)], result.drawn[GraphPicturePath(state.TempDir, 2)]);
+  const std::vector<QImage> swapped = ReportPages(state, result.drawn);
+  EXPECT_GT(ShareDiffering(read.back(), swapped.back()), 0.02);
+}
+
 TEST_F(ChartPicturesTest, UnwritableFolderIsReported) {
   state.TempDir = (folder.path() + QStringLiteral("/missing")).toStdString();
   const GraphPicturesResult result = SaveGraphPictures(charts, state);
@@ -118,7 +161,7 @@ TEST_F(ChartPicturesTest, NoFolderOfTheRunWritesNothingElsewhere) {
 }
 
 TEST_F(ChartPicturesTest, GraphTypeOutOfRangeIsAFailure) {
-  state.GraphType = 0;
+  state.GraphType = SeriesKind{0};
   EXPECT_FALSE(SaveGraphPictures(charts, state).ok);
 }
 

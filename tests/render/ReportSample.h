@@ -22,7 +22,7 @@ inline PreparedReport SampleReport(const std::filesystem::path& tempDir, bool rt
   ProjectState state;
   state.TempDir = tempDir.string();
   state.LogoFileName = logo;
-  state.ApplicationCode = 1;
+  state.ApplicationCode = ApplicationCode::Fan;
   state.HoursPerDay = 24;
   state.DaysPerWeek = 7;
   state.WeeksPerYear = 52;

@@ -129,7 +129,10 @@ struct FakePlatform {
   FakeMail mail;
   FakeHelp help;
   FakeSystem system;
-  Platform platform{dialogs, windows, registry, shell, mail, help, system};
+  // The same fakes over another settings store.
+  Platform Over(RegistryBackend& store) { return {dialogs, windows, store, shell, mail, help, system}; }
+
+  Platform platform = Over(registry);
 };
 
 }  // namespace fvx::test

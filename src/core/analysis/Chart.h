@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "core/analysis/ChartSeries.h"
+#include "core/state/SeriesKind.h"
 
 namespace fvx {
-
-// The six chart styles, numbered as GraphType counts them.
-enum class SeriesKind { Area = 1, Line = 2, HorizontalBar = 3, Point = 4, Bar = 5, FastLine = 6 };
 
 // An axis limit left empty is found from the data.
 struct AxisLimits {

@@ -40,13 +40,13 @@ struct MethodMembers {
   int curveIndex;
 };
 
-std::vector<MethodMembers> MethodsOf(ProjectState& s, int application) {
+std::vector<MethodMembers> MethodsOf(ProjectState& s, ApplicationCode application) {
   const auto& curves = s.EfficiencyCurves;
   MethodMembers custom1{s.StepPowerCustom1,  s.StepHourCostCustom1, s.StepYearCostCustom1,
                         s.AnnualCostCustom1, &curves[CurveC1E],     CurveC1E};
   MethodMembers custom2{s.StepPowerCustom2,  s.StepHourCostCustom2, s.StepYearCostCustom2,
                         s.AnnualCostCustom2, &curves[CurveC2E],     CurveC2E};
-  if (application == application_code::Fan) {
+  if (application == ApplicationCode::Fan) {
     return {
         {s.StepPowerVfdFan, s.StepHourCostVfdFan, s.StepYearCostVfdFan, s.AnnualCostVfdFan, nullptr, CurveVFDE},
         {s.StepPowerDamper, s.StepHourCostDamper, s.StepYearCostDamper, s.AnnualCostDamper, &curves[CurveDE], CurveDE},
@@ -137,11 +137,11 @@ void ComputeCosts(const ProjectState& s, std::vector<MethodMembers>& methods, co
   }
 }
 
-void Compute(ProjectState& s, int application) {
+void Compute(ProjectState& s, ApplicationCode application) {
   s.EnergyPrice = Stored(static_cast<Extended>(s.EnergyPrice) / 100);
   s.MotorEfficiency = Stored(static_cast<Extended>(s.MotorEfficiency) / 100);
   s.AnnualHours = AnnualHoursOf(s.HoursPerDay, s.DaysPerWeek, s.WeeksPerYear);
-  const bool fan = application == application_code::Fan;
+  const bool fan = application == ApplicationCode::Fan;
   StepArray& hours = fan ? s.FanStepHours : s.PumpStepHours;
   ComputeHours(s, fan ? s.FanDutyCycle : s.PumpDutyCycle, hours, fan ? s.FanTotalHours : s.PumpTotalHours);
   std::vector<MethodMembers> methods = MethodsOf(s, application);
@@ -166,7 +166,7 @@ double RoundHourCost(long double cost) {
   return Stored(hundredths) / 100.0;
 }
 
-bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, int application) {
+bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application) {
   ReadInputs(state, fields);
   if (!IsFanOrPump(application)) return true;
   state.EnergyResultsComplete = false;

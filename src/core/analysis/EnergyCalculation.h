@@ -9,6 +9,8 @@
 // their power is the cube-law power divided by the curve value.
 #include <string>
 
+#include "core/state/ApplicationCode.h"
+
 namespace fvx {
 
 struct ProjectState;
@@ -26,12 +28,12 @@ struct EnergyFieldTexts {
   std::string staticShare;      // A179, % of the design head that does not fall with flow
 };
 
-// `application` 1 is a fan, 2 a pump; any other reads the inputs only. A step that cannot be
+// An application other than a fan or a pump reads the inputs only. A step that cannot be
 // computed (a division by a curve value or efficiency of 0) ends the computation there, silently:
 // what was written before keeps its new value, the rest its old one. Returns false then, and
 // `EnergyResultsComplete` tells the same to later readers; `StoppedAtCurve` names the curve
 // value that stopped it, if one did.
-bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, int application);
+bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application);
 
 // An hour cost rounded to whole hundredths, halves away from zero.
 double RoundHourCost(long double cost);

@@ -153,7 +153,7 @@ void EnergyCharts::FillCharts(const GraphContent& content) {
 void EnergyCharts::DrawCostGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == application_code::Fan;
+  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   LegendLabels[0].text = Text(t::LegendInverter);
   LegendLabels[1].text = Text(fan ? t::LegendOutletDamper : t::LegendThrottlingValve);
   if (fan) LegendLabels[2].text = Text(t::LegendInletVane);
@@ -177,7 +177,7 @@ void EnergyCharts::DrawCostGraph() {
 void EnergyCharts::DrawHoursGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == application_code::Fan;
+  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   FillCharts(SingleSeriesContent(Text(fan ? t::HoursTitleFan : t::HoursTitlePump), Text(t::HoursAxis), Text(t::HoursPointAxis),
                                  fan ? state_.FanStepHours : state_.PumpStepHours));
 }
@@ -185,30 +185,36 @@ void EnergyCharts::DrawHoursGraph() {
 void EnergyCharts::DrawTimeGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == application_code::Fan;
+  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   FillCharts(SingleSeriesContent(Text(fan ? t::TimeTitleFan : t::TimeTitlePump), Text(t::TimeAxis), Text(t::TimePointAxis),
                                  AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle)));
 }
 
 void EnergyCharts::DrawSelectedGraph(int selection) {
   switch (selection) {
-    case 0: DrawCostGraph(); break;
-    case 1: DrawHoursGraph(); break;
-    case 2: DrawTimeGraph(); break;
+    case CostGraph:
+      DrawCostGraph();
+      break;
+    case HoursGraph:
+      DrawHoursGraph();
+      break;
+    case TimeGraph:
+      DrawTimeGraph();
+      break;
     default: break;
   }
 }
 
 void EnergyCharts::ShowSelectedChart() {
   for (Chart& chart : Charts) chart.visible = false;
-  if (state_.GraphType >= 1 && state_.GraphType <= 6) {
-    Charts[static_cast<std::size_t>(state_.GraphType - 1)].visible = true;
-  }
+  const int type = static_cast<int>(state_.GraphType);
+  if (type >= 1 && type <= 6) Charts[static_cast<std::size_t>(type - 1)].visible = true;
 }
 
 const Chart* EnergyCharts::SelectedChart() const {
-  if (state_.GraphType < 1 || state_.GraphType > 6) return nullptr;
-  return &Charts[static_cast<std::size_t>(state_.GraphType - 1)];
+  const int type = static_cast<int>(state_.GraphType);
+  if (type < 1 || type > 6) return nullptr;
+  return &Charts[static_cast<std::size_t>(type - 1)];
 }
 
 void EnergyCharts::ApplyGraphPattern() {
@@ -223,7 +229,7 @@ void EnergyCharts::ApplyGraphPattern() {
 void EnergyCharts::RefreshDutyChart() {
   ChartSeries& bars = DutyChart.series.front();
   bars.points = {{0, 0}};
-  const bool fan = state_.ApplicationCode == application_code::Fan;
+  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   AddSteps(bars, AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle), false);
 }
 
@@ -240,7 +246,7 @@ void EnergyCharts::PrepareGraphPage() {
   DutyChart.title = {"   " + Text(t::DutyCycle)};
   DutyChart.bottomAxisTitle = Text(t::FlowAxis);
   DutyChart.leftAxisTitle = Text(t::TimeAxis);
-  SelectionGraphType.itemIndex = 0;
+  SelectionGraphType.itemIndex = CostGraph;
   ShowSelectedChart();
   Bar3D.position = Charts.front().depthPercent;
   Label6A.text = DepthCaption();

@@ -23,7 +23,8 @@ class EnergyCharts {
   // The step as the wizard's creation leaves it: every chart in 3D, depth and rotation enabled.
   explicit EnergyCharts(const ProjectState& state);
 
-  // Selector items: 0 cost, 1 annual hours, 2 time.
+  // The selector's items, by index.
+  enum GraphSelection : int { CostGraph = 0, HoursGraph = 1, TimeGraph = 2 };
   ComboBox SelectionGraphType;
   CheckBox BW;         // "Pattern"
   CheckBox CheckBox1;  // "3&D:"
@@ -44,7 +45,7 @@ class EnergyCharts {
   void DrawCostGraph();
   void DrawHoursGraph();
   void DrawTimeGraph();
-  // Redraws the graph the selector names: 0 cost, 1 annual hours, 2 time; any other draws nothing.
+  // Redraws the graph the selector names; an index that names none draws nothing.
   void DrawSelectedGraph(int selection);
   // Shows only the chart of GraphType; an out-of-range GraphType leaves all hidden.
   void ShowSelectedChart();

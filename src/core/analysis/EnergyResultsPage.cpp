@@ -58,9 +58,9 @@ std::array<double, 4> CarbonFactors(const ProjectState& s) {
 
 }  // namespace
 
-void EnergyResultsPage::Show(int application, bool yearlyIncentive, const CarbonSourceChoice& carbon) {
+void EnergyResultsPage::Show(ApplicationCode application, bool yearlyIncentive, const CarbonSourceChoice& carbon) {
   if (IsFanOrPump(application)) {
-    const bool fan = application == application_code::Fan;
+    const bool fan = application == ApplicationCode::Fan;
     page_.FLOWM.text = Text(fan ? t::FanHeading : t::PumpHeading);
     FillCostList(fan);
     FillRows(fan, yearlyIncentive);
@@ -203,7 +203,7 @@ void EnergyResultsPage::FillEnergyColumns(const CarbonSourceChoice& carbon) {
 
 void EnergyResultsPage::FillCarbonLine(const CarbonSourceChoice& carbon) {
   const std::array<double, 4> factors = CarbonFactors(state_);
-  const std::string unit = state_.CarbonFootprintWeight == 1 ? carbon.kilograms : carbon.pounds;
+  const std::string unit = state_.CarbonFootprintWeight == CarbonWeight::Kilograms ? carbon.kilograms : carbon.pounds;
   page_.WeightLabel.text = "(" + unit + ")";
   for (int source = 0; source < 4; ++source) {
     if (!carbon.checked[source]) continue;

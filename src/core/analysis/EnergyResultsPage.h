@@ -6,6 +6,7 @@
 
 #include "core/analysis/CarbonSourceChoice.h"
 #include "core/analysis/FanFormEstimationPage.h"
+#include "core/state/ApplicationCode.h"
 
 namespace fvx {
 
@@ -14,8 +15,7 @@ struct ProjectState;
 class EnergyResultsPage {
  public:
   EnergyResultsPage(FanFormEstimationPage& page, ProjectState& state) : page_(page), state_(state) {}
-  // `application` 1 fan, 2 pump.
-  void Show(int application, bool yearlyIncentive, const CarbonSourceChoice& carbon);
+  void Show(ApplicationCode application, bool yearlyIncentive, const CarbonSourceChoice& carbon);
 
  private:
   struct Method {

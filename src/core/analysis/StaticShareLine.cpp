@@ -14,13 +14,13 @@ std::string Text(const char* key) { return TFANFORMTexts().Text(key); }
 
 }  // namespace
 
-std::string StaticShareCaption(int application) {
-  return Text(application == application_code::Pump ? t::StaticHeadLabel : t::StaticPressureLabel);
+std::string StaticShareCaption(ApplicationCode application) {
+  return Text(application == ApplicationCode::Pump ? t::StaticHeadLabel : t::StaticPressureLabel);
 }
 
-std::string StaticShareLine(const ProjectState& state, int application) {
+std::string StaticShareLine(const ProjectState& state, ApplicationCode application) {
   if (!(state.StaticShare > 0)) return {};
-  return Text(application == application_code::Pump ? t::StaticHeadNote : t::StaticPressureNote) +
+  return Text(application == ApplicationCode::Pump ? t::StaticHeadNote : t::StaticPressureNote) +
          FormatGrouped(state, 0, state.StaticShare) + " " + Text(t::PercentUnit);
 }
 

@@ -86,7 +86,7 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
   Caption = state_.ProgramTitle;
   FormActivate();
   state_.WizardReady = true;
-  state_.GraphType = 5;
+  state_.GraphType = SeriesKind::Bar;
 }
 
 // ---- Window events
@@ -132,8 +132,8 @@ void TFANFORM::ShowUnitLabels() {
 // The caption names the application whatever the duty cycle, so it never names the one of an
 // earlier project.
 void TFANFORM::SetCaption() {
-  if (state_.ApplicationCode == application_code::Fan) Caption = state_.ProgramTitle + Text(t::ActiveFan);
-  if (state_.ApplicationCode == application_code::Pump) Caption = state_.ProgramTitle + Text(t::ActivePump);
+  if (state_.ApplicationCode == ApplicationCode::Fan) Caption = state_.ProgramTitle + Text(t::ActiveFan);
+  if (state_.ApplicationCode == ApplicationCode::Pump) Caption = state_.ProgramTitle + Text(t::ActivePump);
 }
 
 void TFANFORM::ShowIncentiveAndCarbonChoice() {
@@ -285,7 +285,7 @@ void TFANFORM::PageControl1Change() {
 
 void TFANFORM::RunEnergyEstimation() {
   if (DutyTotalValid()) {
-    const int application = state_.ApplicationCode;
+    const ApplicationCode application = state_.ApplicationCode;
     if (IsFanOrPump(application)) {
       ComputeEnergy(application);
       ShowEnergyResults(application);
@@ -296,13 +296,13 @@ void TFANFORM::RunEnergyEstimation() {
   Charts.RefreshDutyChart();
 }
 
-void TFANFORM::ComputeEnergy(int application) {
+void TFANFORM::ComputeEnergy(ApplicationCode application) {
   fvx::ComputeEnergy(
       state_, {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text, A179.text},
       application);
 }
 
-void TFANFORM::ShowEnergyResults(int application) {
+void TFANFORM::ShowEnergyResults(ApplicationCode application) {
   EnergyResultsPage(*this, state_).Show(application, Incentive02.checked, CarbonChoice());
 }
 
@@ -348,18 +348,21 @@ void TFANFORM::LINE1Click() {
 }
 
 // The overview numbers a pump's valve 3, the number of the fan's inlet vane, which a pump lacks.
-void TFANFORM::LINE2Click() { OpenOverview(1); }
-void TFANFORM::LINE3Click() { OpenOverview(state_.ApplicationCode == application_code::Pump ? 3 : 2); }
-void TFANFORM::LINE4Click() {
-  if (state_.ApplicationCode == application_code::Fan) OpenOverview(3);
+void TFANFORM::LINE2Click() { OpenOverview(ControlMethod::Vfd); }
+void TFANFORM::LINE3Click() {
+  OpenOverview(state_.ApplicationCode == ApplicationCode::Pump ? ControlMethod::VaneOrValve
+                                                               : ControlMethod::OutletDamper);
 }
-void TFANFORM::LINECUSTOM1Click() { OpenOverview(4); }
-void TFANFORM::LINECUSTOM2Click() { OpenOverview(5); }
+void TFANFORM::LINE4Click() {
+  if (state_.ApplicationCode == ApplicationCode::Fan) OpenOverview(ControlMethod::VaneOrValve);
+}
+void TFANFORM::LINECUSTOM1Click() { OpenOverview(ControlMethod::Custom1); }
+void TFANFORM::LINECUSTOM2Click() { OpenOverview(ControlMethod::Custom2); }
 
 // The overview shows the per-step figures of one method, computed afresh; the page keeps its labels.
 // A computation that stopped part-way has no figures to show.
-void TFANFORM::OpenOverview(int method) {
-  const int application = state_.ApplicationCode;
+void TFANFORM::OpenOverview(ControlMethod method) {
+  const ApplicationCode application = state_.ApplicationCode;
   if (!DutyTotalValid() || !IsFanOrPump(application)) return;
   ComputeEnergy(application);
   if (!state_.EnergyResultsComplete) return;

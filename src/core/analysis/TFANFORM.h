@@ -15,6 +15,8 @@
 #include "core/forms/PageControl.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
+#include "core/state/ApplicationCode.h"
+#include "core/state/ControlMethod.h"
 
 namespace fvx {
 
@@ -30,7 +32,7 @@ class TFANFORM : public FanFormCustomerPage,
                  public FanFormEstimationPage,
                  public FanFormReportPage {
  public:
-  // Runs the window's creation: page 0, bindings, `WizardReady`, `GraphType` 5.
+  // Runs the window's creation: page 0, bindings, `WizardReady`, `GraphType` the bar chart.
   TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform);
   TFANFORM(const TFANFORM&) = delete;
   TFANFORM& operator=(const TFANFORM&) = delete;
@@ -85,8 +87,8 @@ class TFANFORM : public FanFormCustomerPage,
 
   // Calculation and results.
   void RunEnergyEstimation();
-  void ComputeEnergy(int application);
-  void ShowEnergyResults(int application);
+  void ComputeEnergy(ApplicationCode application);
+  void ShowEnergyResults(ApplicationCode application);
   void MethodButtonClick(const MethodButton& button);
   void LINE1Click();        // "No Speed Control"; the list sorts by cost, each handler keeps its method
   void LINE2Click();        // "Variable Speed Drive"
@@ -130,7 +132,7 @@ class TFANFORM : public FanFormCustomerPage,
   void MarkIfChanged(const Edit& field);
   void MarkModified();
   void OpenSetupPage(int page);
-  void OpenOverview(int method);
+  void OpenOverview(ControlMethod method);
   CarbonSourceChoice CarbonChoice() const;
   void WarnOfUnusableCurve();
 

@@ -13,9 +13,12 @@ TGRSEL::TGRSEL(ProjectState& state) : state_(state) {
   Caption = texts.Text(t::Caption);
   Label1.text = texts.Text(t::Prompt);
   close_button.caption = texts.Text(t::Close);
-  Pictures = {GraphPicture{"Image1", 1, texts.Text(t::AreaGraph)}, GraphPicture{"Image2", 2, texts.Text(t::LineGraph)},
-              GraphPicture{"Image5", 3, texts.Text(t::HorizontalGraph)}, GraphPicture{"Image4", 4, texts.Text(t::PointGraph)},
-              GraphPicture{"Image3", 5, texts.Text(t::BarGraph)}, GraphPicture{"Image7", 6, texts.Text(t::FastLineGraph)}};
+  Pictures = {GraphPicture{"Image1", SeriesKind::Area, texts.Text(t::AreaGraph)},
+              GraphPicture{"Image2", SeriesKind::Line, texts.Text(t::LineGraph)},
+              GraphPicture{"Image5", SeriesKind::HorizontalBar, texts.Text(t::HorizontalGraph)},
+              GraphPicture{"Image4", SeriesKind::Point, texts.Text(t::PointGraph)},
+              GraphPicture{"Image3", SeriesKind::Bar, texts.Text(t::BarGraph)},
+              GraphPicture{"Image7", SeriesKind::FastLine, texts.Text(t::FastLineGraph)}};
 }
 
 void TGRSEL::MarkCurrentChoice() {
@@ -24,7 +27,7 @@ void TGRSEL::MarkCurrentChoice() {
 
 void TGRSEL::FormShow() { MarkCurrentChoice(); }
 
-void TGRSEL::ImageClick(int graphType) {
+void TGRSEL::ImageClick(SeriesKind graphType) {
   state_.GraphType = graphType;
   MarkCurrentChoice();
 }

@@ -15,7 +15,7 @@ struct ProjectState;
 // One clickable picture with the frame shape behind it.
 struct GraphPicture {
   std::string name;  // Image1 ... Image7 of the window design
-  int graphType = 0;
+  SeriesKind graphType = SeriesKind::Area;
   std::string hint;
   bool frameVisible = false;
 };
@@ -31,7 +31,7 @@ class TGRSEL {
   std::array<GraphPicture, 6> Pictures;
 
   void FormShow();
-  void ImageClick(int graphType);  // the six pictures, tipped "Select Area Graph" ... "Select Fast Line Graph"
+  void ImageClick(SeriesKind graphType);  // the six pictures, tipped "Select Area Graph" ... "Select Fast Line Graph"
 
   // The small sample chart a picture shows, drawn by the same painter as the real charts.
   static Chart Thumbnail(SeriesKind kind);

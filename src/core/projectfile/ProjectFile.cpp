@@ -217,7 +217,7 @@ void ProjectFile::Apply(const ProjectFileContents& contents, ParameterTable& tab
   setup_.HP.checked = !state_.PowerUnitsKW;
   setup_.REGIST.OpenSection();
   Write(setup_.REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
-  Write(setup_.REGIST, setting::CurrencyMode, state_.CurrencyMode);
+  Write(setup_.REGIST, setting::CurrencyMode, static_cast<int>(state_.CurrencyMode));
   Write(setup_.REGIST, setting::CustomCurrency, state_.CustomCurrency.str());
   setup_.REGIST.EndSection();
   if (!contents.incentiveFound) {
@@ -228,7 +228,7 @@ void ProjectFile::Apply(const ProjectFileContents& contents, ParameterTable& tab
 void ProjectFile::ApplyCurrency() {
   RadioButton* const buttons[] = {&setup_.CUR001, &setup_.CUR002, &setup_.CUR003, &setup_.CUR004};
   for (RadioButton* button : buttons) button->checked = false;
-  buttons[state_.CurrencyMode]->checked = true;
+  buttons[static_cast<int>(state_.CurrencyMode)]->checked = true;
   SetCurrencyMode(state_, state_.CurrencyMode, state_.CustomCurrency.str());
   if (setup_.CUR004.checked) setup_.CURRCUSTOM.text = state_.CustomCurrency.str();
 }

@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 
+#include "core/state/ApplicationCode.h"
 #include "core/state/ProjectTextCharacters.h"
+#include "core/state/StoredCodes.h"
 #include "core/text/BoundedText.h"
 
 namespace fvx {
@@ -18,12 +20,12 @@ struct ProjectFileContents {
   // Puts the gathered members into the state.
   void ApplyTo(ProjectState& state) const;
 
-  int FileApplicationCode;
+  ApplicationCode FileApplicationCode;
   bool PowerUnitsKW;
-  int CurrencyMode;
+  fvx::CurrencyMode CurrencyMode;
   BoundedText<5> CustomCurrency;
-  int CarbonFootprintMode;
-  int CarbonFootprintWeight;
+  CarbonSource CarbonFootprintMode;
+  CarbonWeight CarbonFootprintWeight;
   std::string CarbonFootprintTitle;
   std::array<BoundedText<80>, 20> InfoLines{};
   int infoLineCount = 0;

@@ -66,11 +66,11 @@ bool ProjectFileReader::Replay(const std::vector<KeptParameterLine>& lines) {
 void ProjectFileReader::SectionLine(std::string_view line, const std::string& comparison) {
   switch (section_) {
     case ProjectLineKind::Application: {
-      const int code = comparison == "FAN"             ? application_code::Fan
-                       : comparison == "PUMP"          ? application_code::Pump
-                       : comparison == "COOLING TOWER" ? application_code::CoolingTower
-                                                       : application_code::None;
-      if (code != application_code::None) {
+      const ApplicationCode code = comparison == "FAN"             ? ApplicationCode::Fan
+                                   : comparison == "PUMP"          ? ApplicationCode::Pump
+                                   : comparison == "COOLING TOWER" ? ApplicationCode::CoolingTower
+                                                                   : ApplicationCode::None;
+      if (code != ApplicationCode::None) {
         contents_.FileApplicationCode = code;
         contents_.applicationFound = true;
       }
@@ -84,7 +84,7 @@ void ProjectFileReader::SectionLine(std::string_view line, const std::string& co
       break;
     case ProjectLineKind::CurrencyMode:
       if (const int mode = SmallNumber(comparison, 3); mode >= 0) {
-        contents_.CurrencyMode = mode;
+        contents_.CurrencyMode = static_cast<CurrencyMode>(mode);
         contents_.currencyFound = true;
       }
       break;
@@ -92,10 +92,11 @@ void ProjectFileReader::SectionLine(std::string_view line, const std::string& co
       if (!comparison.empty()) contents_.CustomCurrency = line;
       break;
     case ProjectLineKind::CarbonFootprintMode:
-      if (const int mode = SmallNumber(comparison, 3); mode >= 0) contents_.CarbonFootprintMode = mode;
+      if (const int mode = SmallNumber(comparison, 3); mode >= 0) contents_.CarbonFootprintMode = static_cast<CarbonSource>(mode);
       break;
     case ProjectLineKind::CarbonFootprintWeight:
-      if (const int weight = SmallNumber(comparison, 1); weight >= 0) contents_.CarbonFootprintWeight = weight;
+      if (const int weight = SmallNumber(comparison, 1); weight >= 0)
+        contents_.CarbonFootprintWeight = static_cast<CarbonWeight>(weight);
       break;
     case ProjectLineKind::CarbonFootprintTitle:
       if (!comparison.empty()) contents_.CarbonFootprintTitle = Utf8Prefix(line, kProjectTextCharacters);

@@ -70,10 +70,10 @@ std::string ProjectFileText(const ParameterTable& table, const ProjectState& sta
   file.Line("");
   file.Section("[APPLICATION]", state.ApplicationType);
   file.Section("[POWER]", state.PowerUnitsKW ? "KW" : "HP");
-  file.Section("[CURRENCY MODE]", FormatPlain(0, state.CurrencyMode));
+  file.Section("[CURRENCY MODE]", FormatPlain(0, static_cast<int>(state.CurrencyMode)));
   file.Section("[CUSTOM CURRENCY]", OneLine(state.CustomCurrency.str()));
-  file.Section("[CARBON FOOTPRINT MODE]", FormatPlain(0, state.CarbonFootprintMode));
-  file.Section("[CARBON FOOTPRINT WEIGHT]", FormatPlain(0, state.CarbonFootprintWeight));
+  file.Section("[CARBON FOOTPRINT MODE]", FormatPlain(0, static_cast<int>(state.CarbonFootprintMode)));
+  file.Section("[CARBON FOOTPRINT WEIGHT]", FormatPlain(0, static_cast<int>(state.CarbonFootprintWeight)));
   file.Section("[CARBON FOOTPRINT TITLE]", OneLine(state.CarbonFootprintTitle));
   file.Line("[INCENTIVE]");
   file.Line("");

@@ -11,6 +11,7 @@
 #include "core/report/EnergyReportTexts.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
+#include "core/state/StoredCodes.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -94,7 +95,7 @@ std::string CarbonSourceSentence(const ProjectState& state, const ReportSources&
                              state.CarbonFactorCustom};
   int source = sources.carbonSource >= 0 && sources.carbonSource < 4 ? sources.carbonSource : 0;
   std::string caption = sources.carbonSourceCaptions[source];
-  if (source == 3) caption = Utf8Prefix(caption, 12);
+  if (source == static_cast<int>(CarbonSource::UserDefined)) caption = Utf8Prefix(caption, 12);
   return Text(t::CarbonSentence) + " " + caption + Text(t::CarbonAt) + FormatGrouped(state, 3, factors[source]) + " " +
          sources.weightUnitCaption + Text(t::CarbonPerKwh);
 }
@@ -124,8 +125,8 @@ bool FillDutyRow(ReportObject& object, const ProjectState& state) {
   const std::string& name = object.name;
   bool hours = name.starts_with("TIMEH_");
   if (!hours && !name.starts_with("TIMEP_")) return false;
-  const bool fan = state.ApplicationCode == application_code::Fan;
-  if (!fan && state.ApplicationCode != application_code::Pump) return true;
+  const bool fan = state.ApplicationCode == ApplicationCode::Fan;
+  if (!fan && state.ApplicationCode != ApplicationCode::Pump) return true;
   const std::array<int, 10>& duty = fan ? state.FanDutyCycle : state.PumpDutyCycle;
   const StepArray& stepHours = fan ? state.FanStepHours : state.PumpStepHours;
   for (int n = 0; n < 10; ++n) {
@@ -190,8 +191,8 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
     return;
   }
   if (name == "APPLICATION_TYPE") {
-    if (state.ApplicationCode == application_code::Fan) object.text = Text(t::FanApplication);
-    if (state.ApplicationCode == application_code::Pump) object.text = Text(t::PumpApplication);
+    if (state.ApplicationCode == ApplicationCode::Fan) object.text = Text(t::FanApplication);
+    if (state.ApplicationCode == ApplicationCode::Pump) object.text = Text(t::PumpApplication);
   } else if (name == "MAIN_LOGO") {
     object.visible = state.ShowReportTitle;
   } else if (name == "COMPANY_INFO_FIELD") {

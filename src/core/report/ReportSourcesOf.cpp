@@ -61,7 +61,8 @@ void AddSetup(ReportSources& sources, const TMULTIP& setup, const ProjectState& 
   for (int n = 0; n < 4; ++n)
     if (carbon[n]->checked) sources.carbonSource = n;
   sources.carbonSourceCaptions = {setup.CFP01.caption, setup.CFP02.caption, setup.CFP03.caption, setup.CFPDES.text};
-  sources.weightUnitCaption = state.CarbonFootprintWeight == 1 ? setup.W02.caption : setup.W01.caption;
+  sources.weightUnitCaption =
+      state.CarbonFootprintWeight == CarbonWeight::Kilograms ? setup.W02.caption : setup.W01.caption;
 }
 
 }  // namespace

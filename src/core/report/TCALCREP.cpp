@@ -27,37 +27,42 @@ OverviewFigures Figures(const StepArray& power, const StepArray& hourCost, const
 
 }  // namespace
 
-std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& r, int application, int method) {
-  const bool fan = application == application_code::Fan;
-  const bool pump = application == application_code::Pump;
+std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& r, ApplicationCode application,
+                                                 ControlMethod method) {
+  const bool fan = application == ApplicationCode::Fan;
+  const bool pump = application == ApplicationCode::Pump;
   if (!fan && !pump) return std::nullopt;
   switch (method) {
-    case 1:
+    case ControlMethod::Vfd:
       return fan ? Figures(r.StepPowerVfdFan, r.StepHourCostVfdFan, r.StepYearCostVfdFan, r.AnnualCostVfdFan)
                  : Figures(r.StepPowerVfdPump, r.StepHourCostVfdPump, r.StepYearCostVfdPump, r.AnnualCostVfdPump);
-    case 2:
+    case ControlMethod::OutletDamper:
       if (!fan) return std::nullopt;
       return Figures(r.StepPowerDamper, r.StepHourCostDamper, r.StepYearCostDamper, r.AnnualCostDamper);
-    case 3:
+    case ControlMethod::VaneOrValve:
       return fan ? Figures(r.StepPowerVane, r.StepHourCostVane, r.StepYearCostVane, r.AnnualCostVane)
                  : Figures(r.StepPowerValve, r.StepHourCostValve, r.StepYearCostValve, r.AnnualCostValve);
-    case 4:
+    case ControlMethod::Custom1:
       return Figures(r.StepPowerCustom1, r.StepHourCostCustom1, r.StepYearCostCustom1, r.AnnualCostCustom1);
-    case 5:
+    case ControlMethod::Custom2:
       return Figures(r.StepPowerCustom2, r.StepHourCostCustom2, r.StepYearCostCustom2, r.AnnualCostCustom2);
     default:
       return std::nullopt;
   }
 }
 
-std::string OverviewMethodName(const ProjectState& state, int application, int method) {
+std::string OverviewMethodName(const ProjectState& state, ApplicationCode application, ControlMethod method) {
   if (!OverviewFiguresOf(state, application, method)) return {};
   namespace t = fanform_text;
   switch (method) {
-    case 1: return TFANFORMTexts().Text(t::VariableSpeedDrive);
-    case 2: return TFANFORMTexts().Text(t::OutletDamper);
-    case 3: return TFANFORMTexts().Text(application == application_code::Fan ? t::InletVane : t::ThrottlingValve);
-    case 4: return state.CustomTitle1Text.str();
+    case ControlMethod::Vfd:
+      return TFANFORMTexts().Text(t::VariableSpeedDrive);
+    case ControlMethod::OutletDamper:
+      return TFANFORMTexts().Text(t::OutletDamper);
+    case ControlMethod::VaneOrValve:
+      return TFANFORMTexts().Text(application == ApplicationCode::Fan ? t::InletVane : t::ThrottlingValve);
+    case ControlMethod::Custom1:
+      return state.CustomTitle1Text.str();
     default: return state.CustomTitle2Text.str();
   }
 }
@@ -110,8 +115,8 @@ std::string TCALCREP::Figure(int decimals, double value) const {
   return state_.EnergyResultsComplete ? FormatGrouped(state_, decimals, value) : "-";
 }
 
-void TCALCREP::Fill(int application, int method) {
-  const bool pump = application == application_code::Pump;
+void TCALCREP::Fill(ApplicationCode application, ControlMethod method) {
+  const bool pump = application == ApplicationCode::Pump;
   FLOWM.text = Text(pump ? ids::Liquid : ids::Air);
   const StepArray& hours = pump ? state_.PumpStepHours : state_.FanStepHours;
   const auto figures = OverviewFiguresOf(state_, application, method);

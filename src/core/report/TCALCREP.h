@@ -8,6 +8,8 @@
 #include "core/forms/Button.h"
 #include "core/forms/Label.h"
 #include "core/platform/Windows.h"
+#include "core/state/ApplicationCode.h"
+#include "core/state/ControlMethod.h"
 #include "core/state/EnergyResults.h"
 
 namespace fvx {
@@ -23,11 +25,12 @@ struct OverviewFigures {
   double annualCost;
 };
 
-// Methods by number: fan 1 VFD, 2 outlet damper, 3 inlet guide vane, 4 and 5 the custom
-// controls; pump 1 VFD, 3 throttling valve, 4 and 5 the custom controls. Empty for any other pair.
-std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& results, int application, int method);
+// The figures of one method of a fan or a pump; empty for a pump's outlet damper, which a pump
+// does not have, and for any other application or method number.
+std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& results, ApplicationCode application,
+                                                 ControlMethod method);
 // The method's name as its button on the estimation page shows it; empty for a pair without figures.
-std::string OverviewMethodName(const ProjectState& state, int application, int method);
+std::string OverviewMethodName(const ProjectState& state, ApplicationCode application, ControlMethod method);
 
 class TCALCREP {
  public:
@@ -55,7 +58,7 @@ class TCALCREP {
   Button BitBtn3, ESCCANCEL;
 
  private:
-  void Fill(int application, int method);
+  void Fill(ApplicationCode application, ControlMethod method);
   std::string MoneyPrefix() const;
   std::string Figure(int decimals, double value) const;
 

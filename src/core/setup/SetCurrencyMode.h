@@ -2,13 +2,14 @@
 // The one rule for a currency choice, shared by the setup dialog and the opening of a project.
 #include <string>
 
+#include "core/state/StoredCodes.h"
+
 namespace fvx {
 
 struct ProjectState;
 
-// Makes `mode` the currency of `state`, with its symbol and subunit: 0 the euro, 1 the dollar,
-// 2 the pound, 3 the user's own currency with `userSymbol` as its symbol; any other mode is the
-// dollar.
-void SetCurrencyMode(ProjectState& state, int mode, const std::string& userSymbol);
+// Makes `mode` the currency of `state`, with its symbol and subunit; the user's own currency
+// takes `userSymbol` as its symbol. A number that names no currency is the dollar.
+void SetCurrencyMode(ProjectState& state, CurrencyMode mode, const std::string& userSymbol);
 
 }  // namespace fvx

@@ -86,8 +86,6 @@ constexpr std::array<RadioField, 4> kCurrencyButtons{&TMULTIP::CUR001, &TMULTIP:
 constexpr std::array<RadioField, 4> kCarbonButtons{&TMULTIP::CFP01, &TMULTIP::CFP02, &TMULTIP::CFP03,
                                                    &TMULTIP::CFP04};
 constexpr std::array<RadioField, 2> kWeightButtons{&TMULTIP::W01, &TMULTIP::W02};
-constexpr int kDollar = 1;
-constexpr int kUserCurrency = 3;
 
 constexpr std::size_t kClosingLineLength = 80;
 constexpr std::size_t kCustomCurrencyLength = 5;
@@ -111,6 +109,12 @@ int Ticked(const TMULTIP& window, const std::array<RadioField, N>& group) {
 }
 
 int InRangeOr(int value, int last, int fallback) { return value >= 0 && value <= last ? value : fallback; }
+
+// A stored currency number as the choice it names, `fallback` when it names none.
+CurrencyMode CurrencyOr(int value, CurrencyMode fallback) {
+  const int last = static_cast<int>(CurrencyMode::UserDefined);
+  return static_cast<CurrencyMode>(InRangeOr(value, last, static_cast<int>(fallback)));
+}
 
 Edit MakeEdit(std::string initial = {}, int maxLength = 0) {
   Edit edit;
@@ -231,20 +235,20 @@ void TMULTIP::TickCustomSelections() {
 }
 
 void TMULTIP::TickCarbonChoice() {
-  Tick(*this, kCarbonButtons, InRangeOr(state_.CarbonFootprintMode, 3, 0));
-  Tick(*this, kWeightButtons, InRangeOr(state_.CarbonFootprintWeight, 1, 0));
+  Tick(*this, kCarbonButtons, InRangeOr(static_cast<int>(state_.CarbonFootprintMode), 3, 0));
+  Tick(*this, kWeightButtons, InRangeOr(static_cast<int>(state_.CarbonFootprintWeight), 1, 0));
   CFPDES.text = state_.CarbonFootprintTitle;
 }
 
-void TMULTIP::SetCurrency(int mode, const std::string& customSymbol) { SetCurrencyMode(state_, mode, customSymbol); }
+void TMULTIP::SetCurrency(CurrencyMode mode, const std::string& customSymbol) {
+  SetCurrencyMode(state_, mode, customSymbol);
+}
 
-void TMULTIP::ReadStoredCurrency(int defaultMode) {
-  int mode = Read(REGIST, setting::CurrencyMode, defaultMode);
-  if (mode < 0 || mode > kUserCurrency) {
-    mode = defaultMode;
-    Write(REGIST, setting::CurrencyMode, mode);
-  }
-  Tick(*this, kCurrencyButtons, mode);
+void TMULTIP::ReadStoredCurrency(CurrencyMode defaultMode) {
+  const int stored = Read(REGIST, setting::CurrencyMode, static_cast<int>(defaultMode));
+  const CurrencyMode mode = CurrencyOr(stored, defaultMode);
+  if (static_cast<int>(mode) != stored) Write(REGIST, setting::CurrencyMode, static_cast<int>(mode));
+  Tick(*this, kCurrencyButtons, static_cast<int>(mode));
   SetCurrency(mode, state_.CustomCurrency);
 }
 
@@ -273,8 +277,9 @@ void TMULTIP::ReadCommonSettings(bool fromStart) {
   // The source, its name and the weight unit go with the factors: from the store at start-up,
   // afterwards as the open project or the last confirmed setup made them.
   if (fromStart) {
-    state_.CarbonFootprintMode = InRangeOr(Read(REGIST, setting::CarbonFootprintMode), 3, 0);
-    state_.CarbonFootprintWeight = InRangeOr(Read(REGIST, setting::CarbonFootprintWeight), 1, 0);
+    state_.CarbonFootprintMode = static_cast<CarbonSource>(InRangeOr(Read(REGIST, setting::CarbonFootprintMode), 3, 0));
+    state_.CarbonFootprintWeight =
+        static_cast<CarbonWeight>(InRangeOr(Read(REGIST, setting::CarbonFootprintWeight), 1, 0));
     state_.CarbonFootprintTitle = Read(REGIST, setting::CarbonFootprintTitle);
   }
   TickCarbonChoice();
@@ -349,10 +354,10 @@ void TMULTIP::WriteCurves() {
 }
 
 void TMULTIP::WriteCarbonFootprint() {
-  state_.CarbonFootprintMode = std::max(Ticked(*this, kCarbonButtons), 0);
-  Write(REGIST, setting::CarbonFootprintMode, state_.CarbonFootprintMode);
-  state_.CarbonFootprintWeight = W02.checked && !W01.checked ? 1 : 0;
-  Write(REGIST, setting::CarbonFootprintWeight, state_.CarbonFootprintWeight);
+  state_.CarbonFootprintMode = static_cast<CarbonSource>(std::max(Ticked(*this, kCarbonButtons), 0));
+  Write(REGIST, setting::CarbonFootprintMode, static_cast<int>(state_.CarbonFootprintMode));
+  state_.CarbonFootprintWeight = W02.checked && !W01.checked ? CarbonWeight::Kilograms : CarbonWeight::Pounds;
+  Write(REGIST, setting::CarbonFootprintWeight, static_cast<int>(state_.CarbonFootprintWeight));
   Write(REGIST, setting::CarbonFootprintTitle, CFPDES.text);
   // The source name confirmed here is the one in effect, as the next load would make it.
   state_.CarbonFootprintTitle = CFPDES.text;
@@ -363,10 +368,9 @@ void TMULTIP::WriteCarbonFootprint() {
 }
 
 void TMULTIP::WriteCurrency() {
-  int mode = Ticked(*this, kCurrencyButtons);
-  if (mode < 0) mode = kDollar;
-  Write(REGIST, setting::CurrencyMode, mode);
-  if (mode == kUserCurrency) state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
+  const CurrencyMode mode = CurrencyOr(Ticked(*this, kCurrencyButtons), CurrencyMode::Dollar);
+  Write(REGIST, setting::CurrencyMode, static_cast<int>(mode));
+  if (mode == CurrencyMode::UserDefined) state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
   SetCurrency(mode, Utf8Prefix(CURRCUSTOM.text, kCurrencySymbolLength));
   Write(REGIST, setting::CustomCurrency, CURRCUSTOM.text);
 }
@@ -454,7 +458,8 @@ void TMULTIP::ShowSettings() {
   for (const RadioField button : kCurrencyButtons) (this->*button).enabled = unitsEditable;
   KW.checked = state_.PowerUnitsKW;
   HP.checked = !KW.checked;
-  Tick(*this, kCurrencyButtons, InRangeOr(state_.CurrencyMode, kUserCurrency, kDollar));
+  Tick(*this, kCurrencyButtons,
+       static_cast<int>(CurrencyOr(static_cast<int>(state_.CurrencyMode), CurrencyMode::Dollar)));
   CURRCUSTOM.text = state_.CustomCurrency;
   for (const auto& option : kOptions) (this->*option.box).checked = state_.*option.flag;
   ShowCurvesAndFactors();
@@ -490,7 +495,7 @@ void TMULTIP::FormClose(ModalResult result) {
 
 void TMULTIP::PageControl1Click() {
   const int last = static_cast<int>(PageControl1.pageCaptions.size()) - 1;
-  GoBack_button.visible = PageControl1.activePageIndex != 0;
+  GoBack_button.visible = PageControl1.activePageIndex != PagePreferences;
   NextButton.visible = PageControl1.activePageIndex != last;
 }
 

@@ -130,8 +130,8 @@ class TMULTIP {
   void ReadEffFlags();
   void ReadCommonSettings(bool fromStart);
   // `defaultMode` stands for a currency not stored yet or stored out of range.
-  void ReadStoredCurrency(int defaultMode);
-  void SetCurrency(int mode, const std::string& customSymbol);
+  void ReadStoredCurrency(CurrencyMode defaultMode);
+  void SetCurrency(CurrencyMode mode, const std::string& customSymbol);
   void ShowCurvesAndFactors();
   // Every control from the settings in effect; the memos from the store.
   void ShowSettings();

@@ -44,7 +44,7 @@ void ReadCostList(TFANFORM& wizard, const ProjectState& state, EstimatePage& pag
 EstimatePage ReadPage(ProgramModels& models) {
   TFANFORM& wizard = models.fanform;
   const ProjectState& state = models.state;
-  const bool fan = state.ApplicationCode == application_code::Fan;
+  const bool fan = state.ApplicationCode == ApplicationCode::Fan;
   EstimatePage page;
   page.heading = wizard.FLOWM.text;
   page.application = state.ApplicationType;
@@ -66,7 +66,7 @@ EstimatePage ReadPage(ProgramModels& models) {
 OpenedProject OpenForEstimate(ProgramModels& models, const std::string& path) {
   models.form1.OpenUnlisted(path);
   if (!models.state.ProjectActive) return OpenedProject::NotLoaded;
-  const int application = models.state.FileApplicationCode;
+  const ApplicationCode application = models.state.FileApplicationCode;
   return IsFanOrPump(application) ? OpenedProject::Estimable : OpenedProject::NoWizard;
 }
 

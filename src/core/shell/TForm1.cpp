@@ -38,10 +38,12 @@ bool FileExists(const std::string& path) {
 }
 
 // The application of a project file's code (1, 2 or 3), as a project file names it.
-const char* ApplicationTypeOf(int fileCode) {
+const char* ApplicationTypeOf(ApplicationCode fileCode) {
   switch (fileCode) {
-    case application_code::Fan: return "FAN";
-    case application_code::Pump: return "PUMP";
+    case ApplicationCode::Fan:
+      return "FAN";
+    case ApplicationCode::Pump:
+      return "PUMP";
     default: return "COOLING TOWER";
   }
 }
@@ -133,10 +135,10 @@ void TForm1::NewProjectClick() {
   UpdateStatusBar();
 }
 
-void TForm1::FAN_ANALYSISClick() { StartApplication(application_code::Fan, "FAN"); }
-void TForm1::PUMP_ANALYSISClick() { StartApplication(application_code::Pump, "PUMP"); }
+void TForm1::FAN_ANALYSISClick() { StartApplication(ApplicationCode::Fan, "FAN"); }
+void TForm1::PUMP_ANALYSISClick() { StartApplication(ApplicationCode::Pump, "PUMP"); }
 
-void TForm1::StartApplication(int code, const char* type) {
+void TForm1::StartApplication(ApplicationCode code, const char* type) {
   if (state_.ProjectActive) {
     platform_.dialogs.Message(MessageKind::Information, Text(t::AlreadyActive), MessageButtons::Ok);
     return;

@@ -12,6 +12,7 @@
 #include "core/platform/Windows.h"
 #include "core/settings/TReg.h"
 #include "core/shell/LinkLabel.h"
+#include "core/state/ApplicationCode.h"
 
 namespace fvx {
 
@@ -92,7 +93,7 @@ class TForm1 {
   // The save prompt of New, Open, open by path, Close and closing the window. False abandons
   // the command; otherwise the project is no longer active.
   bool SavePrompt();
-  void StartApplication(int code, const char* type);
+  void StartApplication(ApplicationCode code, const char* type);
   // What a successful read of `path` leads to: the project open, its settings in effect, the wizard.
   void ProjectLoaded(const std::string& path);
   // The Open command's checked read of `path`: a trial read, then the load. True when it opened.

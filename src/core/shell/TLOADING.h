@@ -9,7 +9,7 @@ struct ProjectState;
 
 class TLOADING {
  public:
-  // All arguments joined by single blanks, so that an unquoted path with blanks arrives whole.
+  // The arguments taken as one path (CommandLinePath).
   TLOADING(ProjectState& state, const std::vector<std::string>& arguments);
 };
 

@@ -1,14 +1,12 @@
 #pragma once
 // The application a project is for, under the number the shared state and project files hold.
-// Plain numbers, so a code read from a file that names no known application stays as it came.
+// The type is fixed to int, so a code that names no known application stays as it came.
 
 namespace fvx {
 
-namespace application_code {
-enum Code : int { None = 0, Fan = 1, Pump = 2, CoolingTower = 3 };
-}  // namespace application_code
+enum class ApplicationCode : int { None = 0, Fan = 1, Pump = 2, CoolingTower = 3 };
 
 // The applications the wizard estimates; a cooling tower has no window of its own.
-inline bool IsFanOrPump(int code) { return code == application_code::Fan || code == application_code::Pump; }
+inline bool IsFanOrPump(ApplicationCode code) { return code == ApplicationCode::Fan || code == ApplicationCode::Pump; }
 
 }  // namespace fvx

@@ -6,8 +6,12 @@
 #include <array>
 #include <string>
 
+#include "core/state/ApplicationCode.h"
+#include "core/state/ControlMethod.h"
 #include "core/state/EnergyResults.h"
 #include "core/state/ProgramSettings.h"
+#include "core/state/SeriesKind.h"
+#include "core/state/StoredCodes.h"
 #include "core/text/BoundedText.h"
 
 namespace fvx {
@@ -30,18 +34,19 @@ struct ProjectState : ProgramSettings, EnergyResults {
 
   // Application and units.
   std::string ApplicationType = "FAN";
-  int ApplicationCode = 0;
-  int FileApplicationCode = 0;
+  // Qualified: the member's name is the type's.
+  fvx::ApplicationCode ApplicationCode = fvx::ApplicationCode::None;
+  fvx::ApplicationCode FileApplicationCode = fvx::ApplicationCode::None;
   bool PowerUnitsKW = false;
   double PowerFactor = 1.0;
-  int CurrencyMode = 1;
+  fvx::CurrencyMode CurrencyMode = fvx::CurrencyMode::Dollar;
   BoundedText<10> CurrencySymbol{"$"};
   BoundedText<10> CurrencySubunit{"Cents"};
   BoundedText<5> CustomCurrency;
 
   // Carbon footprint.
-  int CarbonFootprintMode = 0;
-  int CarbonFootprintWeight = 0;
+  CarbonSource CarbonFootprintMode = CarbonSource::Coal;
+  CarbonWeight CarbonFootprintWeight = CarbonWeight::Pounds;
   std::string CarbonFootprintTitle = "<None>";
   double CarbonFactorCustom = 1.0;
   double CarbonFactorCoal = 0;
@@ -67,9 +72,9 @@ struct ProjectState : ProgramSettings, EnergyResults {
   bool LogoAccepted = false;         // OK was pressed while a picture was loaded
 
   // Selections of the result and graph steps.
-  int OverviewApplication = 1;
-  int OverviewMethod = 1;
-  int GraphType = 1;
+  fvx::ApplicationCode OverviewApplication = fvx::ApplicationCode::Fan;
+  ControlMethod OverviewMethod = ControlMethod::Vfd;
+  SeriesKind GraphType = SeriesKind::Area;
 };
 
 }  // namespace fvx

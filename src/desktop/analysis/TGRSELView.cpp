@@ -52,13 +52,13 @@ TGRSELView::TGRSELView(TGRSEL& model, const ProjectState& state, QWidget* parent
     auto* button = new QToolButton(frame);
     button->setObjectName(Q(picture.name));
     button->setToolTip(Q(picture.hint));
-    button->setIcon(Thumbnail(static_cast<SeriesKind>(picture.graphType), state));
+    button->setIcon(Thumbnail(picture.graphType, state));
     button->setIconSize(kThumbnail);
     button->setAutoRaise(true);
     auto* inner = new QVBoxLayout(frame);
     inner->setContentsMargins(4, 4, 4, 4);
     inner->addWidget(button);
-    const int graphType = picture.graphType;
+    const SeriesKind graphType = picture.graphType;
     connect(button, &QToolButton::clicked, this, [this, graphType] {
       model_.ImageClick(graphType);
       Refresh();

@@ -1,7 +1,8 @@
 #include "render/export/PdfAuthor.h"
 
-#include <dlfcn.h>
 #include <qpdf/qpdf-c.h>
+
+#include "render/LoadedLibrary.h"
 
 namespace fvx {
 namespace {
@@ -29,27 +30,20 @@ struct QpdfLibrary {
   bool loaded = false;
 };
 
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(::dlsym(library, name));
-  return function != nullptr;
-}
-
 QpdfLibrary LoadQpdf() {
   QpdfLibrary q;
-  void* library = ::dlopen(FERRAVIX_QPDF_SONAME, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) return q;
-  q.loaded = Resolve(library, "qpdf_init", q.init) && Resolve(library, "qpdf_cleanup", q.cleanup) &&
-             Resolve(library, "qpdf_silence_errors", q.silenceErrors) &&
-             Resolve(library, "qpdf_set_suppress_warnings", q.suppressWarnings) &&
-             Resolve(library, "qpdf_read_memory", q.readMemory) && Resolve(library, "qpdf_get_trailer", q.trailer) &&
-             Resolve(library, "qpdf_oh_get_key", q.getKey) && Resolve(library, "qpdf_oh_is_dictionary", q.isDictionary) &&
-             Resolve(library, "qpdf_oh_new_dictionary", q.newDictionary) &&
-             Resolve(library, "qpdf_make_indirect_object", q.makeIndirect) &&
-             Resolve(library, "qpdf_oh_new_unicode_string", q.newUnicodeString) &&
-             Resolve(library, "qpdf_oh_replace_key", q.replaceKey) && Resolve(library, "qpdf_has_error", q.hasError) &&
-             Resolve(library, "qpdf_init_write_memory", q.initWriteMemory) && Resolve(library, "qpdf_write", q.write) &&
-             Resolve(library, "qpdf_get_buffer_length", q.bufferLength) && Resolve(library, "qpdf_get_buffer", q.buffer);
+  const LoadedLibrary library(FERRAVIX_QPDF_SONAME);
+  q.loaded = library.Resolve("qpdf_init", q.init) && library.Resolve("qpdf_cleanup", q.cleanup) &&
+             library.Resolve("qpdf_silence_errors", q.silenceErrors) &&
+             library.Resolve("qpdf_set_suppress_warnings", q.suppressWarnings) &&
+             library.Resolve("qpdf_read_memory", q.readMemory) && library.Resolve("qpdf_get_trailer", q.trailer) &&
+             library.Resolve("qpdf_oh_get_key", q.getKey) && library.Resolve("qpdf_oh_is_dictionary", q.isDictionary) &&
+             library.Resolve("qpdf_oh_new_dictionary", q.newDictionary) &&
+             library.Resolve("qpdf_make_indirect_object", q.makeIndirect) &&
+             library.Resolve("qpdf_oh_new_unicode_string", q.newUnicodeString) &&
+             library.Resolve("qpdf_oh_replace_key", q.replaceKey) && library.Resolve("qpdf_has_error", q.hasError) &&
+             library.Resolve("qpdf_init_write_memory", q.initWriteMemory) && library.Resolve("qpdf_write", q.write) &&
+             library.Resolve("qpdf_get_buffer_length", q.bufferLength) && library.Resolve("qpdf_get_buffer", q.buffer);
   return q;
 }
 

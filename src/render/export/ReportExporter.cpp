@@ -61,8 +61,9 @@ bool WritePages(const ReportPainter& painter, const PageWriter& writer, const st
 
 }  // namespace
 
-bool ExportPreparedReport(ExportFormat format, PreparedReport report, const std::string& path) {
-  ReportPictures pictures(report);
+bool ExportPreparedReport(ExportFormat format, PreparedReport report, const std::string& path,
+                          const DrawnGraphs& drawn) {
+  ReportPictures pictures(report, drawn);
   ReportPainter painter(report, pictures);
   QString target = QString::fromStdString(path);
   switch (format) {

@@ -6,6 +6,7 @@
 
 #include "core/report/ExportFormat.h"
 #include "core/report/PreparedReport.h"
+#include "render/GraphPictures.h"
 
 namespace fvx {
 
@@ -13,7 +14,9 @@ namespace fvx {
 inline constexpr int ReportImageDpi = 150;
 
 // `report` is taken by value: pictures that cannot be read are hidden in the copy.
-// Image formats write page 1 to `path` and page 2 to SecondPagePath(path).
-bool ExportPreparedReport(ExportFormat format, PreparedReport report, const std::string& path);
+// Image formats write page 1 to `path` and page 2 to SecondPagePath(path). The graph pictures
+// of `drawn` are drawn from their graphs (see ReportPictures).
+bool ExportPreparedReport(ExportFormat format, PreparedReport report, const std::string& path,
+                          const DrawnGraphs& drawn = {});
 
 }  // namespace fvx

@@ -12,7 +12,7 @@ TEST(TGRSEL, FrameMarksTheCurrentChoice) {
   const std::array<const char*, 7> pictureOfType{"", "Image1", "Image2", "Image5", "Image4", "Image3", "Image7"};
   for (int graphType = 1; graphType <= 6; ++graphType) {
     SCOPED_TRACE(graphType);
-    state.GraphType = graphType;
+    state.GraphType = static_cast<SeriesKind>(graphType);
     picker.FormShow();
     int frames = 0;
     for (const GraphPicture& picture : picker.Pictures) {
@@ -26,11 +26,11 @@ TEST(TGRSEL, FrameMarksTheCurrentChoice) {
 
 TEST(TGRSEL, ClickSetsTheGraphTypeAndStaysOpen) {
   ProjectState state;
-  state.GraphType = 5;
+  state.GraphType = SeriesKind::Bar;
   TGRSEL picker(state);
   picker.FormShow();
   picker.ImageClick(picker.Pictures[5].graphType);
-  EXPECT_EQ(state.GraphType, 6);
+  EXPECT_EQ(state.GraphType, SeriesKind::FastLine);
   EXPECT_TRUE(picker.Pictures[5].frameVisible);
   EXPECT_FALSE(picker.Pictures[4].frameVisible);
   EXPECT_EQ(picker.Pictures[5].hint, "Select Fast Line Graph");

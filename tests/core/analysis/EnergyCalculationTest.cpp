@@ -16,7 +16,7 @@ using test::WorkedExampleFields;
 class EnergyCalculationTest : public ::testing::Test {
  protected:
   void SetUp() override { UseWorkedExample(state); }
-  bool Compute(int application) { return ComputeEnergy(state, fields, application); }
+  bool Compute(ApplicationCode application) { return ComputeEnergy(state, fields, application); }
   ProjectState state;
   EnergyFieldTexts fields = WorkedExampleFields();
 };
@@ -29,7 +29,7 @@ void ExpectSteps(const StepArray& actual, const StepArray& expected, double tole
 }
 
 TEST_F(EnergyCalculationTest, WorkedExampleFanFigures) {
-  ASSERT_TRUE(Compute(1));
+  ASSERT_TRUE(Compute(ApplicationCode::Fan));
   EXPECT_EQ(state.AnnualHours, 8760);
   ExpectSteps(state.FanStepHours, {87.6, 175.2, 788.4, 1489.2, 2102.4, 1489.2, 1138.8, 963.6, 525.6, 0}, 1e-9);
   EXPECT_NEAR(state.FanTotalHours, 8760, 1e-9);
@@ -53,7 +53,7 @@ TEST_F(EnergyCalculationTest, WorkedExampleFanFigures) {
 
 TEST_F(EnergyCalculationTest, InputsAreReadFromTheFields) {
   fields.incentiveRate = "100";
-  ASSERT_TRUE(Compute(1));
+  ASSERT_TRUE(Compute(ApplicationCode::Fan));
   EXPECT_EQ(state.HoursPerDay, 24);
   EXPECT_DOUBLE_EQ(state.EnergyPrice, 0.10);
   EXPECT_DOUBLE_EQ(state.MotorPower, 150);
@@ -71,7 +71,7 @@ TEST_F(EnergyCalculationTest, OnlyAWholeWeekOfWholeDaysBecomesAYear) {
     fields.hoursPerDay = c.hours;
     fields.daysPerWeek = c.days;
     fields.weeksPerYear = c.weeks;
-    ASSERT_TRUE(Compute(1));
+    ASSERT_TRUE(Compute(ApplicationCode::Fan));
     EXPECT_EQ(state.AnnualHours, c.annual);
     EXPECT_NEAR(state.FanTotalHours, c.annual, 1e-9);
   }
@@ -82,13 +82,13 @@ TEST_F(EnergyCalculationTest, DutyTextsAreReadAsWholeNumbers) {
   for (const Case& c : {Case{"12.5", 12}, Case{"", 0}, Case{" 7", 7}, Case{"x", 0}, Case{"1,000", 1000}}) {
     SCOPED_TRACE(c.text);
     state.DutyCycleText[3] = c.text;
-    ASSERT_TRUE(Compute(2));
+    ASSERT_TRUE(Compute(ApplicationCode::Pump));
     EXPECT_EQ(state.PumpDutyCycle[3], c.duty);
   }
 }
 
 TEST_F(EnergyCalculationTest, AStepWithoutTimeCostsNothingWhateverItsHourCost) {
-  ASSERT_TRUE(Compute(1));
+  ASSERT_TRUE(Compute(ApplicationCode::Fan));
   EXPECT_GT(state.StepHourCostDamper[9], 0);
   EXPECT_EQ(state.StepYearCostDamper[9], 0);
   EXPECT_EQ(state.StepYearCostVane[9], 0);
@@ -98,18 +98,18 @@ TEST_F(EnergyCalculationTest, KilowattsTakeTheMotorPowerAsKilowatts) {
   state.PowerUnitsKW = true;
   state.PowerFactor = 1.0;
   fields.motorPower = "100";
-  ASSERT_TRUE(Compute(1));
+  ASSERT_TRUE(Compute(ApplicationCode::Fan));
   EXPECT_NEAR(state.AnnualCostNoControl, 8760 * 100 / 0.95 * 0.10, 1e-6);
   EXPECT_DOUBLE_EQ(state.StepHourCostVfdFan[0], 10.85);  // 100 x 0.1 / (0.95 x 0.97) = 10.8519
 }
 
 TEST_F(EnergyCalculationTest, EachApplicationKeepsTheOthersResults) {
-  ASSERT_TRUE(Compute(2));
+  ASSERT_TRUE(Compute(ApplicationCode::Pump));
   const ProjectState afterPump = state;
   EXPECT_NEAR(state.AnnualCostValve, 75039.912, 1e-6);  // the valve curve equals the damper's
   EXPECT_NEAR(state.AnnualCostVfdPump, 22735.704, 1e-6);
   state.EfficiencyCurves[CurveC1E].fill(0.5);
-  ASSERT_TRUE(Compute(1));
+  ASSERT_TRUE(Compute(ApplicationCode::Fan));
   EXPECT_EQ(state.AnnualCostVfdPump, afterPump.AnnualCostVfdPump);
   EXPECT_EQ(state.AnnualCostValve, afterPump.AnnualCostValve);
   EXPECT_EQ(state.PumpDutyCycle, afterPump.PumpDutyCycle);
@@ -120,7 +120,7 @@ TEST_F(EnergyCalculationTest, EachApplicationKeepsTheOthersResults) {
   const ProjectState afterFan = state;
   state.DutyCycleText[0] = "3";
   state.DutyCycleText[1] = "0";
-  ASSERT_TRUE(Compute(2));
+  ASSERT_TRUE(Compute(ApplicationCode::Pump));
   EXPECT_EQ(state.AnnualCostDamper, afterFan.AnnualCostDamper);
   EXPECT_EQ(state.AnnualCostVfdFan, afterFan.AnnualCostVfdFan);
   EXPECT_EQ(state.FanDutyCycle, afterFan.FanDutyCycle);
@@ -129,7 +129,7 @@ TEST_F(EnergyCalculationTest, EachApplicationKeepsTheOthersResults) {
 
 TEST_F(EnergyCalculationTest, AnotherApplicationReadsTheInputsOnly) {
   fields.motorPower = "75";
-  EXPECT_TRUE(Compute(0));
+  EXPECT_TRUE(Compute(ApplicationCode::None));
   EXPECT_DOUBLE_EQ(state.MotorPower, 75);
   EXPECT_DOUBLE_EQ(state.MotorEfficiency, 95);  // not yet turned into a fraction
   EXPECT_EQ(state.AnnualHours, 0);
@@ -147,12 +147,12 @@ TEST(RoundHourCost, HalvesGoAwayFromZero) {
 
 // A curve value or efficiency of 0 cannot be divided by: the computation ends at that step.
 TEST_F(EnergyCalculationTest, AZeroDivisorEndsTheComputationAtThatStep) {
-  ASSERT_TRUE(Compute(1));
+  ASSERT_TRUE(Compute(ApplicationCode::Fan));
   const ProjectState before = state;
   state.EfficiencyCurves[CurveIVE][3] = 0;
   state.DutyCycleText[0] = "2";
   state.DutyCycleText[1] = "1";
-  EXPECT_FALSE(Compute(1));
+  EXPECT_FALSE(Compute(ApplicationCode::Fan));
   EXPECT_FALSE(state.EnergyResultsComplete);
   EXPECT_EQ(state.FanDutyCycle[0], 2);                            // before the failing step
   EXPECT_DOUBLE_EQ(state.StepPowerDamper[3], 0.343 * 150 / 0.4098);  // written before the vane at 70 %
@@ -161,22 +161,23 @@ TEST_F(EnergyCalculationTest, AZeroDivisorEndsTheComputationAtThatStep) {
   for (const double value : state.StepPowerVane) EXPECT_TRUE(std::isfinite(value));
 
   state.EfficiencyCurves[CurveIVE][3] = 0.49;
-  EXPECT_TRUE(Compute(1));
+  EXPECT_TRUE(Compute(ApplicationCode::Fan));
   EXPECT_TRUE(state.EnergyResultsComplete);
 }
 
 // The curve value that stopped the computation is named, so the user can be told where it lies.
 TEST_F(EnergyCalculationTest, AStoppedComputationNamesTheCurveValueAtFault) {
+  using enum ApplicationCode;
   struct Case {
     const char* name;
-    int application;
+    ApplicationCode application;
     int curve;
     int step;
   };
   const Case cases[] = {
-      {"an unused custom curve of a fan", 1, CurveC2E, 9}, {"the damper at 70 %", 1, CurveDE, 3},
-      {"a pump's valve at 100 %", 2, CurveVAE, 0},         {"custom 1 of a pump", 2, CurveC1E, 5},
-      {"the drive's own efficiency", 1, CurveVFDE, 0},
+      {"an unused custom curve of a fan", Fan, CurveC2E, 9}, {"the damper at 70 %", Fan, CurveDE, 3},
+      {"a pump's valve at 100 %", Pump, CurveVAE, 0},        {"custom 1 of a pump", Pump, CurveC1E, 5},
+      {"the drive's own efficiency", Fan, CurveVFDE, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,17 +192,17 @@ TEST_F(EnergyCalculationTest, AStoppedComputationNamesTheCurveValueAtFault) {
   }
   // A curve value the application does not compute with stops nothing.
   state.EfficiencyCurves[CurveVAE][2] = 0;
-  EXPECT_TRUE(Compute(1));
+  EXPECT_TRUE(Compute(ApplicationCode::Fan));
   // A stop that no curve value caused names none.
   fields.motorEfficiency = "0";
-  EXPECT_FALSE(Compute(1));
+  EXPECT_FALSE(Compute(ApplicationCode::Fan));
   EXPECT_FALSE(state.StoppedAtCurve.has_value());
 }
 
 TEST_F(EnergyCalculationTest, APumpResetsItsTotalsBeforeAFailingStepPower) {
-  ASSERT_TRUE(Compute(2));
+  ASSERT_TRUE(Compute(ApplicationCode::Pump));
   state.EfficiencyCurves[CurveVAE][0] = 0;
-  EXPECT_FALSE(Compute(2));
+  EXPECT_FALSE(Compute(ApplicationCode::Pump));
   EXPECT_EQ(state.AnnualCostVfdPump, 0);
   EXPECT_EQ(state.AnnualCostValve, 0);
   EXPECT_NEAR(state.AnnualCostNoControl, 103142.0842, 1e-4);  // shown as 103,142
@@ -209,17 +210,17 @@ TEST_F(EnergyCalculationTest, APumpResetsItsTotalsBeforeAFailingStepPower) {
 
 TEST_F(EnergyCalculationTest, ADriveEfficiencyOfZeroStopsAtTheHourCosts) {
   state.EfficiencyCurves[CurveVFDE][0] = 0;
-  EXPECT_FALSE(Compute(1));
+  EXPECT_FALSE(Compute(ApplicationCode::Fan));
   EXPECT_EQ(state.StepHourCostVfdFan[0], 0);
   EXPECT_DOUBLE_EQ(state.StepPowerVfdFan[0], 150);
   fields.motorEfficiency = "0";
   state.EfficiencyCurves[CurveVFDE][0] = 0.97;
-  EXPECT_FALSE(Compute(1));
+  EXPECT_FALSE(Compute(ApplicationCode::Fan));
 }
 
 TEST_F(EnergyCalculationTest, AnEnergyPriceOfZeroCostsNothing) {
   fields.energyPrice = "0";
-  ASSERT_TRUE(Compute(1));
+  ASSERT_TRUE(Compute(ApplicationCode::Fan));
   EXPECT_EQ(state.AnnualCostVfdFan, 0);
   EXPECT_EQ(state.AnnualCostNoControl, 0);
 }
@@ -227,27 +228,33 @@ TEST_F(EnergyCalculationTest, AnEnergyPriceOfZeroCostsNothing) {
 // The drive on a system curve with a static share s needs f (s + (1 - s) f^2) of full power at
 // flow f; the figures below are that product worked out by hand (150 HP motor).
 TEST_F(EnergyCalculationTest, TheDriveFollowsTheSystemCurveOfItsStaticShare) {
-  struct Case { const char* share; int application; int step; double fraction; };
+  using enum ApplicationCode;
+  struct Case {
+    const char* share;
+    ApplicationCode application;
+    int step;
+    double fraction;
+  };
   const Case cases[] = {
-      {"30", 2, 3, 0.4501},  // 0.7 x (0.3 + 0.7 x 0.49), not the cube law's 0.343
-      {"20", 2, 5, 0.2},     {"20", 1, 1, 0.7632}, {"50", 1, 6, 0.232}, {"50", 2, 0, 1.0},
-      {"90", 2, 9, 0.0901},  {"90", 1, 0, 1.0},    {"0", 1, 3, 0.343},  {"", 2, 3, 0.343},
+      {"30", Pump, 3, 0.4501},  // 0.7 x (0.3 + 0.7 x 0.49), not the cube law's 0.343
+      {"20", Pump, 5, 0.2},    {"20", Fan, 1, 0.7632}, {"50", Fan, 6, 0.232}, {"50", Pump, 0, 1.0},
+      {"90", Pump, 9, 0.0901}, {"90", Fan, 0, 1.0},    {"0", Fan, 3, 0.343},  {"", Pump, 3, 0.343},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.share) + " % static, application " + std::to_string(c.application) + ", step " +
+    SCOPED_TRACE(std::string(c.share) + " % static, " + (c.application == Fan ? "fan" : "pump") + ", step " +
                  std::to_string(c.step));
     fields.staticShare = c.share;
     ASSERT_TRUE(Compute(c.application));
-    const StepArray& drive = c.application == 1 ? state.StepPowerVfdFan : state.StepPowerVfdPump;
+    const StepArray& drive = c.application == Fan ? state.StepPowerVfdFan : state.StepPowerVfdPump;
     EXPECT_NEAR(drive[c.step], c.fraction * 150, 1e-9);
   }
 }
 
 TEST_F(EnergyCalculationTest, AStaticShareRaisesTheDrivesCostOnly) {
-  ASSERT_TRUE(Compute(2));
+  ASSERT_TRUE(Compute(ApplicationCode::Pump));
   const ProjectState cubeLaw = state;
   fields.staticShare = "30";
-  ASSERT_TRUE(Compute(2));
+  ASSERT_TRUE(Compute(ApplicationCode::Pump));
   EXPECT_DOUBLE_EQ(state.StaticShare, 30);
   EXPECT_EQ(state.StepHourCostVfdPump[3], 5.46);  // 67.515 HP x 0.7457 x 0.10 / (0.95 x 0.97) = 5.4635
   EXPECT_GT(state.AnnualCostVfdPump, cubeLaw.AnnualCostVfdPump);
@@ -267,7 +274,7 @@ TEST_F(EnergyCalculationTest, NoStaticShareKeepsTheCubeLawExactly) {
     SCOPED_TRACE(std::string("static share \"") + share + "\"");
     fields.staticShare = share;
     fields.motorPower = "137.3";
-    ASSERT_TRUE(Compute(1));
+    ASSERT_TRUE(Compute(ApplicationCode::Fan));
     for (int k = 0; k < 10; ++k) {
       const long double flow = static_cast<long double>(10 - k) / 10;
       EXPECT_EQ(state.StepPowerVfdFan[k], static_cast<double>(flow * flow * flow * 137.3)) << "step " << k;

@@ -8,6 +8,8 @@
 namespace fvx {
 namespace {
 
+using enum ApplicationCode;
+
 StepArray Ramp(double scale) {
   StepArray values{};
   for (std::size_t k = 0; k < values.size(); ++k) values[k] = scale * static_cast<double>(10 - k);
@@ -15,7 +17,7 @@ StepArray Ramp(double scale) {
 }
 
 // A computed project: every array distinct, so a wrong source or a wrong order shows.
-ProjectState Computed(int applicationCode) {
+ProjectState Computed(ApplicationCode applicationCode) {
   ProjectState state;
   state.ApplicationCode = applicationCode;
   state.CurrencySymbol = "\xE2\x82\xAC";
@@ -52,21 +54,29 @@ std::vector<double> Expected(const StepArray& values) {
 TEST(EnergyCharts, CostGraphOfFanAndPump) {
   struct Case {
     const char* name;
-    int applicationCode;
+    ApplicationCode applicationCode;
     const char* title;
     std::array<const char*, 3> labels;
     std::array<bool, 3> active;
   };
   const Case cases[] = {
-      {"fan", 1, "Annual Operating Cost / Fan Application", {"Inverter", "Outlet Damper", "Inlet Vane"}, {true, true, true}},
-      {"pump", 2, "Annual Operating Cost / Pumping Application", {"Inverter", "Throttling Valve", ""}, {true, true, false}},
+      {"fan",
+       Fan,
+       "Annual Operating Cost / Fan Application",
+       {"Inverter", "Outlet Damper", "Inlet Vane"},
+       {true, true, true}},
+      {"pump",
+       Pump,
+       "Annual Operating Cost / Pumping Application",
+       {"Inverter", "Throttling Valve", ""},
+       {true, true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProjectState state = Computed(c.applicationCode);
     EnergyCharts charts(state);
     charts.DrawCostGraph();
-    const bool fan = c.applicationCode == 1;
+    const bool fan = c.applicationCode == Fan;
     const std::array<StepArray, 3> sources{fan ? state.StepYearCostVfdFan : state.StepYearCostVfdPump,
                                            fan ? state.StepYearCostDamper : state.StepYearCostValve,
                                            state.StepYearCostVane};
@@ -98,9 +108,10 @@ TEST(EnergyCharts, CostGraphOfFanAndPump) {
 
 TEST(EnergyCharts, CustomControlsAppearOnlyWhenSelected) {
   const std::array<std::array<bool, 2>, 4> selections{{{false, false}, {true, false}, {false, true}, {true, true}}};
-  for (int applicationCode : {1, 2}) {
+  for (ApplicationCode applicationCode : {Fan, Pump}) {
     for (const auto& selected : selections) {
-      SCOPED_TRACE(testing::Message() << "application " << applicationCode << " custom " << selected[0] << selected[1]);
+      SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(applicationCode) << " custom "
+                                      << selected[0] << selected[1]);
       ProjectState state = Computed(applicationCode);
       state.Custom1Selected = selected[0];
       state.Custom2Selected = selected[1];
@@ -128,17 +139,21 @@ TEST(EnergyCharts, CustomControlsAppearOnlyWhenSelected) {
 TEST(EnergyCharts, HoursAndTimeGraphsCarrySlotThreeOnly) {
   struct Case {
     const char* name;
-    int applicationCode;
+    ApplicationCode applicationCode;
     int selection;
     const char* title;
     const char* axis;
     const char* pointAxis;
   };
   const Case cases[] = {
-      {"fan hours", 1, 1, "Annual Hours of operation per percentage Flow Graph for Fans", "Annual Hours ", "Annual Hours"},
-      {"pump hours", 2, 1, "Annual Hours of operation per percentage Flow Graph for Pumps", "Annual Hours ", "Annual Hours"},
-      {"fan time", 1, 2, "Percentage Time per percentage Flow Graph for Fans", "Percentage Time (%) ", "Percentage Time (%)"},
-      {"pump time", 2, 2, "Percentage Time per percentage Flow Graph for Pumps", "Percentage Time (%) ", "Percentage Time (%)"},
+      {"fan hours", Fan, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Fans",
+       "Annual Hours ", "Annual Hours"},
+      {"pump hours", Pump, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Pumps",
+       "Annual Hours ", "Annual Hours"},
+      {"fan time", Fan, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Fans",
+       "Percentage Time (%) ", "Percentage Time (%)"},
+      {"pump time", Pump, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Pumps",
+       "Percentage Time (%) ", "Percentage Time (%)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,7 +163,7 @@ TEST(EnergyCharts, HoursAndTimeGraphsCarrySlotThreeOnly) {
     EnergyCharts charts(state);
     charts.DrawCostGraph();
     charts.DrawSelectedGraph(c.selection);
-    const bool fan = c.applicationCode == 1;
+    const bool fan = c.applicationCode == Fan;
     StepArray source = fan ? state.FanStepHours : state.PumpStepHours;
     if (c.selection == 2) {
       const auto& duty = fan ? state.FanDutyCycle : state.PumpDutyCycle;
@@ -172,8 +187,8 @@ TEST(EnergyCharts, HoursAndTimeGraphsCarrySlotThreeOnly) {
 }
 
 TEST(EnergyCharts, BeforeAnyComputationOrForAnUnknownApplication) {
-  for (int applicationCode : {0, 3}) {
-    SCOPED_TRACE(applicationCode);
+  for (ApplicationCode applicationCode : {None, CoolingTower}) {
+    SCOPED_TRACE(static_cast<int>(applicationCode));
     ProjectState state = Computed(applicationCode);
     EnergyCharts charts(state);
     for (int selection : {0, 1, 2}) {
@@ -185,7 +200,7 @@ TEST(EnergyCharts, BeforeAnyComputationOrForAnUnknownApplication) {
   }
   // A fresh project computes to zeros: the graph shows eleven zero points, nothing stray.
   ProjectState fresh;
-  fresh.ApplicationCode = 1;
+  fresh.ApplicationCode = ApplicationCode::Fan;
   EnergyCharts charts(fresh);
   charts.DrawCostGraph();
   for (const ChartPoint& point : charts.Charts[4].series[0].points) EXPECT_EQ(point.y, 0);
@@ -196,15 +211,15 @@ TEST(EnergyCharts, BeforeAnyComputationOrForAnUnknownApplication) {
 TEST(EnergyCharts, AStoppedComputationDrawsNoFigures) {
   struct Case {
     const char* name;
-    int applicationCode;
+    ApplicationCode applicationCode;
     int selection;
     const char* title;
   };
   const Case cases[] = {
-      {"fan cost", 1, 0, "Annual Operating Cost / Fan Application"},
-      {"pump cost", 2, 0, "Annual Operating Cost / Pumping Application"},
-      {"fan hours", 1, 1, "Annual Hours of operation per percentage Flow Graph for Fans"},
-      {"pump time", 2, 2, "Percentage Time per percentage Flow Graph for Pumps"},
+      {"fan cost", Fan, EnergyCharts::CostGraph, "Annual Operating Cost / Fan Application"},
+      {"pump cost", Pump, EnergyCharts::CostGraph, "Annual Operating Cost / Pumping Application"},
+      {"fan hours", Fan, EnergyCharts::HoursGraph, "Annual Hours of operation per percentage Flow Graph for Fans"},
+      {"pump time", Pump, EnergyCharts::TimeGraph, "Percentage Time per percentage Flow Graph for Pumps"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,14 +238,14 @@ TEST(EnergyCharts, AStoppedComputationDrawsNoFigures) {
 }
 
 TEST(EnergyCharts, SelectionOutsideTheListKeepsTheGraph) {
-  ProjectState state = Computed(1);
+  ProjectState state = Computed(Fan);
   EnergyCharts charts(state);
   charts.DrawHoursGraph();
   const Chart before = charts.Charts[0];
   for (int selection : {-1, 3}) charts.DrawSelectedGraph(selection);
   EXPECT_EQ(charts.Charts[0].title, before.title);
   EXPECT_EQ(charts.Charts[0].series[2].points, before.series[2].points);
-  charts.SelectionGraphType.itemIndex = 0;
+  charts.SelectionGraphType.itemIndex = EnergyCharts::CostGraph;
   charts.SelectionGraphTypeChange();
   EXPECT_EQ(charts.Charts[0].title.front(), "Annual Operating Cost / Fan Application");
 }
@@ -240,7 +255,7 @@ TEST(EnergyCharts, ShowsOnlyTheChartOfTheGraphType) {
   EnergyCharts charts(state);
   for (int graphType = 0; graphType <= 7; ++graphType) {
     SCOPED_TRACE(graphType);
-    state.GraphType = graphType;
+    state.GraphType = static_cast<SeriesKind>(graphType);
     charts.ShowSelectedChart();
     const bool inRange = graphType >= 1 && graphType <= 6;
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(charts.Charts[i].visible, inRange && graphType == static_cast<int>(i) + 1);
@@ -340,15 +355,15 @@ TEST(EnergyCharts, ViewControls) {
 }
 
 TEST(EnergyCharts, PrepareGraphPageShowsTheCostGraph) {
-  ProjectState state = Computed(2);
-  state.GraphType = 5;
+  ProjectState state = Computed(Pump);
+  state.GraphType = SeriesKind::Bar;
   EnergyCharts charts(state);
-  charts.SelectionGraphType.itemIndex = 2;
+  charts.SelectionGraphType.itemIndex = EnergyCharts::TimeGraph;
   charts.Bar3D.position = 70;
   charts.ScrollBar3.position = 300;
   charts.ScrollBar3Change();
   charts.PrepareGraphPage();
-  EXPECT_EQ(charts.SelectionGraphType.itemIndex, 0);
+  EXPECT_EQ(charts.SelectionGraphType.itemIndex, EnergyCharts::CostGraph);
   EXPECT_EQ(charts.Bar3D.position, 15);
   EXPECT_EQ(charts.Label6A.text, "3D View  15%");
   EXPECT_TRUE(charts.Charts[4].visible);
@@ -365,8 +380,8 @@ TEST(EnergyCharts, PrepareGraphPageShowsTheCostGraph) {
 }
 
 TEST(EnergyCharts, DutyChartFollowsTheApplication) {
-  for (int applicationCode : {1, 2}) {
-    SCOPED_TRACE(applicationCode);
+  for (ApplicationCode applicationCode : {Fan, Pump}) {
+    SCOPED_TRACE(static_cast<int>(applicationCode));
     ProjectState state = Computed(applicationCode);
     EnergyCharts charts(state);
     charts.RefreshDutyChart();
@@ -374,7 +389,7 @@ TEST(EnergyCharts, DutyChartFollowsTheApplication) {
     const ChartSeries& bars = charts.DutyChart.series.front();
     ASSERT_EQ(bars.points.size(), 11u);
     EXPECT_EQ(bars.points.front(), (ChartPoint{0, 0}));
-    const auto& duty = applicationCode == 1 ? state.FanDutyCycle : state.PumpDutyCycle;
+    const auto& duty = applicationCode == Fan ? state.FanDutyCycle : state.PumpDutyCycle;
     for (int i = 1; i <= 10; ++i) {
       EXPECT_EQ(bars.points[static_cast<std::size_t>(i)], (ChartPoint{i * 10.0, static_cast<double>(duty[static_cast<std::size_t>(10 - i)])}));
     }
@@ -391,10 +406,10 @@ TEST(EnergyCharts, DutyChartFollowsTheApplication) {
 
 TEST(EnergyCharts, GraphTypeButtonShowsThePickersChoice) {
   ProjectState state;
-  state.GraphType = 5;
+  state.GraphType = SeriesKind::Bar;
   test::FakePlatform fake;
   fake.windows.onShow[WindowId::TGRSEL] = [&] {
-    state.GraphType = 2;
+    state.GraphType = SeriesKind::Line;
     return ModalResult::Cancel;
   };
   EnergyCharts charts(state);

@@ -26,7 +26,7 @@ class EnergyResultsPageTest : public ::testing::Test {
     state.CustomTitle1Text = "Custom Control 1";
     state.CustomTitle2Text = "Custom Control 2";
   }
-  void Show(int application, bool yearly = false) {
+  void Show(ApplicationCode application, bool yearly = false) {
     ComputeEnergy(state, fields, application);
     EnergyResultsPage(page, state).Show(application, yearly, carbon);
   }
@@ -60,7 +60,7 @@ class EnergyResultsPageTest : public ::testing::Test {
 };
 
 TEST_F(EnergyResultsPageTest, WorkedExampleFan) {
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(page.FLOWM.text, "Payback Estimation: Fan Application ");
   EXPECT_EQ(List(), (std::vector<std::string>{"Variable Speed Drive | $ 22,736", "Inlet Vane Control | $ 56,162",
                                               "Outlet Damper Control | $ 75,040", "No Speed Control | $ 103,142"}));
@@ -82,7 +82,7 @@ TEST_F(EnergyResultsPageTest, WorkedExampleFan) {
 }
 
 TEST_F(EnergyResultsPageTest, TheHandlerFollowsTheMethodNotThePosition) {
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(page.LINE1.onClick, MethodClick::LINE2Click);  // the VFD is the cheapest
   EXPECT_EQ(page.LINE2.onClick, MethodClick::LINE4Click);
   EXPECT_EQ(page.LINE3.onClick, MethodClick::LINE3Click);
@@ -91,7 +91,7 @@ TEST_F(EnergyResultsPageTest, TheHandlerFollowsTheMethodNotThePosition) {
 
 TEST_F(EnergyResultsPageTest, ACustomControlWithTheDefaultCurveSavesNothing) {
   state.Custom1Selected = true;
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(List().front(), "Custom Control 1 | $ 22,044");
   EXPECT_EQ(page.LINE1.onClick, MethodClick::LINECUSTOM1Click);
   EXPECT_EQ(List().size(), 5u);
@@ -105,15 +105,24 @@ TEST_F(EnergyResultsPageTest, ACustomControlWithTheDefaultCurveSavesNothing) {
 }
 
 TEST_F(EnergyResultsPageTest, LayoutFollowsApplicationAndCustomControls) {
-  struct Case { int application; bool custom1; bool custom2; int list; int rows; int height; int co2Top; };
+  using enum ApplicationCode;
+  struct Case {
+    ApplicationCode application;
+    bool custom1;
+    bool custom2;
+    int list;
+    int rows;
+    int height;
+    int co2Top;
+  };
   const Case cases[] = {
-      {1, false, false, 4, 3, 80, 431}, {1, true, false, 5, 4, 105, 456}, {1, true, true, 6, 5, 130, 481},
-      {1, false, true, 5, 4, 105, 456}, {2, false, false, 3, 2, 55, 405}, {2, false, true, 4, 3, 80, 431},
-      {2, true, true, 5, 4, 105, 456},  {1, false, false, 4, 3, 80, 431},
+      {Fan, false, false, 4, 3, 80, 431}, {Fan, true, false, 5, 4, 105, 456},  {Fan, true, true, 6, 5, 130, 481},
+      {Fan, false, true, 5, 4, 105, 456}, {Pump, false, false, 3, 2, 55, 405}, {Pump, false, true, 4, 3, 80, 431},
+      {Pump, true, true, 5, 4, 105, 456}, {Fan, false, false, 4, 3, 80, 431},
   };
   // Run in one sequence: each layout must undo what the previous one left.
   for (const Case& c : cases) {
-    SCOPED_TRACE("application " + std::to_string(c.application) + " customs " + std::to_string(c.custom1) +
+    SCOPED_TRACE(std::string(c.application == Fan ? "fan" : "pump") + " customs " + std::to_string(c.custom1) +
                  std::to_string(c.custom2));
     state.Custom1Selected = c.custom1;
     state.Custom2Selected = c.custom2;
@@ -129,7 +138,7 @@ TEST_F(EnergyResultsPageTest, LayoutFollowsApplicationAndCustomControls) {
 TEST_F(EnergyResultsPageTest, APumpShowsItsOnlyCustomControlInRowThree) {
   state.Custom2Selected = true;
   state.EfficiencyCurves[CurveC2E].fill(0.5);
-  Show(2);
+  Show(ApplicationCode::Pump);
   EXPECT_EQ(page.FLOWM.text, "Payback Estimation: Pump Application ");
   EXPECT_EQ(page.CONTROL3.text, "Custom Control 2");
   EXPECT_TRUE(page.CONTROL3.visible);
@@ -145,7 +154,7 @@ TEST_F(EnergyResultsPageTest, RowsAreOrderedByTheSavingInWholeCurrencyUnits) {
   state.AnnualCostNoControl = 1600.4;  // saving 600.4, counted as 600
   state.AnnualCostDamper = 1600.5;     // 600.5, an exact half, goes to the even 600
   state.AnnualCostVane = 1500;
-  EnergyResultsPage(page, state).Show(1, false, carbon);
+  EnergyResultsPage(page, state).Show(ApplicationCode::Fan, false, carbon);
   EXPECT_EQ(page.CONTROL1.text, "No Speed Control");
   EXPECT_EQ(page.CONTROL2.text, "Outlet Damper Control");
   EXPECT_DOUBLE_EQ(state.RowSavings[1], 600.5);
@@ -154,17 +163,17 @@ TEST_F(EnergyResultsPageTest, RowsAreOrderedByTheSavingInWholeCurrencyUnits) {
 TEST_F(EnergyResultsPageTest, IncentiveKinds) {
   state.VfdCost = 12000;
   fields.incentiveRate = "100";
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(page.PAYBACKVALUE1.text, "Immediately");
   EXPECT_EQ(page.PAYBACKVALUE3.text, "Immediately");
-  Show(1, true);
+  Show(ApplicationCode::Fan, true);
   EXPECT_EQ(page.PAYBACKVALUE1.text, "0.126 Years");  // 12000 / (80406 + 15000)
 }
 
 TEST_F(EnergyResultsPageTest, WeightUnitAndSourceFollowTheSettings) {
-  state.CarbonFootprintWeight = 1;
+  state.CarbonFootprintWeight = CarbonWeight::Kilograms;
   carbon.checked = {false, false, false, true};
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(page.WeightLabel.text, "(Kg)");
   EXPECT_EQ(page.CO2LABELMAIN.text,
             "Carbon Dioxide (CO2) savings estimation based on electricity produced from my plant at 1.000 Kg of CO2/kWh");
@@ -174,7 +183,7 @@ TEST_F(EnergyResultsPageTest, WeightUnitAndSourceFollowTheSettings) {
 // A price of 0 makes every saving 0: no energy can be told from it.
 TEST_F(EnergyResultsPageTest, AnEnergyPriceOfZeroShowsNoEnergy) {
   fields.energyPrice = "0";
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(page.VALUE1.text, "$ 0");
   EXPECT_EQ(page.PAYBACKVALUE1.text, "Never");
   for (int r = 1; r <= 3; ++r) {
@@ -187,22 +196,22 @@ TEST_F(EnergyResultsPageTest, AnEnergyPriceOfZeroShowsNoEnergy) {
 
 // A computation that stopped part-way leaves a mix of new and older figures: none is shown.
 TEST_F(EnergyResultsPageTest, AFailedComputationShowsNoStaleFigures) {
-  Show(1);
+  Show(ApplicationCode::Fan);
   state.EfficiencyCurves[CurveDE][5] = 0;
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(List(), (std::vector<std::string>{"No Speed Control | -", "Variable Speed Drive | -",
                                               "Outlet Damper Control | -", "Inlet Vane Control | -"}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"No Speed Control | - | - | - | -", "Outlet Damper Control | - | - | - | -",
                                               "Inlet Vane Control | - | - | - | -"}));
   state.EfficiencyCurves[CurveDE][5] = 0.1767;
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(page.VALUE1.text, "$ 80,406");
 }
 
 TEST_F(EnergyResultsPageTest, WithoutACheckedSourceNoCarbonFigureIsShown) {
-  Show(1);
+  Show(ApplicationCode::Fan);
   carbon.checked = {};
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(page.VALUE1_CFP.text, "-");
   EXPECT_EQ(page.VALUE1_KWH.text, "804,064");
 }
@@ -211,7 +220,7 @@ TEST_F(EnergyResultsPageTest, SeparatorsOfTheLocale) {
   state.DecimalChar = ',';
   state.ThousandChar = '.';
   fields = {"24", "7", "52", "10,00", "150,0", "95,0", "0", "12.000", "0"};
-  Show(1);
+  Show(ApplicationCode::Fan);
   EXPECT_EQ(page.VAL4.text, "$ 103.142");
   EXPECT_EQ(page.PAYBACKVALUE2.text, "0,229 Years");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "WizardFixture.h"
@@ -39,10 +40,16 @@ TEST_F(TFANFORMTest, ShowingTheWizardShowsTheProjectAndItsResults) {
 // The field is captioned for what the application lifts or holds; a share above 0 reaches the
 // drive's figures on Continue, and the page says so in one line.
 TEST_F(TFANFORMTest, TheStaticShareIsCaptionedByApplicationAndNamedOnTheResults) {
-  struct Case { int application; const char* caption; const char* note; const StepArray* drive; };
+  struct Case {
+    ApplicationCode application;
+    const char* caption;
+    const char* note;
+    const StepArray* drive;
+  };
   const Case cases[] = {
-      {1, "Static Pressure :", "VFD figures include a static pressure of 30 %", &state.StepPowerVfdFan},
-      {2, "Static Head :", "VFD figures include a static head of 30 %", &state.StepPowerVfdPump},
+      {ApplicationCode::Fan, "Static Pressure :", "VFD figures include a static pressure of 30 %",
+       &state.StepPowerVfdFan},
+      {ApplicationCode::Pump, "Static Head :", "VFD figures include a static head of 30 %", &state.StepPowerVfdPump},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -67,7 +74,7 @@ TEST_F(TFANFORMTest, TheStaticShareIsCaptionedByApplicationAndNamedOnTheResults)
 TEST_F(TFANFORMTest, UnitsCurrencyAndApplicationFollowTheProject) {
   state.PowerUnitsKW = true;
   state.CurrencySymbol = "€";
-  state.ApplicationCode = 2;
+  state.ApplicationCode = ApplicationCode::Pump;
   tables.ParameterTable.Entry(73)->value = 0;
   tables.ParameterTable.Entry(75)->value = 1;
   wizard.FormShow();
@@ -92,7 +99,7 @@ TEST_F(TFANFORMTest, TheFirstResultsShownUseTheProjectsIncentiveKind) {
 
 TEST_F(TFANFORMTest, TheCaptionNamesTheApplicationEvenWithAWrongDutyTotal) {
   wizard.FormShow();
-  state.ApplicationCode = 2;
+  state.ApplicationCode = ApplicationCode::Pump;
   tables.ParameterTable.Entry(19)->value = 5;  // the duty cycle now totals 105
   wizard.FormShow();
   EXPECT_EQ(wizard.Caption, "Brennivaldatronics Ferravix, Active Project: Pump Application");
@@ -274,7 +281,10 @@ TEST_F(TFANFORMTest, ChangesOnSystemDataReachTheResultsOnContinue) {
 
 TEST_F(TFANFORMTest, MethodButtonsOpenTheOverviewOfTheirMethod) {
   wizard.FormShow();
-  struct Seen { int application; int method; };
+  struct Seen {
+    ApplicationCode application;
+    ControlMethod method;
+  };
   std::vector<Seen> seen;
   fake.windows.onShow[WindowId::TCALCREP] = [&] {
     seen.push_back({state.OverviewApplication, state.OverviewMethod});
@@ -284,10 +294,10 @@ TEST_F(TFANFORMTest, MethodButtonsOpenTheOverviewOfTheirMethod) {
   wizard.MethodButtonClick(wizard.LINE2);  // the inlet vane
   wizard.MethodButtonClick(wizard.LINE3);
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[0].method, 1);
-  EXPECT_EQ(seen[1].method, 3);
-  EXPECT_EQ(seen[2].method, 2);
-  EXPECT_EQ(seen[0].application, 1);
+  EXPECT_EQ(seen[0].method, ControlMethod::Vfd);
+  EXPECT_EQ(seen[1].method, ControlMethod::VaneOrValve);
+  EXPECT_EQ(seen[2].method, ControlMethod::OutletDamper);
+  EXPECT_EQ(seen[0].application, ApplicationCode::Fan);
 
   wizard.MethodButtonClick(wizard.LINE4);  // no speed control explains itself
   ASSERT_EQ(fake.dialogs.messages.size(), 1u);
@@ -297,19 +307,19 @@ TEST_F(TFANFORMTest, MethodButtonsOpenTheOverviewOfTheirMethod) {
 }
 
 TEST_F(TFANFORMTest, APumpValveOpensAsMethodThree) {
-  state.ApplicationCode = 2;
+  state.ApplicationCode = ApplicationCode::Pump;
   wizard.FormShow();
-  int method = 0;
+  std::optional<ControlMethod> method;
   fake.windows.onShow[WindowId::TCALCREP] = [&] {
     method = state.OverviewMethod;
-    EXPECT_EQ(state.OverviewApplication, 2);
+    EXPECT_EQ(state.OverviewApplication, ApplicationCode::Pump);
     return ModalResult::Cancel;
   };
   wizard.LINE3Click();
-  EXPECT_EQ(method, 3);
-  method = 0;
+  EXPECT_EQ(method, ControlMethod::VaneOrValve);
+  method.reset();
   wizard.LINE4Click();  // a pump has no inlet vane
-  EXPECT_EQ(method, 0);
+  EXPECT_EQ(method, std::nullopt);
 }
 
 TEST_F(TFANFORMTest, MethodButtonsDoNothingWithoutFiguresToShow) {
@@ -413,7 +423,7 @@ TEST_F(TFANFORMTest, ACustomerTextTakesNoMoreThanTheProjectFileKeeps) {
 }
 
 TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {
-  state.ApplicationCode = 2;
+  state.ApplicationCode = ApplicationCode::Pump;
   wizard.FormShow();
   wizard.A101.text = "8";
   wizard.A110.text = "0";

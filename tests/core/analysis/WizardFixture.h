@@ -19,7 +19,7 @@ class WizardFixture : public ::testing::Test {
   WizardFixture() : setup(Registered(), tables.ParameterTable, fake.platform), wizard(state, tables.ParameterTable, setup, fake.platform) {
     setup.Load_OPT2();
     UseDefaultCurves(state);
-    state.ApplicationCode = 1;
+    state.ApplicationCode = ApplicationCode::Fan;
     state.CustomTitle1Text = "Custom Control 1";
     wizard.UpdateStatusBar = [this] { ++statusBarUpdates; };
     wizard.SaveProject = [this] { ++saves; };

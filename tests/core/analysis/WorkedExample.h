@@ -19,7 +19,7 @@ inline void UseWorkedExample(ProjectState& state) {
   UseDefaultCurves(state);
   state.PowerUnitsKW = false;
   state.PowerFactor = 0.7457;
-  state.ApplicationCode = 1;
+  state.ApplicationCode = ApplicationCode::Fan;
   const char* duty[10] = {"1", "2", "9", "17", "24", "17", "13", "11", "6", "0"};
   for (int k = 0; k < 10; ++k) state.DutyCycleText[k] = duty[k];
   state.CarbonFactorCoal = 0.705;

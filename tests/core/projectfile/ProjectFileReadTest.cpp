@@ -22,16 +22,16 @@ TEST_F(ProjectFileReadTest, OpensAFileOfTheWindowsProgram) {
   ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterCheckTable, ReadMode::Test));
   ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
   EXPECT_TRUE(fake.dialogs.messages.empty());
-  EXPECT_EQ(state.FileApplicationCode, 2);
+  EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Pump);
   EXPECT_TRUE(state.PowerUnitsKW);
-  EXPECT_EQ(state.CurrencyMode, 0);
+  EXPECT_EQ(state.CurrencyMode, CurrencyMode::Euro);
   EXPECT_EQ(state.CurrencySymbol, "€");
   EXPECT_EQ(state.CurrencySubunit, "Cents");
   EXPECT_TRUE(setup.CUR001.checked);
   EXPECT_FALSE(setup.CUR002.checked);
   EXPECT_EQ(state.CustomCurrency, "-");
-  EXPECT_EQ(state.CarbonFootprintMode, 1);
-  EXPECT_EQ(state.CarbonFootprintWeight, 1);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::NaturalGas);
+  EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
   EXPECT_EQ(state.CarbonFootprintTitle, "Kohle – Mittelwert");
   EXPECT_EQ(customer.PREPFOR.text, "Jürgen Müller");
   EXPECT_EQ(customer.Companyfor.text, "Müller & Söhne GmbH");
@@ -81,15 +81,15 @@ TEST_F(ProjectFileReadTest, AHandWrittenFileLoadsByTheReadersRules) {
   state.CustomCurrency = "SEK";
   ASSERT_TRUE(file.ReadProjectFile(DataFile("project_handwritten.BFV"), tables.ParameterTable, ReadMode::Load));
   EXPECT_TRUE(fake.dialogs.messages.empty());
-  EXPECT_EQ(state.FileApplicationCode, 1);
+  EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Fan);
   EXPECT_TRUE(state.PowerUnitsKW);
-  EXPECT_EQ(state.CurrencyMode, 2);
+  EXPECT_EQ(state.CurrencyMode, CurrencyMode::PoundSterling);
   EXPECT_EQ(state.CurrencySymbol, "£");
   EXPECT_EQ(state.CurrencySubunit, "Pence");
   EXPECT_TRUE(setup.CUR003.checked);
   EXPECT_EQ(state.CustomCurrency, "SEK") << "an empty custom currency line changes nothing";
-  EXPECT_EQ(state.CarbonFootprintMode, 3);
-  EXPECT_EQ(state.CarbonFootprintWeight, 1);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::UserDefined);
+  EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
   EXPECT_EQ(Value(1), 12);
   EXPECT_EQ(Value(2), 5);
   EXPECT_EQ(Value(78), 0.61f);
@@ -186,7 +186,7 @@ TEST_F(ProjectFileReadTest, ATestReadOnlyChecksTheStructure) {
 
 TEST_F(ProjectFileReadTest, AFileWithoutPowerAndCurrencyIsNotLoaded) {
   customer.PREPFOR.text = "kept";
-  state.FileApplicationCode = 2;
+  state.FileApplicationCode = ApplicationCode::Pump;
   EXPECT_FALSE(file.ReadProjectFile(DataFile("project_no_power_currency.BFV"), tables.ParameterTable, ReadMode::Load));
   const std::vector<std::string> expected = {"Power Mode Information is Missing! Unable to load this file.",
                                              "Currency Mode Information is Missing! Unable to load this file."};
@@ -195,7 +195,7 @@ TEST_F(ProjectFileReadTest, AFileWithoutPowerAndCurrencyIsNotLoaded) {
     EXPECT_EQ(message.kind, MessageKind::Error);
     EXPECT_EQ(message.buttons, MessageButtons::Ok);
   }
-  EXPECT_EQ(state.FileApplicationCode, 2) << "nothing of a failed read is applied";
+  EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Pump) << "nothing of a failed read is applied";
   EXPECT_EQ(state.InfoLines[0], "");
   EXPECT_EQ(customer.PREPFOR.text, "kept");
 }
@@ -226,7 +226,7 @@ TEST_F(ProjectFileReadTest, InformationLinesAreCutAndCounted) {
 
 TEST_F(ProjectFileReadTest, ACoolingTowerFileLoads) {
   EXPECT_TRUE(Load("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n"));
-  EXPECT_EQ(state.FileApplicationCode, 3);
+  EXPECT_EQ(state.FileApplicationCode, ApplicationCode::CoolingTower);
 }
 
 TEST_F(ProjectFileReadTest, BadBytesGiveTheReadersMessagesAndNoCrash) {

@@ -72,10 +72,10 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   tables.ParameterTable.Entry(22)->value = 0.7683f;
   const ParameterTable written = tables.ParameterTable;
   state.PowerUnitsKW = true;
-  state.CurrencyMode = 3;
+  state.CurrencyMode = CurrencyMode::UserDefined;
   state.CustomCurrency = "CHF";
-  state.CarbonFootprintMode = 2;
-  state.CarbonFootprintWeight = 1;
+  state.CarbonFootprintMode = CarbonSource::Oil;
+  state.CarbonFootprintWeight = CarbonWeight::Kilograms;
   state.CarbonFootprintTitle = "Swiss grid";
   customer.PROJECTNAME.text = "Łódź pump";
   setup.CustomTitle1.text = "Magnetic coupling";
@@ -103,14 +103,14 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   }
   EXPECT_EQ(Value(22), 0.768f);
   EXPECT_TRUE(state.PowerUnitsKW);
-  EXPECT_EQ(state.CurrencyMode, 3);
+  EXPECT_EQ(state.CurrencyMode, CurrencyMode::UserDefined);
   EXPECT_EQ(state.CustomCurrency, "CHF");
   EXPECT_EQ(state.CurrencySymbol, "CHF");
   EXPECT_EQ(state.CurrencySubunit, "CHF/100");
-  EXPECT_EQ(state.CarbonFootprintMode, 2);
-  EXPECT_EQ(state.CarbonFootprintWeight, 1);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::Oil);
+  EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
   EXPECT_EQ(state.CarbonFootprintTitle, "Swiss grid");
-  EXPECT_EQ(state.FileApplicationCode, 1);
+  EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Fan);
   EXPECT_EQ(customer.PROJECTNAME.text, "Łódź pump");
   EXPECT_EQ(customer.PREPFOR.text, "");
   EXPECT_EQ(state.CustomTitle1Text, "Magnetic coupling");

@@ -20,7 +20,7 @@ class EstimationReportTest : public testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
     state.TempDir = folder.string();
-    state.ApplicationCode = 1;
+    state.ApplicationCode = ApplicationCode::Fan;
     state.HoursPerDay = 24;
     state.DaysPerWeek = 7;
     state.WeeksPerYear = 52;
@@ -135,14 +135,14 @@ TEST_F(EstimationReportTest, HoursAndDutyRowsAreThoseTheFiguresWereComputedWith)
   for (int k = 0; k < 10; ++k) state.DutyCycleText[k] = std::to_string(state.FanDutyCycle[k]);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
-    ASSERT_TRUE(ComputeEnergy(state, Operation(c.hours, c.days, c.weeks), 1));
+    ASSERT_TRUE(ComputeEnergy(state, Operation(c.hours, c.days, c.weeks), ApplicationCode::Fan));
     EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), c.total);
     EXPECT_EQ(Prepared("TIMEH_100"), c.at100);
     EXPECT_EQ(Prepared("TIMEH_60"), c.at60);
     EXPECT_EQ(Prepared("TIMEP_60"), "24 %");
     EXPECT_EQ(Prepared("TIMEP_10"), "0 %");
   }
-  ASSERT_TRUE(ComputeEnergy(state, Operation("24", "7", "52"), 1));
+  ASSERT_TRUE(ComputeEnergy(state, Operation("24", "7", "52"), ApplicationCode::Fan));
   state.DecimalChar = ',';
   state.ThousandChar = '.';
   EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), "8.760 Hours");
@@ -151,10 +151,10 @@ TEST_F(EstimationReportTest, HoursAndDutyRowsAreThoseTheFiguresWereComputedWith)
 
 TEST_F(EstimationReportTest, DutyRowsFollowTheApplication) {
   state.PumpDutyCycle = {50, 50, 0, 0, 0, 0, 0, 0, 0, 0};
-  state.ApplicationCode = 2;
+  state.ApplicationCode = ApplicationCode::Pump;
   EXPECT_EQ(Prepared("TIMEP_100"), "50 %");
   EXPECT_EQ(Prepared("APPLICATION_TYPE"), "Pump Application");
-  state.ApplicationCode = 0;
+  state.ApplicationCode = ApplicationCode::None;
   EXPECT_EQ(Prepared("TIMEP_100"), "0");
   EXPECT_EQ(Prepared("APPLICATION_TYPE"), "Fan Application");
 }

@@ -59,7 +59,7 @@ TEST_F(ReportSourcesOfTest, CompanyTextsAndCarbonChoiceComeFromTheSetup) {
   setup->CFP04.checked = true;
   setup->CFPDES.text = "Hydro";
   state.CarbonFactorCustom = 0.1;
-  state.CarbonFootprintWeight = 1;
+  state.CarbonFootprintWeight = CarbonWeight::Kilograms;
   EXPECT_EQ(Text("COMPANY_INFO_FIELD"), "Drives Inc.\r\n");
   EXPECT_EQ(Text("PREPBY_INFO_FIELD"), "Ann\r\n");
   EXPECT_EQ(Text("CO2SAVINGSLABEL"),

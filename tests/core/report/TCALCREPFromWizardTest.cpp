@@ -17,7 +17,7 @@
 namespace fvx {
 namespace {
 
-class TCALCREPFromWizardTest : public ::testing::TestWithParam<int> {
+class TCALCREPFromWizardTest : public ::testing::TestWithParam<ApplicationCode> {
  protected:
   test::FakePlatform fake;
   NoPicture picture;
@@ -33,7 +33,7 @@ class TCALCREPFromWizardTest : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(TCALCREPFromWizardTest, EachListButtonOpensItsOwnMethod) {
-  const int application = GetParam();
+  const ApplicationCode application = GetParam();
   models.state.ApplicationCode = application;
   models.multip.CUST1SELECT.checked = models.multip.CUST2SELECT.checked = true;
   models.multip.C2E50.text = "0.300";  // custom 2 costs more than custom 1, so the two differ
@@ -54,18 +54,18 @@ TEST_P(TCALCREPFromWizardTest, EachListButtonOpensItsOwnMethod) {
     }
     ++opened;
     ASSERT_EQ(fake.windows.shown.size(), shownBefore + 1);
-    EXPECT_EQ(models.calcrep.FLOWM.text, application == 1 ? "AIR" : "LIQUID");
+    EXPECT_EQ(models.calcrep.FLOWM.text, application == ApplicationCode::Fan ? "AIR" : "LIQUID");
     // "$ 22,736" beside the button, "$  22,736" as the overview's total.
     EXPECT_EQ(models.calcrep.TOTALCOST.text, "$  " + values[p]->text.substr(2));
     EXPECT_EQ(models.calcrep.POWER_LABEL.text, "Shaft HP");
   }
-  EXPECT_EQ(opened, application == 1 ? 5 : 4);
+  EXPECT_EQ(opened, application == ApplicationCode::Fan ? 5 : 4);
   EXPECT_EQ(fake.dialogs.messages.size(), 1u);  // the no-speed-control note only
 }
 
 TEST_P(TCALCREPFromWizardTest, AStaticShareIsToldWhereverTheDrivesFiguresAreRead) {
-  const int application = GetParam();
-  const std::string medium = application == 1 ? "static pressure" : "static head";
+  const ApplicationCode application = GetParam();
+  const std::string medium = application == ApplicationCode::Fan ? "static pressure" : "static head";
   struct Case { float share; std::string note; const char* shaftPowerAt70; };
   const Case cases[] = {
       {40, "VFD figures include a " + medium + " of 40 %", "72.87"},  // 0.7 x (0.4 + 0.6 x 0.49) x 150 HP
@@ -101,8 +101,9 @@ TEST_P(TCALCREPFromWizardTest, AStaticShareIsToldWhereverTheDrivesFiguresAreRead
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FanAndPump, TCALCREPFromWizardTest, ::testing::Values(1, 2),
-                         [](const auto& info) { return info.param == 1 ? "Fan" : "Pump"; });
+INSTANTIATE_TEST_SUITE_P(FanAndPump, TCALCREPFromWizardTest,
+                         ::testing::Values(ApplicationCode::Fan, ApplicationCode::Pump),
+                         [](const auto& info) { return info.param == ApplicationCode::Fan ? "Fan" : "Pump"; });
 
 }  // namespace
 }  // namespace fvx

@@ -16,7 +16,7 @@ class TCALCREPTest : public ::testing::Test {
   Label powerUnit{"HP"};
   TCALCREP overview{state, fake.platform, powerUnit};
 
-  void Show(int application, int method) {
+  void Show(ApplicationCode application, ControlMethod method) {
     state.OverviewApplication = application;
     state.OverviewMethod = method;
     overview.FormShow();
@@ -46,7 +46,7 @@ void FillWorkedExample(ProjectState& state) {
 TEST_F(TCALCREPTest, ShowsTheDamperRowsOfTheWorkedExample) {
   FillWorkedExample(state);
   state.StepPowerDamper[1] = 150 * 0.729 / 0.768;
-  Show(1, 2);
+  Show(ApplicationCode::Fan, ControlMethod::OutletDamper);
   EXPECT_EQ(overview.FLOWM.text, "AIR");
   EXPECT_EQ(overview.FLOWM.colour, colours::Red);
   EXPECT_EQ(overview.POWER_LABEL.text, "Shaft HP");
@@ -92,21 +92,33 @@ TEST_F(TCALCREPTest, EveryMethodShowsItsOwnArrays) {
   state.FanTotalHours = 111;
   state.PumpTotalHours = 222;
 
+  using enum ApplicationCode;
+  using enum ControlMethod;
   struct Case {
-    int application, method, family;
+    ApplicationCode application;
+    ControlMethod method;
+    int family;
     const char* medium;
   };
   const Case cases[] = {
-      {1, 1, 0, "AIR"},    {1, 2, 1, "AIR"},    {1, 3, 2, "AIR"},    {1, 4, 3, "AIR"}, {1, 5, 4, "AIR"},
-      {2, 1, 5, "LIQUID"}, {2, 3, 6, "LIQUID"}, {2, 4, 3, "LIQUID"}, {2, 5, 4, "LIQUID"},
+      {Fan, Vfd, 0, "AIR"},
+      {Fan, OutletDamper, 1, "AIR"},
+      {Fan, VaneOrValve, 2, "AIR"},
+      {Fan, Custom1, 3, "AIR"},
+      {Fan, Custom2, 4, "AIR"},
+      {Pump, Vfd, 5, "LIQUID"},
+      {Pump, VaneOrValve, 6, "LIQUID"},
+      {Pump, Custom1, 3, "LIQUID"},
+      {Pump, Custom2, 4, "LIQUID"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "application " << c.application << ", method " << c.method);
+    SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(c.application) << ", method "
+                                    << static_cast<int>(c.method));
     Show(c.application, c.method);
     const int n = c.family + 1;
     EXPECT_EQ(overview.FLOWM.text, c.medium);
-    EXPECT_EQ(overview.HRY[0].text, c.application == 1 ? "11.00" : "22.00");
-    EXPECT_EQ(overview.TOTHOUR.text, c.application == 1 ? "111.00" : "222.00");
+    EXPECT_EQ(overview.HRY[0].text, c.application == Fan ? "11.00" : "22.00");
+    EXPECT_EQ(overview.TOTHOUR.text, c.application == Fan ? "111.00" : "222.00");
     EXPECT_EQ(overview.SHP[0].text, std::to_string(n) + ".00");
     EXPECT_EQ(overview.CPH[0].text, "$  " + std::to_string(10 * n) + ".00");
     EXPECT_EQ(overview.OC[0].text, "$  " + std::to_string(100 * n) + ".00");
@@ -117,21 +129,25 @@ TEST_F(TCALCREPTest, EveryMethodShowsItsOwnArrays) {
 TEST_F(TCALCREPTest, TheTitleNamesTheMethodShown) {
   state.CustomTitle1Text = "Fluid coupling";
   state.CustomTitle2Text = "Eddy current";
+  using enum ApplicationCode;
+  using enum ControlMethod;
   const struct {
-    int application, method;
+    ApplicationCode application;
+    ControlMethod method;
     const char* title;
   } cases[] = {
-      {1, 1, "Ferravix Calculation Overview: Variable Speed Drive"},
-      {1, 2, "Ferravix Calculation Overview: Outlet Damper Control"},
-      {1, 3, "Ferravix Calculation Overview: Inlet Vane Control"},
-      {2, 3, "Ferravix Calculation Overview: Throttling Valve Control"},
-      {2, 4, "Ferravix Calculation Overview: Fluid coupling"},
-      {1, 5, "Ferravix Calculation Overview: Eddy current"},
-      {2, 2, "Ferravix Calculation Overview"},
-      {3, 1, "Ferravix Calculation Overview"},
+      {Fan, Vfd, "Ferravix Calculation Overview: Variable Speed Drive"},
+      {Fan, OutletDamper, "Ferravix Calculation Overview: Outlet Damper Control"},
+      {Fan, VaneOrValve, "Ferravix Calculation Overview: Inlet Vane Control"},
+      {Pump, VaneOrValve, "Ferravix Calculation Overview: Throttling Valve Control"},
+      {Pump, Custom1, "Ferravix Calculation Overview: Fluid coupling"},
+      {Fan, Custom2, "Ferravix Calculation Overview: Eddy current"},
+      {Pump, OutletDamper, "Ferravix Calculation Overview"},
+      {CoolingTower, Vfd, "Ferravix Calculation Overview"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "application " << c.application << ", method " << c.method);
+    SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(c.application) << ", method "
+                                    << static_cast<int>(c.method));
     Show(c.application, c.method);
     EXPECT_EQ(overview.Caption, c.title);
   }
@@ -139,12 +155,17 @@ TEST_F(TCALCREPTest, TheTitleNamesTheMethodShown) {
 
 TEST_F(TCALCREPTest, AMethodWithoutDataLeavesTheFiguresAsTheyWere) {
   FillWorkedExample(state);
-  Show(1, 2);
+  Show(ApplicationCode::Fan, ControlMethod::OutletDamper);
   const std::string power = overview.SHP[3].text, hourCost = overview.CPH[3].text, yearCost = overview.OC[3].text;
   state.PumpStepHours[3] = 5;
-  const std::pair<int, int> withoutData[] = {{2, 2}, {2, 0}, {1, 6}, {3, 1}};
+  using enum ApplicationCode;
+  const std::pair<ApplicationCode, ControlMethod> withoutData[] = {{Pump, ControlMethod::OutletDamper},
+                                                                   {Pump, ControlMethod{0}},
+                                                                   {Fan, ControlMethod{6}},
+                                                                   {CoolingTower, ControlMethod::Vfd}};
   for (const auto& [application, method] : withoutData) {
-    SCOPED_TRACE(testing::Message() << "application " << application << ", method " << method);
+    SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(application) << ", method "
+                                    << static_cast<int>(method));
     Show(application, method);
     EXPECT_EQ(overview.SHP[3].text, power);
     EXPECT_EQ(overview.CPH[3].text, hourCost);
@@ -157,7 +178,7 @@ TEST_F(TCALCREPTest, AMethodWithoutDataLeavesTheFiguresAsTheyWere) {
 TEST_F(TCALCREPTest, AnIncompleteCalculationShowsNoFigureOfAnEarlierRun) {
   FillWorkedExample(state);
   state.EnergyResultsComplete = false;
-  Show(1, 2);
+  Show(ApplicationCode::Fan, ControlMethod::OutletDamper);
   EXPECT_EQ(overview.HRY[0].text, "87.60");  // the hours come before any curve is used
   EXPECT_EQ(overview.SHP[0].text, "-");
   EXPECT_EQ(overview.CPH[0].text, "$  -");
@@ -172,7 +193,7 @@ TEST_F(TCALCREPTest, ShowsTheDutyTextAsTypedAndTheShownUnitsAndCurrency) {
   state.DecimalChar = ',';
   state.ThousandChar = '.';
   powerUnit.text = "kW";
-  Show(1, 2);
+  Show(ApplicationCode::Fan, ControlMethod::OutletDamper);
   EXPECT_EQ(overview.Ap[0].text, "01");
   EXPECT_EQ(overview.POWER_LABEL.text, "Shaft kW");
   EXPECT_EQ(overview.OC[0].text, "\u20ac  1.031,05");

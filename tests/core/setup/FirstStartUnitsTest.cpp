@@ -10,19 +10,19 @@ TEST(FirstStartUnits, FollowTheLocale) {
     const char* name;
     LocaleFacts locale;
     bool kw;
-    int currency;
+    CurrencyMode currency;
   } cases[] = {
-      {"en_US", {"en", "US", false, "USD"}, false, 1},
-      {"en_GB", {"en", "GB", false, "GBP"}, false, 2},
-      {"cy_GB", {"cy", "GB", false, "GBP"}, false, 2},
-      {"de_DE", {"de", "DE", true, "EUR"}, true, 0},
-      {"fr_FR", {"fr", "FR", true, "EUR"}, true, 0},
-      {"en_IE", {"en", "IE", true, "EUR"}, true, 0},
-      {"de_CH, metric with a currency of its own", {"de", "CH", true, "CHF"}, true, 1},
-      {"ja_JP", {"ja", "JP", true, "JPY"}, true, 1},
-      {"C, which Qt calls metric", {"C", "", true, ""}, false, 1},
-      {"a locale naming no territory", {"de", "", true, "EUR"}, false, 1},
-      {"nothing known", {}, false, 1},
+      {"en_US", {"en", "US", false, "USD"}, false, CurrencyMode::Dollar},
+      {"en_GB", {"en", "GB", false, "GBP"}, false, CurrencyMode::PoundSterling},
+      {"cy_GB", {"cy", "GB", false, "GBP"}, false, CurrencyMode::PoundSterling},
+      {"de_DE", {"de", "DE", true, "EUR"}, true, CurrencyMode::Euro},
+      {"fr_FR", {"fr", "FR", true, "EUR"}, true, CurrencyMode::Euro},
+      {"en_IE", {"en", "IE", true, "EUR"}, true, CurrencyMode::Euro},
+      {"de_CH, metric with a currency of its own", {"de", "CH", true, "CHF"}, true, CurrencyMode::Dollar},
+      {"ja_JP", {"ja", "JP", true, "JPY"}, true, CurrencyMode::Dollar},
+      {"C, which Qt calls metric", {"C", "", true, ""}, false, CurrencyMode::Dollar},
+      {"a locale naming no territory", {"de", "", true, "EUR"}, false, CurrencyMode::Dollar},
+      {"nothing known", {}, false, CurrencyMode::Dollar},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -113,22 +113,23 @@ TEST_F(SettingsTest, CommaLocaleStoresPointsAndReadsThemBack) {
 }
 
 TEST_F(SettingsTest, StoredCurrencyChoiceSetsSymbolAndSubunit) {
+  using enum CurrencyMode;
   const struct {
     const char* stored;
     const char* custom;
-    int mode;
+    CurrencyMode mode;
     const char* symbol;
     const char* subunit;
     const char* storedAfter;
   } cases[] = {
-      {"0", "-", 0, "\u20ac", "Cents", "0"},
-      {"1", "-", 1, "$", "Cents", "1"},
-      {"2", "-", 2, "\u00a3", "Pence", "2"},
-      {"3", "kr", 3, "kr", "kr/100", "3"},
-      {"3", "ABCDEFG", 3, "ABCDE", "ABCDE/100", "3"},
-      {"7", "-", 1, "$", "Cents", "1"},
-      {"-1", "-", 1, "$", "Cents", "1"},
-      {"x", "-", 1, "$", "Cents", "x"},
+      {"0", "-", Euro, "\u20ac", "Cents", "0"},
+      {"1", "-", Dollar, "$", "Cents", "1"},
+      {"2", "-", PoundSterling, "\u00a3", "Pence", "2"},
+      {"3", "kr", UserDefined, "kr", "kr/100", "3"},
+      {"3", "ABCDEFG", UserDefined, "ABCDE", "ABCDE/100", "3"},
+      {"7", "-", Dollar, "$", "Cents", "1"},
+      {"-1", "-", Dollar, "$", "Cents", "1"},
+      {"x", "-", Dollar, "$", "Cents", "x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("CS \"") + c.stored + "\"");
@@ -141,17 +142,23 @@ TEST_F(SettingsTest, StoredCurrencyChoiceSetsSymbolAndSubunit) {
     EXPECT_EQ(Stored("PROGRAM", "CS"), c.storedAfter);
     EXPECT_EQ(window->CURRCUSTOM.text, c.custom);
     const RadioButton* buttons[] = {&window->CUR001, &window->CUR002, &window->CUR003, &window->CUR004};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(buttons[i]->checked, i == c.mode) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(buttons[i]->checked, i == static_cast<int>(c.mode)) << i;
   }
 }
 
 TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
+  using enum CarbonSource;
+  using enum CarbonWeight;
   const struct {
     const char* source;
     const char* weight;
-    int mode;
-    int unit;
-  } cases[] = {{"2", "1", 2, 1}, {"3", "0", 3, 0}, {"4", "2", 0, 0}, {"-1", "-1", 0, 0}, {"oil", "kg", 0, 0}};
+    CarbonSource mode;
+    CarbonWeight unit;
+  } cases[] = {{"2", "1", Oil, Kilograms},
+               {"3", "0", UserDefined, Pounds},
+               {"4", "2", Coal, Pounds},
+               {"-1", "-1", Coal, Pounds},
+               {"oil", "kg", Coal, Pounds}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.source) + "/" + c.weight);
     Plant("CARBONFP", "CFP", c.source);
@@ -160,9 +167,9 @@ TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
     EXPECT_EQ(state.CarbonFootprintMode, c.mode);
     EXPECT_EQ(state.CarbonFootprintWeight, c.unit);
     const RadioButton* sources[] = {&window->CFP01, &window->CFP02, &window->CFP03, &window->CFP04};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(sources[i]->checked, i == c.mode) << i;
-    EXPECT_EQ(window->W01.checked, c.unit == 0);
-    EXPECT_EQ(window->W02.checked, c.unit == 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(sources[i]->checked, i == static_cast<int>(c.mode)) << i;
+    EXPECT_EQ(window->W01.checked, c.unit == Pounds);
+    EXPECT_EQ(window->W02.checked, c.unit == Kilograms);
   }
 }
 
@@ -193,16 +200,16 @@ TEST_F(SettingsTest, LoadOptLeavesTheOptionBoxesToTheShowAndKeepsTheCarbonChoice
   Plant("CARBONFP", "CFP", "1");
   Plant("CARBONFP", "CFPW", "1");
   state.CarbonFootprintTitle = "Project grid";
-  state.CarbonFootprintMode = 3;
+  state.CarbonFootprintMode = CarbonSource::UserDefined;
   window->Load_OPT();
   EXPECT_TRUE(state.UseCustomLogo);
   EXPECT_FALSE(window->L3.checked);
   EXPECT_EQ(state.CarbonFootprintTitle, "Project grid");
   EXPECT_EQ(window->CFPDES.text, "Project grid");
-  EXPECT_EQ(state.CarbonFootprintMode, 3);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::UserDefined);
   EXPECT_TRUE(window->CFP04.checked);
   EXPECT_FALSE(window->CFP02.checked);
-  EXPECT_EQ(state.CarbonFootprintWeight, 0);
+  EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Pounds);
   EXPECT_TRUE(window->W01.checked);
   window->FormShow();
   EXPECT_TRUE(window->L3.checked);
@@ -256,11 +263,11 @@ TEST_F(SettingsTest, SaveOptWritesTheChoicesAndMirrorsTheCustomSelections) {
   window->PRBY.text = MemoText("J. Doe");
   EXPECT_TRUE(window->Save_Opt());
   EXPECT_TRUE(state.PowerUnitsKW);
-  EXPECT_EQ(state.CurrencyMode, 3);
+  EXPECT_EQ(state.CurrencyMode, CurrencyMode::UserDefined);
   EXPECT_EQ(state.CurrencySymbol, "kr");
   EXPECT_EQ(state.CurrencySubunit, "kr/100");
-  EXPECT_EQ(state.CarbonFootprintMode, 2);
-  EXPECT_EQ(state.CarbonFootprintWeight, 1);
+  EXPECT_EQ(state.CarbonFootprintMode, CarbonSource::Oil);
+  EXPECT_EQ(state.CarbonFootprintWeight, CarbonWeight::Kilograms);
   EXPECT_EQ(state.CarbonFootprintTitle, "Wind");
   EXPECT_TRUE(state.Custom2Selected);
   EXPECT_FALSE(state.ShowReportTitle);

@@ -64,13 +64,13 @@ TEST_F(WindowTest, PageButtonsHideAtTheEnds) {
     EXPECT_EQ(window->GoBack_button.visible, c.back);
     EXPECT_EQ(window->NextButton.visible, c.next);
   }
-  window->SelectPage(0);
+  window->SelectPage(TMULTIP::PagePreferences);
   window->BitBtn2Click();
-  EXPECT_EQ(window->PageControl1.activePageIndex, 0);
+  EXPECT_EQ(window->PageControl1.activePageIndex, TMULTIP::PagePreferences);
   for (int i = 0; i < 6; ++i) window->BitBtn3Click();
-  EXPECT_EQ(window->PageControl1.activePageIndex, 4);
+  EXPECT_EQ(window->PageControl1.activePageIndex, TMULTIP::PageReportLayout);
   window->BitBtn2Click();
-  EXPECT_EQ(window->PageControl1.activePageIndex, 3);
+  EXPECT_EQ(window->PageControl1.activePageIndex, TMULTIP::PageCarbonFootprint);
   EXPECT_TRUE(window->NextButton.visible);
 }
 
@@ -151,7 +151,7 @@ TEST_F(WindowTest, ShowFillsTheFieldsFromTheSettings) {
   state.CustomTitle2Text = "Bypass";
   state.Custom2Selected = true;
   state.LogoFileName = "/srv/logo.gif";
-  state.CurrencyMode = 9;
+  state.CurrencyMode = CurrencyMode{9};
   Plant("USER", "PREP", "Sales");
   window->SelectPage(TMULTIP::PageReportLayout);
   window->FormShow();

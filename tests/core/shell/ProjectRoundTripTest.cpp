@@ -29,9 +29,9 @@ TEST_F(ProjectRoundTripTest, AnOpenCancelledDuringTheLoadChangesNothing) {
   EXPECT_EQ(fake.dialogs.messages.back().text, "Parameter A1-01 out of range !");
   EXPECT_FALSE(models.state.ProjectActive);
   EXPECT_FALSE(models.state.PowerUnitsKW);
-  EXPECT_EQ(models.state.CurrencyMode, 1);
+  EXPECT_EQ(models.state.CurrencyMode, CurrencyMode::Dollar);
   EXPECT_EQ(models.state.CurrencySymbol, "$");
-  EXPECT_EQ(models.state.FileApplicationCode, 0);
+  EXPECT_EQ(models.state.FileApplicationCode, ApplicationCode::None);
   EXPECT_EQ(models.state.InfoLines[0].str(), "");
   EXPECT_EQ(fake.registry.keys, storeBefore);
 

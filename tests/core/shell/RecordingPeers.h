@@ -40,7 +40,7 @@ class RecordingPeers : public TForm1Peers {
   std::vector<std::string> writes;
   std::vector<WindowId> firstPages;
   bool testSucceeds = true, readSucceeds = true, writeSucceeds = true;
-  int fileApplicationCode = 1;
+  ApplicationCode fileApplicationCode = ApplicationCode::Fan;
   int loadOpt = 0, loadOpt2 = 0, defaults = 0;
   std::string projectName;
 };

@@ -223,14 +223,14 @@ TEST_F(TForm1Test, NewProjectRunsTheChosenApplicationAfterTheGuide) {
   struct Case {
     ApplicationChoice choice;
     bool guideAccepted;
-    int expectedCode;
+    ApplicationCode expectedCode;
     const char* expectedType;
   };
   const Case cases[] = {
-      {ApplicationChoice::Fan, true, 1, "FAN"},
-      {ApplicationChoice::Pump, true, 2, "PUMP"},
-      {ApplicationChoice::Pump, false, 0, "FAN"},
-      {ApplicationChoice::None, true, 0, "FAN"},
+      {ApplicationChoice::Fan, true, ApplicationCode::Fan, "FAN"},
+      {ApplicationChoice::Pump, true, ApplicationCode::Pump, "PUMP"},
+      {ApplicationChoice::Pump, false, ApplicationCode::None, "FAN"},
+      {ApplicationChoice::None, true, ApplicationCode::None, "FAN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.choice) * 10 + c.guideAccepted);
@@ -247,7 +247,7 @@ TEST_F(TForm1Test, NewProjectRunsTheChosenApplicationAfterTheGuide) {
     };
     GuideAnswers(c.guideAccepted);
     form1.NewProjectClick();
-    const bool started = c.expectedCode != 0;
+    const bool started = c.expectedCode != ApplicationCode::None;
     EXPECT_EQ(state.ApplicationCode, c.expectedCode);
     EXPECT_EQ(state.ApplicationType, c.expectedType);
     EXPECT_EQ(state.ProjectActive, started);
@@ -303,7 +303,7 @@ TEST_F(TForm1Test, WindowIsToldTheActiveStatusBeforeTheWizardComesUp) {
   for (const auto& command : commands) {
     SCOPED_TRACE(command.name);
     state = ProjectState{};
-    state.FileApplicationCode = 1;
+    state.FileApplicationCode = ApplicationCode::Fan;
     int told = 0;
     form1.StatusChanged = [&told] { ++told; };
     std::string panelBehindWizard;
@@ -353,13 +353,15 @@ TEST_F(TForm1Test, UnlistedOpenReadsLikeOpenButLeavesTheRecentListAlone) {
 
 TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingTower) {
   const struct {
-    int fileCode;
-    int code;
+    ApplicationCode fileCode;
+    ApplicationCode code;
     const char* type;
     int wizards;
-  } cases[] = {{1, 1, "FAN", 1}, {2, 2, "PUMP", 1}, {3, 3, "COOLING TOWER", 0}};
+  } cases[] = {{ApplicationCode::Fan, ApplicationCode::Fan, "FAN", 1},
+               {ApplicationCode::Pump, ApplicationCode::Pump, "PUMP", 1},
+               {ApplicationCode::CoolingTower, ApplicationCode::CoolingTower, "COOLING TOWER", 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fileCode);
+    SCOPED_TRACE(c.type);
     state = ProjectState{};
     state.ApplicationType = "an earlier project's";
     fake.windows.shown.clear();
@@ -373,9 +375,9 @@ TEST_F(TForm1Test, OpenSetsTheApplicationFromTheFileAndShowsNoWizardForACoolingT
 }
 
 TEST_F(TForm1Test, ACoolingTowerProjectKeepsItsApplicationAndActiveProjectSaysWhyNoWizard) {
-  peers.fileApplicationCode = 1;
+  peers.fileApplicationCode = ApplicationCode::Fan;
   form1.OpenProjectFile(ExistingFile("fan.BFV"));
-  peers.fileApplicationCode = 3;
+  peers.fileApplicationCode = ApplicationCode::CoolingTower;
   form1.OpenProjectFile(ExistingFile("tower.BFV"));
   EXPECT_EQ(state.ApplicationType, "COOLING TOWER") << "a save writes back the file's application, not the fan's";
   fake.windows.shown.clear();
@@ -386,7 +388,7 @@ TEST_F(TForm1Test, ACoolingTowerProjectKeepsItsApplicationAndActiveProjectSaysWh
   EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Information);
   EXPECT_NE(fake.dialogs.messages[0].text.find("cooling tower"), std::string::npos);
 
-  peers.fileApplicationCode = 2;
+  peers.fileApplicationCode = ApplicationCode::Pump;
   form1.OpenProjectFile(ExistingFile("pump.BFV"));
   fake.windows.shown.clear();
   form1.ActiveLargeButton1Click();
