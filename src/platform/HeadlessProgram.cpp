@@ -21,7 +21,7 @@ HeadlessProgram::HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, Sy
 void HeadlessProgram::Start() { models_.form1.FormShow(); }
 
 void HeadlessProgram::LeaveOverviewsUnfilled() {
-  windows_.SetShowHandler(WindowId::TCALCREP, [] { return ModalResult::Cancel; });
+  services_.windows.SetShowHandler(WindowId::TCALCREP, [] { return ModalResult::Cancel; });
 }
 
 }  // namespace fvx
