@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "core/format/ShortDecimal.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
@@ -54,9 +55,9 @@ bool FarFromAHalf(double magnitude, int decimals) {
 std::string ScaledText(double magnitude, int decimals) {
   const double scaled = magnitude * kScale[static_cast<std::size_t>(decimals)];
   std::array<char, 24> digits;
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                 static_cast<std::uint64_t>(std::floor(scaled + 0.5)))
-                       .ptr;
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(std::floor(scaled + 0.5)))
+          .ptr;
   std::string text(digits.data(), end);
   if (decimals == 0) return text;
   const auto fraction = static_cast<std::size_t>(decimals);
@@ -125,6 +126,12 @@ std::string Normalised(const Separators& separators, std::string_view text) {
   return plain;
 }
 
+// A text without grouping and with "." for the point, or none, is its own plain form.
+bool IsPlain(const Separators& separators, std::string_view text) {
+  return text.find(separators.thousand) == std::string_view::npos &&
+         (separators.decimal == '.' || text.find(separators.decimal) == std::string_view::npos);
+}
+
 std::string_view SkipBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   return text;
@@ -133,6 +140,7 @@ std::string_view SkipBlanks(std::string_view text) {
 double LeadingNumber(std::string_view text) {
   text = SkipBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (const auto value = ShortDecimal(text)) return *value;
   double value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (result.ec != std::errc{} || !std::isfinite(value)) return 0;
@@ -183,7 +191,7 @@ std::string PadRight(std::string_view text, int width) {
 }
 
 double ParseLocalNumber(const Separators& separators, std::string_view text) {
-  return LeadingNumber(Normalised(separators, text));
+  return IsPlain(separators, text) ? LeadingNumber(text) : LeadingNumber(Normalised(separators, text));
 }
 double ParseLocalNumber(const ProjectState& state, std::string_view text) {
   return ParseLocalNumber(SeparatorsOf(state), text);
@@ -207,13 +215,17 @@ int LeadingInteger(std::string_view text) {
 }
 
 int ParseLocalInteger(const Separators& separators, std::string_view text) {
-  return LeadingInteger(Normalised(separators, text));
+  return IsPlain(separators, text) ? LeadingInteger(text) : LeadingInteger(Normalised(separators, text));
 }
 int ParseLocalInteger(const ProjectState& state, std::string_view text) {
   return ParseLocalInteger(SeparatorsOf(state), text);
 }
 
 bool ReadPlainNumber(std::string_view text, double& value) {
+  if (const auto shortValue = ShortDecimal(text)) {
+    value = *shortValue;
+    return true;
+  }
   double parsed = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::fixed);
   if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || !std::isfinite(parsed)) return false;

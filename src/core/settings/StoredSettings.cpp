@@ -18,10 +18,24 @@ constexpr std::array<const char*, 10> kFlat{"1.000", "1.000", "1.000", "1.000", 
 constexpr std::array<const std::array<const char*, 10>*, 6> kDefaults{&kDrive, &kDamper, &kInletVane,
                                                                       &kDamper, &kFlat, &kFlat};
 
+using CurveNames = std::array<std::array<std::string, 10>, kCurvePrefixes.size()>;
+
+// Every start-up and every project's load reads and writes each of these names.
+CurveNames AllCurveValueNames() {
+  CurveNames names;
+  for (std::size_t curve = 0; curve < names.size(); ++curve) {
+    for (std::size_t step = 0; step < 10; ++step) {
+      names[curve][step] = std::string(kCurvePrefixes[curve]) + std::to_string(100 - 10 * step);
+    }
+  }
+  return names;
+}
+
 }  // namespace
 
-std::string CurveValueName(int curve, int step) {
-  return std::string(kCurvePrefixes.at(curve)) + std::to_string(100 - 10 * step);
+const std::string& CurveValueName(int curve, int step) {
+  static const CurveNames names = AllCurveValueNames();
+  return names.at(static_cast<std::size_t>(curve)).at(static_cast<std::size_t>(step));
 }
 
 const char* CurveDefaultText(int curve, int step) { return kDefaults.at(curve)->at(step); }

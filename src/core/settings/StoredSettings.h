@@ -15,7 +15,7 @@ inline constexpr const char* UserKey = "USER";
 
 // The stored value of one curve element: prefix and flow percent, "VFDE100", "DE90", "C2E10".
 // `step` 0 is 100 % flow, 9 is 10 %.
-std::string CurveValueName(int curve, int step);
+const std::string& CurveValueName(int curve, int step);
 const char* CurveDefaultText(int curve, int step);
 
 // The four CO2 factors in the order user defined, coal, natural gas, oil.
