@@ -129,11 +129,11 @@ void EnergyCharts::ClearEnergyGraphs() {
 }
 
 void EnergyCharts::FillCharts(const GraphContent& content) {
+  const std::string flowAxis = Text(t::FlowAxis);
   for (Chart& chart : Charts) {
     const bool flowVertical = chart.kind == SeriesKind::HorizontalBar;
     const std::string& valueAxis =
         chart.kind == SeriesKind::Point ? content.pointValueAxis : content.valueAxis;
-    const std::string flowAxis = Text(t::FlowAxis);
     chart.title = {content.title};
     chart.leftAxisTitle = flowVertical ? flowAxis : valueAxis;
     chart.bottomAxisTitle = flowVertical ? valueAxis : flowAxis;

@@ -1,5 +1,6 @@
 #include "core/format/NumberFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -102,18 +103,24 @@ std::string Grouped(double value, int decimals, char decimalChar, char thousandC
   const bool negative = value < 0;
   const double magnitude = negative ? -value : value;
   if (!std::isfinite(magnitude)) return negative ? "-0" : "0";
-  std::string text = FixedText(magnitude, decimals);
-  std::size_t integerEnd = text.find('.');
-  if (integerEnd == std::string::npos) {
-    integerEnd = text.size();
-  } else {
-    text[integerEnd] = decimalChar;
+  const std::string fixed = FixedText(magnitude, decimals);
+  const std::size_t integerEnd = std::min(fixed.find('.'), fixed.size());
+  // Separators stand before the last 3, 6 and 9 digits, as many as the magnitude calls for.
+  const std::size_t separators =
+      std::min(static_cast<std::size_t>(SeparatorCount(magnitude)), integerEnd > 0 ? (integerEnd - 1) / 3 : 0);
+  std::string text;
+  text.reserve(fixed.size() + separators + 1);
+  if (negative) text += '-';
+  for (std::size_t i = 0; i < integerEnd; ++i) {
+    const std::size_t following = integerEnd - i;
+    if (i > 0 && following % 3 == 0 && following / 3 <= separators) text += thousandChar;
+    text += fixed[i];
   }
-  const int separators = SeparatorCount(magnitude);
-  for (int i = 1; i <= separators && integerEnd > static_cast<std::size_t>(3 * i); ++i) {
-    text.insert(integerEnd - 3 * i, 1, thousandChar);
+  if (integerEnd < fixed.size()) {
+    text += decimalChar;
+    text.append(fixed, integerEnd + 1);
   }
-  return negative ? "-" + text : text;
+  return text;
 }
 
 std::string Normalised(const Separators& separators, std::string_view text) {
