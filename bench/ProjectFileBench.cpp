@@ -55,8 +55,9 @@ void OpenProject(benchmark::State& run) {
   const std::string path = BenchFile("ferravix-bench-open.BFV");
   program.file.WriteProjectFile(program.tables.ParameterTable, path);
   for (auto _ : run) {
-    benchmark::DoNotOptimize(program.file.ReadProjectFile(path, program.tables.ParameterCheckTable, ReadMode::Test) &&
-                             program.file.ReadProjectFile(path, program.tables.ParameterTable, ReadMode::Load));
+    // As the Open command does: a test read and a load read, from one reading of the file.
+    benchmark::DoNotOptimize(
+        program.file.ReadCheckedProjectFile(path, program.tables.ParameterCheckTable, program.tables.ParameterTable));
   }
   std::filesystem::remove(path);
 }

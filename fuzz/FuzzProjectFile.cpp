@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the project file reader as a file's contents. The input's length picks
-// the mode (even: load, odd: test) and which of the first boxes are answered with Cancel, so the
-// seeds stay plain project files. After any read every parameter must still lie within its limits.
+// the read (odd: test, even: load, a multiple of 4: test then load from one read, as opening a
+// project does) and which of the first boxes are answered with Cancel, so the seeds stay plain
+// project files. After any read every parameter must still lie within its limits.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -38,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const fvx::ReadMode mode = size % 2 == 0 ? fvx::ReadMode::Load : fvx::ReadMode::Test;
   fvx::ParameterTable& table = mode == fvx::ReadMode::Load ? tables.ParameterTable : tables.ParameterCheckTable;
-  file.ReadProjectBytes(bytes, table, mode);
+  if (size % 4 == 0) {
+    file.ReadCheckedProjectBytes(bytes, tables.ParameterCheckTable, tables.ParameterTable);
+  } else {
+    file.ReadProjectBytes(bytes, table, mode);
+  }
   CheckLimits(table);
   const int currency = static_cast<int>(state.CurrencyMode);
   if (currency < 0 || currency > static_cast<int>(fvx::CurrencyMode::UserDefined)) __builtin_trap();

@@ -20,4 +20,8 @@ HeadlessProgram::HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, Sy
 
 void HeadlessProgram::Start() { models_.form1.FormShow(); }
 
+void HeadlessProgram::LeaveOverviewsUnfilled() {
+  services_.windows.SetShowHandler(WindowId::TCALCREP, [] { return ModalResult::Cancel; });
+}
+
 }  // namespace fvx

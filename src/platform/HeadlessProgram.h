@@ -17,6 +17,9 @@ class HeadlessProgram {
 
   // The start-up as the desktop program runs it; the welcome screen's timer never fires here.
   void Start();
+  // The overview window shown by a method's button closes without filling its texts, for a run
+  // that takes the figures from the calculation and never reads the window (a plant summary).
+  void LeaveOverviewsUnfilled();
   ProgramModels& models() { return models_; }
 
  private:

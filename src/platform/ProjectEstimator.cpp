@@ -62,6 +62,7 @@ ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
     HeadlessDialogs dialogs(messages);
     SnapshotRegistry registry(store_);
     HeadlessProgram program(dialogs, registry, system_);
+    program.LeaveOverviewsUnfilled();
     program.Start();
     messages.clear();  // the start-up says the same for every project; the summary says it once
     Run(program, path, happened, outcome);

@@ -8,10 +8,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgRenderer>
 
+#include <memory>
 #include <vector>
 
 #include "core/summary/PlantSummary.h"
+#include "render/MetafileDecoder.h"
 #include "render/QtConversions.h"
 
 namespace fvx {
@@ -19,6 +22,34 @@ namespace {
 
 using Kind = SummaryColumnKind;
 
+// The company logo as the report prints it: a metafile as the vectors it decodes to, any
+// other picture as its pixels.
+class Logo {
+ public:
+  explicit Logo(const QString& path) {
+    if (const auto kind = MetafileKindOf(path)) {
+      svg_ = std::make_unique<QSvgRenderer>(MetafileToSvg(ReadMetafile(path), *kind));
+      if (!svg_->isValid()) svg_.reset();
+    } else {
+      image_ = QImage(path);
+    }
+  }
+  bool isNull() const { return !svg_ && image_.isNull(); }
+  // Drawn `height` high from the page's top left corner, in its own proportions.
+  void Draw(QPainter& painter, double height) const {
+    const QSizeF size = svg_ ? svg_->viewBoxF().size() : QSizeF(image_.size());
+    const QRectF box(0, 0, height * size.width() / std::max(1.0, size.height()), height);
+    if (svg_) {
+      svg_->render(&painter, box);
+    } else {
+      painter.drawImage(box, image_);
+    }
+  }
+
+ private:
+  std::unique_ptr<QSvgRenderer> svg_;
+  QImage image_;
+};
 
 struct PrintedColumn {
   SummaryColumn column;
@@ -85,10 +116,7 @@ class Pages {
   double LogoHeight() const { return height_ / 12.0; }
 
   double Header(int page, int pageCount) {
-    if (!logo_.isNull()) {
-      const double h = LogoHeight();
-      painter_.drawImage(QRectF(0, 0, h * logo_.width() / std::max(1, logo_.height()), h), logo_);
-    }
+    if (!logo_.isNull()) logo_.Draw(painter_, LogoHeight());
     QFont title = painter_.font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.6);
@@ -129,7 +157,7 @@ class Pages {
   const SummaryPageTexts& texts_;
   QPagedPaintDevice& device_;
   QPainter& painter_;
-  QImage logo_;
+  Logo logo_;
   double width_ = 0, height_ = 0, line_ = 0;
   std::vector<double> widths_;
 };

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,21 @@ std::vector<ProjectOutcome> Summarize(const PlantSummaryRun& run, const std::vec
     return true;
   });
   return outcomes;
+}
+
+// Everything a project's row is made of, as one text.
+std::string RowOf(const ProjectOutcome& outcome) {
+  std::string row = StatusText(outcome.status);
+  for (const std::string& message : outcome.messages) row += "|" + message;
+  const ProjectTexts& t = outcome.texts;
+  row += "|" + t.projectName + "|" + t.company + "|" + t.application + "|" + t.powerUnit + "|" + t.currency + "|" +
+         std::to_string(t.motorPower) + "|" + std::to_string(t.annualHours);
+  if (!outcome.page) return row;
+  for (const CostEntry& cost : outcome.page->costList) row += "|" + cost.method + "=" + cost.value;
+  for (const ResultEntry& result : outcome.page->rows) {
+    row += "|" + result.method + ":" + result.saving + "," + result.payback + "," + result.kwh + "," + result.co2;
+  }
+  return row + "|" + outcome.page->co2Label + "|" + outcome.page->staticShareNote;
 }
 
 class PlantSummaryRunTest : public ::testing::Test {
@@ -72,6 +89,40 @@ TEST_F(PlantSummaryRunTest, EachProjectGetsTheStatusOfWhatHappenedToIt) {
   EXPECT_EQ(outcomes[0].texts.projectName, "Boiler house fan");
   EXPECT_TRUE(outcomes[0].page.has_value());
   EXPECT_FALSE(outcomes[2].page.has_value());
+}
+
+// A project's row does not depend on the projects estimated before it on the same thread,
+// whatever they left behind: units, currencies, corrections, a failed load or estimate.
+TEST_F(PlantSummaryRunTest, AProjectsRowIsTheSameWhateverCameBefore) {
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(Data("estimate_fan_settings_curves.conf")), Store()));
+  const std::vector<std::string> projects = {
+      Data("estimate_worked_example.BFV"),       Data("estimate_pump_hp_pound_yearly.BFV"),
+      Data("estimate_fan_kw_euro_custom.BFV"),   Data("estimate_fan_messy.BFV"),
+      Data("estimate_duty_99.BFV"),              Data("estimate_cooling_tower.BFV"),
+      Data("estimate_fan_zero_curve.BFV"),       Data("estimate_pump_kw_custom_currency.BFV"),
+      Data("estimate_missing_application.BFV"),  Data("estimate_pump_static_damaged.BFV"),
+      Data("estimate_fan_static_90.BFV"),        Data("estimate_zero_price.BFV"),
+  };
+  const auto reversed = std::vector<std::string>(projects.rbegin(), projects.rend());
+  auto rotated = projects;
+  std::rotate(rotated.begin(), rotated.begin() + 5, rotated.end());
+  std::vector<std::string> interleaved;  // the odd ones, then the even ones
+  for (std::size_t start : {1, 0}) {
+    for (std::size_t i = start; i < projects.size(); i += 2) interleaved.push_back(projects[i]);
+  }
+  const PlantSummaryRun run(Store());
+  std::map<std::string, std::string> first;
+  for (const ProjectOutcome& outcome : Summarize(run, projects, 1)) first[outcome.path] = RowOf(outcome);
+  const struct {
+    const char* name;
+    std::vector<std::string> order;
+  } orders[] = {{"reversed", reversed}, {"rotated", rotated}, {"interleaved", interleaved}};
+  for (const auto& o : orders) {
+    SCOPED_TRACE(o.name);
+    const std::vector<ProjectOutcome> outcomes = Summarize(run, o.order, 1);
+    ASSERT_EQ(outcomes.size(), projects.size());
+    for (const ProjectOutcome& outcome : outcomes) EXPECT_EQ(RowOf(outcome), first[outcome.path]) << outcome.path;
+  }
 }
 
 // Projects share nothing: run together on many threads, or one after another, each gives what it

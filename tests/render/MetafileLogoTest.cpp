@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
 
 #include "core/report/ExportFormat.h"
+#include "render/PdfPageImage.h"
 #include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
 #include "render/ReportSample.h"
@@ -28,15 +28,6 @@ QPoint LogoMiddle() {
 // Each fixture is a black rectangle on white, inset 10 units from a 250 x 100 frame.
 bool LogoPrinted(const QImage& page) { return !page.isNull() && qGray(page.pixel(LogoMiddle())) < 100; }
 
-QImage PdfFirstPage(const std::string& pdf, const QString& folder) {
-  const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
-  QProcess::execute(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-f"), QStringLiteral("1"),
-                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                     QString::fromStdString(pdf), prefix});
-  return QImage(prefix + QStringLiteral(".png"));
-}
-
 // A logo the logo window accepts as a metafile prints in the preview and in every export.
 TEST(MetafileLogo, PrintsInThePreviewAndInEveryExport) {
   const char* logos[] = {"logo.emf", "logo.wmf"};
@@ -55,7 +46,7 @@ TEST(MetafileLogo, PrintsInThePreviewAndInEveryExport) {
     EXPECT_TRUE(LogoPrinted(ReportPainter(report, pictures).PageImage(0, Dpi))) << "preview";
 
     ASSERT_TRUE(ExportPreparedReport(ExportFormat::Pdf, test::SampleReport(temp, false, logoFile), out("r.pdf")));
-    EXPECT_TRUE(LogoPrinted(PdfFirstPage(out("r.pdf"), folder.path()))) << "PDF";
+    EXPECT_TRUE(LogoPrinted(test::PdfFirstPage(out("r.pdf"), folder.path(), Dpi))) << "PDF";
 
     ASSERT_TRUE(ExportPreparedReport(ExportFormat::Bmp, test::SampleReport(temp, false, logoFile), out("r.bmp")));
     QImage bmp(QString::fromStdString(out("r.bmp")));

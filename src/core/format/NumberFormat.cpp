@@ -14,7 +14,7 @@ namespace {
 
 // A value's fixed-point text with `decimals` decimals, correctly rounded; empty when it does not fit.
 std::string CharsFixed(double magnitude, int decimals) {
-  std::array<char, 512> buffer{};
+  std::array<char, 512> buffer;  // not cleared: to_chars says where its text ends
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
   if (result.ec != std::errc{}) return {};
@@ -40,12 +40,29 @@ constexpr int kTieDigits = 25;
 
 // True when the value is surely no exact half at `decimals` decimals, told without the long
 // conversion: below 1e12 the scaled value is off by less than 1e-4, so a half lies within that.
+constexpr std::array<double, 5> kScale{1, 10, 100, 1000, 10000};
+
 bool FarFromAHalf(double magnitude, int decimals) {
-  static constexpr std::array<double, 5> kScale{1, 10, 100, 1000, 10000};
   if (decimals >= static_cast<int>(kScale.size())) return false;
   const double scaled = magnitude * kScale[static_cast<std::size_t>(decimals)];
   if (!(scaled < 1e12)) return false;
   return std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-3;
+}
+
+// The text of a value FarFromAHalf: the scaled value then lies on the same side of the half as
+// the exact one, so its nearest whole number is the correctly rounded figure.
+std::string ScaledText(double magnitude, int decimals) {
+  const double scaled = magnitude * kScale[static_cast<std::size_t>(decimals)];
+  std::array<char, 24> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                 static_cast<std::uint64_t>(std::floor(scaled + 0.5)))
+                       .ptr;
+  std::string text(digits.data(), end);
+  if (decimals == 0) return text;
+  const auto fraction = static_cast<std::size_t>(decimals);
+  if (text.size() <= fraction) text.insert(0, fraction + 1 - text.size(), '0');
+  text.insert(text.size() - fraction, 1, '.');
+  return text;
 }
 
 // Fixed-point text of a non-negative value with "." and no grouping; an exact half rounds away
@@ -62,8 +79,9 @@ std::string FixedText(double magnitude, int decimals) {
     if (decimals > 0) text.append(1, '.').append(static_cast<std::size_t>(decimals), '0');
     return text;
   }
+  // The general conversion costs several hundred steps; most figures need none of them.
+  if (!std::signbit(magnitude) && FarFromAHalf(magnitude, decimals)) return ScaledText(magnitude, decimals);
   const std::string rounded = CharsFixed(magnitude, decimals);
-  if (FarFromAHalf(magnitude, decimals)) return rounded;
   const std::string exact = CharsFixed(magnitude, decimals + kTieDigits);
   if (rounded.empty() || exact.empty()) return "0";
   const std::size_t half = exact.find('.') + 1 + decimals;

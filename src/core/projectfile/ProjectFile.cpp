@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/files/AtomicFile.h"
@@ -66,6 +67,45 @@ std::string NotAProjectFile(const std::string& path) {
   }
 }
 
+using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
+
+// The file opened for reading, or none once the box saying why has been shown.
+FilePointer OpenForRead(const std::string& path, Platform& platform) {
+  if (const std::string reason = NotAProjectFile(path); !reason.empty()) {
+    platform.dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
+                             MessageButtons::Ok);
+    return nullptr;
+  }
+  errno = 0;
+  FilePointer file(std::fopen(path.c_str(), "rb"));
+  if (!file) ShowOsError(platform.dialogs, platform.system, LastError());
+  return file;
+}
+
+// Hands the open file's bytes to the splitter in chunks, then closes it.
+auto FileFeed(FilePointer& file) {
+  return [&file](LineSplitter& splitter, const LineSplitter::Sink& sink) {
+    std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
+    for (;;) {
+      errno = 0;
+      const std::size_t count = std::fread(buffer.get(), 1, kChunkBytes, file.get());
+      if (count == 0) break;
+      if (!splitter.Feed({buffer.get(), count}, sink)) return 0;
+    }
+    if (std::ferror(file.get())) return LastError();
+    splitter.Finish(sink);
+    errno = 0;
+    return std::fclose(file.release()) == 0 ? 0 : LastError();
+  };
+}
+
+auto BytesFeed(std::string_view bytes) {
+  return [bytes](LineSplitter& splitter, const LineSplitter::Sink& sink) {
+    if (splitter.Feed(bytes, sink)) splitter.Finish(sink);
+    return 0;
+  };
+}
+
 }  // namespace
 
 ProjectFile::ProjectFile(ProjectState& state, FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
@@ -90,50 +130,27 @@ bool ProjectFile::WriteProjectFile(const ParameterTable& table, const std::strin
 }
 
 bool ProjectFile::ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode) {
-  if (const std::string reason = NotAProjectFile(path); !reason.empty()) {
-    platform_.dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
-                              MessageButtons::Ok);
-    return false;
-  }
-  errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    ShowOsError(platform_.dialogs, platform_.system, LastError());
-    return false;
-  }
-  return Read(table, mode, [&](LineSplitter& splitter, const LineSplitter::Sink& sink) {
-    std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
-    for (;;) {
-      errno = 0;
-      const std::size_t count = std::fread(buffer.get(), 1, kChunkBytes, file.get());
-      if (count == 0) break;
-      if (!splitter.Feed({buffer.get(), count}, sink)) return 0;
-    }
-    if (std::ferror(file.get())) return LastError();
-    splitter.Finish(sink);
-    errno = 0;
-    return std::fclose(file.release()) == 0 ? 0 : LastError();
-  });
+  FilePointer file = OpenForRead(path, platform_);
+  return file && Read(table, mode, FileFeed(file));
 }
 
 bool ProjectFile::ReadProjectBytes(std::string_view bytes, ParameterTable& table, ReadMode mode) {
-  return Read(table, mode, [&](LineSplitter& splitter, const LineSplitter::Sink& sink) {
-    if (splitter.Feed(bytes, sink)) splitter.Finish(sink);
-    return 0;
-  });
+  return Read(table, mode, BytesFeed(bytes));
+}
+
+bool ProjectFile::ReadCheckedProjectFile(const std::string& path, ParameterTable& checkTable, ParameterTable& table) {
+  FilePointer file = OpenForRead(path, platform_);
+  return file && ReadChecked(checkTable, table, FileFeed(file),
+                             [&] { return ReadProjectFile(path, table, ReadMode::Load); });
+}
+
+bool ProjectFile::ReadCheckedProjectBytes(std::string_view bytes, ParameterTable& checkTable, ParameterTable& table) {
+  return ReadChecked(checkTable, table, BytesFeed(bytes),
+                     [&] { return ReadProjectBytes(bytes, table, ReadMode::Load); });
 }
 
 template <typename Feed>
-bool ProjectFile::Read(ParameterTable& table, ReadMode mode, Feed feed) {
-  ProjectFileContents contents(state_);
-  // A test read stores no value, so only a load read needs a copy to apply whole at the end.
-  std::optional<ParameterTable> copy;
-  if (mode == ReadMode::Load) {
-    copy = table;
-    ResetNewerParameters(*copy);
-  }
-  ParameterTable& read = copy ? *copy : table;
-  ProjectFileReader reader(contents, read, state_.ParameterCount, mode, platform_.dialogs);
+bool ProjectFile::Gather(ProjectFileReader& reader, Feed feed) {
   bool cancelled = false;
   LineSplitter splitter(kLineBytes);
   const LineSplitter::Sink sink = [&](std::string_view bytes, bool cut) {
@@ -142,8 +159,42 @@ bool ProjectFile::Read(ParameterTable& table, ReadMode mode, Feed feed) {
   };
   if (ShowOsError(platform_.dialogs, platform_.system, feed(splitter, sink))) return false;
   // A Cancel on the last line ends the read as one on any other line does.
-  if (cancelled || !reader.Complete()) return false;
+  return !cancelled && reader.Complete();
+}
+
+ParameterTable ProjectFile::LoadCopy(const ParameterTable& table) {
+  ParameterTable copy = table;
+  ResetNewerParameters(copy);
+  return copy;
+}
+
+template <typename Feed>
+bool ProjectFile::Read(ParameterTable& table, ReadMode mode, Feed feed) {
+  ProjectFileContents contents(state_);
+  // A test read stores no value, so only a load read needs a copy to apply whole at the end.
+  std::optional<ParameterTable> copy;
+  if (mode == ReadMode::Load) copy = LoadCopy(table);
+  ParameterTable& read = copy ? *copy : table;
+  ProjectFileReader reader(contents, read, state_.ParameterCount, mode, platform_.dialogs);
+  if (!Gather(reader, feed)) return false;
   Apply(contents, table, read, mode);
+  return true;
+}
+
+template <typename Feed, typename ReadAgain>
+bool ProjectFile::ReadChecked(ParameterTable& checkTable, ParameterTable& table, Feed feed, ReadAgain readAgain) {
+  ProjectFileContents contents(state_);
+  ProjectFileReader check(contents, checkTable, state_.ParameterCount, ReadMode::Test, platform_.dialogs);
+  check.KeepParameterLines();
+  if (!Gather(check, feed)) return false;
+  const std::vector<KeptParameterLine>* kept = check.KeptLines();
+  if (!kept) return readAgain();
+  // The test read found every section, so the load read of the same lines gathers the same
+  // contents and lacks none of them.
+  ParameterTable read = LoadCopy(table);
+  ProjectFileReader load(contents, read, state_.ParameterCount, ReadMode::Load, platform_.dialogs);
+  if (!load.Replay(*kept)) return false;
+  Apply(contents, table, read, ReadMode::Load);
   return true;
 }
 

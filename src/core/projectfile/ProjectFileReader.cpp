@@ -14,6 +14,9 @@ namespace fvx {
 namespace {
 
 constexpr int kInfoLinesRead = 14;
+// Far more parameter lines than a project has (300 slots): a larger file is read again instead,
+// so that its size costs no memory.
+constexpr std::size_t kMostKeptLines = 4096;
 
 // "0" ... "<last>" as a number, or -1.
 int SmallNumber(const std::string& comparison, int last) {
@@ -35,8 +38,28 @@ bool ProjectFileReader::Line(std::string_view line) {
     return true;
   }
   const std::string comparison = ComparisonForm(line);
-  if (section_ == ProjectLineKind::Parameters) return ParameterSectionLine(comparison);
+  if (section_ == ProjectLineKind::Parameters) {
+    const ParameterLineRead read = ReadParameterLine(comparison);
+    if (keeping_ && read.status != ParameterLineRead::Status::NotParameter) Keep(lineCount_, read);
+    return ParameterSectionLine(read, lineCount_);
+  }
   SectionLine(line, comparison);
+  return true;
+}
+
+void ProjectFileReader::Keep(int lineNumber, const ParameterLineRead& read) {
+  if (kept_.size() < kMostKeptLines) {
+    kept_.push_back({lineNumber, read});
+    return;
+  }
+  keeping_ = false;
+  std::vector<KeptParameterLine>().swap(kept_);
+}
+
+bool ProjectFileReader::Replay(const std::vector<KeptParameterLine>& lines) {
+  for (const KeptParameterLine& line : lines) {
+    if (!ParameterSectionLine(line.read, line.lineNumber)) return false;
+  }
   return true;
 }
 
@@ -91,15 +114,14 @@ void ProjectFileReader::SectionLine(std::string_view line, const std::string& co
   }
 }
 
-bool ProjectFileReader::ParameterSectionLine(const std::string& comparison) {
-  const ParameterLineRead read = ReadParameterLine(comparison);
+bool ProjectFileReader::ParameterSectionLine(const ParameterLineRead& read, int lineNumber) {
   switch (read.status) {
     case ParameterLineRead::Status::NotParameter:
       return true;
     case ParameterLineRead::Status::Malformed: {
       dialogs_.Beep();
       const TextTable& texts = TTranslationFormTexts();
-      const std::string text = texts.Text(translation_texts::kErrorInLine) + FormatPlain(0, lineCount_) +
+      const std::string text = texts.Text(translation_texts::kErrorInLine) + FormatPlain(0, lineNumber) +
                                texts.Text(translation_texts::kErrorInLineEnd);
       return dialogs_.Message(MessageKind::Confirmation, text, MessageButtons::OkCancel) != MessageAnswer::Cancel;
     }

@@ -3,7 +3,9 @@
 // their boxes. It fills a ProjectFileContents and a parameter table that the caller applies
 // only when the whole read succeeded.
 #include <string_view>
+#include <vector>
 
+#include "core/parameters/ParameterLine.h"
 #include "core/projectfile/ProjectFileContents.h"
 #include "core/projectfile/ProjectLine.h"
 #include "core/projectfile/ReadMode.h"
@@ -12,6 +14,12 @@ namespace fvx {
 
 class Dialogs;
 class ParameterTable;
+
+// A parameter line as a test read found it, kept for the load read that follows.
+struct KeptParameterLine {
+  int lineNumber = 0;
+  ParameterLineRead read;
+};
 
 class ProjectFileReader {
  public:
@@ -26,9 +34,19 @@ class ProjectFileReader {
   // it lacked none.
   bool Complete();
 
+  // Keeps the parameter lines from here on, so that a load read can follow this test read
+  // without reading and parsing the file again.
+  void KeepParameterLines() { keeping_ = true; }
+  // The kept lines; none when the file held more than a project has, which are not kept.
+  const std::vector<KeptParameterLine>* KeptLines() const { return keeping_ ? &kept_ : nullptr; }
+  // A load read's parameter lines, from those a test read of the same file kept: the same boxes
+  // in the same order as reading the file again. False when the user cancelled.
+  bool Replay(const std::vector<KeptParameterLine>& lines);
+
  private:
   void SectionLine(std::string_view line, const std::string& comparison);
-  bool ParameterSectionLine(const std::string& comparison);
+  void Keep(int lineNumber, const ParameterLineRead& read);
+  bool ParameterSectionLine(const ParameterLineRead& read, int lineNumber);
 
   ProjectFileContents& contents_;
   ParameterTable& table_;
@@ -37,6 +55,8 @@ class ProjectFileReader {
   Dialogs& dialogs_;
   ProjectLineKind section_ = ProjectLineKind::Content;  // no section before the first header
   int lineCount_ = 0;
+  bool keeping_ = false;
+  std::vector<KeptParameterLine> kept_;
 };
 
 }  // namespace fvx

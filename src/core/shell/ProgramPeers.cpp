@@ -10,6 +10,11 @@ bool ProgramPeers::ReadProjectFile(const std::string& path, ReadMode mode) {
       path, mode == ReadMode::Test ? tables.ParameterCheckTable : tables.ParameterTable, mode);
 }
 
+bool ProgramPeers::ReadCheckedProjectFile(const std::string& path) {
+  ParameterTables& tables = models_.tables;
+  return models_.projectFile.ReadCheckedProjectFile(path, tables.ParameterCheckTable, tables.ParameterTable);
+}
+
 bool ProgramPeers::WriteProjectFile(const std::string& path) {
   return models_.projectFile.WriteProjectFile(models_.tables.ParameterTable, path);
 }

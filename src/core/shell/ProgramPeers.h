@@ -11,6 +11,7 @@ class ProgramPeers : public TForm1Peers {
   explicit ProgramPeers(ProgramModels& models) : models_(models) {}
 
   bool ReadProjectFile(const std::string& path, ReadMode mode) override;
+  bool ReadCheckedProjectFile(const std::string& path) override;
   bool WriteProjectFile(const std::string& path) override;
   void Load_OPT() override;
   void Load_OPT2() override;

@@ -187,7 +187,7 @@ void TForm1::OpenChosen(const std::string& path) {
 std::string TForm1::CompanyLogo() const { return state_.UseCustomLogo ? state_.LogoFileName : std::string(); }
 
 bool TForm1::OpenChecked(const std::string& path) {
-  if (!peers_.ReadProjectFile(path, ReadMode::Test) || !peers_.ReadProjectFile(path, ReadMode::Load)) return false;
+  if (!peers_.ReadCheckedProjectFile(path)) return false;
   ProjectLoaded(path);
   return true;
 }

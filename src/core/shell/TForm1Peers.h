@@ -14,6 +14,8 @@ class TForm1Peers {
   // Test reads go into the check table, load reads into the parameter table; both have shown
   // their own messages when they answer false.
   virtual bool ReadProjectFile(const std::string& path, ReadMode mode) = 0;
+  // A test read and, when it succeeds, a load read of the same file.
+  virtual bool ReadCheckedProjectFile(const std::string& path) = 0;
   // False when the file could not be written (its message has been shown).
   virtual bool WriteProjectFile(const std::string& path) = 0;
   virtual void Load_OPT() = 0;

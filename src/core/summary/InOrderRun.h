@@ -27,27 +27,32 @@ void RunInOrder(std::size_t count, unsigned threads, Work work, Deliver deliver)
   const std::size_t window = std::size_t{threads} * 16;
   std::vector<std::optional<Result>> ready(window);
   std::mutex mutex;
-  std::condition_variable changed;
+  // Each side is woken only when it can go on, so a thousand short items cost no storm of
+  // wake-ups: the caller by the result next in order, a worker by a freed place in the window.
+  std::condition_variable resultReady, roomFreed;
   std::size_t next = 0, delivered = 0;
+  unsigned waitingForRoom = 0;
   bool stopped = false;
   const auto worker = [&] {
     std::unique_lock lock(mutex);
     for (;;) {
-      changed.wait(lock, [&] { return stopped || next >= count || next < delivered + window; });
+      ++waitingForRoom;
+      roomFreed.wait(lock, [&] { return stopped || next >= count || next < delivered + window; });
+      --waitingForRoom;
       if (stopped || next >= count) return;
       const std::size_t i = next++;
       lock.unlock();
       Result result = work(i);
       lock.lock();
       ready[i % window] = std::move(result);
-      changed.notify_all();
+      if (i == delivered) resultReady.notify_one();
     }
   };
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) pool.emplace_back(worker);
   std::unique_lock lock(mutex);
   while (delivered < count && !stopped) {
-    changed.wait(lock, [&] { return ready[delivered % window].has_value(); });
+    resultReady.wait(lock, [&] { return ready[delivered % window].has_value(); });
     Result result = std::move(*ready[delivered % window]);
     ready[delivered % window].reset();
     lock.unlock();
@@ -55,10 +60,10 @@ void RunInOrder(std::size_t count, unsigned threads, Work work, Deliver deliver)
     lock.lock();
     ++delivered;
     stopped = !goOn;
-    changed.notify_all();
+    if (waitingForRoom > 0) roomFreed.notify_one();
   }
   stopped = true;
-  changed.notify_all();
+  roomFreed.notify_all();
   lock.unlock();
   for (std::thread& thread : pool) thread.join();
 }

@@ -73,6 +73,8 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
   row.annualHours = t.annualHours;
   if (const auto& page = outcome.page) {
     row.co2Unit = LabelOf(UnitOf(page->weightLabel));
+    // Exactly the room the methods take: grown one by one, a row of five would hold room for eight.
+    row.methods.reserve(page->costList.size());
     for (const CostEntry& cost : page->costList) {
       SummaryMethod method{MethodOf(cost.method), std::nullopt, {}};
       if (page->complete) method.annualCost = cost.annualCost;

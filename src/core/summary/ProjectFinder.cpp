@@ -1,5 +1,7 @@
 #include "core/summary/ProjectFinder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -32,15 +34,15 @@ class Search {
       Problem("The path " + Shown(given) + " does not exist: it was not searched.");
       return;
     }
-    std::vector<Found> files;
+    std::vector<std::string> files;
     if (fs::is_directory(status)) {
       Folder(given, files);
-      std::sort(files.begin(), files.end(), [](const Found& a, const Found& b) { return a.shown < b.shown; });
+      std::sort(files.begin(), files.end());
     } else {
-      files.push_back({given, RealPath(given)});
+      files.push_back(given);
     }
-    for (Found& file : files) {
-      if (seenFiles_.insert(std::move(file.real)).second) found_.files.push_back(std::move(file.shown));
+    for (std::string& file : files) {
+      if (seenFiles_.insert(IdentityOf(file)).second) found_.files.push_back(std::move(file));
     }
   }
 
@@ -53,14 +55,24 @@ class Search {
     return error ? path.lexically_normal().string() : real.string();
   }
 
-  // A file as reached and as it really is, to take each file once.
-  struct Found {
-    std::string shown, real;
+  // What a file is, whichever path reached it: its device and inode, so that neither a hard
+  // link nor a symbolic link to a file already taken gives the plant a second row and doubles
+  // its totals; its real path when the file cannot be looked at.
+  struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string unreachable;
+    auto operator<=>(const Identity&) const = default;
   };
 
+  static Identity IdentityOf(const std::string& path) {
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0) return {0, 0, RealPath(path)};
+    return {facts.st_dev, facts.st_ino, {}};
+  }
+
   // Folders are searched from a list rather than by recursion, so no depth exhausts the stack.
-  // Only a link needs its own look-up of where it leads; a plain entry lies in its folder.
-  void Folder(const fs::path& top, std::vector<Found>& files) {
+  void Folder(const fs::path& top, std::vector<std::string>& files) {
     std::vector<fs::path> pending{top};
     while (!pending.empty()) {
       const fs::path folder = std::move(pending.back());
@@ -75,9 +87,7 @@ class Search {
         if (entry.is_directory(kind)) {
           pending.push_back(entry.path());
         } else if (HasProjectExtension(entry.path().filename())) {
-          const bool link = entry.is_symlink(kind);
-          files.push_back({entry.path().string(),
-                           link ? RealPath(entry.path()) : (fs::path(real) / entry.path().filename()).string()});
+          files.push_back(entry.path().string());
         }
       }
       if (error) {
@@ -88,7 +98,8 @@ class Search {
   }
 
   FoundProjects& found_;
-  std::set<std::string> seenFolders_, seenFiles_;
+  std::set<std::string> seenFolders_;
+  std::set<Identity> seenFiles_;
 };
 
 }  // namespace

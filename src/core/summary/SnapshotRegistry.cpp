@@ -35,14 +35,19 @@ std::string SnapshotRegistry::KeyOf(std::string_view key) {
   return kept.substr(first, kept.find_last_not_of('\\') - first + 1);
 }
 
-const SnapshotRegistry::Values* SnapshotRegistry::Stored(std::string_view key) const {
-  if (storedKept_ && key == storedKey_) return storedValues_;
-  storedKept_ = false;
-  storedKey_ = key;
-  const auto group = store_.find(key);
-  storedValues_ = group == store_.end() ? nullptr : &group->second;
-  storedKept_ = true;
-  return storedValues_;
+SnapshotRegistry::Groups& SnapshotRegistry::GroupsOf(const std::string& key) const {
+  if (lastKept_ && key == lastKey_) return last_;
+  lastKept_ = false;
+  WithKey(key, [this](std::string_view k) {
+    const auto stored = store_.find(k);
+    last_.stored = stored == store_.end() ? nullptr : &stored->second;
+    const auto group = written_.find(k);
+    last_.written = group == written_.end() ? nullptr : &group->second;
+    return true;
+  });
+  lastKey_ = key;
+  lastKept_ = true;
+  return last_;
 }
 
 bool SnapshotRegistry::KeyExists(const std::string& key) const {
@@ -52,41 +57,40 @@ bool SnapshotRegistry::KeyExists(const std::string& key) const {
 }
 
 bool SnapshotRegistry::CreateKey(const std::string& key) {
+  // A key the store holds values under exists already.
+  if (GroupsOf(key).stored) return true;
   WithKey(key, [this](std::string_view k) {
-    // A key the store holds values under exists already.
-    if (!Stored(k) && created_.find(k) == created_.end()) created_.emplace(k);
+    if (created_.find(k) == created_.end()) created_.emplace(k);
     return true;
   });
   return true;
 }
 
 std::optional<std::string> SnapshotRegistry::ReadValue(const std::string& key, const std::string& name) const {
-  return WithKey(key, [&](std::string_view k) -> std::optional<std::string> {
-    const auto written = written_.find(k);
-    const Values* const groups[] = {written == written_.end() ? nullptr : &written->second, Stored(k)};
-    for (const Values* group : groups) {
-      if (!group) continue;
-      const auto value = group->find(name);
-      if (value != group->end()) return value->second;
-    }
-    return std::nullopt;
-  });
+  const Groups& groups = GroupsOf(key);
+  for (const Values* group : {groups.written, groups.stored}) {
+    if (!group) continue;
+    const auto value = group->find(name);
+    if (value != group->end()) return value->second;
+  }
+  return std::nullopt;
 }
 
 bool SnapshotRegistry::WriteValue(const std::string& key, const std::string& name, const std::string& value) {
-  WithKey(key, [&](std::string_view k) {
-    auto group = written_.find(k);
-    // The start-up writes back most of what it read: a value as the store holds it needs no copy.
-    if (group == written_.end() || group->second.find(name) == group->second.end()) {
-      if (const Values* stored = Stored(k)) {
-        const auto same = stored->find(name);
-        if (same != stored->end() && same->second == value) return true;
-      }
-    }
-    if (group == written_.end()) group = written_.emplace(std::string(k), SettingsValues::mapped_type{}).first;
-    group->second.insert_or_assign(name, value);
-    return true;
-  });
+  Groups& groups = GroupsOf(key);
+  // The start-up writes back most of what it read: a value as the store holds it needs no copy.
+  if (groups.stored && (!groups.written || groups.written->find(name) == groups.written->end())) {
+    const auto same = groups.stored->find(name);
+    if (same != groups.stored->end() && same->second == value) return true;
+  }
+  if (!groups.written) {
+    WithKey(key, [&](std::string_view k) {
+      groups.written = &written_.emplace(std::string(k), Values{}).first->second;
+      return true;
+    });
+  }
+  // The group is this run's own, kept as const only for the reads.
+  const_cast<Values*>(groups.written)->insert_or_assign(name, value);
   return true;
 }
 

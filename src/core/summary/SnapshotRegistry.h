@@ -6,13 +6,16 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/platform/RegistryBackend.h"
 
 namespace fvx {
 
-// Key ("SOFTWARE\\Brennivaldatronics\\FVX\\SETUP") to value name to value.
-using SettingsValues = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+// Key ("SOFTWARE\\Brennivaldatronics\\FVX\\SETUP") to value name to value. A project's start-up
+// reads some hundred values by name, so the names are hashed; the keys are kept in order, which
+// tells a key that holds others.
+using SettingsValues = std::map<std::string, std::unordered_map<std::string, std::string>, std::less<>>;
 
 class SnapshotRegistry : public RegistryBackend {
  public:
@@ -30,14 +33,19 @@ class SnapshotRegistry : public RegistryBackend {
 
  private:
   using Values = SettingsValues::mapped_type;
-  // The store's values of `key`, or nullptr; the last key looked up is kept, as the start-up
+  // The values of one key: the store's and this run's writes, each nullptr while there are none.
+  struct Groups {
+    const Values* stored = nullptr;
+    const Values* written = nullptr;
+  };
+  // The groups of `key` in any of its forms; those of the last key are kept, as the start-up
   // reads and writes runs of values under one key.
-  const Values* Stored(std::string_view key) const;
+  Groups& GroupsOf(const std::string& key) const;
 
   const SettingsValues& store_;
-  mutable std::string storedKey_;
-  mutable const Values* storedValues_ = nullptr;
-  mutable bool storedKept_ = false;
+  mutable std::string lastKey_;
+  mutable Groups last_;
+  mutable bool lastKept_ = false;
   SettingsValues written_;
   std::set<std::string, std::less<>> created_;
 };

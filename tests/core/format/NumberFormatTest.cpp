@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "core/state/InitializeProjectState.h"
@@ -122,6 +124,22 @@ TEST(FormatPlain, WholeNumbersReadAsTheGeneralConversionWritesThem) {
       EXPECT_EQ(FormatPlain(decimals, value), std::string(buffer, end));
       EXPECT_EQ(FormatPlain(decimals, -value), "-" + std::string(buffer, end));  // -0 keeps its sign too
     }
+  }
+}
+
+// Values far from a half take a shorter way to their text than the general conversion: it must
+// give the same text at every size the program shows, down to the smallest fractions.
+TEST(FormatPlain, FractionsReadAsTheGeneralConversionWritesThem) {
+  std::mt19937_64 random(18);
+  std::uniform_real_distribution<double> exponent(-6, 12);
+  for (int i = 0; i < 200000; ++i) {
+    const double value = std::pow(10.0, exponent(random));
+    const int decimals = i % 5;
+    char buffer[400];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    const double scaled = value * std::pow(10.0, decimals);
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) < 0.01) continue;  // near a half: the tie rule decides
+    ASSERT_EQ(FormatPlain(decimals, value), std::string(buffer, end)) << value << " at " << decimals;
   }
 }
 

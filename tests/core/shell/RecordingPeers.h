@@ -17,6 +17,9 @@ class RecordingPeers : public TForm1Peers {
     if (mode == ReadMode::Load && readSucceeds) state->FileApplicationCode = fileApplicationCode;
     return mode == ReadMode::Test ? testSucceeds : readSucceeds;
   }
+  bool ReadCheckedProjectFile(const std::string& path) override {
+    return ReadProjectFile(path, ReadMode::Test) && ReadProjectFile(path, ReadMode::Load);
+  }
   bool WriteProjectFile(const std::string& path) override {
     writes.push_back(path);
     if (writeSucceeds) std::ofstream(path) << "written";

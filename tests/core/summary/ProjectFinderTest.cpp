@@ -60,6 +60,19 @@ TEST_F(ProjectFinderTest, TakesNamedFilesAsGivenAndEachFileOnce) {
   EXPECT_EQ(found.files, (std::vector<std::string>{notes, fan, pump}));
 }
 
+// A hard link is the same fan under a second name: summed twice, it would double the plant's
+// totals. The first path in path order is the one the summary shows.
+TEST_F(ProjectFinderTest, TakesAHardLinkedFileOnce) {
+  const std::string fan = File("plant/b/fan.BFV");
+  const std::string pump = File("plant/pump.BFV");
+  fs::create_directory(At("plant/a"));
+  fs::create_hard_link(fan, At("plant/a/fan copy.BFV"));
+  fs::create_hard_link(fan, At("plant/c.BFV"));
+  fs::copy_file(pump, At("plant/pump copy.BFV"));
+  const FoundProjects found = FindProjects({At("plant"), fan});
+  EXPECT_EQ(found.files, (std::vector<std::string>{At("plant/a/fan copy.BFV"), At("plant/pump copy.BFV"), pump}));
+}
+
 TEST_F(ProjectFinderTest, FollowsALinkLoopOnce) {
   const std::string fan = File("plant/hall/fan.BFV");
   fs::create_directory_symlink("..", At("plant/hall/up"));

@@ -50,6 +50,21 @@ TEST(SnapshotRegistryTest, EachKeyGivesItsOwnValuesWhateverKeyCameBefore) {
   }
 }
 
+// A value written under one form of a key is read under every form, after any other key.
+TEST(SnapshotRegistryTest, AWriteIsReadUnderEveryFormOfItsKey) {
+  SnapshotRegistry registry(kStore);
+  const std::string forms[] = {"SOFTWARE\\Brennivaldatronics\\FVX\\NEW", "SOFTWARE/Brennivaldatronics/FVX/NEW",
+                               "\\SOFTWARE\\Brennivaldatronics\\FVX\\NEW\\"};
+  for (const std::string& read : forms) EXPECT_EQ(registry.ReadValue(read, "A"), std::nullopt) << read;
+  EXPECT_TRUE(registry.WriteValue(forms[1], "A", "1"));
+  for (const std::string& read : forms) {
+    EXPECT_EQ(registry.ReadValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS"), "0");
+    EXPECT_EQ(registry.ReadValue(read, "A"), "1") << read;
+  }
+  EXPECT_TRUE(registry.WriteValue(forms[2], "A", "2"));
+  EXPECT_EQ(registry.ReadValue(forms[0], "A"), "2");
+}
+
 // Each project's run sees its own writes and nobody else's; the store itself never changes.
 TEST(SnapshotRegistryTest, WritesStayInTheRunThatMadeThem) {
   const SettingsValues store = kStore;
