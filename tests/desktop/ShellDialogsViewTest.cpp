@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <initializer_list>
 #include <stdexcept>
 
 #include "core/setup/TMULTIPTexts.h"
@@ -241,19 +242,23 @@ class ShellDialogsViewTest : public QObject {
 
   // A help page that sends the user to "Menu > Item" names an item the program really has.
   void helpPagesNameRealMenuItemsAndSetupPages() {
-    const auto items = [](const TextTable& table, int first, int last) {
+    const auto items = [](const TextTable& table, std::initializer_list<const char*> keys) {
       QStringList texts;
-      for (int key = first; key <= last; ++key) {
-        texts << QString::fromStdString(table.Text("IDS_" + std::to_string(key))).remove(QLatin1Char('&'));
-      }
+      for (const char* key : keys) texts << QString::fromStdString(table.Text(key)).remove(QLatin1Char('&'));
       return texts;
     };
+    namespace m = form1_text;
+    namespace s = tmultip_text;
     const std::map<QString, QStringList> menus{
-        {QStringLiteral("File"), items(TForm1Texts(), 4, 15)},
-        {QStringLiteral("Energy Estimation"), items(TForm1Texts(), 16, 17)},
-        {QStringLiteral("Tools"), items(TForm1Texts(), 18, 20)},
-        {QStringLiteral("Help"), items(TForm1Texts(), 21, 23)},
-        {QStringLiteral("Program Setup"), items(TMULTIPTexts(), 1, 5)},
+        {QStringLiteral("File"), items(TForm1Texts(), {m::NewProject, m::OpenProject, m::SaveProject, m::SaveAs,
+                                                       m::CloseProject, m::ProgramSetup, m::ActiveProject, m::Recent[0],
+                                                       m::Recent[1], m::Recent[2], m::Recent[3], m::Exit})},
+        {QStringLiteral("Energy Estimation"), items(TForm1Texts(), {m::FanApplication, m::PumpApplication})},
+        {QStringLiteral("Tools"), items(TForm1Texts(), {m::Calculator, m::FormulasEnglish, m::FormulasMetric})},
+        {QStringLiteral("Help"), items(TForm1Texts(), {m::HelpContents, m::VisitWeb, m::About})},
+        {QStringLiteral("Program Setup"),
+         items(TMULTIPTexts(), {s::PagePreferences, s::PageEfficiency, s::PageCustomEfficiency, s::PageCarbonFootprint,
+                                s::PageReportLayout})},
     };
     const QRegularExpression path(QStringLiteral("<b>([^<]+?) &gt; ([^<]+)</b>"));
     int named = 0;

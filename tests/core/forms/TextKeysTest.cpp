@@ -144,6 +144,21 @@ TEST(TextKeys, EveryKeyOfEveryTableHasAText) {
   }
 }
 
+// The checks here walk the list of tables, which is kept by hand: each table file of the core
+// (<Name>Texts.cpp) must be in it under its name.
+TEST(TextKeys, EveryTableOfTheCoreIsChecked) {
+  int tables = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(FERRAVIX_SOURCE_DIR) / "src" / "core")) {
+    if (!entry.is_regular_file() || !IsTableSource(entry.path())) continue;
+    const std::string stem = entry.path().stem().string();
+    const std::string name = stem.substr(0, stem.size() - 5);
+    const bool listed = std::any_of(Tables().begin(), Tables().end(), [&](const Table& t) { return name == t.name; });
+    EXPECT_TRUE(listed) << entry.path().string() << " is not in the list of tables";
+    ++tables;
+  }
+  EXPECT_EQ(tables, static_cast<int>(Tables().size()));
+}
+
 TEST(TextKeys, EveryKeyInCodeIsANamedKeyOfItsTable) {
   std::set<std::string> seen;
   for (const WrittenKey& written : KeysInSources()) {

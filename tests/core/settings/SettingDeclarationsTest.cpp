@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,6 +41,37 @@ TEST(SettingDeclarations, NoTwoShareAStoredName) {
   for (const Slot& slot : AllSlots()) {
     EXPECT_TRUE(seen.insert(slot).second) << slot.first << "\\" << slot.second << " is declared twice";
   }
+}
+
+// The lists above are what the round trip below walks, and they are kept by hand: every
+// declaration of the header must be in the list of its type, an array of them once per element.
+TEST(SettingDeclarations, EveryDeclarationIsInTheListOfItsType) {
+  std::ifstream in(std::string(FERRAVIX_SOURCE_DIR) + "/src/core/settings/SettingDeclarations.h");
+  ASSERT_TRUE(in) << "SettingDeclarations.h not found";
+  const std::string header{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const struct {
+    const char* type;
+    const char* list;
+  } kinds[] = {{"Bool", "AllBools"}, {"Int", "AllIntegers"}, {"Text", "AllTexts"}};
+  std::size_t declared = 0;
+  for (const auto& kind : kinds) {
+    std::smatch listMatch;
+    ASSERT_TRUE(std::regex_search(header, listMatch, std::regex(std::string(kind.list) + R"(\{([^}]*)\})")))
+        << kind.list;
+    const std::string list = listMatch[1];
+    const std::regex declaration(R"(inline constexpr (?:std::array<)?)" + std::string(kind.type) +
+                                 R"(Setting(?:, (\d+)>)? (\w+)\{)");
+    for (std::sregex_iterator it(header.begin(), header.end(), declaration), end; it != end; ++it) {
+      const std::string name = (*it)[2];
+      const std::ptrdiff_t elements = (*it)[1].matched ? std::stoi((*it)[1]) : 1;
+      declared += static_cast<std::size_t>(elements);
+      const std::regex use("&" + name + R"(\b)");
+      EXPECT_EQ(std::distance(std::sregex_iterator(list.begin(), list.end(), use), std::sregex_iterator()), elements)
+          << name << " is not in " << kind.list << " (once per element)";
+    }
+  }
+  // Also proves the reading found the declarations at all.
+  EXPECT_EQ(declared, setting::AllBools.size() + setting::AllIntegers.size() + setting::AllTexts.size());
 }
 
 // A value for each setting that differs from its default and from every other setting's value.
