@@ -19,7 +19,7 @@ constexpr int kInfoLinesRead = 14;
 constexpr std::size_t kMostKeptLines = 4096;
 
 // "0" ... "<last>" as a number, or -1.
-int SmallNumber(const std::string& comparison, int last) {
+int SmallNumber(std::string_view comparison, int last) {
   if (comparison.size() != 1 || comparison[0] < '0' || comparison[0] > '0' + last) return -1;
   return comparison[0] - '0';
 }
@@ -37,7 +37,8 @@ bool ProjectFileReader::Line(std::string_view line) {
     section_ = kind;
     return true;
   }
-  const std::string comparison = ComparisonForm(line);
+  std::string storage;
+  const std::string_view comparison = ComparisonForm(line, storage);
   if (section_ == ProjectLineKind::Parameters) {
     const ParameterLineRead read = ReadParameterLine(comparison);
     if (keeping_ && read.status != ParameterLineRead::Status::NotParameter) Keep(lineCount_, read);
@@ -63,7 +64,7 @@ bool ProjectFileReader::Replay(const std::vector<KeptParameterLine>& lines) {
   return true;
 }
 
-void ProjectFileReader::SectionLine(std::string_view line, const std::string& comparison) {
+void ProjectFileReader::SectionLine(std::string_view line, std::string_view comparison) {
   switch (section_) {
     case ProjectLineKind::Application: {
       const ApplicationCode code = comparison == "FAN"             ? ApplicationCode::Fan

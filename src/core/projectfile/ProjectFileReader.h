@@ -44,7 +44,7 @@ class ProjectFileReader {
   bool Replay(const std::vector<KeptParameterLine>& lines);
 
  private:
-  void SectionLine(std::string_view line, const std::string& comparison);
+  void SectionLine(std::string_view line, std::string_view comparison);
   void Keep(int lineNumber, const ParameterLineRead& read);
   bool ParameterSectionLine(const ParameterLineRead& read, int lineNumber);
 

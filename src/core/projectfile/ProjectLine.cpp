@@ -1,5 +1,6 @@
 #include "core/projectfile/ProjectLine.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -7,12 +8,26 @@
 
 namespace fvx {
 
-std::string ComparisonForm(std::string_view line) {
-  std::string copy(TrimRight(TrimLeft(line)));
-  for (char& c : copy) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+namespace {
+
+bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+}  // namespace
+
+std::string_view ComparisonForm(std::string_view line, std::string& storage) {
+  const std::string_view trimmed = TrimRight(TrimLeft(line));
+  // Most lines of a file have no small letter: they are compared where they stand.
+  if (std::none_of(trimmed.begin(), trimmed.end(), IsSmallLetter)) return trimmed;
+  storage.assign(trimmed);
+  for (char& c : storage) {
+    if (IsSmallLetter(c)) c = static_cast<char>(c - 'a' + 'A');
   }
-  return copy;
+  return storage;
+}
+
+std::string ComparisonForm(std::string_view line) {
+  std::string storage;
+  return std::string(ComparisonForm(line, storage));
 }
 
 ProjectLineKind ClassifyProjectLine(std::string_view line) {
@@ -35,7 +50,8 @@ ProjectLineKind ClassifyProjectLine(std::string_view line) {
   if (const std::string_view start = TrimLeft(line); start.empty() || start.front() != '[') {
     return ProjectLineKind::Content;
   }
-  const std::string copy = ComparisonForm(line);
+  std::string storage;
+  const std::string_view copy = ComparisonForm(line, storage);
   for (const auto& [header, kind] : kHeaders) {
     if (copy == header) return kind;
   }

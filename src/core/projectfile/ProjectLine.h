@@ -23,6 +23,8 @@ enum class ProjectLineKind {
 
 // The line without leading and trailing blanks, its letters in capitals.
 std::string ComparisonForm(std::string_view line);
+// The same, as a view of the line itself or, when a letter had to be changed, of `storage`.
+std::string_view ComparisonForm(std::string_view line, std::string& storage);
 ProjectLineKind ClassifyProjectLine(std::string_view line);
 
 }  // namespace fvx
