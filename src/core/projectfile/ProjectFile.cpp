@@ -153,8 +153,9 @@ template <typename Feed>
 bool ProjectFile::Gather(ProjectFileReader& reader, Feed feed) {
   bool cancelled = false;
   LineSplitter splitter(kLineBytes);
+  std::string decoded;
   const LineSplitter::Sink sink = [&](std::string_view bytes, bool cut) {
-    cancelled = !reader.Line(DecodeFileLine(bytes, cut, kLineCharacters));
+    cancelled = !reader.Line(DecodeFileLine(bytes, cut, kLineCharacters, decoded));
     return !cancelled;
   };
   if (ShowOsError(platform_.dialogs, platform_.system, feed(splitter, sink))) return false;

@@ -26,11 +26,20 @@ bool IsAscii(std::string_view bytes) {
 
 }  // namespace
 
-std::string DecodeFileLine(std::string_view bytes, bool cut, std::size_t maxCharacters) {
+std::string_view DecodeFileLine(std::string_view bytes, bool cut, std::size_t maxCharacters, std::string& storage) {
   // Most lines are plain ASCII, where a byte is a character in both encodings.
-  if (IsAscii(bytes)) return std::string(bytes.substr(0, maxCharacters));
-  if (const auto utf8 = Utf8Part(bytes, cut)) return Utf8Prefix(*utf8, maxCharacters);
-  return Cp1252ToUtf8(bytes.substr(0, maxCharacters));
+  if (IsAscii(bytes)) return bytes.substr(0, maxCharacters);
+  if (const auto utf8 = Utf8Part(bytes, cut)) {
+    storage = Utf8Prefix(*utf8, maxCharacters);
+  } else {
+    storage = Cp1252ToUtf8(bytes.substr(0, maxCharacters));
+  }
+  return storage;
+}
+
+std::string DecodeFileLine(std::string_view bytes, bool cut, std::size_t maxCharacters) {
+  std::string storage;
+  return std::string(DecodeFileLine(bytes, cut, maxCharacters, storage));
 }
 
 std::string EncodeFileText(std::string_view text) {

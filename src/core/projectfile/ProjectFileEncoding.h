@@ -11,6 +11,8 @@ namespace fvx {
 // The first `maxCharacters` characters of a line's bytes, as UTF-8. `cut` says the bytes are the
 // start of a longer line, whose last character may have lost its final bytes.
 std::string DecodeFileLine(std::string_view bytes, bool cut, std::size_t maxCharacters);
+// The same, as a view of the bytes themselves or, when they had to be converted, of `storage`.
+std::string_view DecodeFileLine(std::string_view bytes, bool cut, std::size_t maxCharacters, std::string& storage);
 // The file's bytes for a UTF-8 text.
 std::string EncodeFileText(std::string_view text);
 
