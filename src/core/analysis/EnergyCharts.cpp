@@ -31,6 +31,7 @@ Chart DesignedChart(int graphType) {
   chart.name = "Chart" + std::to_string(graphType);
   chart.kind = static_cast<SeriesKind>(graphType);
   chart.view3D = true;
+  chart.series.reserve(kSlots);
   for (int slot = 1; slot <= kSlots; ++slot) {
     ChartSeries series;
     series.name = kSeriesNames[static_cast<std::size_t>(graphType - 1)] + std::to_string(slot);
@@ -38,7 +39,7 @@ Chart DesignedChart(int graphType) {
     // The fast-line chart's designed series with their own colours are drawn 2 pixels wide.
     const bool wideLine = chart.kind == SeriesKind::FastLine && slot != 1 && slot != 3;
     series.lineWidth = wideLine ? 2 : 1;
-    chart.series.push_back(series);
+    chart.series.push_back(std::move(series));
   }
   return chart;
 }
@@ -67,6 +68,7 @@ StepArray AsReals(const std::array<int, 10>& values) {
 
 // The points of one graph at flow 10 % ... 100 %, after the (0, 0) every series starts with.
 void AddSteps(ChartSeries& series, const StepArray& values, bool flowVertical) {
+  series.points.reserve(series.points.size() + 10);  // one allocation for the ten, not four
   for (int i = 1; i <= 10; ++i) {
     const double flow = i * 10.0;
     const double value = values[static_cast<std::size_t>(10 - i)];
