@@ -1,11 +1,11 @@
 // Drawing one energy chart in 3D, as the graph step and the report pictures do: into a
 // 1000 x 600 image, and into an SVG document in memory. Run with QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <benchmark/benchmark.h>
 
 #include "core/analysis/EnergyCharts.h"
 #include "core/state/ProjectState.h"

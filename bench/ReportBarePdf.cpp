@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
   for (int page = 0; page < 2; ++page) {
     if (page > 0) writer.newPage();
     for (int line = 0; line < 60; ++line)
-      painter.drawText(0, (line + 1) * lineHeight,
-                       QStringLiteral("Page %1, line %2: annual energy cost 12,345.67 kWh 8,736 Hours").arg(page + 1).arg(line + 1));
+      painter.drawText(
+          0, (line + 1) * lineHeight,
+          QStringLiteral("Page %1, line %2: annual energy cost 12,345.67 kWh 8,736 Hours").arg(page + 1).arg(line + 1));
   }
   return painter.end() ? 0 : 1;
 }

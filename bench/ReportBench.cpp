@@ -25,7 +25,8 @@ Sample& TheSample() {
     Sample s;
     s.state.TempDir = folder.path().toStdString();
     std::ofstream(s.state.TempDir + "/FVXGRAPH1.svg")
-        << "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='160'><rect width='400' height='160' fill='#36c'/></svg>";
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='160'><rect width='400' height='160' "
+           "fill='#36c'/></svg>";
     s.state.ApplicationCode = fvx::ApplicationCode::Fan;
     s.state.HoursPerDay = 24;
     s.state.DaysPerWeek = 7;

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr const char* kFields[] = {"Companyfor", "PREPFOR",  "Titlefor", "AddressFor", "ZipFor",
-                                   "CountryFor", "Telfor",   "Faxfor",   "PROJECTNAME"};
+constexpr const char* kFields[] = {"Companyfor", "PREPFOR", "Titlefor", "AddressFor", "ZipFor",
+                                   "CountryFor", "Telfor",  "Faxfor",   "PROJECTNAME"};
 
 std::vector<std::string> Pieces(std::string_view bytes) {
   std::vector<std::string> pieces;
@@ -54,7 +54,8 @@ fvx::PreparedReport Report(const std::vector<std::string>& texts) {
   sources.companyInfo = texts[9];
   sources.preparedBy = texts[10];
   fvx::PreparedReport report = fvx::EstimationReport().Prepare(state, sources);
-  for (fvx::PreparedPage& page : report.pages) std::erase_if(page.objects, [](const auto& o) { return !ShowsOutsideText(o); });
+  for (fvx::PreparedPage& page : report.pages)
+    std::erase_if(page.objects, [](const auto& o) { return !ShowsOutsideText(o); });
   return report;
 }
 
@@ -71,8 +72,10 @@ void CheckRtf(const QByteArray& rtf) {
     if (c == '}' && --depth < 0) __builtin_trap();
     if (c != '\\') continue;
     if (i + 1 >= rtf.size()) __builtin_trap();
-    if (rtf[i + 1] == '\\' || rtf[i + 1] == '{' || rtf[i + 1] == '}') ++i;
-    else if (!own.match(QString::fromLatin1(rtf.mid(i, 40))).hasMatch()) __builtin_trap();
+    if (rtf[i + 1] == '\\' || rtf[i + 1] == '{' || rtf[i + 1] == '}')
+      ++i;
+    else if (!own.match(QString::fromLatin1(rtf.mid(i, 40))).hasMatch())
+      __builtin_trap();
   }
   if (depth != 0) __builtin_trap();
 }
@@ -80,7 +83,8 @@ void CheckRtf(const QByteArray& rtf) {
 // A text's escaped form holds no markup at all.
 void CheckEscapedText(const QString& escaped) {
   for (const QChar c : escaped) {
-    if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('"') || c == QLatin1Char('\'')) __builtin_trap();
+    if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('"') || c == QLatin1Char('\''))
+      __builtin_trap();
     if ((c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t')) ||
         (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
       __builtin_trap();

@@ -38,8 +38,7 @@ int RunWindows(GuardedApplication& application, const CommandLine& commandLine, 
   splash.close();
   // Told before the main window, so that the welcome screen kept on top cannot hide it.
   if (desktop.store.DamagedStoreFound()) {
-    desktop.dialogs.Message(MessageKind::Warning, desktop.store.DamagedStoreNotice().toStdString(),
-                            MessageButtons::Ok);
+    desktop.dialogs.Message(MessageKind::Warning, desktop.store.DamagedStoreNotice().toStdString(), MessageButtons::Ok);
   }
 
   views.MainWindow().show();

@@ -51,8 +51,7 @@ bool HeadlessProject::OpenFanOrPump(const std::string& path, std::string_view no
     case OpenedProject::NoWizard:
       err << "Error: " << path << " is not a fan or pump project; " << nothingToDo << ".\n";
       return false;
-    case OpenedProject::Estimable:
-      break;
+    case OpenedProject::Estimable: break;
   }
   return true;
 }

@@ -86,15 +86,9 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, Format form
     return true;
   });
   switch (format) {
-    case Format::Json:
-      json->Finish(summary);
-      break;
-    case Format::Csv:
-      WritePlantSummaryCsv(summary, out);
-      break;
-    case Format::Text:
-      PrintSummaryText(summary, out);
-      break;
+    case Format::Json: json->Finish(summary); break;
+    case Format::Csv: WritePlantSummaryCsv(summary, out); break;
+    case Format::Text: PrintSummaryText(summary, out); break;
   }
   out.flush();
   return ExitStatus(!found.problems.empty() || nothingFound, summary);

@@ -6,14 +6,10 @@ namespace fvx {
 
 const char* MessageKindName(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Error:
-      return "Error";
-    case MessageKind::Warning:
-      return "Warning";
-    case MessageKind::Information:
-      return "Information";
-    case MessageKind::Confirmation:
-      return "Confirmation";
+    case MessageKind::Error: return "Error";
+    case MessageKind::Warning: return "Warning";
+    case MessageKind::Information: return "Information";
+    case MessageKind::Confirmation: return "Confirmation";
   }
   return "Message";
 }

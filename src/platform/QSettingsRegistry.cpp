@@ -46,8 +46,10 @@ bool QuotesClose(const QByteArray& bytes) {
     if (trimmed.startsWith(';') || trimmed.startsWith('#')) continue;
     bool open = false;
     for (qsizetype at = 0; at < line.size(); ++at) {
-      if (line[at] == '\\') ++at;
-      else if (line[at] == '"') open = !open;
+      if (line[at] == '\\')
+        ++at;
+      else if (line[at] == '"')
+        open = !open;
     }
     if (open) return false;
   }
@@ -70,8 +72,8 @@ namespace {
 
 // A free name next to the store, stamped with the time the damage was found.
 QString KeepingName(const QString& path) {
-  const QString stem = path + QStringLiteral(".damaged-") +
-                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString stem =
+      path + QStringLiteral(".damaged-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString name = stem;
   for (int n = 2; QFile::exists(name); ++n) name = stem + QLatin1Char('-') + QString::number(n);
   return name;
@@ -95,11 +97,12 @@ QString QSettingsRegistry::DamagedStoreNotice() const {
   if (!damage_.found) return {};
   const QString unread = QStringLiteral("The settings file %1 could not be read.").arg(damage_.path);
   if (DamagedStoreSetAside()) {
-    return unread + QStringLiteral(" It was kept as %1; the program starts with its first-run settings.")
-                        .arg(damage_.keptAt);
+    return unread +
+           QStringLiteral(" It was kept as %1; the program starts with its first-run settings.").arg(damage_.keptAt);
   }
-  return unread + QStringLiteral(" It could not be set aside and is left as it is; settings changed now "
-                                 "are not saved.");
+  return unread + QStringLiteral(
+                      " It could not be set aside and is left as it is; settings changed now "
+                      "are not saved.");
 }
 
 QString QSettingsRegistry::DefaultPath() {
@@ -111,7 +114,9 @@ QSettingsRegistry::QSettingsRegistry(const QString& path)
     : damage_(SetAsideIfDamaged(path)), settings_(path, QSettings::IniFormat) {}
 
 // A damaged store that could not be moved aside is never written over.
-bool QSettingsRegistry::Writable() const { return !(damage_.found && !DamagedStoreSetAside()) && settings_.isWritable(); }
+bool QSettingsRegistry::Writable() const {
+  return !(damage_.found && !DamagedStoreSetAside()) && settings_.isWritable();
+}
 
 bool QSettingsRegistry::KeyExists(const std::string& key) const {
   const QString group = GroupOf(key);
@@ -136,12 +141,9 @@ std::optional<std::string> QSettingsRegistry::ReadValue(const std::string& key, 
 
 std::optional<std::string> QSettingsRegistry::TextOf(const QVariant& value) {
   switch (value.typeId()) {
-    case QMetaType::QString:
-      return value.toString().toStdString();
-    case QMetaType::QStringList:
-      return value.toStringList().join(QLatin1Char(',')).toStdString();
-    default:
-      return std::nullopt;
+    case QMetaType::QString: return value.toString().toStdString();
+    case QMetaType::QStringList: return value.toStringList().join(QLatin1Char(',')).toStdString();
+    default: return std::nullopt;
   }
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* kPrefix = "run-";
 
-int OpenFolder(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }
+int OpenFolder(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
 
 // Removes the folder when nobody holds its lock. A folder of another user, or a link, is left.
 bool RemoveIfUnheld(const std::string& path) {
@@ -65,7 +67,8 @@ void RunFolder::Make(const std::string& privateDir) {
   std::string pattern = privateDir + "/" + kPrefix + "XXXXXX";
   // mkdtemp makes the folder exclusively, mode 0700, under a name no other run can predict.
   if (::mkdtemp(pattern.data()) == nullptr) {
-    problem_ = "The temporary folder of this run could not be made in " + privateDir + ": " + std::strerror(errno) + ".";
+    problem_ =
+        "The temporary folder of this run could not be made in " + privateDir + ": " + std::strerror(errno) + ".";
     return;
   }
   lock_ = OpenFolder(pattern);

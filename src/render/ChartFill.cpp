@@ -57,9 +57,7 @@ QPainterPath HatchPath(const QPolygonF& face, FillPattern pattern) {
 
 }  // namespace
 
-
-void FillFace(QPainter& painter, const QPolygonF& face, const QBrush& fill, const QColor& base,
-              FillPattern pattern) {
+void FillFace(QPainter& painter, const QPolygonF& face, const QBrush& fill, const QColor& base, FillPattern pattern) {
   // The outline is a cosmetic pen of whole device pixels: it takes the painter's fast path and
   // still grows with a printer's resolution.
   const double scale = painter.worldTransform().map(QLineF(0, 0, 1, 0)).length();

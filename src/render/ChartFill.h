@@ -14,7 +14,6 @@ class QPainter;
 namespace fvx {
 
 // Fills `face` with `fill`, hatches it by `pattern` and outlines it in a darker shade of `base`.
-void FillFace(QPainter& painter, const QPolygonF& face, const QBrush& fill, const QColor& base,
-              FillPattern pattern);
+void FillFace(QPainter& painter, const QPolygonF& face, const QBrush& fill, const QColor& base, FillPattern pattern);
 
 }  // namespace fvx

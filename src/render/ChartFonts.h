@@ -15,5 +15,4 @@ inline QFont ChartFont(int pixels, bool bold = false) {
   return font;
 }
 
-
 }  // namespace fvx

@@ -61,7 +61,8 @@ double ChartLayout::PaintTitle() {
   return top;
 }
 
-void ChartLayout::PaintWalls(const ChartProjection& projection, const ChartScale& bottom, const ChartScale& left) const {
+void ChartLayout::PaintWalls(const ChartProjection& projection, const ChartScale& bottom,
+                             const ChartScale& left) const {
   const double w = projection.width(), h = projection.height(), d = projection.depth();
   if (d > 0) {
     painter_.setPen(QPen(Qt::black, 0.8));
@@ -86,7 +87,7 @@ void ChartLayout::PaintWalls(const ChartProjection& projection, const ChartScale
 }
 
 void ChartLayout::PaintAxes(const ChartProjection& projection, const ChartScale& bottom, const ChartScale& left,
-                       const QRectF& plot) const {
+                            const QRectF& plot) const {
   const double w = projection.width(), h = projection.height();
   painter_.setPen(QPen(Qt::black, 1));
   painter_.drawLine(projection.Map({0, 0, 0}), projection.Map({0, h, 0}));
@@ -137,7 +138,8 @@ void ChartLayout::Paint() {
   double right = area_.right() - kMargin;
   if (!legend.empty()) {
     const QSizeF size = legend.Size();
-    const QRectF box(QPointF(right - size.width(), top + std::max(0.0, (area_.bottom() - top - size.height()) / 2)), size);
+    const QRectF box(QPointF(right - size.width(), top + std::max(0.0, (area_.bottom() - top - size.height()) / 2)),
+                     size);
     legend.Paint(painter_, box);
     right = box.left() - kGap * 3;
   }
@@ -158,7 +160,8 @@ void ChartLayout::Paint() {
   const ChartScale left = ScaleOf(vertical, plotHeight, chart_.leftAxis, chart_.kind == SeriesKind::HorizontalBar);
   double labelWidth = 0;
   if (labelled) {
-    for (double tick : left.Ticks()) labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(Number(left, tick)));
+    for (double tick : left.Ticks())
+      labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(Number(left, tick)));
   }
   const double plotLeft = area_.left() + kMargin + titleLine + kGap + labelWidth + kGap + kTickLength;
   const QRectF plot(plotLeft, top, std::max(1.0, right - plotLeft), std::max(1.0, plotHeight));

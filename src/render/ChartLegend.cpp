@@ -56,7 +56,7 @@ void ChartLegend::Paint(QPainter& painter, const QRectF& box) const {
     }
     painter.setPen(Qt::black);
     painter.drawText(QRectF(swatch.right() + kGap, top, box.right() - swatch.right() - kGap, kLegendRow),
-                      Qt::AlignVCenter | Qt::AlignLeft, Q(series.title));
+                     Qt::AlignVCenter | Qt::AlignLeft, Q(series.title));
   }
 }
 

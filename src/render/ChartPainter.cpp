@@ -13,7 +13,8 @@ namespace {
 Chart WithFinitePoints(const Chart& chart) {
   Chart finite = chart;
   for (ChartSeries& series : finite.series) {
-    std::erase_if(series.points, [](const ChartPoint& point) { return !std::isfinite(point.x) || !std::isfinite(point.y); });
+    std::erase_if(series.points,
+                  [](const ChartPoint& point) { return !std::isfinite(point.x) || !std::isfinite(point.y); });
   }
   return finite;
 }

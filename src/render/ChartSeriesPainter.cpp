@@ -102,8 +102,10 @@ void ChartSeriesPainter::PaintArea(const ChartSeries& series, Row row) const {
   if (projection_.depth() > 0) PaintRibbon(series, row);
   const ChartPoint& last = series.points.back();
   if (projection_.depth() > 0) {
-    const QPolygonF end = projection_.Map({{X(last.x), base, row.front}, {X(last.x), base, row.back},
-                                           {X(last.x), Y(last.y), row.back}, {X(last.x), Y(last.y), row.front}});
+    const QPolygonF end = projection_.Map({{X(last.x), base, row.front},
+                                           {X(last.x), base, row.back},
+                                           {X(last.x), Y(last.y), row.back},
+                                           {X(last.x), Y(last.y), row.front}});
     FillFace(painter_, end, colour.darker(125), colour, series.pattern);
   }
   QPolygonF front;
@@ -119,8 +121,10 @@ void ChartSeriesPainter::PaintRibbon(const ChartSeries& series, Row row) const {
   for (std::size_t i = 1; i < series.points.size(); ++i) {
     const ChartPoint& a = series.points[i - 1];
     const ChartPoint& b = series.points[i];
-    const QPolygonF band = projection_.Map({{X(a.x), Y(a.y), row.front}, {X(b.x), Y(b.y), row.front},
-                                            {X(b.x), Y(b.y), row.back}, {X(a.x), Y(a.y), row.back}});
+    const QPolygonF band = projection_.Map({{X(a.x), Y(a.y), row.front},
+                                            {X(b.x), Y(b.y), row.front},
+                                            {X(b.x), Y(b.y), row.back},
+                                            {X(a.x), Y(a.y), row.back}});
     FillFace(painter_, band, colour, colour, series.pattern);
   }
 }
@@ -161,21 +165,22 @@ void ChartSeriesPainter::PaintBars(const ChartSeries& series, Row row, int group
   }
 }
 
-void ChartSeriesPainter::PaintBox(double x0, double x1, double y0, double y1, Row row, const ChartSeries& series) const {
+void ChartSeriesPainter::PaintBox(double x0, double x1, double y0, double y1, Row row,
+                                  const ChartSeries& series) const {
   if (x0 == x1 || y0 == y1) return;  // a zero bar has nothing to show
   const double left = std::min(x0, x1), right = std::max(x0, x1);
   const double bottom = std::min(y0, y1), top = std::max(y0, y1);
   const QColor colour = ToQColor(series.colour);
   if (projection_.depth() > 0) {
-    const QPolygonF roof = projection_.Map({{left, top, row.front}, {right, top, row.front},
-                                            {right, top, row.back}, {left, top, row.back}});
+    const QPolygonF roof = projection_.Map(
+        {{left, top, row.front}, {right, top, row.front}, {right, top, row.back}, {left, top, row.back}});
     FillFace(painter_, roof, colour.lighter(125), colour, series.pattern);
-    const QPolygonF side = projection_.Map({{right, bottom, row.front}, {right, bottom, row.back},
-                                            {right, top, row.back}, {right, top, row.front}});
+    const QPolygonF side = projection_.Map(
+        {{right, bottom, row.front}, {right, bottom, row.back}, {right, top, row.back}, {right, top, row.front}});
     FillFace(painter_, side, colour.darker(125), colour, series.pattern);
   }
-  const QPolygonF face = projection_.Map({{left, bottom, row.front}, {right, bottom, row.front},
-                                          {right, top, row.front}, {left, top, row.front}});
+  const QPolygonF face = projection_.Map(
+      {{left, bottom, row.front}, {right, bottom, row.front}, {right, top, row.front}, {left, top, row.front}});
   QBrush fill(colour);
   if (chart_.gradientBars && IsBarKind(chart_.kind)) {
     QLinearGradient gradient(face.boundingRect().topLeft(), face.boundingRect().bottomLeft());

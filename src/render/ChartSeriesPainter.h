@@ -14,8 +14,8 @@ namespace fvx {
 
 class ChartSeriesPainter {
  public:
-  ChartSeriesPainter(QPainter& painter, const Chart& chart, const ChartProjection& projection,
-                     const ChartScale& bottom, const ChartScale& left);
+  ChartSeriesPainter(QPainter& painter, const Chart& chart, const ChartProjection& projection, const ChartScale& bottom,
+                     const ChartScale& left);
   void Paint() const;
 
  private:

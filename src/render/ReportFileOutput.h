@@ -1,8 +1,8 @@
 #pragma once
 // The report's outputs where only files can be written (the headless commands): exports, and
 // neither preview nor printing.
-#include "core/report/ReportOutput.h"
 #include <utility>
+#include "core/report/ReportOutput.h"
 
 #include "render/GraphPictures.h"
 

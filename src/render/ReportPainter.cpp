@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/report/ReportTextLines.h"
-#include "render/ReportPictures.h"
 #include "render/QtConversions.h"
+#include "render/ReportPictures.h"
 
 namespace fvx {
 namespace {
@@ -20,7 +20,6 @@ constexpr double GapYMm = 25.4 * 1 / 96;
 double PixelsX(const QPaintDevice& device, double mm) { return mm * device.logicalDpiX() / 25.4; }
 double PixelsY(const QPaintDevice& device, double mm) { return mm * device.logicalDpiY() / 25.4; }
 double PenPixels(const QPaintDevice& device, double points) { return points * device.logicalDpiX() / 72.0; }
-
 
 // Greedy word wrap of one line into `width`; a word wider than the box stays whole and is clipped.
 void WrapInto(QStringList& lines, const QString& line, const QFontMetricsF& metrics, double width) {
@@ -79,8 +78,10 @@ ReportPainter::TextLayout ReportPainter::LayOutText(const ReportObject& object, 
       widest = std::max(widest, metrics.horizontalAdvance(layout.lines.back()));
     }
     double width = widest + 2 * gapX;
-    if (object.align == TextAlign::Right) layout.box.setLeft(layout.box.right() - width);
-    else if (object.align == TextAlign::Center) layout.box.adjust((layout.box.width() - width) / 2, 0, 0, 0);
+    if (object.align == TextAlign::Right)
+      layout.box.setLeft(layout.box.right() - width);
+    else if (object.align == TextAlign::Center)
+      layout.box.adjust((layout.box.width() - width) / 2, 0, 0, 0);
     layout.box.setWidth(width);
     return layout;
   }
@@ -88,8 +89,10 @@ ReportPainter::TextLayout ReportPainter::LayOutText(const ReportObject& object, 
   // would be cut through the middle.
   const bool wraps = layout.box.height() >= 2 * metrics.lineSpacing();
   for (const std::string& line : lines) {
-    if (wraps) WrapInto(layout.lines, QString::fromStdString(line), metrics, layout.box.width() - 2 * gapX);
-    else layout.lines << QString::fromStdString(line);
+    if (wraps)
+      WrapInto(layout.lines, QString::fromStdString(line), metrics, layout.box.width() - 2 * gapX);
+    else
+      layout.lines << QString::fromStdString(line);
   }
   return layout;
 }
@@ -101,7 +104,8 @@ void ReportPainter::PaintPage(QPainter& painter, int pageIndex) const {
 }
 
 QImage ReportPainter::PageImage(int pageIndex, int dpi) const {
-  QImage image(qRound(report_page::WidthMm / 25.4 * dpi), qRound(report_page::HeightMm / 25.4 * dpi), QImage::Format_RGB32);
+  QImage image(qRound(report_page::WidthMm / 25.4 * dpi), qRound(report_page::HeightMm / 25.4 * dpi),
+               QImage::Format_RGB32);
   int dotsPerMeter = qRound(dpi / 0.0254);
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);

@@ -87,8 +87,7 @@ const ReportPictures::Picture* ReportPictures::Find(const ReportObject& object) 
 QRectF ReportPictures::Fitted(const QSizeF& natural, const QRectF& box) {
   if (natural.isEmpty()) return box;
   QSizeF size = natural.scaled(box.size(), Qt::KeepAspectRatio);
-  return QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
-                size.height());
+  return QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
 }
 
 void ReportPictures::Draw(QPainter& painter, const QRectF& box, const ReportObject& object) const {
@@ -98,9 +97,8 @@ void ReportPictures::Draw(QPainter& painter, const QRectF& box, const ReportObje
   if (picture->graph) {
     const QSizeF size = DrawnGraph::Size();
     painter.save();
-    painter.setWorldTransform(QTransform(target.width() / size.width(), 0, 0, target.height() / size.height(),
-                                         target.x(), target.y()),
-                              true);
+    painter.setWorldTransform(
+        QTransform(target.width() / size.width(), 0, 0, target.height() / size.height(), target.x(), target.y()), true);
     picture->graph->Paint(painter);
     painter.restore();
   } else if (picture->svg) {

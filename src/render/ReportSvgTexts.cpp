@@ -38,7 +38,8 @@ QString Attribute(const std::vector<Inherited>& stack, const QXmlStreamAttribute
                   const char* fallback) {
   if (own.hasAttribute(QLatin1String(name))) return own.value(QLatin1String(name)).toString();
   for (auto level = stack.rbegin(); level != stack.rend(); ++level)
-    if (level->attributes.hasAttribute(QLatin1String(name))) return level->attributes.value(QLatin1String(name)).toString();
+    if (level->attributes.hasAttribute(QLatin1String(name)))
+      return level->attributes.value(QLatin1String(name)).toString();
   return QLatin1String(fallback);
 }
 

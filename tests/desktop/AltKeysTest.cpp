@@ -8,9 +8,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "WholeProgram.h"
+#include "core/report/PreparedReport.h"
 #include "core/shell/ProgramModels.h"
 #include "core/shell/ReportStepModels.h"
-#include "core/report/PreparedReport.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "desktop/platform/HelpWindow.h"
 #include "desktop/report/ReportPreviewDialog.h"
@@ -19,7 +20,6 @@
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TForm1View.h"
 #include "render/ReportFileOutput.h"
-#include "WholeProgram.h"
 
 using namespace fvx;
 
@@ -69,8 +69,8 @@ QStringList SharedAltKeys(QWidget* window) {
 
 // Each page of each page control of `window` in turn, with the clashes found on it.
 QStringList SharedAltKeysOnEveryPage(QWidget* window) {
-  const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                      : window->objectName();
+  const QString name =
+      window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
   QStringList found;
   const auto look = [&](const QString& where) {
     for (const QString& clash : SharedAltKeys(window)) found << name + where + QStringLiteral(" - ") + clash;
@@ -79,8 +79,10 @@ QStringList SharedAltKeysOnEveryPage(QWidget* window) {
   for (QStackedWidget* pages : window->findChildren<QStackedWidget*>()) {
     for (int page = 0; page < pages->count(); ++page) {
       if (!pages->isVisible()) continue;
-      if (auto* tabs = qobject_cast<QTabWidget*>(pages->parentWidget())) tabs->setCurrentIndex(page);
-      else pages->setCurrentIndex(page);
+      if (auto* tabs = qobject_cast<QTabWidget*>(pages->parentWidget()))
+        tabs->setCurrentIndex(page);
+      else
+        pages->setCurrentIndex(page);
       QCoreApplication::processEvents();
       look(QStringLiteral(" page %1").arg(page));
     }
@@ -103,10 +105,10 @@ class AltKeysTest : public QObject {
     program.models.state.ApplicationCode = ApplicationCode::Fan;
     program.models.state.ProjectActive = true;
     QStringList shared = SharedAltKeysOnEveryPage(&program.views.MainWindow());
-    const WindowId windows[] = {WindowId::TAboutBox, WindowId::TMULTIP,     WindowId::TFANFORM, WindowId::TCALCREP,
-                                WindowId::TWelc,     WindowId::TCLG,        WindowId::TAPPSEL2, WindowId::TFM,
-                                WindowId::TGRSEL,    WindowId::TGuideIt,    WindowId::TEMAILREPORT,
-                                WindowId::TFM2,      WindowId::TSaveDialogMsg};
+    const WindowId windows[] = {WindowId::TAboutBox,     WindowId::TMULTIP,  WindowId::TFANFORM,     WindowId::TCALCREP,
+                                WindowId::TWelc,         WindowId::TCLG,     WindowId::TAPPSEL2,     WindowId::TFM,
+                                WindowId::TGRSEL,        WindowId::TGuideIt, WindowId::TEMAILREPORT, WindowId::TFM2,
+                                WindowId::TSaveDialogMsg};
     for (const WindowId window : windows) {
       bool walked = false;
       QTimer::singleShot(0, [&] {

@@ -59,7 +59,8 @@ class EnergyGraphsPageTest : public QObject {
     QCOMPARE(Find<QCheckBox>("CheckBox1")->text(), QStringLiteral("3&D:"));
     QVERIFY(Find<QCheckBox>("CheckBox1")->isChecked());
     QCOMPARE(Find<QScrollBar>("ScrollBar3")->value(), 345);
-    QCOMPARE(Find<QComboBox>("SelectionGraphType")->currentText(), QStringLiteral("%Flow versus Cost Estimation Graph"));
+    QCOMPARE(Find<QComboBox>("SelectionGraphType")->currentText(),
+             QStringLiteral("%Flow versus Cost Estimation Graph"));
   }
 
   void threeDSwitchEnablesTheBars() {
@@ -155,7 +156,8 @@ class EnergyGraphsPageTest : public QObject {
     // The one page is wider than tall: its media box is landscape.
     const int box = content.indexOf("/MediaBox");
     QVERIFY(box > 0);
-    const QList<QByteArray> numbers = content.mid(box, 60).split('[').value(1).split(']').value(0).simplified().split(' ');
+    const QList<QByteArray> numbers =
+        content.mid(box, 60).split('[').value(1).split(']').value(0).simplified().split(' ');
     QCOMPARE(numbers.size(), 4);
     QVERIFY(numbers[2].toDouble() > numbers[3].toDouble());
   }

@@ -6,15 +6,16 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
-#include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <filesystem>
 #include <functional>
 #include <map>
 
+#include "WholeProgram.h"
 #include "core/shell/ProgramModels.h"
 #include "core/shell/ReportStepModels.h"
 #include "desktop/platform/DesktopPlatform.h"
@@ -23,7 +24,6 @@
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TForm1View.h"
 #include "render/ReportFileOutput.h"
-#include "WholeProgram.h"
 
 using namespace fvx;
 
@@ -33,9 +33,7 @@ namespace {
 class ModalDriver : public QObject {
  public:
   using Answer = std::function<void(QWidget*)>;
-  explicit ModalDriver(std::map<QString, Answer> answers) : answers_(std::move(answers)) {
-    startTimer(10);
-  }
+  explicit ModalDriver(std::map<QString, Answer> answers) : answers_(std::move(answers)) { startTimer(10); }
   QStringList seen;
 
  protected:
@@ -86,7 +84,8 @@ class ProgramViewsTest : public QObject {
     ModalDriver driver({{QStringLiteral("TAPPSEL2View"), [](QWidget* w) { Click(w, "SpeedButton2"); }},
                         {QStringLiteral("TGuideItView"), [](QWidget* w) { Click(w, "NextButton"); }},
                         {QStringLiteral("TFANFORMView"), [&wizardOnPage0](QWidget* w) {
-                           wizardOnPage0 = w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex() == 0;
+                           wizardOnPage0 =
+                               w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex() == 0;
                            QTimer::singleShot(0, w, [w] { qobject_cast<QDialog*>(w)->reject(); });
                          }}});
     program.Action("NewProject")->trigger();
@@ -121,19 +120,23 @@ class ProgramViewsTest : public QObject {
     QString format, carbon;
     int formats = 0;
     QStringList seen;
-    InWizard(program, [&](QWidget* w) {
-      w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
-      for (const char* name : {"previewLink", "printLink", "exportLink", "mailLink"}) {
-        auto* link = w->findChild<QLabel*>(QString::fromLatin1(name));
-        if (link && link->isVisible()) links << QTextDocumentFragment::fromHtml(link->text()).toPlainText();
-      }
-      auto* list = w->findChild<QComboBox*>(QStringLiteral("ExportSelection"));
-      if (list && list->isVisible()) {
-        format = list->currentText();
-        formats = list->count();
-      }
-      if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("CBFP_SELECT")); box && box->isVisible()) carbon = box->text();
-    }, {}, seen);
+    InWizard(
+        program,
+        [&](QWidget* w) {
+          w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+          for (const char* name : {"previewLink", "printLink", "exportLink", "mailLink"}) {
+            auto* link = w->findChild<QLabel*>(QString::fromLatin1(name));
+            if (link && link->isVisible()) links << QTextDocumentFragment::fromHtml(link->text()).toPlainText();
+          }
+          auto* list = w->findChild<QComboBox*>(QStringLiteral("ExportSelection"));
+          if (list && list->isVisible()) {
+            format = list->currentText();
+            formats = list->count();
+          }
+          if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("CBFP_SELECT")); box && box->isVisible())
+            carbon = box->text();
+        },
+        {}, seen);
     QCOMPARE(links, (QStringList{QStringLiteral("View Energy Estimation Report"),
                                  QStringLiteral("Print Energy Estimation Report"),
                                  QStringLiteral("Export Energy Estimation Report"),
@@ -146,12 +149,15 @@ class ProgramViewsTest : public QObject {
   void graphTypeButtonOpensThePicker() {
     Program program;
     QStringList seen;
-    InWizard(program, [](QWidget* w) {
-      w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
-      w->findChild<QPushButton*>(QStringLiteral("BitBtn9"))->click();
-    }, {{QStringLiteral("TGRSELView"), [](QWidget* w) {
-          QTimer::singleShot(0, w, [w] { qobject_cast<QDialog*>(w)->reject(); });
-        }}}, seen);
+    InWizard(
+        program,
+        [](QWidget* w) {
+          w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
+          w->findChild<QPushButton*>(QStringLiteral("BitBtn9"))->click();
+        },
+        {{QStringLiteral("TGRSELView"),
+          [](QWidget* w) { QTimer::singleShot(0, w, [w] { qobject_cast<QDialog*>(w)->reject(); }); }}},
+        seen);
     QCOMPARE(seen, (QStringList{QStringLiteral("TAPPSEL2View"), QStringLiteral("TGuideItView"),
                                 QStringLiteral("TFANFORMView"), QStringLiteral("TGRSELView")}));
   }
@@ -160,7 +166,8 @@ class ProgramViewsTest : public QObject {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("view");
     QTest::newRow("about") << QStringLiteral("btnAboutUs") << QStringLiteral("TAboutBoxView");
-    QTest::newRow("English formulas") << QStringLiteral("Formulas") << QStringLiteral("Useful Formulas (English Units)");
+    QTest::newRow("English formulas") << QStringLiteral("Formulas")
+                                      << QStringLiteral("Useful Formulas (English Units)");
     QTest::newRow("metric formulas") << QStringLiteral("formulas2") << QStringLiteral("Useful Formulas (Metric Units)");
     QTest::newRow("program setup") << QStringLiteral("PropertiesLargeButton1") << QStringLiteral("TMULTIPView");
   }
@@ -169,7 +176,8 @@ class ProgramViewsTest : public QObject {
     QFETCH(QString, action);
     QFETCH(QString, view);
     Program program;
-    ModalDriver driver({{view, [](QWidget* w) { QTimer::singleShot(0, w, [w] { qobject_cast<QDialog*>(w)->reject(); }); }}});
+    ModalDriver driver(
+        {{view, [](QWidget* w) { QTimer::singleShot(0, w, [w] { qobject_cast<QDialog*>(w)->reject(); }); }}});
     program.views.MainWindow().findChild<QAction*>(action)->trigger();
     QCOMPARE(driver.seen, QStringList{view});
   }

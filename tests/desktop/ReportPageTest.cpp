@@ -49,8 +49,8 @@ class ReportPageTest : public QObject {
     RegisterParameters(tables, state, fake.platform);
     setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
     wizard = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);
-    actions = std::make_unique<ReportActions>(state, fake.platform, output, [] { return ReportSources{}; },
-                                              [] { return 0; });
+    actions = std::make_unique<ReportActions>(
+        state, fake.platform, output, [] { return ReportSources{}; }, [] { return 0; });
     page = std::make_unique<ReportPage>(*actions, *wizard);
   }
   void cleanup() {
@@ -68,11 +68,12 @@ class ReportPageTest : public QObject {
     QVERIFY(list);
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-    QCOMPARE(items, (QStringList{QStringLiteral("PDF Format (Adobe Acrobat Reader)"), QStringLiteral("RTF Format (Word)"),
-                                 QStringLiteral("HTML Format (Web browser)"),
-                                 QStringLiteral("Gif (Graphics Interchange Format)"), QStringLiteral("Bmp (Bitmap Format)"),
-                                 QStringLiteral("JPEG (File Interchange Format)"),
-                                 QStringLiteral("Tiff (Tagged Image File Format)")}));
+    QCOMPARE(
+        items,
+        (QStringList{QStringLiteral("PDF Format (Adobe Acrobat Reader)"), QStringLiteral("RTF Format (Word)"),
+                     QStringLiteral("HTML Format (Web browser)"), QStringLiteral("Gif (Graphics Interchange Format)"),
+                     QStringLiteral("Bmp (Bitmap Format)"), QStringLiteral("JPEG (File Interchange Format)"),
+                     QStringLiteral("Tiff (Tagged Image File Format)")}));
     QCOMPARE(list->currentIndex(), 0);
   }
 
@@ -84,7 +85,9 @@ class ReportPageTest : public QObject {
     QCOMPARE(output.previews, 2);
     QCOMPARE(output.prints, 1);
     QCOMPARE(fake.windows.shown, std::vector<WindowId>{WindowId::TEMAILREPORT});
-    QVERIFY(page->findChild<QLabel*>(QStringLiteral("previewLink"))->text().contains(QStringLiteral("View Energy Estimation Report")));
+    QVERIFY(page->findChild<QLabel*>(QStringLiteral("previewLink"))
+                ->text()
+                .contains(QStringLiteral("View Energy Estimation Report")));
   }
 
   void exportUsesTheChosenFormat() {

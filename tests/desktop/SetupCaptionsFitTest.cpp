@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QTest>
 
-
 #include "core/formulas/TFM.h"
 #include "core/formulas/TFM2.h"
 #include "core/parameters/ParameterRegistration.h"

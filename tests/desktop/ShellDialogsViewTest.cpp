@@ -3,8 +3,8 @@
 // file filters and the handler of unhandled errors.
 #include <QCheckBox>
 #include <QDir>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QtTest>
 

@@ -35,7 +35,8 @@ class TCLGViewTest : public QObject {
   QString Junk(const QString& name, const QByteArray& bytes) {
     const QString path = folder.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(path));
     return path;
   }
   static bool Shows(const TCLGView& view) {
@@ -77,7 +78,8 @@ class TCLGViewTest : public QObject {
     QTest::newRow("GIF") << QStringLiteral(FERRAVIX_TEST_DATA "/setup/logo.gif") << true;
     QTest::newRow("BMP") << Picture(QStringLiteral("logo.bmp"), "BMP") << true;
     QTest::newRow("ICO") << Picture(QStringLiteral("logo.ico"), "ICO") << true;
-    QTest::newRow("damaged PNG") << Junk(QStringLiteral("broken.png"), QByteArray("\x89PNG\r\n\x1a\nrubbish", 16)) << false;
+    QTest::newRow("damaged PNG") << Junk(QStringLiteral("broken.png"), QByteArray("\x89PNG\r\n\x1a\nrubbish", 16))
+                                 << false;
     QTest::newRow("empty file") << Junk(QStringLiteral("empty.gif"), QByteArray()) << false;
     QTest::newRow("unknown extension") << Picture(QStringLiteral("logo.tif"), "PNG") << false;
     QTest::newRow("enhanced metafile") << QStringLiteral(FERRAVIX_TEST_DATA "/setup/logo.emf") << true;

@@ -44,9 +44,10 @@ class TEMAILREPORTViewTest : public QObject {
   void init() {
     state.TempDir = "/run/user/1000/ferravix";
     fake.mail = test::FakeMail{};
-    actions = std::make_unique<ReportActions>(state, fake.platform, output, [] { return ReportSources{}; },
-                                              [] { return 0; });
-    model = std::make_unique<TEMAILREPORT>(state, fake.platform, *actions, [] { return std::string("buyer@acme.example"); });
+    actions = std::make_unique<ReportActions>(
+        state, fake.platform, output, [] { return ReportSources{}; }, [] { return 0; });
+    model = std::make_unique<TEMAILREPORT>(state, fake.platform, *actions,
+                                           [] { return std::string("buyer@acme.example"); });
   }
 
   void typedTextsReachTheMailProgramAndTheDialogCloses() {

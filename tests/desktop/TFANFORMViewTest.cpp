@@ -112,7 +112,11 @@ QStringList HiddenTexts(QWidget* page) {
     const QSize needed = widget->sizeHint();
     if (needed.width() > widget->width() || needed.height() > widget->height()) {
       hidden << QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-                    .arg(text).arg(needed.width()).arg(needed.height()).arg(widget->width()).arg(widget->height());
+                    .arg(text)
+                    .arg(needed.width())
+                    .arg(needed.height())
+                    .arg(widget->width())
+                    .arg(widget->height());
     }
     for (QWidget* other : shown) {
       if (other != widget && ShownPart(widget, page).intersects(ShownPart(other, page))) {
@@ -168,7 +172,8 @@ class TFANFORMViewTest : public QObject {
   void showsTheProjectOnEveryPage() {
     Wizard wizard;
     wizard.Show();
-    QCOMPARE(wizard.view->windowTitle(), QStringLiteral("Brennivaldatronics Ferravix, Active Project: Fan Application[*]"));
+    QCOMPARE(wizard.view->windowTitle(),
+             QStringLiteral("Brennivaldatronics Ferravix, Active Project: Fan Application[*]"));
     QVERIFY(!wizard.view->isWindowModified());
     QCOMPARE(wizard.Tabs()->count(), 5);
     QCOMPARE(wizard.Tabs()->tabText(1), QStringLiteral("System Data"));
@@ -195,21 +200,39 @@ class TFANFORMViewTest : public QObject {
     QTest::addColumn<QString>("note");
     const QString none;
     QTest::newRow("hours above 24, corrected to the project's 24")
-        << "A101" << "30" << "24" << 1 << false
-        << "The value 30 is above the largest value allowed, 24, and was changed to it.";
-    QTest::newRow("hours below 1") << "A101" << "0" << "1" << 1 << true
+        << "A101"
+        << "30"
+        << "24" << 1 << false << "The value 30 is above the largest value allowed, 24, and was changed to it.";
+    QTest::newRow("hours below 1") << "A101"
+                                   << "0"
+                                   << "1" << 1 << true
                                    << "The value 0 is below the smallest value allowed, 1, and was changed to it.";
-    QTest::newRow("motor power in range") << "A105" << "0.2" << "0.2" << 0 << true << none;
+    QTest::newRow("motor power in range") << "A105"
+                                          << "0.2"
+                                          << "0.2" << 0 << true << none;
     QTest::newRow("motor power below the minimum")
-        << "A105" << "0.1" << "0.2" << 1 << true
-        << "The value 0.1 is below the smallest value allowed, 0.2, and was changed to it.";
-    QTest::newRow("price gets two decimals") << "A104" << "12.5" << "12.50" << 0 << true << none;
-    QTest::newRow("the project's price, typed shorter") << "A104" << "10" << "10.00" << 0 << false << none;
-    QTest::newRow("letters and minus are refused") << "A109" << "-9a0b00" << "9,000" << 0 << true << none;
-    QTest::newRow("VFD cost grouped beyond the typing limit") << "A109" << "150000" << "150,000" << 0 << true << none;
-    QTest::newRow("static share above 90") << "A179" << "95" << "90" << 1 << true
-                                           << "The value 95 is above the largest value allowed, 90, and was changed to it.";
-    QTest::newRow("static share, letters refused") << "A179" << "3x0" << "30" << 0 << true << none;
+        << "A105"
+        << "0.1"
+        << "0.2" << 1 << true << "The value 0.1 is below the smallest value allowed, 0.2, and was changed to it.";
+    QTest::newRow("price gets two decimals") << "A104"
+                                             << "12.5"
+                                             << "12.50" << 0 << true << none;
+    QTest::newRow("the project's price, typed shorter") << "A104"
+                                                        << "10"
+                                                        << "10.00" << 0 << false << none;
+    QTest::newRow("letters and minus are refused") << "A109"
+                                                   << "-9a0b00"
+                                                   << "9,000" << 0 << true << none;
+    QTest::newRow("VFD cost grouped beyond the typing limit") << "A109"
+                                                              << "150000"
+                                                              << "150,000" << 0 << true << none;
+    QTest::newRow("static share above 90")
+        << "A179"
+        << "95"
+        << "90" << 1 << true << "The value 95 is above the largest value allowed, 90, and was changed to it.";
+    QTest::newRow("static share, letters refused") << "A179"
+                                                   << "3x0"
+                                                   << "30" << 0 << true << none;
   }
   void typedValuesAreCheckedWhenTheFieldIsLeft() {
     QFETCH(QString, field);
@@ -418,7 +441,8 @@ class TFANFORMViewTest : public QObject {
     const QPoint noteAt = note->mapTo(wizard.view.get(), QPoint(0, 0));
     QCOMPARE(noteAt.y(), sentenceAt.y());
     const int sentenceEnd = sentenceAt.x() + sentence->fontMetrics().horizontalAdvance(sentence->text());
-    QVERIFY2(noteAt.x() >= sentenceEnd && noteAt.x() < sentenceEnd + 8, qPrintable(QString::number(noteAt.x() - sentenceEnd)));
+    QVERIFY2(noteAt.x() >= sentenceEnd && noteAt.x() < sentenceEnd + 8,
+             qPrintable(QString::number(noteAt.x() - sentenceEnd)));
     int page = -1;
     wizard.fake.windows.onShow[WindowId::TMULTIP] = [&] {
       page = wizard.setup->PageControl1.activePageIndex;
@@ -482,7 +506,8 @@ class TFANFORMViewTest : public QObject {
   void theGraphsAndReportPagesShowTheirContent() {
     Wizard wizard;
     SilentOutput output;
-    ReportActions actions(wizard.state, wizard.fake.platform, output, [] { return ReportSources{}; }, [] { return 0; });
+    ReportActions actions(
+        wizard.state, wizard.fake.platform, output, [] { return ReportSources{}; }, [] { return 0; });
     wizard.tables.ParameterTable.Entry(75)->value = 1;
     wizard.view->SetReportContent(new ReportPage(actions, *wizard.model));
     wizard.Show();

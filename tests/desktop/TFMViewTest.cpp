@@ -75,7 +75,6 @@ class TFMViewTest : public QObject {
     while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
   }
 
-
  private slots:
   void init() {
     state = ProjectState{};
@@ -121,7 +120,8 @@ class TFMViewTest : public QObject {
     QCOMPARE(Result(QStringLiteral("FANHP")), fan);
     QCOMPARE(Result(QStringLiteral("TRQCALC3")), acceleration);
     QCOMPARE(Field(QStringLiteral("F1"))->text(), QStringLiteral("1,000.00"));
-    QCOMPARE(Find<QPushButton>(QStringLiteral("CALC1"))->text(), QStringLiteral("Calculate"));  // several to a page: no Alt key
+    QCOMPARE(Find<QPushButton>(QStringLiteral("CALC1"))->text(),
+             QStringLiteral("Calculate"));  // several to a page: no Alt key
     QCOMPARE(Find<QPushButton>(QStringLiteral("CALC1"))->toolTip(), QStringLiteral("Click here to calculate"));
     QVERIFY(!Field(QStringLiteral("CURR5"))->isEnabled());
   }

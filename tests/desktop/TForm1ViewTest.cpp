@@ -1,11 +1,11 @@
 // The main window's widgets: menus in their groups, each item wired to its command, the recent
 // entries, the status panels and the close refused by the save prompt.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLabel>
-#include <QToolBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QtTest>
 
 #include <filesystem>
@@ -64,9 +64,9 @@ class TForm1ViewTest : public QObject {
     const QList<QAction*> menus = w.view.menuBar()->actions();
     QCOMPARE(menus.size(), 4);
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-    QCOMPARE(Items(menus[0]->menu()),
-             (Texts({"&New Project", "|", "Open Project", "Save Project", "Save &As...", "|", "Close Project",
-                          "|", "Program Setup", "|", "Plant Summary...", "|", "Report 1", "Report 2", "Report 3", "Report 4", "|", "E&xit"})));
+    QCOMPARE(Items(menus[0]->menu()), (Texts({"&New Project", "|", "Open Project", "Save Project", "Save &As...", "|",
+                                              "Close Project", "|", "Program Setup", "|", "Plant Summary...", "|",
+                                              "Report 1", "Report 2", "Report 3", "Report 4", "|", "E&xit"})));
     QCOMPARE(menus[1]->text(), QStringLiteral("&Energy Estimation"));
     QCOMPARE(Items(menus[1]->menu()), (Texts({"Fan Application", "Pump Application"})));
     QCOMPARE(menus[2]->text(), QStringLiteral("&Tools"));
@@ -94,14 +94,21 @@ class TForm1ViewTest : public QObject {
     QTest::addColumn<int>("window");  // the window shown, -1 for none
     QTest::addColumn<QString>("topic");
     QTest::addColumn<bool>("noProjectBox");
-    QTest::newRow("English formulas") << QStringLiteral("Formulas") << int(WindowId::TFM) << QStringLiteral("") << false;
-    QTest::newRow("metric formulas") << QStringLiteral("formulas2") << int(WindowId::TFM2) << QStringLiteral("") << false;
+    QTest::newRow("English formulas") << QStringLiteral("Formulas") << int(WindowId::TFM) << QStringLiteral("")
+                                      << false;
+    QTest::newRow("metric formulas") << QStringLiteral("formulas2") << int(WindowId::TFM2) << QStringLiteral("")
+                                     << false;
     QTest::newRow("about") << QStringLiteral("btnAboutUs") << int(WindowId::TAboutBox) << QStringLiteral("") << false;
-    QTest::newRow("program setup") << QStringLiteral("PropertiesLargeButton1") << int(WindowId::TMULTIP) << QStringLiteral("") << false;
-    QTest::newRow("new project") << QStringLiteral("NewProject") << int(WindowId::TAPPSEL2) << QStringLiteral("") << false;
-    QTest::newRow("fan application") << QStringLiteral("FanApplication") << int(WindowId::TGuideIt) << QStringLiteral("") << false;
-    QTest::newRow("pump application") << QStringLiteral("PumpApplication") << int(WindowId::TGuideIt) << QStringLiteral("") << false;
-    QTest::newRow("help contents") << QStringLiteral("HelpLargeButton1") << -1 << QStringLiteral("HLP_CONTENTS") << false;
+    QTest::newRow("program setup") << QStringLiteral("PropertiesLargeButton1") << int(WindowId::TMULTIP)
+                                   << QStringLiteral("") << false;
+    QTest::newRow("new project") << QStringLiteral("NewProject") << int(WindowId::TAPPSEL2) << QStringLiteral("")
+                                 << false;
+    QTest::newRow("fan application") << QStringLiteral("FanApplication") << int(WindowId::TGuideIt)
+                                     << QStringLiteral("") << false;
+    QTest::newRow("pump application") << QStringLiteral("PumpApplication") << int(WindowId::TGuideIt)
+                                      << QStringLiteral("") << false;
+    QTest::newRow("help contents") << QStringLiteral("HelpLargeButton1") << -1 << QStringLiteral("HLP_CONTENTS")
+                                   << false;
     QTest::newRow("save") << QStringLiteral("SaveLargeButton") << -1 << QStringLiteral("") << true;
     QTest::newRow("save as") << QStringLiteral("SaveAsLargeButton1") << -1 << QStringLiteral("") << true;
     QTest::newRow("close") << QStringLiteral("dxBarButton1") << -1 << QStringLiteral("") << true;
@@ -201,7 +208,7 @@ class TForm1ViewTest : public QObject {
     QVERIFY(LaysOutItsCharacters(*message));
     const int width = w.view.statusBar()->minimumSizeHint().width();
     w.model.ReportExported("/home/user/" + std::string(400, 'x') + ".pdf");
-    QCoreApplication::processEvents();  // the layout takes the new text
+    QCoreApplication::processEvents();                               // the layout takes the new text
     QCOMPARE(w.view.statusBar()->minimumSizeHint().width(), width);  // a long path does not widen the window
     QCOMPARE(message->toolTip(), message->text());
   }

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTest>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -115,7 +115,8 @@ class TMULTIPViewTest : public QObject {
     QTest::addColumn<int>("result");
     QTest::addColumn<float>("parameter");
     QTest::newRow("OK") << QByteArray("SelectBtn") << QStringLiteral("0.500") << int(QDialog::Accepted) << 0.5f;
-    QTest::newRow("Cancel") << QByteArray("cancel_button") << QStringLiteral("0.177") << int(QDialog::Rejected) << 0.177f;
+    QTest::newRow("Cancel") << QByteArray("cancel_button") << QStringLiteral("0.177") << int(QDialog::Rejected)
+                            << 0.177f;
     QTest::newRow("close box") << QByteArray() << QStringLiteral("0.177") << int(QDialog::Rejected) << 0.177f;
   }
   void okStoresAndEveryOtherCloseChangesNothing() {
@@ -127,8 +128,10 @@ class TMULTIPViewTest : public QObject {
     Find<QTabWidget>("PageControl1")->setCurrentIndex(TMULTIP::PageEfficiency);
     Type("DE50", QStringLiteral("0.5"));
     Find<QCheckBox>("L3")->setChecked(true);
-    if (button.isEmpty()) view->close();
-    else Click(button.constData());
+    if (button.isEmpty())
+      view->close();
+    else
+      Click(button.constData());
     QVERIFY(!view->isVisible());
     QCOMPARE(view->result(), result);
     QCOMPARE(Stored("EFF", "DE50"), stored);
@@ -145,10 +148,12 @@ class TMULTIPViewTest : public QObject {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("letters and minus are not typed") << QByteArray("DE90") << QStringLiteral("a-0.5x") << QStringLiteral("0.500") << 0;
+    QTest::newRow("letters and minus are not typed")
+        << QByteArray("DE90") << QStringLiteral("a-0.5x") << QStringLiteral("0.500") << 0;
     QTest::newRow("above the maximum") << QByteArray("DE90") << QStringLiteral("1.5") << QStringLiteral("1.000") << 1;
     QTest::newRow("oil takes 250") << QByteArray("CFPLBS3") << QStringLiteral("250") << QStringLiteral("250.00") << 0;
-    QTest::newRow("coal stops at 100") << QByteArray("CFPLBS1") << QStringLiteral("250") << QStringLiteral("100.000") << 1;
+    QTest::newRow("coal stops at 100") << QByteArray("CFPLBS1") << QStringLiteral("250") << QStringLiteral("100.000")
+                                       << 1;
   }
   void numberFieldsFilterKeysAndCheckTheirRange() {
     QFETCH(QByteArray, field);
@@ -168,14 +173,16 @@ class TMULTIPViewTest : public QObject {
     state->CarbonFactorCustom = state->CarbonFactorCoal = state->CarbonFactorGas = 100;
     state->CarbonFactorOil = 1000;
     view->show();
-    const QStringList prefixes{QStringLiteral("DE"), QStringLiteral("IVE"), QStringLiteral("VAE"), QStringLiteral("C1E"),
-                               QStringLiteral("C2E")};
+    const QStringList prefixes{QStringLiteral("DE"), QStringLiteral("IVE"), QStringLiteral("VAE"),
+                               QStringLiteral("C1E"), QStringLiteral("C2E")};
     QStringList names{QStringLiteral("VFDE100")};
     for (const QString& prefix : prefixes) {
       for (int flow = 100; flow >= 10; flow -= 10) names << prefix + QString::number(flow);
     }
-    for (const QString& name : names) QCOMPARE(Find<QLineEdit>(name.toLatin1().constData())->text(), QStringLiteral("1.000"));
-    for (const char* name : {"CFPLBS", "CFPLBS1", "CFPLBS2"}) QCOMPARE(Find<QLineEdit>(name)->text(), QStringLiteral("100.000"));
+    for (const QString& name : names)
+      QCOMPARE(Find<QLineEdit>(name.toLatin1().constData())->text(), QStringLiteral("1.000"));
+    for (const char* name : {"CFPLBS", "CFPLBS1", "CFPLBS2"})
+      QCOMPARE(Find<QLineEdit>(name)->text(), QStringLiteral("100.000"));
     QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.000"));
     Type("CFPLBS3", QStringLiteral("1000"));
     QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.00"));
@@ -236,11 +243,13 @@ class TMULTIPViewTest : public QObject {
     QTest::newRow("typing at the end stops at the limit")
         << QString(238, QLatin1Char('a')) << 238 << QStringLiteral("XYZ") << false
         << QString(238, QLatin1Char('a')) + QStringLiteral("XY");
-    QTest::newRow("typing at the start of a full memo is refused") << full << 0 << QStringLiteral("QQ") << false << full;
-    QTest::newRow("typing a new line into a full memo is refused") << full << 120 << QStringLiteral("\n") << false << full;
+    QTest::newRow("typing at the start of a full memo is refused")
+        << full << 0 << QStringLiteral("QQ") << false << full;
+    QTest::newRow("typing a new line into a full memo is refused")
+        << full << 120 << QStringLiteral("\n") << false << full;
     QTest::newRow("a paste in the middle keeps what fits")
-        << QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) << 100 << QString(50, QLatin1Char('p')) << true
-        << QString(100, QLatin1Char('a')) + QString(40, QLatin1Char('p')) + QString(100, QLatin1Char('b'));
+        << QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) << 100 << QString(50, QLatin1Char('p'))
+        << true << QString(100, QLatin1Char('a')) + QString(40, QLatin1Char('p')) + QString(100, QLatin1Char('b'));
   }
   void memosStopTakingTextAtTheirLimit() {
     QFETCH(QString, start);

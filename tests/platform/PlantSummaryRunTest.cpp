@@ -96,12 +96,18 @@ TEST_F(PlantSummaryRunTest, EachProjectGetsTheStatusOfWhatHappenedToIt) {
 TEST_F(PlantSummaryRunTest, AProjectsRowIsTheSameWhateverCameBefore) {
   ASSERT_TRUE(QFile::copy(QString::fromStdString(Data("estimate_fan_settings_curves.conf")), Store()));
   const std::vector<std::string> projects = {
-      Data("estimate_worked_example.BFV"),       Data("estimate_pump_hp_pound_yearly.BFV"),
-      Data("estimate_fan_kw_euro_custom.BFV"),   Data("estimate_fan_messy.BFV"),
-      Data("estimate_duty_99.BFV"),              Data("estimate_cooling_tower.BFV"),
-      Data("estimate_fan_zero_curve.BFV"),       Data("estimate_pump_kw_custom_currency.BFV"),
-      Data("estimate_missing_application.BFV"),  Data("estimate_pump_static_damaged.BFV"),
-      Data("estimate_fan_static_90.BFV"),        Data("estimate_zero_price.BFV"),
+      Data("estimate_worked_example.BFV"),
+      Data("estimate_pump_hp_pound_yearly.BFV"),
+      Data("estimate_fan_kw_euro_custom.BFV"),
+      Data("estimate_fan_messy.BFV"),
+      Data("estimate_duty_99.BFV"),
+      Data("estimate_cooling_tower.BFV"),
+      Data("estimate_fan_zero_curve.BFV"),
+      Data("estimate_pump_kw_custom_currency.BFV"),
+      Data("estimate_missing_application.BFV"),
+      Data("estimate_pump_static_damaged.BFV"),
+      Data("estimate_fan_static_90.BFV"),
+      Data("estimate_zero_price.BFV"),
   };
   const auto reversed = std::vector<std::string>(projects.rbegin(), projects.rend());
   auto rotated = projects;

@@ -1,9 +1,9 @@
 #include "platform/PrivateTempDir.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QTemporaryDir>
 
 #include <fstream>
 

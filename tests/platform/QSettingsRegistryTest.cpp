@@ -1,11 +1,11 @@
 #include "platform/QSettingsRegistry.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace fvx {
 namespace {
@@ -50,12 +50,13 @@ TEST_F(QSettingsRegistryTest, StoresTextsUnderTheGroupOfTheKeyPath) {
 }
 
 TEST_F(QSettingsRegistryTest, ReadsHandWrittenValues) {
-  WriteFile("; the user's note: \"kept\n"
-            "[SOFTWARE]\n"
-            "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\CC=a,b\n"
-            "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\CT=\"say \\\"hi\\\", then go\"\n"
-            "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\PS=1\n"
-            "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\NUM=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+  WriteFile(
+      "; the user's note: \"kept\n"
+      "[SOFTWARE]\n"
+      "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\CC=a,b\n"
+      "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\CT=\"say \\\"hi\\\", then go\"\n"
+      "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\PS=1\n"
+      "Brennivaldatronics\\FVX\\SETUP\\PROGRAM\\NUM=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
   QSettingsRegistry store(Path());
   EXPECT_FALSE(store.DamagedStoreFound()) << "odd values are no damage";
   const std::string program = "SOFTWARE\\Brennivaldatronics\\FVX\\SETUP\\PROGRAM";

@@ -1,8 +1,8 @@
 #include "platform/QtShell.h"
 
+#include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "platform/QtSystem.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 #include <cerrno>
 #include <filesystem>
@@ -24,7 +24,7 @@ TEST(QtSystem, TurnsEachLocalesSeparatorsIntoBytes) {
   } cases[] = {
       {QLocale::German, QLocale::Germany, ',', '.'},
       {QLocale::English, QLocale::UnitedStates, '.', ','},
-      {QLocale::French, QLocale::France, ',', ' '},       // a narrow no-break space
+      {QLocale::French, QLocale::France, ',', ' '},        // a narrow no-break space
       {QLocale::German, QLocale::Switzerland, '.', '\''},  // a right single quotation mark
   };
   for (const auto& c : cases) {

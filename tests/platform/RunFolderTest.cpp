@@ -1,9 +1,9 @@
 #include "platform/RunFolder.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>

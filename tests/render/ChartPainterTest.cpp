@@ -1,8 +1,8 @@
 #include "render/ChartPainter.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include <limits>
 
@@ -233,8 +233,8 @@ TEST_F(ChartPainterTest, HorizontalBarsExchangeTheAxes) {
   ASSERT_FALSE(lying.isEmpty());
   EXPECT_GT(upright.height(), upright.width() * 4);
   EXPECT_GT(lying.width(), lying.height() * 4);
-  EXPECT_LT(lying.top(), 150);        // 100 % flow at the top of the vertical axis
-  EXPECT_GT(upright.left(), 600);     // 100 % flow at the right of the horizontal axis
+  EXPECT_LT(lying.top(), 150);     // 100 % flow at the top of the vertical axis
+  EXPECT_GT(upright.left(), 600);  // 100 % flow at the right of the horizontal axis
 }
 
 TEST_F(ChartPainterTest, ScalesToSizeAndResolution) {

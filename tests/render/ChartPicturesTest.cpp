@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -5,7 +6,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "core/analysis/EnergyCharts.h"
 #include "core/report/EstimationReport.h"
@@ -79,7 +79,8 @@ double ShareDiffering(const QImage& a, const QImage& b) {
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
       const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-      if (std::abs(p.red() - q.red()) > 64 || std::abs(p.green() - q.green()) > 64 || std::abs(p.blue() - q.blue()) > 64)
+      if (std::abs(p.red() - q.red()) > 64 || std::abs(p.green() - q.green()) > 64 ||
+          std::abs(p.blue() - q.blue()) > 64)
         ++differing;
     }
   }
@@ -100,7 +101,8 @@ TEST_F(ChartPicturesTest, AReportDrawsTheGraphsItsPicturesShow) {
   GraphPicturesResult result = SaveGraphPictures(charts, state);
   ASSERT_TRUE(result.ok);
   ASSERT_EQ(result.drawn.size(), 3u);
-  for (int number = 1; number <= 3; ++number) EXPECT_TRUE(result.drawn.contains(GraphPicturePath(state.TempDir, number)));
+  for (int number = 1; number <= 3; ++number)
+    EXPECT_TRUE(result.drawn.contains(GraphPicturePath(state.TempDir, number)));
   const std::vector<QImage> read = ReportPages(state, {});
   const std::vector<QImage> drawn = ReportPages(state, result.drawn);
   ASSERT_EQ(read.size(), drawn.size());

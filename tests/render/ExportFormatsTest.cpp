@@ -45,7 +45,8 @@ TEST_F(ExportFormatsTest, PdfHasTwoLetterPagesWithSelectableText) {
   QString info = RunTool(QStringLiteral("pdfinfo"), {QString::fromStdString(path)});
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
   EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts (letter)"))) << info.toStdString();
-  QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
+  QString text = RunTool(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
   // The company text wraps inside its box, so its words are looked for one by one.
   QStringList expected = QString::fromUtf8(test::TrickyCompany).split(QLatin1Char(' '));
   expected << QString::fromUtf8(test::TrickyName) << QStringLiteral("Q-17 <North>") << QStringLiteral("8,760 Hours")
@@ -67,9 +68,12 @@ TEST_F(ExportFormatsTest, PdfCarriesTitleAuthorAndCreator) {
     QStringList lines;
   };
   const Case cases[] = {
-      {"as prepared", {}, {QStringLiteral("Title:           Q-17 <North>"), QStringLiteral("Author:          Ann Smith"),
-                           QStringLiteral("Creator:         Brennivaldatronics Ferravix 1.03.00")}},
-      {"non-ASCII", {"Ölmühle Å", "Jürgen O'Brien", "Brennivaldatronics Ferravix 1.03.00"},
+      {"as prepared",
+       {},
+       {QStringLiteral("Title:           Q-17 <North>"), QStringLiteral("Author:          Ann Smith"),
+        QStringLiteral("Creator:         Brennivaldatronics Ferravix 1.03.00")}},
+      {"non-ASCII",
+       {"Ölmühle Å", "Jürgen O'Brien", "Brennivaldatronics Ferravix 1.03.00"},
        {QStringLiteral("Title:           Ölmühle Å"), QStringLiteral("Author:          Jürgen O'Brien")}},
       {"no author", {"Q-17", "", "Brennivaldatronics Ferravix 1.03.00"}, {QStringLiteral("Title:           Q-17")}},
   };
@@ -79,8 +83,8 @@ TEST_F(ExportFormatsTest, PdfCarriesTitleAuthorAndCreator) {
     if (!c.properties.title.empty()) report.properties = c.properties;
     const std::string path = Path("info.pdf");
     ASSERT_TRUE(ExportPreparedReport(ExportFormat::Pdf, report, path));
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                             QString::fromStdString(path)});
+    const QString info = RunTool(QStringLiteral("pdfinfo"),
+                                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QString::fromStdString(path)});
     for (const QString& line : c.lines) EXPECT_TRUE(info.contains(line + QLatin1Char('\n'))) << info.toStdString();
     EXPECT_EQ(info.contains(QStringLiteral("Author:")), !report.properties.author.empty()) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
@@ -104,7 +108,8 @@ double MeanDifference(const QImage& a, const QImage& b) {
     const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
     const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
     for (int x = 0; x < left.width(); ++x) {
-      sum += std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x])) + std::abs(qBlue(l[x]) - qBlue(r[x]));
+      sum += std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x])) +
+             std::abs(qBlue(l[x]) - qBlue(r[x]));
     }
   }
   return sum / (3.0 * left.width() * left.height());
@@ -116,9 +121,10 @@ TEST_F(ExportFormatsTest, ImagesHaveOnePicturePerPageAtPrintResolution) {
     ExportFormat format;
     const char* name;
     double tolerance;
-  } table[] = {
-      {ExportFormat::Gif, "r.gif", 2.0}, {ExportFormat::Bmp, "r.bmp", 0.0},
-      {ExportFormat::Jpeg, "r.jpg", 3.0}, {ExportFormat::Tiff, "r.tif", 0.0}};
+  } table[] = {{ExportFormat::Gif, "r.gif", 2.0},
+               {ExportFormat::Bmp, "r.bmp", 0.0},
+               {ExportFormat::Jpeg, "r.jpg", 3.0},
+               {ExportFormat::Tiff, "r.tif", 0.0}};
   PreparedReport sample = Sample();
   ReportPictures pictures(sample);
   ReportPainter painter(sample, pictures);
@@ -151,9 +157,12 @@ TEST_F(ExportFormatsTest, RtfKeepsEveryCharacterAndBalancesItsBraces) {
   EXPECT_TRUE(rtf.contains("\\sbkpage"));
   int depth = 0;
   for (int at = 0; at < rtf.size(); ++at) {
-    if (rtf[at] == '\\') ++at;
-    else if (rtf[at] == '{') ++depth;
-    else if (rtf[at] == '}') --depth;
+    if (rtf[at] == '\\')
+      ++at;
+    else if (rtf[at] == '{')
+      ++depth;
+    else if (rtf[at] == '}')
+      --depth;
     ASSERT_GE(depth, 0);
   }
   EXPECT_EQ(depth, 0) << "braces balance";
@@ -191,11 +200,8 @@ TEST_F(ExportFormatsTest, RtfDrawsTheFramesAndLinesTheReportShows) {
 
 TEST(RtfEscaped, EscapesControlCharactersAndWritesUnicode) {
   const std::pair<const char*, const char*> table[] = {
-      {"a\\b{c}", "a\\\\b\\{c\\}"},
-      {"Öl\r\nx", "\\u214?l\\line x"},
-      {"€", "\\u8364?"},
-      {"𝄞", "\\u-10188?\\u-8930?"},
-      {"\x1b[31m$\x7f\xc2\x9b", "[31m$"},
+      {"a\\b{c}", "a\\\\b\\{c\\}"}, {"Öl\r\nx", "\\u214?l\\line x"},    {"€", "\\u8364?"},
+      {"𝄞", "\\u-10188?\\u-8930?"}, {"\x1b[31m$\x7f\xc2\x9b", "[31m$"},
   };
   for (const auto& [text, expected] : table) {
     SCOPED_TRACE(text);
@@ -218,7 +224,10 @@ TEST_F(ExportFormatsTest, HtmlEscapesEveryTextAndEmbedsPictures) {
 TEST(HtmlEscaped, ShowsControlCharactersAsReplacementCharacters) {
   const std::pair<const char*, const char*> table[] = {
       {"\x1b[31m$", "\uFFFD[31m$"},
-      {"a\x01\x7f\xc2\x85" "b", "a\uFFFD\uFFFD\uFFFD" "b"},
+      {"a\x01\x7f\xc2\x85"
+       "b",
+       "a\uFFFD\uFFFD\uFFFD"
+       "b"},
       {"line\nnext\ttab", "line\nnext\ttab"},
   };
   for (const auto& [text, expected] : table) {

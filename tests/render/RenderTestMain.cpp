@@ -1,7 +1,7 @@
 // Render and platform tests paint through QtGui, which needs an application object; listing the
 // tests (CMake's discovery at build time) must not, since no platform plugin is chosen then.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

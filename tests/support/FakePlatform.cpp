@@ -8,10 +8,8 @@ namespace {
 MessageAnswer FirstButton(MessageButtons buttons) {
   switch (buttons) {
     case MessageButtons::Ok:
-    case MessageButtons::OkCancel:
-      return MessageAnswer::Ok;
-    default:
-      return MessageAnswer::Yes;
+    case MessageButtons::OkCancel: return MessageAnswer::Ok;
+    default: return MessageAnswer::Yes;
   }
 }
 

@@ -11,7 +11,7 @@ struct CarbonSourceChoice {
   std::array<std::string, 4> source{};  // the three buttons' captions, then the user's description
   std::string pounds = "Lbs";           // weight unit captions
   std::string kilograms = "Kg";
-  std::string introduction;             // the dialog's line before the source name
+  std::string introduction;  // the dialog's line before the source name
 };
 
 }  // namespace fvx

@@ -28,9 +28,9 @@ struct Chart {
   std::vector<ChartSeries> series;
 
   bool view3D = false;
-  int depthPercent = 15;  // depth of the 3D box against the plot's width
-  int rotation = 345;     // degrees about the vertical axis, 270 ... 360, when not orthogonal
-  bool orthogonal = true; // oblique view: depth drawn up and to the right at 45 degrees
+  int depthPercent = 15;   // depth of the 3D box against the plot's width
+  int rotation = 345;      // degrees about the vertical axis, 270 ... 360, when not orthogonal
+  bool orthogonal = true;  // oblique view: depth drawn up and to the right at 45 degrees
 
   bool legendVisible = true;
   bool axisLabelsVisible = true;  // thumbnails leave the numbers out

@@ -19,10 +19,10 @@ struct ChartSeries {
   std::string name;   // the component name of the window design
   std::string title;  // the legend text
   std::vector<ChartPoint> points;
-  bool active = true;        // an inactive series is neither painted nor listed
+  bool active = true;  // an inactive series is neither painted nor listed
   bool showInLegend = true;
   Colour colour;
-  int lineWidth = 1;         // in pixels of a 96 dpi screen
+  int lineWidth = 1;  // in pixels of a 96 dpi screen
   FillPattern pattern = FillPattern::Solid;
 };
 

@@ -23,7 +23,7 @@ namespace t = energy_charts_text;
 std::string Text(const char* key) { return EnergyChartsTexts().Text(key); }
 
 // The series component names of the window design, which do not match the series kinds.
-constexpr std::array<const char*, 6> kSeriesNames{"Series", "AreaSeries", "LineSeries",
+constexpr std::array<const char*, 6> kSeriesNames{"Series",    "AreaSeries",     "LineSeries",
                                                   "BarSeries", "HorizBarSeries", "PointSeries"};
 
 Chart DesignedChart(int graphType) {
@@ -90,8 +90,7 @@ struct EnergyCharts::GraphContent {
 
 // The hours and time graphs: slot 3 alone carries data and is left out of the legend.
 EnergyCharts::GraphContent EnergyCharts::SingleSeriesContent(std::string title, std::string valueAxis,
-                                                             std::string pointValueAxis,
-                                                             const StepArray& data) {
+                                                             std::string pointValueAxis, const StepArray& data) {
   GraphContent content;
   content.title = std::move(title);
   content.valueAxis = std::move(valueAxis);
@@ -102,9 +101,7 @@ EnergyCharts::GraphContent EnergyCharts::SingleSeriesContent(std::string title, 
   return content;
 }
 
-bool EnergyCharts::KnownApplication() const {
-  return IsFanOrPump(state_.ApplicationCode);
-}
+bool EnergyCharts::KnownApplication() const { return IsFanOrPump(state_.ApplicationCode); }
 
 EnergyCharts::EnergyCharts(const ProjectState& state) : state_(state) {
   for (int graphType = 1; graphType <= 6; ++graphType) {
@@ -134,8 +131,7 @@ void EnergyCharts::FillCharts(const GraphContent& content) {
   const std::string flowAxis = Text(t::FlowAxis);
   for (Chart& chart : Charts) {
     const bool flowVertical = chart.kind == SeriesKind::HorizontalBar;
-    const std::string& valueAxis =
-        chart.kind == SeriesKind::Point ? content.pointValueAxis : content.valueAxis;
+    const std::string& valueAxis = chart.kind == SeriesKind::Point ? content.pointValueAxis : content.valueAxis;
     chart.title = {content.title};
     chart.leftAxisTitle = flowVertical ? flowAxis : valueAxis;
     chart.bottomAxisTitle = flowVertical ? valueAxis : flowAxis;
@@ -180,29 +176,23 @@ void EnergyCharts::DrawHoursGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
   const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
-  FillCharts(SingleSeriesContent(Text(fan ? t::HoursTitleFan : t::HoursTitlePump), Text(t::HoursAxis), Text(t::HoursPointAxis),
-                                 fan ? state_.FanStepHours : state_.PumpStepHours));
+  FillCharts(SingleSeriesContent(Text(fan ? t::HoursTitleFan : t::HoursTitlePump), Text(t::HoursAxis),
+                                 Text(t::HoursPointAxis), fan ? state_.FanStepHours : state_.PumpStepHours));
 }
 
 void EnergyCharts::DrawTimeGraph() {
   ClearEnergyGraphs();
   if (!KnownApplication()) return;
   const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
-  FillCharts(SingleSeriesContent(Text(fan ? t::TimeTitleFan : t::TimeTitlePump), Text(t::TimeAxis), Text(t::TimePointAxis),
-                                 AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle)));
+  FillCharts(SingleSeriesContent(Text(fan ? t::TimeTitleFan : t::TimeTitlePump), Text(t::TimeAxis),
+                                 Text(t::TimePointAxis), AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle)));
 }
 
 void EnergyCharts::DrawSelectedGraph(int selection) {
   switch (selection) {
-    case CostGraph:
-      DrawCostGraph();
-      break;
-    case HoursGraph:
-      DrawHoursGraph();
-      break;
-    case TimeGraph:
-      DrawTimeGraph();
-      break;
+    case CostGraph: DrawCostGraph(); break;
+    case HoursGraph: DrawHoursGraph(); break;
+    case TimeGraph: DrawTimeGraph(); break;
     default: break;
   }
 }
@@ -254,8 +244,8 @@ void EnergyCharts::PrepareGraphPage() {
   Label6A.text = DepthCaption();
   DrawCostGraph();
   for (Chart& chart : Charts) {
-    const bool orthogonal = chart.kind == SeriesKind::Area || chart.kind == SeriesKind::HorizontalBar ||
-                            chart.kind == SeriesKind::Bar;
+    const bool orthogonal =
+        chart.kind == SeriesKind::Area || chart.kind == SeriesKind::HorizontalBar || chart.kind == SeriesKind::Bar;
     if (orthogonal) {
       chart.orthogonal = true;
     } else {

@@ -26,14 +26,14 @@ class EnergyCharts {
   // The selector's items, by index.
   enum GraphSelection : int { CostGraph = 0, HoursGraph = 1, TimeGraph = 2 };
   ComboBox SelectionGraphType;
-  CheckBox BW;         // "Pattern"
-  CheckBox CheckBox1;  // "3&D:"
-  ScrollBar Bar3D;     // depth, 1 ... 100 %
-  Label Label6A;       // "3D View  N%"
-  ScrollBar ScrollBar3;  // rotation, 270 ... 360 degrees
-  Button BitBtn9;      // "Graph &Type"
-  Button BitBtn16;     // "&Reset"
-  Button BitBtn17;     // "&Print Graph"
+  CheckBox BW;                        // "Pattern"
+  CheckBox CheckBox1;                 // "3&D:"
+  ScrollBar Bar3D;                    // depth, 1 ... 100 %
+  Label Label6A;                      // "3D View  N%"
+  ScrollBar ScrollBar3;               // rotation, 270 ... 360 degrees
+  Button BitBtn9;                     // "Graph &Type"
+  Button BitBtn16;                    // "&Reset"
+  Button BitBtn17;                    // "&Print Graph"
   std::array<Label, 5> LegendLabels;  // Label1N ... Label5N: the series titles of the last graph
 
   std::array<Chart, 6> Charts;  // Chart1 ... Chart6; GraphType n shows Charts[n - 1]
@@ -73,8 +73,8 @@ class EnergyCharts {
 
  private:
   struct GraphContent;
-  static GraphContent SingleSeriesContent(std::string title, std::string valueAxis,
-                                          std::string pointValueAxis, const StepArray& data);
+  static GraphContent SingleSeriesContent(std::string title, std::string valueAxis, std::string pointValueAxis,
+                                          const StepArray& data);
   bool KnownApplication() const;
   void FillCharts(const GraphContent& content);
   std::string DepthCaption() const;

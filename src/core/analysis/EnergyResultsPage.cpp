@@ -81,8 +81,10 @@ std::vector<EnergyResultsPage::Method> EnergyResultsPage::ListMethods(bool fan) 
   } else {
     methods.push_back({Text(t::ThrottlingValve), s.AnnualCostValve, MethodClick::LINE3Click});
   }
-  if (s.Custom1Selected) methods.push_back({s.CustomTitle1Text.str(), s.AnnualCostCustom1, MethodClick::LINECUSTOM1Click});
-  if (s.Custom2Selected) methods.push_back({s.CustomTitle2Text.str(), s.AnnualCostCustom2, MethodClick::LINECUSTOM2Click});
+  if (s.Custom1Selected)
+    methods.push_back({s.CustomTitle1Text.str(), s.AnnualCostCustom1, MethodClick::LINECUSTOM1Click});
+  if (s.Custom2Selected)
+    methods.push_back({s.CustomTitle2Text.str(), s.AnnualCostCustom2, MethodClick::LINECUSTOM2Click});
   return methods;
 }
 
@@ -159,8 +161,10 @@ void EnergyResultsPage::FillRows(bool fan, bool yearlyIncentive) {
 
 void EnergyResultsPage::LayOutRows(int count) {
   for (int r = 1; r <= 5; ++r) {
-    if (r <= count) ShowRow(page_.Row(r));
-    else ClearRow(page_.Row(r));
+    if (r <= count)
+      ShowRow(page_.Row(r));
+    else
+      ClearRow(page_.Row(r));
   }
   const RowLayout& layout = kLayouts[count - 2];
   page_.ResultPanelHeight = layout.panelHeight;

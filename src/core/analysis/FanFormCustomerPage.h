@@ -15,10 +15,12 @@ struct FanFormCustomerPage {
 
   // The customer texts in the order of the project file's "[INFO]" section.
   std::array<Edit*, 10> CustomerFields() {
-    return {&PREPFOR, &Titlefor, &Companyfor, &AddressFor, &ZipFor, &CountryFor, &Telfor, &Faxfor, &EmailFor, &PROJECTNAME};
+    return {&PREPFOR,    &Titlefor, &Companyfor, &AddressFor, &ZipFor,
+            &CountryFor, &Telfor,   &Faxfor,     &EmailFor,   &PROJECTNAME};
   }
   std::array<const Edit*, 10> CustomerFields() const {
-    return {&PREPFOR, &Titlefor, &Companyfor, &AddressFor, &ZipFor, &CountryFor, &Telfor, &Faxfor, &EmailFor, &PROJECTNAME};
+    return {&PREPFOR,    &Titlefor, &Companyfor, &AddressFor, &ZipFor,
+            &CountryFor, &Telfor,   &Faxfor,     &EmailFor,   &PROJECTNAME};
   }
 };
 

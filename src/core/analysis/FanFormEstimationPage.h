@@ -20,9 +20,9 @@ struct ResultRow {
 
 struct FanFormEstimationPage {
   Label FLOWM;
-  MethodButton LINE1{{}, MethodClick::LINE1Click}, LINE2{{}, MethodClick::LINE2Click}, LINE3{{}, MethodClick::LINE3Click},
-      LINE4{{}, MethodClick::LINE4Click}, LINECUSTOM1{{}, MethodClick::LINECUSTOM1Click},
-      LINECUSTOM2{{}, MethodClick::LINECUSTOM2Click};
+  MethodButton LINE1{{}, MethodClick::LINE1Click}, LINE2{{}, MethodClick::LINE2Click},
+      LINE3{{}, MethodClick::LINE3Click}, LINE4{{}, MethodClick::LINE4Click},
+      LINECUSTOM1{{}, MethodClick::LINECUSTOM1Click}, LINECUSTOM2{{}, MethodClick::LINECUSTOM2Click};
   Label VAL1, VAL2, VAL3, VAL4, VALCUSTOM1, VALCUSTOM2;
   Label CONTROL1, CONTROL2, CONTROL3, CONTROL4, CONTROL5;
   Label VALUE1, VALUE2, VALUE3, VALUE4, VALUE5;

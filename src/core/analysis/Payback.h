@@ -9,7 +9,7 @@ namespace fvx {
 struct Separators;
 
 struct PaybackInputs {
-  double saving;         // the method's annual cost minus the VFD's
+  double saving;  // the method's annual cost minus the VFD's
   double motorPower;
   double incentiveRate;  // per unit of motor power
   double vfdCost;

@@ -8,8 +8,8 @@ namespace {
 // Slots without a designed colour keep one colour across all six styles, so a control method is
 // recognised when the style changes; magenta rather than yellow for slot 5, which fades on white.
 Colour AutomaticColour(int slot) {
-  static constexpr std::array<Colour, 5> palette{colours::Lime, colours::Red, colours::Blue,
-                                                 colours::Green, colours::Fuchsia};
+  static constexpr std::array<Colour, 5> palette{colours::Lime, colours::Red, colours::Blue, colours::Green,
+                                                 colours::Fuchsia};
   return palette[static_cast<std::size_t>((slot - 1) % 5)];
 }
 

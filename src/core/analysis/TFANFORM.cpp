@@ -36,8 +36,10 @@ void TFANFORM::InitialiseCaptions() {
   NOTE3.text = Text(t::Note3);
   for (Button* reset : {&ResetStep1, &BitBtn19}) reset->caption = Text(t::ResetButton);
   for (Button* help : {&HelpStep1, &Help, &BitBtn7, &BitBtn12, &BitBtn10}) help->caption = Text(t::HelpButton);
-  for (Button* next : {&ContinueStep1, &ContinueStep2, &ContinueStep4, &ContinueStep5}) next->caption = Text(t::ContinueButton);
-  for (Button* back : {&GoBackStep1, &GoBackStep2, &GoBackStep4, &GoBackStep5, &GoBackStep6}) back->caption = Text(t::GoBackButton);
+  for (Button* next : {&ContinueStep1, &ContinueStep2, &ContinueStep4, &ContinueStep5})
+    next->caption = Text(t::ContinueButton);
+  for (Button* back : {&GoBackStep1, &GoBackStep2, &GoBackStep4, &GoBackStep5, &GoBackStep6})
+    back->caption = Text(t::GoBackButton);
   GoBackStep1.hint = Text(t::GoBackMainHint);
   ReportLayout.caption = Text(t::ReportLayoutButton);
   CFPButton.caption = Text(t::CarbonSettingsButton);
@@ -75,8 +77,8 @@ std::array<Edit*, 22> TFANFORM::NumericFields() {
 
 TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform)
     : Charts(state), state_(state), parameters_(parameters), setup_(setup), platform_(platform) {
-  PageControl1.pageCaptions = {Text(t::PageCustomer), Text(t::PageSystem), Text(t::PageEstimation),
-                               Text(t::PageGraphs), Text(t::PageReport)};
+  PageControl1.pageCaptions = {Text(t::PageCustomer), Text(t::PageSystem), Text(t::PageEstimation), Text(t::PageGraphs),
+                               Text(t::PageReport)};
   PageControl1.activePageIndex = PageCustomer;
   InitialiseCaptions();
   for (Edit* field : NumericFields()) field->maxLength = 6;
@@ -115,7 +117,8 @@ void TFANFORM::FormShow() {
 bool TFANFORM::UnsavedChanges() const { return state_.ProjectModified; }
 
 void TFANFORM::FormActivate() {
-  BindParameterFields(parameters_, state_, platform_, [this](int listNumber) { return BoundField{FieldOfParameter(listNumber)}; });
+  BindParameterFields(parameters_, state_, platform_,
+                      [this](int listNumber) { return BoundField{FieldOfParameter(listNumber)}; });
 }
 
 void TFANFORM::FormDeactivate() { set_fields(1); }
@@ -159,7 +162,8 @@ std::string TFANFORM::ShownValue(const ParameterEntry& entry, float value) const
 
 void TFANFORM::MarkIfChanged(const Edit& field) {
   const ParameterEntry* entry = parameters_.Entry(field.tag);
-  if (entry != nullptr && ShownValue(*entry, ParseLocalSingle(state_, field.text)) != ShownValue(*entry, entry->value)) {
+  if (entry != nullptr &&
+      ShownValue(*entry, ParseLocalSingle(state_, field.text)) != ShownValue(*entry, entry->value)) {
     MarkModified();
   }
 }
@@ -235,9 +239,10 @@ bool TFANFORM::DutyTotalValid() {
   const int total = DutyTotal();
   if (total == 100) return true;
   if (PageControl1.activePageIndex == PageSystem) {
-    platform_.dialogs.Message(MessageKind::Error,
-                              Text(t::DutyTotalWrong) + "\n" + Text(t::DutyTotalNow) + FormatGrouped(state_, 0, total) + "%",
-                              MessageButtons::Ok);
+    platform_.dialogs.Message(
+        MessageKind::Error,
+        Text(t::DutyTotalWrong) + "\n" + Text(t::DutyTotalNow) + FormatGrouped(state_, 0, total) + "%",
+        MessageButtons::Ok);
   }
   return false;
 }
@@ -388,8 +393,8 @@ void TFANFORM::BitBtn10Click() { platform_.help.ShowTopic("STEP6"); }
 
 void TFANFORM::HelpKeyPressed() {
   static constexpr void (TFANFORM::*kPageHelp[])() = {&TFANFORM::HelpStep1Click, &TFANFORM::HelpClick,
-                                                       &TFANFORM::BitBtn7Click, &TFANFORM::BitBtn12Click,
-                                                       &TFANFORM::BitBtn10Click};
+                                                      &TFANFORM::BitBtn7Click, &TFANFORM::BitBtn12Click,
+                                                      &TFANFORM::BitBtn10Click};
   const int page = PageControl1.activePageIndex;
   if (page >= PageCustomer && page <= PageReport) (this->*kPageHelp[page])();
 }

@@ -33,8 +33,7 @@ void TGRSEL::ImageClick(SeriesKind graphType) {
 }
 
 Chart TGRSEL::Thumbnail(SeriesKind kind) {
-  static constexpr std::array<std::array<double, 5>, 3> samples{{
-      {2, 5, 4, 7, 9}, {4, 7, 8, 9, 10}, {1, 3, 2, 4, 6}}};
+  static constexpr std::array<std::array<double, 5>, 3> samples{{{2, 5, 4, 7, 9}, {4, 7, 8, 9, 10}, {1, 3, 2, 4, 6}}};
   Chart chart;
   chart.kind = kind;
   chart.view3D = true;

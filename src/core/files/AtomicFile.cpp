@@ -44,7 +44,8 @@ fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? ta
 std::string HiddenPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
 bool IsHiddenTemporary(const std::string& name, const std::string& prefix) {
-  if (name.size() != prefix.size() + kSuffixDigits + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) return false;
+  if (name.size() != prefix.size() + kSuffixDigits + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp"))
+    return false;
   for (std::size_t i = prefix.size(); i < prefix.size() + kSuffixDigits; ++i) {
     if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
   }

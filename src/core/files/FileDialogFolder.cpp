@@ -48,8 +48,8 @@ std::string StartFolder(const std::string& projectFileName, const std::string& l
   return ExistingFolder(home);
 }
 
-std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform,
-                                      const std::string& projectFileName, FileDialogRequest request) {
+std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform, const std::string& projectFileName,
+                                      FileDialogRequest request) {
   request.initialDir = StartFolder(projectFileName, ReadFolder(platform), Home());
   return kind == FileDialogKind::Open ? platform.dialogs.OpenFile(request) : platform.dialogs.SaveFile(request);
 }

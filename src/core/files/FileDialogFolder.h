@@ -17,8 +17,8 @@ std::string StartFolder(const std::string& projectFileName, const std::string& l
 enum class FileDialogKind { Open, Save };
 
 // Asks for a file, starting in the start folder.
-std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform,
-                                      const std::string& projectFileName, FileDialogRequest request);
+std::optional<std::string> AskForFile(FileDialogKind kind, const Platform& platform, const std::string& projectFileName,
+                                      FileDialogRequest request);
 
 // Remembers the folder of `path`, a file just opened or written, for the next file dialog of
 // this run and of the next. A choice that came to nothing is not remembered.

@@ -8,6 +8,7 @@ namespace fvx {
 
 struct Platform;
 
-[[noreturn]] void FatalTableError(Platform& platform, MessageKind kind, MessageButtons buttons, const std::string& text);
+[[noreturn]] void FatalTableError(Platform& platform, MessageKind kind, MessageButtons buttons,
+                                  const std::string& text);
 
 }  // namespace fvx

@@ -12,7 +12,7 @@ namespace fvx {
 std::string ParameterCode(char letter, char digit, int listNumber);
 
 struct ParameterEntry {
-  std::uint16_t number = 0;      // 1...300; the entry's slot is number - 1
+  std::uint16_t number = 0;  // 1...300; the entry's slot is number - 1
   char letter = 'A';
   char digit = '1';
   std::uint16_t listNumber = 0;  // nn of the code A1-nn
@@ -22,7 +22,7 @@ struct ParameterEntry {
   float minimum = 0;
   float maximum = 0;
   float step = 1;
-  std::uint8_t editType = 0;     // 0 typed number, 1 item index or 0/1 state
+  std::uint8_t editType = 0;  // 0 typed number, 1 item index or 0/1 state
 
   int Decimals() const { return DecimalsOfStep(step); }
   std::string Code() const { return ParameterCode(letter, digit, listNumber); }

@@ -65,8 +65,9 @@ void INITIALIZE_COMBO(ComboBox& box, FieldMode mode, ParameterTable& table, Plat
   if (entry.editType != 1) {
     const std::string tag = FormatPlain(0, box.tag);
     const TextTable& texts = ParameterTableTexts();
-    FatalTableError(platform, MessageKind::Warning, MessageButtons::Yes,
-                    texts.Text(parameter_texts::kNotListType) + tag + texts.Text(parameter_texts::kNotListTypeTag) + tag);
+    FatalTableError(
+        platform, MessageKind::Warning, MessageButtons::Yes,
+        texts.Text(parameter_texts::kNotListType) + tag + texts.Text(parameter_texts::kNotListTypeTag) + tag);
   }
   box.itemIndex = ItemIndexOf(box, entry.value);
   box.enabled = true;

@@ -24,7 +24,8 @@ std::string ParameterMessage(const ParameterLine& line, const char* endKey) {
 
 bool StoreParameterValue(ParameterTable& table, int parameterCount, const ParameterLine& line, Dialogs& dialogs) {
   if (line.position > parameterCount) {
-    return Continues(dialogs, MessageKind::Confirmation, TTranslationFormTexts().Text(translation_texts::kLineOutOfRange));
+    return Continues(dialogs, MessageKind::Confirmation,
+                     TTranslationFormTexts().Text(translation_texts::kLineOutOfRange));
   }
   bool matched = false, goOn = true;
   table.ForEachWithListNumber(line.listNumber, [&](ParameterEntry& entry) {

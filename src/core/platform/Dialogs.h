@@ -13,10 +13,10 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct FileDialogRequest {
   std::string title;
-  std::string filter;       // "Project files (*.BFV)|*.BFV|All files (*.*)|*.*" style
+  std::string filter;  // "Project files (*.BFV)|*.BFV|All files (*.*)|*.*" style
   std::string defaultExtension;
   std::string initialDir;
-  std::string fileName;     // proposed name
+  std::string fileName;  // proposed name
 };
 
 class Dialogs {

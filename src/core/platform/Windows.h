@@ -4,8 +4,20 @@
 namespace fvx {
 
 enum class WindowId {
-  TAboutBox, TMULTIP, TFANFORM, TCALCREP, TWelc, TCLG, TAPPSEL2, TFM, TGRSEL,
-  TGuideIt, TEMAILREPORT, TFM2, TSaveDialogMsg, TLOADING
+  TAboutBox,
+  TMULTIP,
+  TFANFORM,
+  TCALCREP,
+  TWelc,
+  TCLG,
+  TAPPSEL2,
+  TFM,
+  TGRSEL,
+  TGuideIt,
+  TEMAILREPORT,
+  TFM2,
+  TSaveDialogMsg,
+  TLOADING
 };
 
 // The answer a modal window closes with.

@@ -140,8 +140,8 @@ bool ProjectFile::ReadProjectBytes(std::string_view bytes, ParameterTable& table
 
 bool ProjectFile::ReadCheckedProjectFile(const std::string& path, ParameterTable& checkTable, ParameterTable& table) {
   FilePointer file = OpenForRead(path, platform_);
-  return file && ReadChecked(checkTable, table, FileFeed(file),
-                             [&] { return ReadProjectFile(path, table, ReadMode::Load); });
+  return file &&
+         ReadChecked(checkTable, table, FileFeed(file), [&] { return ReadProjectFile(path, table, ReadMode::Load); });
 }
 
 bool ProjectFile::ReadCheckedProjectBytes(std::string_view bytes, ParameterTable& checkTable, ParameterTable& table) {

@@ -93,7 +93,8 @@ void ProjectFileReader::SectionLine(std::string_view line, std::string_view comp
       if (!comparison.empty()) contents_.CustomCurrency = line;
       break;
     case ProjectLineKind::CarbonFootprintMode:
-      if (const int mode = SmallNumber(comparison, 3); mode >= 0) contents_.CarbonFootprintMode = static_cast<CarbonSource>(mode);
+      if (const int mode = SmallNumber(comparison, 3); mode >= 0)
+        contents_.CarbonFootprintMode = static_cast<CarbonSource>(mode);
       break;
     case ProjectLineKind::CarbonFootprintWeight:
       if (const int weight = SmallNumber(comparison, 1); weight >= 0)
@@ -102,23 +103,19 @@ void ProjectFileReader::SectionLine(std::string_view line, std::string_view comp
     case ProjectLineKind::CarbonFootprintTitle:
       if (!comparison.empty()) contents_.CarbonFootprintTitle = Utf8Prefix(line, kProjectTextCharacters);
       break;
-    case ProjectLineKind::Incentive:
-      contents_.incentiveFound = true;
-      break;
+    case ProjectLineKind::Incentive: contents_.incentiveFound = true; break;
     case ProjectLineKind::Info:
       if (contents_.infoLineCount < kInfoLinesRead) {
         contents_.InfoLines[contents_.infoLineCount++] = Utf8Prefix(line, kProjectTextCharacters);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 bool ProjectFileReader::ParameterSectionLine(const ParameterLineRead& read, int lineNumber) {
   switch (read.status) {
-    case ParameterLineRead::Status::NotParameter:
-      return true;
+    case ParameterLineRead::Status::NotParameter: return true;
     case ParameterLineRead::Status::Malformed: {
       dialogs_.Beep();
       const TextTable& texts = TTranslationFormTexts();

@@ -52,8 +52,7 @@ class PageBuilder {
     object.lineWidthPt = widthPt;
     return object;
   }
-  ReportObject& Add(std::string name, ReportObjectKind kind, double left, double top, double width,
-                    double height) {
+  ReportObject& Add(std::string name, ReportObjectKind kind, double left, double top, double width, double height) {
     ReportObject& object = page_.objects.emplace_back();
     object.name = std::move(name);
     object.kind = kind;
@@ -86,8 +85,12 @@ void AddOperationData(PageBuilder& page) {
   page.Text("LBLAH01", 2.0, 95.5, 58.0, 5.0, "Total Annual Hours of Operation: ", Bold, TextAlign::Left, true);
   page.Text("HOURS_OF_OPERATION", 61.0, 95.5, 22.0, 5.0, "8736 Hours", Plain, TextAlign::Left, true);
   page.Text("HDR01", 2.0, 101.5, 89.0, 5.0, "Operation / Motor / VFD Data", BoldUnderlined);
-  const char* captions[6] = {"Cost per kWh:",     "Motor Power:",             "Motor Efficiency:",
-                             "Drive Efficiency:", "Power Company Incentive:", "Variable Frequency Drive Cost:"};
+  const char* captions[6] = {"Cost per kWh:",
+                             "Motor Power:",
+                             "Motor Efficiency:",
+                             "Drive Efficiency:",
+                             "Power Company Incentive:",
+                             "Variable Frequency Drive Cost:"};
   const char* values[6] = {"KWHR_FIELD",   "MTRHP_FIELD",     "MTREFF_FIELD",
                            "VFDEFF_FIELD", "INCENTIVE_FIELD", "VFDCOST_FIELD"};
   for (int n = 0; n < 6; ++n) {
@@ -117,7 +120,7 @@ void AddStaticShareNote(PageBuilder& page) { page.Text("STATIC_SHARE_NOTE", 103.
 
 void AddAnnualCosts(PageBuilder& page) {
   page.Text("HDR02", 2.0, 145.5, 76.0, 5.0, "Annual Energy Cost per Control Method", BoldUnderlined);
-  const char* methods[6] = {"No Speed Control:",  "Variable Frequency Drive:", "Outlet Damper Control:",
+  const char* methods[6] = {"No Speed Control:",   "Variable Frequency Drive:", "Outlet Damper Control:",
                             "Inlet Vane Control:", "Custom Control 1:",         "Custom Control 2:"};
   for (int n = 0; n < 6; ++n) {
     double top = 153.5 + 5.0 * n;

@@ -35,18 +35,23 @@ std::string CustomerField(const ReportSources& sources, const std::string& name)
 
 // Report objects that take the caption of a wizard label as it stands.
 constexpr std::pair<std::string_view, std::string_view> CopiedCaptions[] = {
-    {"FLD01", "FLD01A"}, {"FLD02", "FLD02A"},   {"FLD03", "FLD03A"}, {"FLD04", "FLD04A"},
-    {"FLD05", "FLD05A"}, {"FLD06", "FLD06A"},   {"HDR01", "HDR01A"}, {"HDR02", "HDR02A"},
-    {"HDR03", "HDR03A"}, {"HDR04", "HDR04A"},   {"HDR05", "HDR05A"}, {"HDR06", "HDR06A"},
-    {"HDR07", "HDR07A"}, {"HDR08", "HDR08A"},   {"HDR09", "HDR09A"}, {"PROJECTNM01", "PROJECTNM01A"},
-    {"LBLAH01", "LBLAH01A"}, {"PAGELBL02", "PAGELBL01A"}, {"CFP_WEIGHT", "WeightLabel"},
+    {"FLD01", "FLD01A"},           {"FLD02", "FLD02A"},
+    {"FLD03", "FLD03A"},           {"FLD04", "FLD04A"},
+    {"FLD05", "FLD05A"},           {"FLD06", "FLD06A"},
+    {"HDR01", "HDR01A"},           {"HDR02", "HDR02A"},
+    {"HDR03", "HDR03A"},           {"HDR04", "HDR04A"},
+    {"HDR05", "HDR05A"},           {"HDR06", "HDR06A"},
+    {"HDR07", "HDR07A"},           {"HDR08", "HDR08A"},
+    {"HDR09", "HDR09A"},           {"PROJECTNM01", "PROJECTNM01A"},
+    {"LBLAH01", "LBLAH01A"},       {"PAGELBL02", "PAGELBL01A"},
+    {"CFP_WEIGHT", "WeightLabel"},
 };
 
 // The annual cost rows: report row n shows the wizard's method button and cost label n.
-constexpr std::array<std::string_view, 6> CostMethodButtons = {"LINE1", "LINE2", "LINE3", "LINE4", "LINECUSTOM1",
-                                                               "LINECUSTOM2"};
-constexpr std::array<std::string_view, 6> CostValueLabels = {"VAL1", "VAL2", "VAL3", "VAL4", "VALCUSTOM1",
-                                                             "VALCUSTOM2"};
+constexpr std::array<std::string_view, 6> CostMethodButtons = {"LINE1", "LINE2",       "LINE3",
+                                                               "LINE4", "LINECUSTOM1", "LINECUSTOM2"};
+constexpr std::array<std::string_view, 6> CostValueLabels = {"VAL1", "VAL2",       "VAL3",
+                                                             "VAL4", "VALCUSTOM1", "VALCUSTOM2"};
 
 bool IsFrameOrLine(const std::string& name) {
   if (name == "FRAME1" || name == "FRAME2") return true;
@@ -108,14 +113,20 @@ bool FillInputValue(ReportObject& object, const ProjectState& state, const Repor
     return source ? source->text : std::string();
   };
   const std::string& name = object.name;
-  if (name == "KWHR_FIELD") object.text = currency + FormatGrouped(state, 2, state.EnergyPrice);
-  else if (name == "MTRHP_FIELD") object.text = FormatGrouped(state, 1, state.MotorPower) + " " + caption("Power_Label");
-  else if (name == "MTREFF_FIELD") object.text = FormatGrouped(state, 1, state.MotorEfficiency * 100) + Text(t::Percent);
-  else if (name == "VFDEFF_FIELD") object.text = FormatGrouped(state, 1, state.DriveEfficiency * 100) + Text(t::Percent);
+  if (name == "KWHR_FIELD")
+    object.text = currency + FormatGrouped(state, 2, state.EnergyPrice);
+  else if (name == "MTRHP_FIELD")
+    object.text = FormatGrouped(state, 1, state.MotorPower) + " " + caption("Power_Label");
+  else if (name == "MTREFF_FIELD")
+    object.text = FormatGrouped(state, 1, state.MotorEfficiency * 100) + Text(t::Percent);
+  else if (name == "VFDEFF_FIELD")
+    object.text = FormatGrouped(state, 1, state.DriveEfficiency * 100) + Text(t::Percent);
   else if (name == "INCENTIVE_FIELD")
     object.text = FormatGrouped(state, 1, state.IncentiveRate) + " " + caption("CompanyIncentiveLabel");
-  else if (name == "VFDCOST_FIELD") object.text = currency + FormatGrouped(state, 0, state.VfdCost);
-  else return false;
+  else if (name == "VFDCOST_FIELD")
+    object.text = currency + FormatGrouped(state, 0, state.VfdCost);
+  else
+    return false;
   return true;
 }
 
@@ -142,24 +153,31 @@ bool FillMethodRow(ReportObject& object, const ReportSources& sources) {
   const std::string& name = object.name;
   for (int n = 1; n <= 6; ++n) {
     std::string row = "COMPARE_SYSTEM_" + TwoDigits(n);
-    if (name == row) CopyLabel(object, sources, std::string(CostMethodButtons[n - 1]), Text(t::CaptionColon));
-    else if (name == row + "C") CopyLabel(object, sources, std::string(CostValueLabels[n - 1]));
-    else continue;
+    if (name == row)
+      CopyLabel(object, sources, std::string(CostMethodButtons[n - 1]), Text(t::CaptionColon));
+    else if (name == row + "C")
+      CopyLabel(object, sources, std::string(CostValueLabels[n - 1]));
+    else
+      continue;
     return true;
   }
   for (int n = 1; n <= 5; ++n) {
     std::string digits = TwoDigits(n), number = std::to_string(n);
     std::string value = "VALUE" + number;
-    if (name == "COMPARE_SYSTEM_" + digits + "S") CopyLabel(object, sources, "CONTROL" + number, Text(t::CaptionColon));
-    else if (name == "COMPARE_SYSTEM_" + digits + "CS") CopyLabel(object, sources, value);
+    if (name == "COMPARE_SYSTEM_" + digits + "S")
+      CopyLabel(object, sources, "CONTROL" + number, Text(t::CaptionColon));
+    else if (name == "COMPARE_SYSTEM_" + digits + "CS")
+      CopyLabel(object, sources, value);
     else if (name == "ENERGY_" + digits + "CS") {
       CopyLabel(object, sources, value + "_KWH");
       FollowVisibility(object, sources, value);
     } else if (name == "ENERGY_" + digits + "CFP") {
       CopyLabel(object, sources, value + "_CFP");
       FollowVisibility(object, sources, value);
-    } else if (name == "SYSTEM_" + digits + "_PAYBACK") CopyLabel(object, sources, "PAYBACKVALUE" + number);
-    else continue;
+    } else if (name == "SYSTEM_" + digits + "_PAYBACK")
+      CopyLabel(object, sources, "PAYBACKVALUE" + number);
+    else
+      continue;
     return true;
   }
   return false;
@@ -179,7 +197,7 @@ std::string GraphPicturePath(const std::string& tempDir, int number) {
 }
 
 void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const ProjectState& state,
-                                           const ReportSources& sources) const {
+                                               const ReportSources& sources) const {
   const std::string& name = object.name;
   if (IsFrameOrLine(name)) {
     object.visible = !RtfExportActive;

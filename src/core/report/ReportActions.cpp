@@ -16,7 +16,6 @@ namespace {
 
 namespace t = report_actions_text;
 
-
 std::string Text(const char* key) { return ReportActionsTexts().Text(key); }
 
 bool Unreserved(unsigned char c) {
@@ -49,7 +48,10 @@ std::string FileUrl(const std::string& path) {
 
 ReportActions::ReportActions(ProjectState& state, const Platform& platform, ReportOutput& output, SourcesReader sources,
                              PictureMaker makePictures)
-    : state_(state), platform_(platform), output_(output), sources_(std::move(sources)),
+    : state_(state),
+      platform_(platform),
+      output_(output),
+      sources_(std::move(sources)),
       makePictures_(std::move(makePictures)) {
   Label233.text = Text(t::PreviewAction);
   PreviewText.text = Text(t::PreviewText);

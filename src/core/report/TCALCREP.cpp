@@ -46,8 +46,7 @@ std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& r, Applica
       return Figures(r.StepPowerCustom1, r.StepHourCostCustom1, r.StepYearCostCustom1, r.AnnualCostCustom1);
     case ControlMethod::Custom2:
       return Figures(r.StepPowerCustom2, r.StepHourCostCustom2, r.StepYearCostCustom2, r.AnnualCostCustom2);
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -55,14 +54,11 @@ std::string OverviewMethodName(const ProjectState& state, ApplicationCode applic
   if (!OverviewFiguresOf(state, application, method)) return {};
   namespace t = fanform_text;
   switch (method) {
-    case ControlMethod::Vfd:
-      return TFANFORMTexts().Text(t::VariableSpeedDrive);
-    case ControlMethod::OutletDamper:
-      return TFANFORMTexts().Text(t::OutletDamper);
+    case ControlMethod::Vfd: return TFANFORMTexts().Text(t::VariableSpeedDrive);
+    case ControlMethod::OutletDamper: return TFANFORMTexts().Text(t::OutletDamper);
     case ControlMethod::VaneOrValve:
       return TFANFORMTexts().Text(application == ApplicationCode::Fan ? t::InletVane : t::ThrottlingValve);
-    case ControlMethod::Custom1:
-      return state.CustomTitle1Text.str();
+    case ControlMethod::Custom1: return state.CustomTitle1Text.str();
     default: return state.CustomTitle2Text.str();
   }
 }

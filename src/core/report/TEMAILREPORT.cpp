@@ -15,7 +15,6 @@ namespace {
 
 namespace t = emailreport_text;
 
-
 std::string Text(const char* key) { return TEMAILREPORTTexts().Text(key); }
 
 }  // namespace
@@ -66,8 +65,8 @@ void TEMAILREPORT::CreateMailClick() {
     return;
   }
   MAILSTAT.text = Text(t::OpeningMailProgram);
-  int result = SendReportMail(platform_.mail, platform_.dialogs, SUBJECT.text, Memo1.text, attachment, Addr.text, {},
-                              {}, {});
+  int result =
+      SendReportMail(platform_.mail, platform_.dialogs, SUBJECT.text, Memo1.text, attachment, Addr.text, {}, {}, {});
   if (result == MailNotAvailable && !OfferToSaveReport()) {
     // Nothing went: the dialog stays open with the message the user typed.
     MAILSTAT.text.clear();

@@ -1,6 +1,5 @@
 #include "core/settings/StoredSettings.h"
 
-
 namespace fvx {
 namespace {
 
@@ -15,8 +14,8 @@ constexpr std::array<const char*, 10> kDrive{"0.97", "0.97", "0.97", "0.97", "0.
 constexpr std::array<const char*, 10> kFlat{"1.000", "1.000", "1.000", "1.000", "1.000",
                                             "1.000", "1.000", "1.000", "1.000", "1.000"};
 // The throttling valve starts from the outlet damper's curve.
-constexpr std::array<const std::array<const char*, 10>*, 6> kDefaults{&kDrive, &kDamper, &kInletVane,
-                                                                      &kDamper, &kFlat, &kFlat};
+constexpr std::array<const std::array<const char*, 10>*, 6> kDefaults{&kDrive,  &kDamper, &kInletVane,
+                                                                      &kDamper, &kFlat,   &kFlat};
 
 using CurveNames = std::array<std::array<std::string, 10>, kCurvePrefixes.size()>;
 

@@ -21,7 +21,7 @@ const char* CurveDefaultText(int curve, int step);
 // The four CO2 factors in the order user defined, coal, natural gas, oil.
 enum CarbonFactorIndex { FactorCustom = 0, FactorCoal = 1, FactorGas = 2, FactorOil = 3 };
 struct CarbonFactorSetting {
-  const char* name;         // under CARBONFP
+  const char* name;  // under CARBONFP
   const char* defaultText;
 };
 const std::array<CarbonFactorSetting, 4>& CarbonFactorSettings();

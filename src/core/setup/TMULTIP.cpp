@@ -24,18 +24,18 @@ namespace text = tmultip_text;
 
 using EditField = Edit TMULTIP::*;
 constexpr std::array<std::array<EditField, 10>, 6> kCurveFields{{
-    {&TMULTIP::VFDE100, &TMULTIP::VFDE90, &TMULTIP::VFDE80, &TMULTIP::VFDE70, &TMULTIP::VFDE60,
-     &TMULTIP::VFDE50, &TMULTIP::VFDE40, &TMULTIP::VFDE30, &TMULTIP::VFDE20, &TMULTIP::VFDE10},
-    {&TMULTIP::DE100, &TMULTIP::DE90, &TMULTIP::DE80, &TMULTIP::DE70, &TMULTIP::DE60,
-     &TMULTIP::DE50, &TMULTIP::DE40, &TMULTIP::DE30, &TMULTIP::DE20, &TMULTIP::DE10},
-    {&TMULTIP::IVE100, &TMULTIP::IVE90, &TMULTIP::IVE80, &TMULTIP::IVE70, &TMULTIP::IVE60,
-     &TMULTIP::IVE50, &TMULTIP::IVE40, &TMULTIP::IVE30, &TMULTIP::IVE20, &TMULTIP::IVE10},
-    {&TMULTIP::VAE100, &TMULTIP::VAE90, &TMULTIP::VAE80, &TMULTIP::VAE70, &TMULTIP::VAE60,
-     &TMULTIP::VAE50, &TMULTIP::VAE40, &TMULTIP::VAE30, &TMULTIP::VAE20, &TMULTIP::VAE10},
-    {&TMULTIP::C1E100, &TMULTIP::C1E90, &TMULTIP::C1E80, &TMULTIP::C1E70, &TMULTIP::C1E60,
-     &TMULTIP::C1E50, &TMULTIP::C1E40, &TMULTIP::C1E30, &TMULTIP::C1E20, &TMULTIP::C1E10},
-    {&TMULTIP::C2E100, &TMULTIP::C2E90, &TMULTIP::C2E80, &TMULTIP::C2E70, &TMULTIP::C2E60,
-     &TMULTIP::C2E50, &TMULTIP::C2E40, &TMULTIP::C2E30, &TMULTIP::C2E20, &TMULTIP::C2E10},
+    {&TMULTIP::VFDE100, &TMULTIP::VFDE90, &TMULTIP::VFDE80, &TMULTIP::VFDE70, &TMULTIP::VFDE60, &TMULTIP::VFDE50,
+     &TMULTIP::VFDE40, &TMULTIP::VFDE30, &TMULTIP::VFDE20, &TMULTIP::VFDE10},
+    {&TMULTIP::DE100, &TMULTIP::DE90, &TMULTIP::DE80, &TMULTIP::DE70, &TMULTIP::DE60, &TMULTIP::DE50, &TMULTIP::DE40,
+     &TMULTIP::DE30, &TMULTIP::DE20, &TMULTIP::DE10},
+    {&TMULTIP::IVE100, &TMULTIP::IVE90, &TMULTIP::IVE80, &TMULTIP::IVE70, &TMULTIP::IVE60, &TMULTIP::IVE50,
+     &TMULTIP::IVE40, &TMULTIP::IVE30, &TMULTIP::IVE20, &TMULTIP::IVE10},
+    {&TMULTIP::VAE100, &TMULTIP::VAE90, &TMULTIP::VAE80, &TMULTIP::VAE70, &TMULTIP::VAE60, &TMULTIP::VAE50,
+     &TMULTIP::VAE40, &TMULTIP::VAE30, &TMULTIP::VAE20, &TMULTIP::VAE10},
+    {&TMULTIP::C1E100, &TMULTIP::C1E90, &TMULTIP::C1E80, &TMULTIP::C1E70, &TMULTIP::C1E60, &TMULTIP::C1E50,
+     &TMULTIP::C1E40, &TMULTIP::C1E30, &TMULTIP::C1E20, &TMULTIP::C1E10},
+    {&TMULTIP::C2E100, &TMULTIP::C2E90, &TMULTIP::C2E80, &TMULTIP::C2E70, &TMULTIP::C2E60, &TMULTIP::C2E50,
+     &TMULTIP::C2E40, &TMULTIP::C2E30, &TMULTIP::C2E20, &TMULTIP::C2E10},
 }};
 
 // The factor fields in CarbonFactorIndex order, and the state members they feed.
@@ -83,8 +83,7 @@ constexpr std::array<MethodSelection, 3> kMethodSelections{{
 using RadioField = RadioButton TMULTIP::*;
 constexpr std::array<RadioField, 4> kCurrencyButtons{&TMULTIP::CUR001, &TMULTIP::CUR002, &TMULTIP::CUR003,
                                                      &TMULTIP::CUR004};
-constexpr std::array<RadioField, 4> kCarbonButtons{&TMULTIP::CFP01, &TMULTIP::CFP02, &TMULTIP::CFP03,
-                                                   &TMULTIP::CFP04};
+constexpr std::array<RadioField, 4> kCarbonButtons{&TMULTIP::CFP01, &TMULTIP::CFP02, &TMULTIP::CFP03, &TMULTIP::CFP04};
 constexpr std::array<RadioField, 2> kWeightButtons{&TMULTIP::W01, &TMULTIP::W02};
 
 constexpr std::size_t kClosingLineLength = 80;
@@ -213,13 +212,14 @@ double TMULTIP::ReadNumberSetting(const std::string& Key, const std::string& Nam
 void TMULTIP::ReadCurvesAndFactors() {
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
-      state_.EfficiencyCurves[curve][step] =
-          ReadNumberSetting(EffKey, CurveValueName(curve, step), CurveDefaultText(curve, step), CurveFields(curve)[step]);
+      state_.EfficiencyCurves[curve][step] = ReadNumberSetting(EffKey, CurveValueName(curve, step),
+                                                               CurveDefaultText(curve, step), CurveFields(curve)[step]);
     }
   }
   const auto& factors = CarbonFactorSettings();
   for (std::size_t i = 0; i < factors.size(); ++i) {
-    state_.*kFactors[i] = ReadNumberSetting(CarbonKey, factors[i].name, factors[i].defaultText, &(this->*kFactorFields[i]));
+    state_.*kFactors[i] =
+        ReadNumberSetting(CarbonKey, factors[i].name, factors[i].defaultText, &(this->*kFactorFields[i]));
   }
 }
 

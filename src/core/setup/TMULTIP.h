@@ -39,9 +39,9 @@ class TMULTIP {
   static constexpr int PageReportLayout = 4;
 
   // Settings operations.
-  void Load_OPT2();  // once at start-up: store -> settings, controls, table; then a full rewrite
-  void Load_OPT();   // before Program Setup and after a project was read: the project's copy rules
-  bool Save_Opt();   // controls -> store and settings
+  void Load_OPT2();    // once at start-up: store -> settings, controls, table; then a full rewrite
+  void Load_OPT();     // before Program Setup and after a project was read: the project's copy rules
+  bool Save_Opt();     // controls -> store and settings
   void SET_DEFAULT();  // the six curves back to their defaults, custom controls cleared
   // The stored number, or the default when it is missing; a stored text that is not a number is
   // replaced by the default text.

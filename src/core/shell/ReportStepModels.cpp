@@ -5,10 +5,11 @@
 
 namespace fvx {
 
-ReportStepModels::ReportStepModels(ProgramModels& models, ReportOutput& output, ReportActions::PictureMaker makePictures)
-    : reportActions(models.state, models.platform, output,
-                    [&models] { return ReportSourcesOf(models.fanform, models.multip, models.state); },
-                    std::move(makePictures)),
+ReportStepModels::ReportStepModels(ProgramModels& models, ReportOutput& output,
+                                   ReportActions::PictureMaker makePictures)
+    : reportActions(
+          models.state, models.platform, output,
+          [&models] { return ReportSourcesOf(models.fanform, models.multip, models.state); }, std::move(makePictures)),
       emailReport(models.state, models.platform, reportActions, [&models] { return models.fanform.EmailFor.text; }) {
   reportActions.Written = [&models](const std::string& path) { models.form1.ReportExported(path); };
 }

@@ -40,10 +40,8 @@ bool FileExists(const std::string& path) {
 // The application of a project file's code (1, 2 or 3), as a project file names it.
 const char* ApplicationTypeOf(ApplicationCode fileCode) {
   switch (fileCode) {
-    case ApplicationCode::Fan:
-      return "FAN";
-    case ApplicationCode::Pump:
-      return "PUMP";
+    case ApplicationCode::Fan: return "FAN";
+    case ApplicationCode::Pump: return "PUMP";
     default: return "COOLING TOWER";
   }
 }
@@ -242,10 +240,10 @@ void TForm1::SaveAsLargeButton1Click() {
     }
     path.replace_extension(kExtension);
     const std::string target = path.string();
-    const bool replace = !FileExists(target) ||
-                         platform_.dialogs.Message(MessageKind::Warning,
-                                                   target + Text(t::AlreadyExists) + "\n" + Text(t::ReplaceIt),
-                                                   MessageButtons::YesNo) == MessageAnswer::Yes;
+    const bool replace =
+        !FileExists(target) ||
+        platform_.dialogs.Message(MessageKind::Warning, target + Text(t::AlreadyExists) + "\n" + Text(t::ReplaceIt),
+                                  MessageButtons::YesNo) == MessageAnswer::Yes;
     // A failed write leaves the list, the name and the modified mark as they were.
     if (replace && peers_.WriteProjectFile(target)) {
       AddToRecentList(target);

@@ -38,9 +38,9 @@ class TForm1 {
   TForm1(ProjectState& state, const Platform& platform, TForm1Peers& peers, const TForm1Dialogs& dialogs);
 
   std::string Caption;
-  Label StatusPanel1;  // project name
-  Label StatusPanel3;  // "Active" / "Not Active"
-  Label StatusMessage;  // what was last written where
+  Label StatusPanel1;                   // project name
+  Label StatusPanel3;                   // "Active" / "Not Active"
+  Label StatusMessage;                  // what was last written where
   std::array<Button, RecentCount> HIS;  // HIS1 ... HIS4
   LinkLabel URL;
   LinkLabel Calculator;

@@ -12,9 +12,9 @@ class TGuideIt {
   ModalResult Result = ModalResult::None;
 
   void FormShow();
-  void NextButtonClick();       // "&Continue"
-  void StepLineClick();         // any of the six step lines
-  void GoBack_buttonClick();    // "&Go Back", also Esc
+  void NextButtonClick();     // "&Continue"
+  void StepLineClick();       // any of the six step lines
+  void GoBack_buttonClick();  // "&Go Back", also Esc
 };
 
 }  // namespace fvx

@@ -6,12 +6,14 @@ const TextTable& TWelcTexts() {
   static const TextTable table{
       {"IDS_0", "Welcome Screen"},
       {"IDS_1", "Welcome to the Brennivaldatronics Ferravix"},
-      {"IDS_2", "Welcome to the Ferravix Program. This program estimates electrical energy consumption for fan "
-                "and pump applications when using an AC motor in combination with a Variable Frequency Drive. "
-                "The software compares the use of a Variable Frequency Drive against conventional  control "
-                "methods such as outlet dampers, inlet vanes, throttling valves, etc..."},
-      {"IDS_3", "The Ferravix software consists of a user friendly interface that allows the user to estimate "
-                "energy consumption of a new or existing system in a quick and easy way."},
+      {"IDS_2",
+       "Welcome to the Ferravix Program. This program estimates electrical energy consumption for fan "
+       "and pump applications when using an AC motor in combination with a Variable Frequency Drive. "
+       "The software compares the use of a Variable Frequency Drive against conventional  control "
+       "methods such as outlet dampers, inlet vanes, throttling valves, etc..."},
+      {"IDS_3",
+       "The Ferravix software consists of a user friendly interface that allows the user to estimate "
+       "energy consumption of a new or existing system in a quick and easy way."},
       {"IDS_4", "Click on the \"Continue\" button to get started."},
       {"IDS_5", "&Continue"},
       {"IDS_6", "Continue..."},

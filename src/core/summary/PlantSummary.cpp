@@ -124,38 +124,22 @@ std::vector<SummaryColumn> PlantSummary::Columns() const {
 
 std::string PlantSummary::Header(const SummaryColumn& column) const {
   switch (column.kind) {
-    case Kind::Path:
-      return "Path";
-    case Kind::ProjectName:
-      return "Project name";
-    case Kind::Company:
-      return "Company";
-    case Kind::Application:
-      return "Application";
-    case Kind::MotorPower:
-      return "Motor power";
-    case Kind::PowerUnit:
-      return "Power unit";
-    case Kind::AnnualHours:
-      return "Annual hours";
-    case Kind::Currency:
-      return "Currency";
-    case Kind::AnnualCost:
-      return "Annual cost: " + methods_[column.method];
-    case Kind::BestMethod:
-      return "Best saving against";
-    case Kind::BestSaving:
-      return "Best saving";
-    case Kind::KwhSaved:
-      return "Energy saved (kWh)";
-    case Kind::Co2Saved:
-      return "CO2 saved";
-    case Kind::Co2Unit:
-      return "CO2 unit";
-    case Kind::Payback:
-      return "Payback against " + methods_[column.method];
-    case Kind::Status:
-      return "Status";
+    case Kind::Path: return "Path";
+    case Kind::ProjectName: return "Project name";
+    case Kind::Company: return "Company";
+    case Kind::Application: return "Application";
+    case Kind::MotorPower: return "Motor power";
+    case Kind::PowerUnit: return "Power unit";
+    case Kind::AnnualHours: return "Annual hours";
+    case Kind::Currency: return "Currency";
+    case Kind::AnnualCost: return "Annual cost: " + methods_[column.method];
+    case Kind::BestMethod: return "Best saving against";
+    case Kind::BestSaving: return "Best saving";
+    case Kind::KwhSaved: return "Energy saved (kWh)";
+    case Kind::Co2Saved: return "CO2 saved";
+    case Kind::Co2Unit: return "CO2 unit";
+    case Kind::Payback: return "Payback against " + methods_[column.method];
+    case Kind::Status: return "Status";
   }
   return {};
 }
@@ -172,45 +156,32 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
   const bool estimated = Estimated(row.status);
   const auto figure = [estimated](double value) { return estimated ? std::optional<double>(value) : std::nullopt; };
   switch (column.kind) {
-    case Kind::Path:
-      return {Utf8Replaced(row.path), {}};
-    case Kind::ProjectName:
-      return {row.projectName, {}};
-    case Kind::Company:
-      return {row.company, {}};
-    case Kind::Application:
-      return {Label(row.application), {}};
+    case Kind::Path: return {Utf8Replaced(row.path), {}};
+    case Kind::ProjectName: return {row.projectName, {}};
+    case Kind::Company: return {row.company, {}};
+    case Kind::Application: return {Label(row.application), {}};
     case Kind::MotorPower: {
       const auto power = figure(row.motorPower);
       return {Figure(power, power && std::floor(*power) != *power ? 2 : 0), power};
     }
-    case Kind::PowerUnit:
-      return {Label(row.powerUnit), {}};
-    case Kind::AnnualHours:
-      return {Figure(figure(row.annualHours), 0), figure(row.annualHours)};
-    case Kind::Currency:
-      return {Label(row.currency), {}};
+    case Kind::PowerUnit: return {Label(row.powerUnit), {}};
+    case Kind::AnnualHours: return {Figure(figure(row.annualHours), 0), figure(row.annualHours)};
+    case Kind::Currency: return {Label(row.currency), {}};
     case Kind::AnnualCost: {
       const SummaryMethod* method = FindMethod(row, column.method);
       const auto cost = method ? method->annualCost : std::nullopt;
       return {Money(Label(row.currency), cost), cost};
     }
-    case Kind::BestMethod:
-      return {row.bestMethod ? methods_[*row.bestMethod] : std::string(), {}};
-    case Kind::BestSaving:
-      return {Money(Label(row.currency), row.bestSaving), row.bestSaving};
-    case Kind::KwhSaved:
-      return {Figure(row.kwhSaved, 0), row.kwhSaved};
-    case Kind::Co2Saved:
-      return {Figure(row.co2Saved, 0), row.co2Saved};
-    case Kind::Co2Unit:
-      return {Label(row.co2Unit), {}};
+    case Kind::BestMethod: return {row.bestMethod ? methods_[*row.bestMethod] : std::string(), {}};
+    case Kind::BestSaving: return {Money(Label(row.currency), row.bestSaving), row.bestSaving};
+    case Kind::KwhSaved: return {Figure(row.kwhSaved, 0), row.kwhSaved};
+    case Kind::Co2Saved: return {Figure(row.co2Saved, 0), row.co2Saved};
+    case Kind::Co2Unit: return {Label(row.co2Unit), {}};
     case Kind::Payback: {
       const SummaryMethod* method = FindMethod(row, column.method);
       return {method ? method->payback : std::string(), {}};
     }
-    case Kind::Status:
-      return {StatusText(row.status), {}};
+    case Kind::Status: return {StatusText(row.status), {}};
   }
   return {};
 }
@@ -280,42 +251,29 @@ std::vector<PowerTotal> PlantSummary::PowerTotals() const {
 
 SummaryCell PlantSummary::TotalCell(const SummaryTotal& total, const SummaryColumn& column) const {
   switch (column.kind) {
-    case Kind::Path:
-      return {"Total", {}};
-    case Kind::ProjectName:
-      return {ProjectCount(total.projects), {}};
-    case Kind::Currency:
-      return {total.currency, {}};
+    case Kind::Path: return {"Total", {}};
+    case Kind::ProjectName: return {ProjectCount(total.projects), {}};
+    case Kind::Currency: return {total.currency, {}};
     case Kind::AnnualCost:
       for (const auto& [method, sum] : total.annualCost) {
         if (method == column.method) return {Money(total.currency, sum), sum};
       }
       return {};
-    case Kind::BestSaving:
-      return {Money(total.currency, total.bestSaving), total.bestSaving};
-    case Kind::KwhSaved:
-      return {Figure(total.kwhSaved, 0), total.kwhSaved};
-    case Kind::Co2Saved:
-      return {Figure(total.co2Saved, 0), total.co2Saved};
-    case Kind::Co2Unit:
-      return {total.co2Unit, {}};
-    default:
-      return {};
+    case Kind::BestSaving: return {Money(total.currency, total.bestSaving), total.bestSaving};
+    case Kind::KwhSaved: return {Figure(total.kwhSaved, 0), total.kwhSaved};
+    case Kind::Co2Saved: return {Figure(total.co2Saved, 0), total.co2Saved};
+    case Kind::Co2Unit: return {total.co2Unit, {}};
+    default: return {};
   }
 }
 
 SummaryCell PlantSummary::PowerTotalCell(const PowerTotal& total, const SummaryColumn& column) const {
   switch (column.kind) {
-    case Kind::Path:
-      return {"Total", {}};
-    case Kind::ProjectName:
-      return {ProjectCount(total.projects), {}};
-    case Kind::MotorPower:
-      return {Figure(total.motorPower, 2), total.motorPower};
-    case Kind::PowerUnit:
-      return {total.powerUnit, {}};
-    default:
-      return {};
+    case Kind::Path: return {"Total", {}};
+    case Kind::ProjectName: return {ProjectCount(total.projects), {}};
+    case Kind::MotorPower: return {Figure(total.motorPower, 2), total.motorPower};
+    case Kind::PowerUnit: return {total.powerUnit, {}};
+    default: return {};
   }
 }
 

@@ -22,12 +22,9 @@ bool Estimated(SummaryStatus status) {
 SummaryStatus StatusOf(const ProjectHappening& happened) {
   if (!happened.readable) return SummaryStatus::Unreadable;
   switch (happened.opened) {
-    case OpenedProject::NotLoaded:
-      return SummaryStatus::NotProjectFile;
-    case OpenedProject::NoWizard:
-      return SummaryStatus::CoolingTower;
-    case OpenedProject::Estimable:
-      break;
+    case OpenedProject::NotLoaded: return SummaryStatus::NotProjectFile;
+    case OpenedProject::NoWizard: return SummaryStatus::CoolingTower;
+    case OpenedProject::Estimable: break;
   }
   if (!happened.dutyTotal100) return SummaryStatus::DutyNot100;
   if (!happened.figuresComplete) return SummaryStatus::NoFigures;

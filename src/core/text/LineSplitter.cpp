@@ -18,7 +18,8 @@ bool LineSplitter::Feed(std::string_view chunk, const Sink& sink) {
     if (afterCarriageReturn_ && chunk[pos] == '\n') ++pos;
     afterCarriageReturn_ = false;
     const std::size_t end = LineEnd(chunk, pos);
-    const std::string_view piece = chunk.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    const std::string_view piece =
+        chunk.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
     const std::size_t room = keepBytes_ > line_.size() ? keepBytes_ - line_.size() : 0;
     line_.append(piece.substr(0, room));
     cut_ = cut_ || piece.size() > room;

@@ -22,11 +22,9 @@ inline constexpr const char* kMailErrorStart = "IDS_17";
 inline constexpr const char* kMailErrorEnd = "IDS_18";
 inline constexpr const char* kMapiUnknown = "IDS_19";
 inline constexpr const char* kMapiResults[] = {
-    "IDS_20", "IDS_21", "IDS_22", "IDS_23", "IDS_24", "IDS_25",
-    "IDS_26", kMapiUnknown, "IDS_28", "IDS_29", "IDS_30", "IDS_31",
-    "IDS_32", "IDS_33", "IDS_34", "IDS_35", "IDS_36", "IDS_37",
-    "IDS_38", "IDS_39", "IDS_40", "IDS_41", "IDS_42", "IDS_43",
-    "IDS_44", "IDS_45", "IDS_46",
+    "IDS_20", "IDS_21", "IDS_22", "IDS_23", "IDS_24", "IDS_25", "IDS_26", kMapiUnknown, "IDS_28",
+    "IDS_29", "IDS_30", "IDS_31", "IDS_32", "IDS_33", "IDS_34", "IDS_35", "IDS_36",     "IDS_37",
+    "IDS_38", "IDS_39", "IDS_40", "IDS_41", "IDS_42", "IDS_43", "IDS_44", "IDS_45",     "IDS_46",
 };
 }  // namespace translation_texts
 

@@ -82,11 +82,16 @@ void CustomerInformationPage::BuildNote() {
 }
 
 void CustomerInformationPage::BuildButtons() {
-  OnClick(build_.Place(FVX_CONTROL(model_, GoBackStep1), PageBuilder::ButtonSlot(0)), [this] { model_.GoBackStep1Click(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, ResetStep1), PageBuilder::ButtonSlot(1)), [this] { model_.ResetStep1Click(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, HelpStep1), PageBuilder::ButtonSlot(2)), [this] { model_.HelpStep1Click(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, ReportLayout), PageBuilder::ButtonSlot(3)), [this] { model_.ReportLayoutClick(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, ContinueStep1), PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, GoBackStep1), PageBuilder::ButtonSlot(0)),
+          [this] { model_.GoBackStep1Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ResetStep1), PageBuilder::ButtonSlot(1)),
+          [this] { model_.ResetStep1Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, HelpStep1), PageBuilder::ButtonSlot(2)),
+          [this] { model_.HelpStep1Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ReportLayout), PageBuilder::ButtonSlot(3)),
+          [this] { model_.ReportLayoutClick(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ContinueStep1), PageBuilder::LastButtonSlot()),
+          [this] { model_.CONTINUECLICK(); });
 }
 
 }  // namespace fvx

@@ -56,7 +56,8 @@ void EnergyEstimationPage::BuildCostList() {
   for (int p = 0; p < 6; ++p) {
     const int top = kListTop + kListPitch * p;
     MethodButton& button = *buttons[p];
-    OnClick(build_.Place(button, kButtonNames[p], {16, top, 220, 24}), [this, &button] { model_.MethodButtonClick(button); });
+    OnClick(build_.Place(button, kButtonNames[p], {16, top, 220, 24}),
+            [this, &button] { model_.MethodButtonClick(button); });
     build_.Place(*values[p], kValueNames[p], {244, top, 120, 24})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
 }
@@ -83,7 +84,8 @@ void EnergyEstimationPage::BuildRows() {
     rows.Place(row.kwh, Name("VALUE", r, "_KWH").c_str(), {kKwh.left, top, kKwh.width, 22})->setAlignment(right);
     rows.Place(row.co2, Name("VALUE", r, "_CFP").c_str(), {kCo2.left, top, kCo2.width, 22})->setAlignment(right);
     rows.Place(row.paybackCaption, Name("PAYBACK", r).c_str(), {kPaybackCaption.left, top, kPaybackCaption.width, 22});
-    rows.Place(row.paybackValue, Name("PAYBACKVALUE", r).c_str(), {kPayback.left, top, kPayback.width, 22})->setAlignment(right);
+    rows.Place(row.paybackValue, Name("PAYBACKVALUE", r).c_str(), {kPayback.left, top, kPayback.width, 22})
+        ->setAlignment(right);
   }
   co2Line_ = build_.Place(FVX_CONTROL(model_, CO2LABELMAIN), {16, 0, 820, 20});
   build_.Place(FVX_CONTROL(model_, HDR09A), {kPaybackCaption.left + 8, headingTop + 20, 200, 20});
@@ -99,7 +101,8 @@ void EnergyEstimationPage::BuildButtons() {
   OnClick(build_.Place(FVX_CONTROL(model_, GoBackStep4), PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
   OnClick(build_.Place(FVX_CONTROL(model_, BitBtn7), PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn7Click(); });
   OnClick(build_.Place(FVX_CONTROL(model_, CFPButton), {256, 512, 220, 28}), [this] { model_.CFPButtonClick(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, ContinueStep4), PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ContinueStep4), PageBuilder::LastButtonSlot()),
+          [this] { model_.CONTINUECLICK(); });
 }
 
 }  // namespace fvx

@@ -77,15 +77,19 @@ void SystemDataPage::BuildSystemData() {
   build_.Step(t::Step2, model_.HDR01A.text, 8, 8);
   int top = 44;
   for (const DataRow& row : kRows) {
-    if (row.caption != nullptr) build_.Caption(row.caption, {16, top, 200, 24});
-    else build_.Place(model_.*row.captionLabel, row.captionName, {16, top, 200, 24});
+    if (row.caption != nullptr)
+      build_.Caption(row.caption, {16, top, 200, 24});
+    else
+      build_.Place(model_.*row.captionLabel, row.captionName, {16, top, 200, 24});
     if (row.field != nullptr) {
       Numeric(model_.*row.field, row.name, {220, top, 90, 24}, &TFANFORM::CheckRange);
     } else {
       build_.Place(model_.DRIVEEFF, row.name, {220, top, 90, 24})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (row.unit != nullptr) build_.Caption(row.unit, {316, top, 90, 24});
-    else build_.Place(model_.*row.unitLabel, row.unitName, {316, top, 90, 24});
+    if (row.unit != nullptr)
+      build_.Caption(row.unit, {316, top, 90, 24});
+    else
+      build_.Place(model_.*row.unitLabel, row.unitName, {316, top, 90, 24});
     top += kRowPitch;
   }
   build_.Place(FVX_CONTROL(model_, A107), {});
@@ -121,10 +125,12 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
     build_.Caption(t::PercentUnit, {kDutyLeft + 110, top, 20, 24});
   }
   const int totalTop = 44 + kDutyPitch * 10 + 4;
-  build_.Place(FVX_CONTROL(model_, Label50), {kDutyLeft + 48, totalTop, 56, 24})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  build_.Place(FVX_CONTROL(model_, Label50), {kDutyLeft + 48, totalTop, 56, 24})
+      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The chart fills the room right of the total, so the warning stands on a line of its own.
   build_.Place(FVX_CONTROL(model_, LabelMustEqual100), {kDutyLeft, totalTop + 26, kChartLeft - kDutyLeft, 20});
-  OnClick(build_.Place(FVX_CONTROL(model_, BitBtn19), {kDutyLeft, totalTop + 54, 116, 28}), [this] { model_.BitBtn19Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, BitBtn19), {kDutyLeft, totalTop + 54, 116, 28}),
+          [this] { model_.BitBtn19Click(); });
   chart_ = new DutyChartWidget(model_.Charts, state, this);
   chart_->setGeometry(kChartLeft, 40, 264, 340);
 }
@@ -132,7 +138,8 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
 void SystemDataPage::BuildButtons() {
   OnClick(build_.Place(FVX_CONTROL(model_, GoBackStep2), PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
   OnClick(build_.Place(FVX_CONTROL(model_, Help), PageBuilder::ButtonSlot(1)), [this] { model_.HelpClick(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, ContinueStep2), PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ContinueStep2), PageBuilder::LastButtonSlot()),
+          [this] { model_.CONTINUECLICK(); });
 }
 
 }  // namespace fvx

@@ -90,18 +90,25 @@ void TFANFORMView::BuildGraphsPage(const ProjectState& state, const Platform& pl
   build.Step(t::Step5, TFANFORMTexts().Text(t::PageGraphs), 8, 8);
   graphs_ = new EnergyGraphsPage(model_.Charts, state, platform);
   graphsPage_->SetContent(graphs_);
-  graphsPage_->OnClick(build.Place(FVX_CONTROL(model_, GoBackStep5), PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
-  graphsPage_->OnClick(build.Place(FVX_CONTROL(model_, BitBtn12), PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn12Click(); });
-  graphsPage_->OnClick(build.Place(FVX_CONTROL(model_, ContinueStep5), PageBuilder::LastButtonSlot()), [this] { model_.CONTINUECLICK(); });
+  graphsPage_->OnClick(build.Place(FVX_CONTROL(model_, GoBackStep5), PageBuilder::ButtonSlot(0)),
+                       [this] { model_.GOBACKCLICK(); });
+  graphsPage_->OnClick(build.Place(FVX_CONTROL(model_, BitBtn12), PageBuilder::ButtonSlot(1)),
+                       [this] { model_.BitBtn12Click(); });
+  graphsPage_->OnClick(build.Place(FVX_CONTROL(model_, ContinueStep5), PageBuilder::LastButtonSlot()),
+                       [this] { model_.CONTINUECLICK(); });
 }
 
 void TFANFORMView::BuildReportPage() {
   PageBuilder& build = reportPage_->Builder();
   build.Step(t::Step6, {}, 8, 8);  // the report page carries its own heading
-  reportPage_->OnClick(build.Place(FVX_CONTROL(model_, GoBackStep6), PageBuilder::ButtonSlot(0)), [this] { model_.GOBACKCLICK(); });
-  reportPage_->OnClick(build.Place(FVX_CONTROL(model_, BitBtn10), PageBuilder::ButtonSlot(1)), [this] { model_.BitBtn10Click(); });
-  reportPage_->OnClick(build.Place(FVX_CONTROL(model_, BitBtn14), PageBuilder::ButtonSlot(2)), [this] { model_.BitBtn14Click(); });
-  reportPage_->OnClick(build.Place(FVX_CONTROL(model_, BitBtn15), PageBuilder::LastButtonSlot()), [this] { model_.BitBtn15Click(); });
+  reportPage_->OnClick(build.Place(FVX_CONTROL(model_, GoBackStep6), PageBuilder::ButtonSlot(0)),
+                       [this] { model_.GOBACKCLICK(); });
+  reportPage_->OnClick(build.Place(FVX_CONTROL(model_, BitBtn10), PageBuilder::ButtonSlot(1)),
+                       [this] { model_.BitBtn10Click(); });
+  reportPage_->OnClick(build.Place(FVX_CONTROL(model_, BitBtn14), PageBuilder::ButtonSlot(2)),
+                       [this] { model_.BitBtn14Click(); });
+  reportPage_->OnClick(build.Place(FVX_CONTROL(model_, BitBtn15), PageBuilder::LastButtonSlot()),
+                       [this] { model_.BitBtn15Click(); });
 }
 
 void TFANFORMView::SetReportContent(ReportPage* content) {
@@ -144,8 +151,10 @@ void TFANFORMView::hideEvent(QHideEvent* event) {
 
 void TFANFORMView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow()) model_.FormActivate();
-    else model_.FormDeactivate();
+    if (isActiveWindow())
+      model_.FormActivate();
+    else
+      model_.FormDeactivate();
   }
   QDialog::changeEvent(event);
 }

@@ -26,8 +26,8 @@ constexpr QSize kThumbnail{120, 90};
 QPixmap Thumbnail(SeriesKind kind, const ProjectState& state) {
   QPixmap pixmap(kThumbnail);
   QPainter painter(&pixmap);
-  ChartPainter(SeparatorsOf(state), QSizeF(200, 150)).Paint(painter, QRectF(QPointF(0, 0), QSizeF(kThumbnail)),
-                                                            TGRSEL::Thumbnail(kind));
+  ChartPainter(SeparatorsOf(state), QSizeF(200, 150))
+      .Paint(painter, QRectF(QPointF(0, 0), QSizeF(kThumbnail)), TGRSEL::Thumbnail(kind));
   return pixmap;
 }
 

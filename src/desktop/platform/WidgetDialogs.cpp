@@ -105,8 +105,7 @@ std::optional<std::string> WidgetDialogs::OpenFile(const FileDialogRequest& requ
 std::optional<std::string> WidgetDialogs::SaveFile(const FileDialogRequest& request) {
   // The callers ask before replacing a file and choose the extension themselves.
   return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(request.title), StartPath(request),
-                                             QtFileFilter(request.filter), nullptr,
-                                             QFileDialog::DontConfirmOverwrite));
+                                             QtFileFilter(request.filter), nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<Colour> WidgetDialogs::PickColour(Colour initial) {

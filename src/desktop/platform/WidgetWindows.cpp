@@ -12,8 +12,7 @@ void WidgetWindows::Register(WindowId window, ViewFactory create) { views_[windo
 ModalResult WidgetWindows::ShowModal(WindowId window) {
   const auto found = views_.find(window);
   if (found == views_.end()) {
-    dialogs_.Message(MessageKind::Information, HelpWindowTexts().Text(help_text::WindowMissing),
-                     MessageButtons::Ok);
+    dialogs_.Message(MessageKind::Information, HelpWindowTexts().Text(help_text::WindowMissing), MessageButtons::Ok);
     return ModalResult::Cancel;
   }
   Entry& entry = found->second;

@@ -54,8 +54,9 @@ QWidget* TCALCREPView::Panel(int top, int height, bool bordered) {
   panel->setGeometry(0, top, kWidth, height);
   if (bordered) {
     panel->setFrameShape(QFrame::Box);
-    panel->setStyleSheet(QStringLiteral("QFrame { border: 1px solid white; }"
-                                        "QLabel { border: none; }"));
+    panel->setStyleSheet(
+        QStringLiteral("QFrame { border: 1px solid white; }"
+                       "QLabel { border: none; }"));
   }
   return panel;
 }

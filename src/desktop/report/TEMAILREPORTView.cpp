@@ -78,8 +78,10 @@ void TEMAILREPORTView::done(int result) {
 }
 
 void TEMAILREPORTView::CloseWhenAsked() {
-  if (model_.modalResult == ModalResult::Ok) accept();
-  else if (model_.modalResult != ModalResult::None) reject();
+  if (model_.modalResult == ModalResult::Ok)
+    accept();
+  else if (model_.modalResult != ModalResult::None)
+    reject();
 }
 
 }  // namespace fvx

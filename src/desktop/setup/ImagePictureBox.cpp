@@ -15,7 +15,7 @@ namespace {
 QImage Decode(const QString& path) {
   if (const auto kind = MetafileKindOf(path)) return DecodeMetafile(ReadMetafile(path), *kind);
   const QString extension = QFileInfo(path).suffix().toLower();
-  static const QStringList images{QStringLiteral("png"), QStringLiteral("gif"), QStringLiteral("jpg"),
+  static const QStringList images{QStringLiteral("png"),  QStringLiteral("gif"), QStringLiteral("jpg"),
                                   QStringLiteral("jpeg"), QStringLiteral("bmp"), QStringLiteral("ico")};
   return images.contains(extension) ? QImageReader(path).read() : QImage();
 }

@@ -155,7 +155,8 @@ void TMULTIPView::BuildEfficiency(QWidget* page) {
     Text(page, column.heading, column.left, 48, 110);
     const auto fields = model_.CurveFields(column.curve);
     for (int step = 0; step < 10; ++step) {
-      NumberField(page, *fields[step], column.left, top + step * kRowPitch)->setObjectName(CurveFieldName(column.prefix, step));
+      NumberField(page, *fields[step], column.left, top + step * kRowPitch)
+          ->setObjectName(CurveFieldName(column.prefix, step));
     }
   }
   auto* reset = new QPushButton(page);
@@ -186,7 +187,8 @@ void TMULTIPView::BuildCustomPanel(QWidget* page, int index, int left) {
   BuildFlowLabels(panel, 20, top, pitch);
   const auto fields = model_.CurveFields(first ? CurveC1E : CurveC2E);
   for (int step = 0; step < 10; ++step) {
-    NumberField(panel, *fields[step], 120, top + step * pitch)->setObjectName(CurveFieldName(first ? "C1E" : "C2E", step));
+    NumberField(panel, *fields[step], 120, top + step * pitch)
+        ->setObjectName(CurveFieldName(first ? "C1E" : "C2E", step));
   }
 }
 
@@ -259,11 +261,13 @@ void TMULTIPView::BuildButtons() {
   } buttons[] = {
       {FVX_CONTROL(model_, GoBack_button), 12, [this] { Run([this] { model_.BitBtn2Click(); }); }},
       {FVX_CONTROL(model_, NextButton), 132, [this] { Run([this] { model_.BitBtn3Click(); }); }},
-      {FVX_CONTROL(model_, SelectBtn), 452, [this] {
+      {FVX_CONTROL(model_, SelectBtn), 452,
+       [this] {
          Run([this] { model_.SelectBClick(); });
          accept();
        }},
-      {FVX_CONTROL(model_, cancel_button), 572, [this] {
+      {FVX_CONTROL(model_, cancel_button), 572,
+       [this] {
          model_.cancel_buttonClick();
          reject();
        }},

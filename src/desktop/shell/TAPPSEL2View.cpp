@@ -8,8 +8,8 @@
 #include "core/shell/TAPPSEL2Texts.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
-#include "render/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {

@@ -8,10 +8,10 @@
 #include "core/shell/TAboutBoxTexts.h"
 #include "desktop/forms/InitialFocus.h"
 #include "desktop/forms/ScreenFit.h"
-#include "render/QtConversions.h"
 #include "desktop/shell/GuardedApplication.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TLink.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {
@@ -24,7 +24,8 @@ constexpr int kHeight = 338;
 TAboutBoxView::TAboutBoxView(TAboutBox& model, Shell& shell, QWidget* parent)
     : QDialog(parent), model_(model), url_(new TLink(&shell, this)) {
   setObjectName(QStringLiteral("TAboutBox"));
-  GuardedApplication::InstallErrorHandler([&model](const std::string& message) { model.ApplicationException(message); });
+  GuardedApplication::InstallErrorHandler(
+      [&model](const std::string& message) { model.ApplicationException(message); });
 
   auto* picture = new QLabel(this);
   picture->setPixmap(ShellPicture(QStringLiteral("about"), QSize(kWidth, 130)));

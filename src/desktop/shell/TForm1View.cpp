@@ -15,10 +15,10 @@
 #include "core/summary/PlantSummaryTexts.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/forms/WindowTitle.h"
-#include "render/QtConversions.h"
 #include "desktop/shell/ShellResources.h"
 #include "desktop/shell/TLink.h"
 #include "desktop/summary/PlantSummaryView.h"
+#include "render/QtConversions.h"
 
 namespace fvx {
 namespace {

@@ -47,8 +47,9 @@ TGuideItView::TGuideItView(TGuideIt& model, QWidget* parent) : QDialog(parent), 
     line->setFlat(true);
     line->setCursor(Qt::PointingHandCursor);
     line->setToolTip(Text(t::StepHint));
-    line->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; background: transparent; }"
-                                       "QPushButton:hover { color: #2f6fb0; text-decoration: underline; }"));
+    line->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; border: none; background: transparent; }"
+                       "QPushButton:hover { color: #2f6fb0; text-decoration: underline; }"));
     connect(line, &QPushButton::clicked, this, [this] { Run(&TGuideIt::StepLineClick); });
     steps->addWidget(StepMarker(QString::number(step), this), step - 1, 0);
     steps->addWidget(line, step - 1, 1);

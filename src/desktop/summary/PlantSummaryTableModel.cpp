@@ -37,20 +37,17 @@ QVariant PlantSummaryTableModel::data(const QModelIndex& index, int role) const 
                : summary_.TotalCell(totals_[index.row() - summary_.Rows().size()], column);
   };
   switch (role) {
-    case Qt::DisplayRole:
-      return QString::fromStdString(cell().text);
+    case Qt::DisplayRole: return QString::fromStdString(cell().text);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignVCenter | (cell().number ? Qt::AlignRight : Qt::AlignLeft));
-    case Qt::ToolTipRole:
-      return row && !row->messages.empty() ? QString::fromStdString(row->messages) : QVariant();
+    case Qt::ToolTipRole: return row && !row->messages.empty() ? QString::fromStdString(row->messages) : QVariant();
     case Qt::FontRole: {
       if (row) return {};
       QFont bold;
       bold.setBold(true);
       return bold;
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

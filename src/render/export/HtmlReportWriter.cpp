@@ -4,8 +4,8 @@
 #include <QImage>
 
 #include "core/report/PreparedReport.h"
-#include "render/export/ControlCharacters.h"
 #include "render/ReportPictures.h"
+#include "render/export/ControlCharacters.h"
 
 namespace fvx {
 namespace {
@@ -61,7 +61,8 @@ QString PictureImg(const ReportObject& object, const ReportPictures& pictures) {
     data = pictures.Bytes(object);
     type = QStringLiteral("image/svg+xml");
   } else {
-    QImage image = pictures.Raster(object, QSize(qRound(object.width / 25.4 * 150), qRound(object.height / 25.4 * 150)));
+    QImage image =
+        pictures.Raster(object, QSize(qRound(object.width / 25.4 * 150), qRound(object.height / 25.4 * 150)));
     if (image.isNull()) return {};
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -74,7 +75,8 @@ QString PictureImg(const ReportObject& object, const ReportPictures& pictures) {
 }
 
 QString FrameDiv(const ReportObject& object) {
-  QString style = Box(object) + QStringLiteral("border:%1pt solid %2;").arg(object.lineWidthPt).arg(Colour(object.lineColour));
+  QString style =
+      Box(object) + QStringLiteral("border:%1pt solid %2;").arg(object.lineWidthPt).arg(Colour(object.lineColour));
   if (object.filled) style += QStringLiteral("background:%1;").arg(Colour(object.fillColour));
   return QStringLiteral("<div class=\"f\" style=\"%1\"></div>\n").arg(style);
 }

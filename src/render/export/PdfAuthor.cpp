@@ -58,7 +58,8 @@ std::optional<QByteArray> Rewritten(const QpdfLibrary& q, qpdf_data document, co
                                     const std::string& author) {
   q.silenceErrors(document);
   q.suppressWarnings(document, QPDF_TRUE);
-  if (Failed(q.readMemory(document, "report.pdf", pdf.constData(), static_cast<unsigned long long>(pdf.size()), nullptr)))
+  if (Failed(
+          q.readMemory(document, "report.pdf", pdf.constData(), static_cast<unsigned long long>(pdf.size()), nullptr)))
     return std::nullopt;
   const qpdf_oh trailer = q.trailer(document);
   qpdf_oh info = q.getKey(document, trailer, "/Info");
@@ -68,7 +69,8 @@ std::optional<QByteArray> Rewritten(const QpdfLibrary& q, qpdf_data document, co
   }
   q.replaceKey(document, info, "/Author", q.newUnicodeString(document, author.c_str()));
   if (q.hasError(document) || Failed(q.initWriteMemory(document)) || Failed(q.write(document))) return std::nullopt;
-  return QByteArray(reinterpret_cast<const char*>(q.buffer(document)), static_cast<qsizetype>(q.bufferLength(document)));
+  return QByteArray(reinterpret_cast<const char*>(q.buffer(document)),
+                    static_cast<qsizetype>(q.bufferLength(document)));
 }
 
 }  // namespace

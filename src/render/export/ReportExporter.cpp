@@ -22,9 +22,12 @@ using PageWriter = std::function<bool(const QImage&, QIODevice&)>;
 PageWriter ImageWriterFor(ExportFormat format) {
   switch (format) {
     case ExportFormat::Gif: return WriteGifPage;
-    case ExportFormat::Bmp: return [](const QImage& page, QIODevice& device) { return WriteImagePage(page, "bmp", device); };
-    case ExportFormat::Jpeg: return [](const QImage& page, QIODevice& device) { return WriteImagePage(page, "jpeg", device); };
-    case ExportFormat::Tiff: return [](const QImage& page, QIODevice& device) { return WriteImagePage(page, "tiff", device); };
+    case ExportFormat::Bmp:
+      return [](const QImage& page, QIODevice& device) { return WriteImagePage(page, "bmp", device); };
+    case ExportFormat::Jpeg:
+      return [](const QImage& page, QIODevice& device) { return WriteImagePage(page, "jpeg", device); };
+    case ExportFormat::Tiff:
+      return [](const QImage& page, QIODevice& device) { return WriteImagePage(page, "tiff", device); };
     default: return {};
   }
 }
@@ -79,8 +82,7 @@ bool ExportPreparedReport(ExportFormat format, PreparedReport report, const std:
         QByteArray html = HtmlReport(report, pictures, QFileInfo(target).completeBaseName());
         return device.write(html) == html.size();
       });
-    default:
-      return WritePages(painter, ImageWriterFor(format), path);
+    default: return WritePages(painter, ImageWriterFor(format), path);
   }
 }
 

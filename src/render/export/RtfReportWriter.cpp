@@ -44,8 +44,10 @@ QByteArray TextFrame(const ReportObject& object, const QImage& device) {
   ReportPainter::TextLayout layout = ReportPainter::LayOutText(object, device);
   QRectF box = layout.box;
   if (object.autoWidth) {
-    if (object.align == TextAlign::Right) box.setLeft(std::max(0.0, box.left() - AutoWidthSlackTwips));
-    else box.setRight(box.right() + AutoWidthSlackTwips);
+    if (object.align == TextAlign::Right)
+      box.setLeft(std::max(0.0, box.left() - AutoWidthSlackTwips));
+    else
+      box.setRight(box.right() + AutoWidthSlackTwips);
   }
   QByteArray font = "\\fs" + QByteArray::number(qRound(object.font.sizePt * 2));
   if (object.font.bold) font += "\\b";
@@ -104,11 +106,16 @@ QByteArray RtfEscaped(const QString& text) {
   for (QChar c : normalised) {  // UTF-16 units: a letter beyond the BMP becomes its two surrogates
     ushort unit = c.unicode();
     if (IsStrayControl(c)) continue;
-    if (unit == '\\' || unit == '{' || unit == '}') out += '\\' + QByteArray(1, char(unit));
-    else if (unit == '\n') out += "\\line ";
-    else if (unit == '\t') out += "\\tab ";
-    else if (unit >= 0x20 && unit < 0x80) out += char(unit);
-    else if (unit >= 0x80) out += "\\u" + QByteArray::number(static_cast<short>(unit)) + "?";
+    if (unit == '\\' || unit == '{' || unit == '}')
+      out += '\\' + QByteArray(1, char(unit));
+    else if (unit == '\n')
+      out += "\\line ";
+    else if (unit == '\t')
+      out += "\\tab ";
+    else if (unit >= 0x20 && unit < 0x80)
+      out += char(unit);
+    else if (unit >= 0x80)
+      out += "\\u" + QByteArray::number(static_cast<short>(unit)) + "?";
   }
   return out;
 }
@@ -116,11 +123,14 @@ QByteArray RtfEscaped(const QString& text) {
 QByteArray RtfReport(const PreparedReport& report, const ReportPictures& pictures) {
   const QImage device = TwipDevice();
   const int margin = qRound(report_page::MarginMm * 1440 / 25.4);
-  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
-                   "{\\info{\\author  }{\\doccomm " + RtfEscaped(QString::fromStdString(report.description)) + "}}\n"
-                   "\\paperw12240\\paperh15840\\margl" + QByteArray::number(margin) + "\\margr" +
-                   QByteArray::number(margin) + "\\margt" + QByteArray::number(margin) + "\\margb" +
-                   QByteArray::number(margin) + "\\viewkind1\n";
+  QByteArray rtf =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
+      "{\\info{\\author  }{\\doccomm " +
+      RtfEscaped(QString::fromStdString(report.description)) +
+      "}}\n"
+      "\\paperw12240\\paperh15840\\margl" +
+      QByteArray::number(margin) + "\\margr" + QByteArray::number(margin) + "\\margt" + QByteArray::number(margin) +
+      "\\margb" + QByteArray::number(margin) + "\\viewkind1\n";
   int shapes = 0;
   for (std::size_t page = 0; page < report.pages.size(); ++page) {
     // A section break rather than a page break: word processors then keep the next page's

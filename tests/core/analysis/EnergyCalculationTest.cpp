@@ -64,7 +64,12 @@ TEST_F(EnergyCalculationTest, InputsAreReadFromTheFields) {
 }
 
 TEST_F(EnergyCalculationTest, OnlyAWholeWeekOfWholeDaysBecomesAYear) {
-  struct Case { const char* hours; const char* days; const char* weeks; int annual; };
+  struct Case {
+    const char* hours;
+    const char* days;
+    const char* weeks;
+    int annual;
+  };
   for (const Case& c : {Case{"24", "7", "52", 8760}, Case{"24", "7", "51", 8568}, Case{"8", "5", "52", 2080},
                         Case{"12", "7", "52", 4368}}) {
     SCOPED_TRACE(std::string(c.hours) + " x " + c.days + " x " + c.weeks);
@@ -78,7 +83,10 @@ TEST_F(EnergyCalculationTest, OnlyAWholeWeekOfWholeDaysBecomesAYear) {
 }
 
 TEST_F(EnergyCalculationTest, DutyTextsAreReadAsWholeNumbers) {
-  struct Case { const char* text; int duty; };
+  struct Case {
+    const char* text;
+    int duty;
+  };
   for (const Case& c : {Case{"12.5", 12}, Case{"", 0}, Case{" 7", 7}, Case{"x", 0}, Case{"1,000", 1000}}) {
     SCOPED_TRACE(c.text);
     state.DutyCycleText[3] = c.text;
@@ -137,7 +145,10 @@ TEST_F(EnergyCalculationTest, AnotherApplicationReadsTheInputsOnly) {
 }
 
 TEST(RoundHourCost, HalvesGoAwayFromZero) {
-  struct Case { long double cost; double rounded; };
+  struct Case {
+    long double cost;
+    double rounded;
+  };
   for (const Case& c : {Case{0.125L, 0.13}, Case{0.375L, 0.38}, Case{2.625L, 2.63}, Case{-0.125L, -0.13},
                         Case{12.1384L, 12.14}, Case{0.0971L, 0.10}, Case{0.0121L, 0.01}, Case{0.004L, 0}}) {
     SCOPED_TRACE(static_cast<double>(c.cost));
@@ -154,10 +165,10 @@ TEST_F(EnergyCalculationTest, AZeroDivisorEndsTheComputationAtThatStep) {
   state.DutyCycleText[1] = "1";
   EXPECT_FALSE(Compute(ApplicationCode::Fan));
   EXPECT_FALSE(state.EnergyResultsComplete);
-  EXPECT_EQ(state.FanDutyCycle[0], 2);                            // before the failing step
+  EXPECT_EQ(state.FanDutyCycle[0], 2);                               // before the failing step
   EXPECT_DOUBLE_EQ(state.StepPowerDamper[3], 0.343 * 150 / 0.4098);  // written before the vane at 70 %
   EXPECT_EQ(state.StepPowerVane[3], before.StepPowerVane[3]);
-  EXPECT_EQ(state.AnnualCostVfdFan, before.AnnualCostVfdFan);     // totals not reached
+  EXPECT_EQ(state.AnnualCostVfdFan, before.AnnualCostVfdFan);  // totals not reached
   for (const double value : state.StepPowerVane) EXPECT_TRUE(std::isfinite(value));
 
   state.EfficiencyCurves[CurveIVE][3] = 0.49;

@@ -258,7 +258,8 @@ TEST(EnergyCharts, ShowsOnlyTheChartOfTheGraphType) {
     state.GraphType = static_cast<SeriesKind>(graphType);
     charts.ShowSelectedChart();
     const bool inRange = graphType >= 1 && graphType <= 6;
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(charts.Charts[i].visible, inRange && graphType == static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < 6; ++i)
+      EXPECT_EQ(charts.Charts[i].visible, inRange && graphType == static_cast<int>(i) + 1);
     EXPECT_EQ(charts.SelectedChart(), inRange ? &charts.Charts[static_cast<std::size_t>(graphType - 1)] : nullptr);
   }
 }
@@ -266,9 +267,10 @@ TEST(EnergyCharts, ShowsOnlyTheChartOfTheGraphType) {
 TEST(EnergyCharts, DesignedStylesAndColours) {
   ProjectState state;
   EnergyCharts charts(state);
-  const std::array<SeriesKind, 6> kinds{SeriesKind::Area, SeriesKind::Line, SeriesKind::HorizontalBar,
-                                        SeriesKind::Point, SeriesKind::Bar, SeriesKind::FastLine};
-  const std::array<const char*, 6> firstSeries{"Series1", "AreaSeries1", "LineSeries1", "BarSeries1", "HorizBarSeries1", "PointSeries1"};
+  const std::array<SeriesKind, 6> kinds{SeriesKind::Area,  SeriesKind::Line, SeriesKind::HorizontalBar,
+                                        SeriesKind::Point, SeriesKind::Bar,  SeriesKind::FastLine};
+  const std::array<const char*, 6> firstSeries{"Series1",    "AreaSeries1",     "LineSeries1",
+                                               "BarSeries1", "HorizBarSeries1", "PointSeries1"};
   for (std::size_t i = 0; i < 6; ++i) {
     const Chart& chart = charts.Charts[i];
     SCOPED_TRACE(chart.name);
@@ -295,8 +297,9 @@ TEST(EnergyCharts, PatternFollowsTheCheckBoxWhenClicked) {
   EnergyCharts charts(state);
   charts.BW.checked = true;
   charts.BWClick();
-  const std::array<FillPattern, 5> hatches{FillPattern::BackwardDiagonal, FillPattern::Cross, FillPattern::DiagonalCross,
-                                           FillPattern::ForwardDiagonal, FillPattern::Horizontal};
+  const std::array<FillPattern, 5> hatches{FillPattern::BackwardDiagonal, FillPattern::Cross,
+                                           FillPattern::DiagonalCross, FillPattern::ForwardDiagonal,
+                                           FillPattern::Horizontal};
   for (const Chart& chart : charts.Charts) {
     SCOPED_TRACE(chart.name);
     for (std::size_t slot = 0; slot < 5; ++slot) {
@@ -369,8 +372,8 @@ TEST(EnergyCharts, PrepareGraphPageShowsTheCostGraph) {
   EXPECT_TRUE(charts.Charts[4].visible);
   EXPECT_EQ(charts.Charts[4].title.front(), "Annual Operating Cost / Pumping Application");
   for (const Chart& chart : charts.Charts) {
-    const bool orthogonal = chart.kind == SeriesKind::Area || chart.kind == SeriesKind::HorizontalBar ||
-                            chart.kind == SeriesKind::Bar;
+    const bool orthogonal =
+        chart.kind == SeriesKind::Area || chart.kind == SeriesKind::HorizontalBar || chart.kind == SeriesKind::Bar;
     EXPECT_EQ(chart.orthogonal, orthogonal) << chart.name;
     EXPECT_EQ(chart.rotation, orthogonal ? 300 : 345) << chart.name;
   }
@@ -391,7 +394,8 @@ TEST(EnergyCharts, DutyChartFollowsTheApplication) {
     EXPECT_EQ(bars.points.front(), (ChartPoint{0, 0}));
     const auto& duty = applicationCode == Fan ? state.FanDutyCycle : state.PumpDutyCycle;
     for (int i = 1; i <= 10; ++i) {
-      EXPECT_EQ(bars.points[static_cast<std::size_t>(i)], (ChartPoint{i * 10.0, static_cast<double>(duty[static_cast<std::size_t>(10 - i)])}));
+      EXPECT_EQ(bars.points[static_cast<std::size_t>(i)],
+                (ChartPoint{i * 10.0, static_cast<double>(duty[static_cast<std::size_t>(10 - i)])}));
     }
   }
   ProjectState state;

@@ -48,8 +48,8 @@ class EnergyResultsPageTest : public ::testing::Test {
       if (!row.method.visible) continue;
       EXPECT_TRUE(row.saving.visible && row.paybackCaption.visible && row.paybackValue.visible && row.kwh.visible);
       EXPECT_EQ(row.paybackCaption.text, row.method.text);
-      rows.push_back(row.method.text + " | " + row.saving.text + " | " + row.paybackValue.text + " | " +
-                     row.kwh.text + " | " + row.co2.text);
+      rows.push_back(row.method.text + " | " + row.saving.text + " | " + row.paybackValue.text + " | " + row.kwh.text +
+                     " | " + row.co2.text);
     }
     return rows;
   }
@@ -64,10 +64,9 @@ TEST_F(EnergyResultsPageTest, WorkedExampleFan) {
   EXPECT_EQ(page.FLOWM.text, "Payback Estimation: Fan Application ");
   EXPECT_EQ(List(), (std::vector<std::string>{"Variable Speed Drive | $ 22,736", "Inlet Vane Control | $ 56,162",
                                               "Outlet Damper Control | $ 75,040", "No Speed Control | $ 103,142"}));
-  EXPECT_EQ(Rows(), (std::vector<std::string>{
-                        "No Speed Control | $ 80,406 | 0.149 Years | 804,064 | 566,865",
-                        "Outlet Damper Control | $ 52,304 | 0.229 Years | 523,042 | 368,745",
-                        "Inlet Vane Control | $ 33,426 | 0.359 Years | 334,264 | 235,656"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"No Speed Control | $ 80,406 | 0.149 Years | 804,064 | 566,865",
+                                              "Outlet Damper Control | $ 52,304 | 0.229 Years | 523,042 | 368,745",
+                                              "Inlet Vane Control | $ 33,426 | 0.359 Years | 334,264 | 235,656"}));
   EXPECT_FALSE(page.VALUE4.visible);
   EXPECT_EQ(page.CONTROL4.text, "");
   EXPECT_FALSE(page.VALUE4_KWH.visible);
@@ -175,8 +174,9 @@ TEST_F(EnergyResultsPageTest, WeightUnitAndSourceFollowTheSettings) {
   carbon.checked = {false, false, false, true};
   Show(ApplicationCode::Fan);
   EXPECT_EQ(page.WeightLabel.text, "(Kg)");
-  EXPECT_EQ(page.CO2LABELMAIN.text,
-            "Carbon Dioxide (CO2) savings estimation based on electricity produced from my plant at 1.000 Kg of CO2/kWh");
+  EXPECT_EQ(
+      page.CO2LABELMAIN.text,
+      "Carbon Dioxide (CO2) savings estimation based on electricity produced from my plant at 1.000 Kg of CO2/kWh");
   EXPECT_EQ(page.VALUE1_CFP.text, "804,064");
 }
 
@@ -201,8 +201,9 @@ TEST_F(EnergyResultsPageTest, AFailedComputationShowsNoStaleFigures) {
   Show(ApplicationCode::Fan);
   EXPECT_EQ(List(), (std::vector<std::string>{"No Speed Control | -", "Variable Speed Drive | -",
                                               "Outlet Damper Control | -", "Inlet Vane Control | -"}));
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"No Speed Control | - | - | - | -", "Outlet Damper Control | - | - | - | -",
-                                              "Inlet Vane Control | - | - | - | -"}));
+  EXPECT_EQ(Rows(),
+            (std::vector<std::string>{"No Speed Control | - | - | - | -", "Outlet Damper Control | - | - | - | -",
+                                      "Inlet Vane Control | - | - | - | -"}));
   state.EfficiencyCurves[CurveDE][5] = 0.1767;
   Show(ApplicationCode::Fan);
   EXPECT_EQ(page.VALUE1.text, "$ 80,406");

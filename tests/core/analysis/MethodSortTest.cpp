@@ -14,7 +14,12 @@ std::vector<int> Methods(const std::vector<MethodEntry>& entries) {
 }
 
 TEST(MethodSort, EqualValuesFollowTheSelectionSwaps) {
-  struct Case { const char* name; std::vector<MethodEntry> entries; bool descending; std::vector<int> order; };
+  struct Case {
+    const char* name;
+    std::vector<MethodEntry> entries;
+    bool descending;
+    std::vector<int> order;
+  };
   const std::vector<Case> cases{
       {"descending, the first swap carries 1 behind 2", {{500, 1}, {500, 2}, {700, 3}}, true, {3, 2, 1}},
       {"ascending, the first swap carries 1 behind 2", {{700, 1}, {700, 2}, {500, 3}}, false, {3, 2, 1}},
@@ -25,8 +30,10 @@ TEST(MethodSort, EqualValuesFollowTheSelectionSwaps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<MethodEntry> entries = c.entries;
-    if (c.descending) SortDescending(entries);
-    else SortAscending(entries);
+    if (c.descending)
+      SortDescending(entries);
+    else
+      SortAscending(entries);
     EXPECT_EQ(Methods(entries), c.order);
   }
 }

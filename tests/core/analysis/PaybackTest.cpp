@@ -8,7 +8,12 @@ namespace fvx {
 namespace {
 
 TEST(Payback, EitherIncentiveKind) {
-  struct Case { const char* name; PaybackInputs in; const char* text; Colour colour; };
+  struct Case {
+    const char* name;
+    PaybackInputs in;
+    const char* text;
+    Colour colour;
+  };
   const Case cases[] = {
       {"one-time, no incentive", {80406.376, 150, 0, 12000, false}, "0.149 Years", colours::Black},
       {"one-time, incentive below the cost", {52304.208, 150, 10, 12000, false}, "0.201 Years", colours::Black},

@@ -109,22 +109,33 @@ TEST_F(TFANFORMTest, TheCaptionNamesTheApplicationEvenWithAWrongDutyTotal) {
 TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
   wizard.FormShow();
   // `modified`: the value shown differs from the one the project holds (24, 150, 10, 12000, 95, 0).
-  struct Case { Edit* field; const char* typed; const char* shown; int beeps; bool modified; const char* note; };
+  struct Case {
+    Edit* field;
+    const char* typed;
+    const char* shown;
+    int beeps;
+    bool modified;
+    const char* note;
+  };
   const Case cases[] = {
-      {&wizard.A101, "30", "24", 1, false, "The value 30 is above the largest value allowed, 24, and was changed to it."},
+      {&wizard.A101, "30", "24", 1, false,
+       "The value 30 is above the largest value allowed, 24, and was changed to it."},
       {&wizard.A101, "0", "1", 1, true, "The value 0 is below the smallest value allowed, 1, and was changed to it."},
       {&wizard.A101, "12", "12", 0, true, ""},
       {&wizard.A105, "0.2", "0.2", 0, true, ""},
-      {&wizard.A105, "0.1", "0.2", 1, true, "The value 0.1 is below the smallest value allowed, 0.2, and was changed to it."},
+      {&wizard.A105, "0.1", "0.2", 1, true,
+       "The value 0.1 is below the smallest value allowed, 0.2, and was changed to it."},
       {&wizard.A105, "150", "150.0", 0, false, ""},
       {&wizard.A105, "6,000", "5,000.0", 1, true,
        "The value 6,000 is above the largest value allowed, 5,000.0, and was changed to it."},
       {&wizard.A104, "12.5", "12.50", 0, true, ""},
       {&wizard.A104, "10", "10.00", 0, false, ""},
       {&wizard.A109, "", "0", 0, true, ""},
-      {&wizard.A106, "49", "50.0", 1, true, "The value 49 is below the smallest value allowed, 50.0, and was changed to it."},
+      {&wizard.A106, "49", "50.0", 1, true,
+       "The value 49 is below the smallest value allowed, 50.0, and was changed to it."},
       {&wizard.A105, "150.25", "150.3", 0, true, ""},
-      {&wizard.A179, "95", "90", 1, true, "The value 95 is above the largest value allowed, 90, and was changed to it."},
+      {&wizard.A179, "95", "90", 1, true,
+       "The value 95 is above the largest value allowed, 90, and was changed to it."},
       {&wizard.A179, "30", "30", 0, true, ""},
       {&wizard.A179, "", "0", 0, false, ""},
   };
@@ -149,7 +160,7 @@ TEST_F(TFANFORMTest, OnlyARealChangeMarksTheProjectAndTellsTheMainWindow) {
   wizard.FormShow();
   state.ProjectModified = false;
   statusBarUpdates = 0;
-  wizard.FormDeactivate();  // storing the fields as shown
+  wizard.FormDeactivate();    // storing the fields as shown
   wizard.Incentive01Click();  // the project's kind already
   EXPECT_FALSE(state.ProjectModified);
   EXPECT_EQ(statusBarUpdates, 0);
@@ -159,13 +170,22 @@ TEST_F(TFANFORMTest, OnlyARealChangeMarksTheProjectAndTellsTheMainWindow) {
     std::function<void()> change;
   } changes[] = {
       {"yearly incentive", [&] { wizard.Incentive02Click(); }},
-      {"carbon footprint", [&] { wizard.CBFP_SELECT.checked = true; wizard.CBFP_SELECTClick(); }},
-      {"duty reset of a project's own duty cycle", [&] {
+      {"carbon footprint",
+       [&] {
+         wizard.CBFP_SELECT.checked = true;
+         wizard.CBFP_SELECTClick();
+       }},
+      {"duty reset of a project's own duty cycle",
+       [&] {
          tables.ParameterTable.Entry(10)->value = 2;
          tables.ParameterTable.Entry(11)->value = 1;
          wizard.BitBtn19Click();
        }},
-      {"typed and stored without leaving", [&] { wizard.A103.text = "40"; wizard.FormDeactivate(); }},
+      {"typed and stored without leaving",
+       [&] {
+         wizard.A103.text = "40";
+         wizard.FormDeactivate();
+       }},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.name);
@@ -195,7 +215,8 @@ TEST_F(TFANFORMTest, CommaDecimalLocale) {
 
 TEST_F(TFANFORMTest, TheKeyFilterTakesDigitsSeparatorsAndBackspaceOnly) {
   for (const char32_t key : {U'0', U'9', U'.', U',', U'\b'}) EXPECT_TRUE(wizard.KEYLOCK(key)) << static_cast<int>(key);
-  for (const char32_t key : {U'a', U'Z', U'-', U'+', U' ', U'e', U'ä', U'/'}) EXPECT_FALSE(wizard.KEYLOCK(key)) << static_cast<int>(key);
+  for (const char32_t key : {U'a', U'Z', U'-', U'+', U' ', U'e', U'ä', U'/'})
+    EXPECT_FALSE(wizard.KEYLOCK(key)) << static_cast<int>(key);
 }
 
 TEST_F(TFANFORMTest, ADutyTotalOtherThan100BlocksEveryWayOn) {
@@ -468,8 +489,9 @@ TEST_F(TFANFORMTest, CarbonSettingsRecomputeTheResults) {
   };
   wizard.CFPButtonClick();
   EXPECT_EQ(page, TMULTIP::PageCarbonFootprint);
-  EXPECT_EQ(wizard.CO2LABELMAIN.text,
-            "Carbon Dioxide (CO2) savings estimation based on electricity produced from Natural Gas at 0.419 Lbs of CO2/kWh");
+  EXPECT_EQ(
+      wizard.CO2LABELMAIN.text,
+      "Carbon Dioxide (CO2) savings estimation based on electricity produced from Natural Gas at 0.419 Lbs of CO2/kWh");
   EXPECT_EQ(wizard.VALUE1_CFP.text, "336,903");  // 804,064 kWh x 0.419
 }
 
@@ -482,7 +504,10 @@ TEST_F(TFANFORMTest, SaveEstimationStoresTheFieldsFirst) {
 }
 
 TEST_F(TFANFORMTest, HelpButtonsOpenTheirStep) {
-  struct Case { void (TFANFORM::*click)(); const char* topic; };
+  struct Case {
+    void (TFANFORM::*click)();
+    const char* topic;
+  };
   for (const Case& c : {Case{&TFANFORM::HelpStep1Click, "STEP1"}, Case{&TFANFORM::HelpClick, "STEP2"},
                         Case{&TFANFORM::BitBtn7Click, "STEP4"}, Case{&TFANFORM::BitBtn12Click, "STEP5"},
                         Case{&TFANFORM::BitBtn10Click, "STEP6"}}) {

@@ -16,7 +16,9 @@ namespace fvx::test {
 
 class WizardFixture : public ::testing::Test {
  protected:
-  WizardFixture() : setup(Registered(), tables.ParameterTable, fake.platform), wizard(state, tables.ParameterTable, setup, fake.platform) {
+  WizardFixture()
+      : setup(Registered(), tables.ParameterTable, fake.platform),
+        wizard(state, tables.ParameterTable, setup, fake.platform) {
     setup.Load_OPT2();
     UseDefaultCurves(state);
     state.ApplicationCode = ApplicationCode::Fan;

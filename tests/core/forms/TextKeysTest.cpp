@@ -7,9 +7,9 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <stdexcept>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,17 +48,28 @@ struct Table {
 
 const std::vector<Table>& Tables() {
   static const std::vector<Table> tables{
-      {"EnergyCharts", EnergyChartsTexts},   {"TFANFORM", TFANFORMTexts},
-      {"TGRSEL", TGRSELTexts},               {"TFM", TFMTexts},
-      {"TFM2", TFM2Texts},                   {"ParameterTable", ParameterTableTexts},
-      {"TTranslationForm", TTranslationFormTexts}, {"EnergyReport", EnergyReportTexts},
-      {"ReportActions", ReportActionsTexts}, {"ReportPreview", ReportPreviewTexts},
-      {"TCALCREP", TCALCREPTexts},           {"TEMAILREPORT", TEMAILREPORTTexts},
-      {"TCLG", TCLGTexts},                   {"TMULTIP", TMULTIPTexts},
-      {"HelpWindow", HelpWindowTexts},       {"TAPPSEL2", TAPPSEL2Texts},
-      {"TAboutBox", TAboutBoxTexts},         {"TForm1", TForm1Texts},
-      {"TGuideIt", TGuideItTexts},           {"TSaveDialogMsg", TSaveDialogMsgTexts},
-      {"TWelc", TWelcTexts},                 {"PlantSummary", PlantSummaryTexts},
+      {"EnergyCharts", EnergyChartsTexts},
+      {"TFANFORM", TFANFORMTexts},
+      {"TGRSEL", TGRSELTexts},
+      {"TFM", TFMTexts},
+      {"TFM2", TFM2Texts},
+      {"ParameterTable", ParameterTableTexts},
+      {"TTranslationForm", TTranslationFormTexts},
+      {"EnergyReport", EnergyReportTexts},
+      {"ReportActions", ReportActionsTexts},
+      {"ReportPreview", ReportPreviewTexts},
+      {"TCALCREP", TCALCREPTexts},
+      {"TEMAILREPORT", TEMAILREPORTTexts},
+      {"TCLG", TCLGTexts},
+      {"TMULTIP", TMULTIPTexts},
+      {"HelpWindow", HelpWindowTexts},
+      {"TAPPSEL2", TAPPSEL2Texts},
+      {"TAboutBox", TAboutBoxTexts},
+      {"TForm1", TForm1Texts},
+      {"TGuideIt", TGuideItTexts},
+      {"TSaveDialogMsg", TSaveDialogMsgTexts},
+      {"TWelc", TWelcTexts},
+      {"PlantSummary", PlantSummaryTexts},
   };
   return tables;
 }

@@ -87,7 +87,7 @@ TEST_F(ParameterFieldsTest, ShowsValuesWithTheirDecimalsInTheLocaleForm) {
     char decimal, thousand;
     const char* shown;
   } cases[] = {
-      {22, 0.7683f, '.', ',', "0.768"}, {9, 12000, '.', ',', "12,000"}, {5, 150, ',', '.', "150,0"},
+      {22, 0.7683f, '.', ',', "0.768"}, {9, 12000, '.', ',', "12,000"},      {5, 150, ',', '.', "150,0"},
       {4, 10, '.', ',', "10.00"},       {9, 1000000, ',', '.', "1.000.000"},
   };
   for (const auto& c : cases) {

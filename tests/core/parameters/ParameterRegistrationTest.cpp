@@ -87,9 +87,10 @@ TEST(BuiltInParameters, FieldNamesFollowTheCurves) {
   const struct {
     int listNumber;
     const char* field;
-  } cases[] = {{1, "A101"}, {19, "A119"}, {20, "VFDE100"}, {21, "DE100"}, {22, "DE90"}, {30, "DE10"},
-               {31, "IVE100"}, {45, "VAE60"}, {60, "C1E10"}, {61, "C2E100"}, {71, "CST01"}, {72, "CST02"},
-               {73, "A173"}, {74, "CFPLBS"}, {75, "A175"}, {78, "CFPLBS3"}, {79, "A179"}, {0, ""}, {80, ""}};
+  } cases[] = {{1, "A101"},     {19, "A119"},   {20, "VFDE100"}, {21, "DE100"},  {22, "DE90"},
+               {30, "DE10"},    {31, "IVE100"}, {45, "VAE60"},   {60, "C1E10"},  {61, "C2E100"},
+               {71, "CST01"},   {72, "CST02"},  {73, "A173"},    {74, "CFPLBS"}, {75, "A175"},
+               {78, "CFPLBS3"}, {79, "A179"},   {0, ""},         {80, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.listNumber);
     EXPECT_EQ(ParameterFieldName(c.listNumber), c.field);
@@ -102,14 +103,24 @@ TEST_F(ParameterRegistrationTest, FaultyDefinitionsEndTheProcessWithTheirMessage
     std::function<void(ParameterEntry&)> change;
     const char* message;
   } cases[] = {
-      {"min equals max", [](ParameterEntry& e) { e.minimum = 5; e.maximum = 5; }, "PARAMETER LIST ERROR MIN>=MAX LIST NO. :7"},
+      {"min equals max",
+       [](ParameterEntry& e) {
+         e.minimum = 5;
+         e.maximum = 5;
+       },
+       "PARAMETER LIST ERROR MIN>=MAX LIST NO. :7"},
       {"min above max", [](ParameterEntry& e) { e.minimum = 11; }, "PARAMETER LIST ERROR MIN>=MAX LIST NO. :7"},
       {"step zero", [](ParameterEntry& e) { e.step = 0; }, "RANGE STEP LIST ERROR LIST NO. :7"},
       {"step below one", [](ParameterEntry& e) { e.step = 0.5f; }, "RANGE STEP LIST ERROR LIST < 1 NO. :7"},
       {"default below min", [](ParameterEntry& e) { e.value = -1; }, "DEFAULT not in Range LIST NO :7"},
       {"default above max", [](ParameterEntry& e) { e.value = 10.5f; }, "DEFAULT not in Range LIST NO :7"},
       {"edit type 3", [](ParameterEntry& e) { e.editType = 3; }, "EDIT TYPE is not 0/1 LIST NO :7"},
-      {"first failed check wins", [](ParameterEntry& e) { e.step = 0; e.value = 50; }, "RANGE STEP LIST ERROR LIST NO. :7"},
+      {"first failed check wins",
+       [](ParameterEntry& e) {
+         e.step = 0;
+         e.value = 50;
+       },
+       "RANGE STEP LIST ERROR LIST NO. :7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -39,7 +39,8 @@ using Shown = std::vector<std::tuple<MessageKind, std::string, MessageButtons>>;
 
 Shown ShownBy(const Opener& opener) {
   Shown shown;
-  for (const auto& message : opener.fake.dialogs.messages) shown.emplace_back(message.kind, message.text, message.buttons);
+  for (const auto& message : opener.fake.dialogs.messages)
+    shown.emplace_back(message.kind, message.text, message.buttons);
   return shown;
 }
 
@@ -96,9 +97,8 @@ TEST_F(ProjectFileCheckedReadTest, BytesOpenAsATestReadThenALoadReadDo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Opener twice(c.answers), once(c.answers);
-    const bool twiceResult =
-        twice.file.ReadProjectBytes(c.bytes, twice.tables.ParameterCheckTable, ReadMode::Test) &&
-        twice.file.ReadProjectBytes(c.bytes, twice.tables.ParameterTable, ReadMode::Load);
+    const bool twiceResult = twice.file.ReadProjectBytes(c.bytes, twice.tables.ParameterCheckTable, ReadMode::Test) &&
+                             twice.file.ReadProjectBytes(c.bytes, twice.tables.ParameterTable, ReadMode::Load);
     const bool onceResult =
         once.file.ReadCheckedProjectBytes(c.bytes, once.tables.ParameterCheckTable, once.tables.ParameterTable);
     ExpectAlike(twice, twiceResult, once, onceResult);

@@ -112,19 +112,36 @@ TEST_F(ProjectFileReadTest, ParameterLinesAskAndGoOnOrStop) {
   const auto error = MessageKind::Error;
   const auto confirmation = MessageKind::Confirmation;
   const MessageCase cases[] = {
-      {"out of range, OK", "P001=A1-01=30;\r\nP002=A1-02=3;\r\n", {}, true,
-       {{error, "Parameter A1-01 out of range !"}}, 24},
-      {"position beyond the table", "P999=A1-01=5;\r\n", {}, true, {{confirmation, "Line/Parameter # out of range !"}}, 24},
+      {"out of range, OK",
+       "P001=A1-01=30;\r\nP002=A1-02=3;\r\n",
+       {},
+       true,
+       {{error, "Parameter A1-01 out of range !"}},
+       24},
+      {"position beyond the table",
+       "P999=A1-01=5;\r\n",
+       {},
+       true,
+       {{confirmation, "Line/Parameter # out of range !"}},
+       24},
       {"exponent", "P001=A1-01=1.5E3;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
       {"nine digits", "P001=A1-09=123456789;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
       {"letters for the position", "PA1B=A1-01=5;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
       {"code without an entry", "P001=A1-80=5;\r\n", {}, true, {{error, "Parameter A1-80 does not match !"}}, 24},
       {"in range", "P001=A1-01=5;\r\n", {}, true, {}, 5},
       {"lines in any order", "P002=A1-02=3;\r\nP001=A1-01=6;\r\n", {}, true, {}, 6},
-      {"cancel ends the read", "P001=A1-01=30;\r\nP002=A1-02=3;\r\n", {MessageAnswer::Cancel}, false,
-       {{error, "Parameter A1-01 out of range !"}}, 24},
-      {"cancel on a later line loses the earlier ones", "P001=A1-01=5;\r\nP002=A1-02=x;\r\n", {MessageAnswer::Cancel}, false,
-       {{confirmation, "Error in line : 9 !"}}, 24},
+      {"cancel ends the read",
+       "P001=A1-01=30;\r\nP002=A1-02=3;\r\n",
+       {MessageAnswer::Cancel},
+       false,
+       {{error, "Parameter A1-01 out of range !"}},
+       24},
+      {"cancel on a later line loses the earlier ones",
+       "P001=A1-01=5;\r\nP002=A1-02=x;\r\n",
+       {MessageAnswer::Cancel},
+       false,
+       {{confirmation, "Error in line : 9 !"}},
+       24},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,7 +160,12 @@ TEST_F(ProjectFileReadTest, ParameterLinesAskAndGoOnOrStop) {
 // The static share's line is written only when it is not 0: a file without it, or with a value
 // the reader refuses, opens with 0, whatever the project open before held.
 TEST_F(ProjectFileReadTest, TheStaticShareReadsAsZeroUnlessTheFileHoldsAGoodOne) {
-  struct Case { const char* name; std::string lines; float share; std::vector<std::string> messages; };
+  struct Case {
+    const char* name;
+    std::string lines;
+    float share;
+    std::vector<std::string> messages;
+  };
   const Case cases[] = {
       {"held", "P079=A1-79=30;\r\n", 30, {}},
       {"at its limit", "P079=A1-79=90;\r\n", 90, {}},
@@ -168,9 +190,9 @@ TEST_F(ProjectFileReadTest, AMalformedLineBeeps) {
 
 TEST_F(ProjectFileReadTest, ADamagedFileAsksForEachFaultyLine) {
   EXPECT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), tables.ParameterTable, ReadMode::Load));
-  const std::vector<std::string> expected = {
-      "Parameter A1-01 out of range !", "Error in line : 9 !", "Parameter A1-80 does not match !",
-      "Line/Parameter # out of range !", "Error in line : 12 !"};
+  const std::vector<std::string> expected = {"Parameter A1-01 out of range !", "Error in line : 9 !",
+                                             "Parameter A1-80 does not match !", "Line/Parameter # out of range !",
+                                             "Error in line : 12 !"};
   EXPECT_EQ(MessageTexts(), expected);
   EXPECT_EQ(Value(1), 24);
   EXPECT_EQ(Value(4), 20);
@@ -204,8 +226,9 @@ TEST_F(ProjectFileReadTest, ACancelledReadChangesNothing) {
   const ProjectState before = state;
   customer.PREPFOR.text = "kept";
   fake.dialogs.answers = {MessageAnswer::Cancel};
-  EXPECT_FALSE(Load("[APPLICATION]\r\nPUMP\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n[INFO]\r\nnew\r\n"
-                    "[DATA ENERGY SAVER]\r\nP001=A1-01=5;\r\nP002=A1-02=99;\r\n"));
+  EXPECT_FALSE(
+      Load("[APPLICATION]\r\nPUMP\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n[INFO]\r\nnew\r\n"
+           "[DATA ENERGY SAVER]\r\nP001=A1-01=5;\r\nP002=A1-02=99;\r\n"));
   EXPECT_EQ(Value(1), 24);
   EXPECT_EQ(state.FileApplicationCode, before.FileApplicationCode);
   EXPECT_EQ(state.PowerUnitsKW, before.PowerUnitsKW);
@@ -247,9 +270,13 @@ TEST_F(ProjectFileReadTest, BadBytesGiveTheReadersMessagesAndNoCrash) {
       {"carriage returns only", std::string(5000, '\r'), false, {missingAll, missingAll + 3}},
       {"a line of 10,000 characters", kHeader + std::string(10000, 'P') + "\r\n", true, {}},
       {"a header after a long line", std::string(10000, 'y') + "\r\n" + kHeader, true, {}},
-      {"a header past the 60th character", std::string(10000, ' ') + "[POWER]\r\nKW\r\n", false,
+      {"a header past the 60th character",
+       std::string(10000, ' ') + "[POWER]\r\nKW\r\n",
+       false,
        {missingAll, missingAll + 3}},
-      {"NUL bytes in a keyword", std::string("[APPLICATION]\r\nF\0AN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n1\r\n", 54), false,
+      {"NUL bytes in a keyword",
+       std::string("[APPLICATION]\r\nF\0AN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n1\r\n", 54),
+       false,
        {missingAll[0]}},
   };
   for (const auto& c : cases) {
@@ -301,12 +328,15 @@ TEST_F(ProjectFileReadTest, TheCurrencyOfTheFileSetsSymbolSubunitAndButton) {
     const char* symbol;
     const char* subunit;
     RadioButton TMULTIP::*button;
-  } cases[] = {{"0", "€", "Cents", &TMULTIP::CUR001}, {"1", "$", "Cents", &TMULTIP::CUR002},
-               {"2", "£", "Pence", &TMULTIP::CUR003}, {"3", "Kr", "Kr/100", &TMULTIP::CUR004}};
+  } cases[] = {{"0", "€", "Cents", &TMULTIP::CUR001},
+               {"1", "$", "Cents", &TMULTIP::CUR002},
+               {"2", "£", "Pence", &TMULTIP::CUR003},
+               {"3", "Kr", "Kr/100", &TMULTIP::CUR004}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    ASSERT_TRUE(Load(std::string("[APPLICATION]\r\nFAN\r\n[POWER]\r\nHP\r\n[CUSTOM CURRENCY]\r\nKr\r\n[CURRENCY MODE]\r\n") +
-                     c.mode + "\r\n"));
+    ASSERT_TRUE(
+        Load(std::string("[APPLICATION]\r\nFAN\r\n[POWER]\r\nHP\r\n[CUSTOM CURRENCY]\r\nKr\r\n[CURRENCY MODE]\r\n") +
+             c.mode + "\r\n"));
     EXPECT_EQ(state.CurrencySymbol, c.symbol);
     EXPECT_EQ(state.CurrencySubunit, c.subunit);
     for (auto button : {&TMULTIP::CUR001, &TMULTIP::CUR002, &TMULTIP::CUR003, &TMULTIP::CUR004}) {

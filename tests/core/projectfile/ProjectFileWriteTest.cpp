@@ -34,11 +34,43 @@ TEST_F(ProjectFileWriteTest, WritesTheFixedLayout) {
   const auto lines = Lines(bytes);
   ASSERT_EQ(lines.size(), 37u + 78 + 2 + 12);
   const std::vector<std::string> head(lines.begin(), lines.begin() + 37);
-  const std::vector<std::string> expected = {
-      "[FILE INFO]", "", "FILE TYPE  : BRENNIVALDATRONICS ENERGY FILE 1.03.00", "DATE       : 12/30/2026", "",
-      "[APPLICATION]", "", "FAN", "", "[POWER]", "", "HP", "", "[CURRENCY MODE]", "", "1", "",
-      "[CUSTOM CURRENCY]", "", "", "", "[CARBON FOOTPRINT MODE]", "", "0", "", "[CARBON FOOTPRINT WEIGHT]", "", "0", "",
-      "[CARBON FOOTPRINT TITLE]", "", "<None>", "", "[INCENTIVE]", "", "[DATA ENERGY SAVER]", ""};
+  const std::vector<std::string> expected = {"[FILE INFO]",
+                                             "",
+                                             "FILE TYPE  : BRENNIVALDATRONICS ENERGY FILE 1.03.00",
+                                             "DATE       : 12/30/2026",
+                                             "",
+                                             "[APPLICATION]",
+                                             "",
+                                             "FAN",
+                                             "",
+                                             "[POWER]",
+                                             "",
+                                             "HP",
+                                             "",
+                                             "[CURRENCY MODE]",
+                                             "",
+                                             "1",
+                                             "",
+                                             "[CUSTOM CURRENCY]",
+                                             "",
+                                             "",
+                                             "",
+                                             "[CARBON FOOTPRINT MODE]",
+                                             "",
+                                             "0",
+                                             "",
+                                             "[CARBON FOOTPRINT WEIGHT]",
+                                             "",
+                                             "0",
+                                             "",
+                                             "[CARBON FOOTPRINT TITLE]",
+                                             "",
+                                             "<None>",
+                                             "",
+                                             "[INCENTIVE]",
+                                             "",
+                                             "[DATA ENERGY SAVER]",
+                                             ""};
   EXPECT_EQ(head, expected);
   EXPECT_EQ(lines[37], "P001=A1-01=24;" + std::string(12 + 7, ' '));
   EXPECT_EQ(lines[37 + 19], "P020=A1-20=0.970;" + std::string(9 + 7, ' '));
@@ -126,9 +158,13 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
 // A project without a static share is written line for line as before the share came in, so
 // earlier versions still open it; with one, its line follows the 78 others.
 TEST_F(ProjectFileWriteTest, WritesTheStaticShareOnlyWhenItIsSet) {
-  struct Case { float share; std::size_t parameterLines; const char* lastLine; };
-  for (const Case& c : {Case{0, 78, "P078=A1-78=0.55;"}, Case{30, 79, "P079=A1-79=30;"},
-                        Case{90, 79, "P079=A1-79=90;"}}) {
+  struct Case {
+    float share;
+    std::size_t parameterLines;
+    const char* lastLine;
+  };
+  for (const Case& c :
+       {Case{0, 78, "P078=A1-78=0.55;"}, Case{30, 79, "P079=A1-79=30;"}, Case{90, 79, "P079=A1-79=90;"}}) {
     SCOPED_TRACE(c.lastLine);
     tables.ParameterTable.Entry(79)->value = c.share;
     const std::string path = TempFile("static.BFV");

@@ -74,17 +74,17 @@ TEST(ReadParameterLine, FollowsTheFixedColumns) {
       {"P001=A1-01=12345678;", Status::WellFormed, 1, 1, 12345678},
       {"P001=A1-01=123456789;", Status::Malformed},  // ";" after the 20th character
       {"P001=A1-01=1.5E3;", Status::Malformed},
-      {"P001=A1-01=24", Status::Malformed},          // no end
-      {"P001=A1-01=;", Status::Malformed},           // no value
-      {"P001=A1-01=1-2;", Status::Malformed},        // not a number
+      {"P001=A1-01=24", Status::Malformed},    // no end
+      {"P001=A1-01=;", Status::Malformed},     // no value
+      {"P001=A1-01=1-2;", Status::Malformed},  // not a number
       {"P001=A1-01=-;", Status::Malformed},
-      {"PABC=A1-01=5;", Status::Malformed},          // letters for the position
-      {"P000=A1-01=5;", Status::Malformed},          // position 0
-      {"P=01=A1-01=5;", Status::Malformed},          // no position digits
-      {"P0001A1-01=5;", Status::Malformed},          // position not ended by the 5th character
+      {"PABC=A1-01=5;", Status::Malformed},  // letters for the position
+      {"P000=A1-01=5;", Status::Malformed},  // position 0
+      {"P=01=A1-01=5;", Status::Malformed},  // no position digits
+      {"P0001A1-01=5;", Status::Malformed},  // position not ended by the 5th character
       {"P001=B1-01=5;", Status::NotParameter},
       {"P001=A1-X1=5;", Status::NotParameter},
-      {"P001=A1-01=", Status::NotParameter},         // shorter than 12 characters
+      {"P001=A1-01=", Status::NotParameter},  // shorter than 12 characters
       {"X001=A1-01=5;", Status::NotParameter},
   };
   for (const auto& c : cases) {

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 class EstimationReportTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(testing::TempDir()) / ("report_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder = fs::path(testing::TempDir()) /
+             ("report_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     state.TempDir = folder.string();
@@ -79,9 +80,15 @@ TEST_F(EstimationReportTest, CustomerBlockSkipsEmptyFieldsAndJoinsTelephoneAndFa
   };
   const Case cases[] = {
       {"everything",
-       {{"Companyfor", "Acme & Sons <Mill>"}, {"Titlefor", "Dr."}, {"PREPFOR", "Jürgen {Ö}"},
-        {"AddressFor", "1 Main St"}, {"ZipFor", "Springfield / IL / 62701"}, {"CountryFor", "USA"},
-        {"Telfor", "555-1"}, {"Faxfor", "555-2"}, {"EmailFor", "a@b.c"}},
+       {{"Companyfor", "Acme & Sons <Mill>"},
+        {"Titlefor", "Dr."},
+        {"PREPFOR", "Jürgen {Ö}"},
+        {"AddressFor", "1 Main St"},
+        {"ZipFor", "Springfield / IL / 62701"},
+        {"CountryFor", "USA"},
+        {"Telfor", "555-1"},
+        {"Faxfor", "555-2"},
+        {"EmailFor", "a@b.c"}},
        "Acme & Sons <Mill>\nDr. Jürgen {Ö}\n1 Main St\nSpringfield / IL / 62701\nUSA\nTel: 555-1 / Fax: 555-2\n"},
       {"a title without a name prints neither", {{"Titlefor", "Dr."}, {"CountryFor", "USA"}}, "USA\n"},
       {"only a fax", {{"Faxfor", "555-2"}}, "Fax: 555-2\n"},
@@ -161,8 +168,8 @@ TEST_F(EstimationReportTest, DutyRowsFollowTheApplication) {
 
 TEST_F(EstimationReportTest, InputValuesCarryCurrencyAndUnits) {
   const std::pair<const char*, const char*> table[] = {
-      {"KWHR_FIELD", "$ 0.12"},         {"MTRHP_FIELD", "150.0 HP"},      {"MTREFF_FIELD", "95.0 %"},
-      {"VFDEFF_FIELD", "97.0 %"},       {"INCENTIVE_FIELD", "10.0 $/HP"}, {"VFDCOST_FIELD", "$ 12,000"},
+      {"KWHR_FIELD", "$ 0.12"},   {"MTRHP_FIELD", "150.0 HP"},      {"MTREFF_FIELD", "95.0 %"},
+      {"VFDEFF_FIELD", "97.0 %"}, {"INCENTIVE_FIELD", "10.0 $/HP"}, {"VFDCOST_FIELD", "$ 12,000"},
   };
   for (const auto& [name, expected] : table) {
     SCOPED_TRACE(name);
@@ -186,9 +193,15 @@ TEST_F(EstimationReportTest, CopiesWizardCaptionsAndTheirVisibility) {
   sources.wizardLabels["VALUE5_KWH"] = {"0", true};
   sources.wizardLabels["PAYBACKVALUE5"] = {"", false};
   const std::pair<const char*, const char*> texts[] = {
-      {"HDR02", "Annual Energy Cost:"},  {"PAGELBL02", "Page:"},          {"COMPARE_SYSTEM_03", "Outlet Damper :"},
-      {"COMPARE_SYSTEM_03C", "$ 40,000"}, {"COMPARE_SYSTEM_02S", "Inlet Vane :"}, {"COMPARE_SYSTEM_02CS", "$ 1,000"},
-      {"ENERGY_02CS", "10,000"},          {"ENERGY_02CFP", "7,050"},       {"SYSTEM_02_PAYBACK", "1.2 Years"},
+      {"HDR02", "Annual Energy Cost:"},
+      {"PAGELBL02", "Page:"},
+      {"COMPARE_SYSTEM_03", "Outlet Damper :"},
+      {"COMPARE_SYSTEM_03C", "$ 40,000"},
+      {"COMPARE_SYSTEM_02S", "Inlet Vane :"},
+      {"COMPARE_SYSTEM_02CS", "$ 1,000"},
+      {"ENERGY_02CS", "10,000"},
+      {"ENERGY_02CFP", "7,050"},
+      {"SYSTEM_02_PAYBACK", "1.2 Years"},
       {"HDR05", "% Flow"},
   };
   for (const auto& [name, expected] : texts) {
@@ -238,10 +251,15 @@ TEST_F(EstimationReportTest, CarbonSentenceNamesTheChosenSourceAndFactor) {
     const char* weight;
     const char* expected;
   } table[] = {
-      {0, "Lbs", "Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 Lbs of CO2/kWh"},
-      {1, "Kg", "Carbon Dioxide (CO2) savings estimation based on electricity produced from Natural Gas at 0.419 Kg of CO2/kWh"},
-      {2, "Lbs", "Carbon Dioxide (CO2) savings estimation based on electricity produced from Oil at 0.550 Lbs of CO2/kWh"},
-      {3, "Lbs", "Carbon Dioxide (CO2) savings estimation based on electricity produced from Hydro & Wind at 1.250 Lbs of CO2/kWh"},
+      {0, "Lbs",
+       "Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 Lbs of CO2/kWh"},
+      {1, "Kg",
+       "Carbon Dioxide (CO2) savings estimation based on electricity produced from Natural Gas at 0.419 Kg of CO2/kWh"},
+      {2, "Lbs",
+       "Carbon Dioxide (CO2) savings estimation based on electricity produced from Oil at 0.550 Lbs of CO2/kWh"},
+      {3, "Lbs",
+       "Carbon Dioxide (CO2) savings estimation based on electricity produced from Hydro & Wind at 1.250 Lbs of "
+       "CO2/kWh"},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.source);
@@ -278,7 +296,8 @@ TEST_F(EstimationReportTest, DocumentPropertiesNameTheProjectAndWhoPreparedIt) {
     const char* author;
   };
   const Case cases[] = {
-      {"project and preparer", "Boiler house fan", "Ann Smith\r\nSales", "Drives Inc.", "Boiler house fan", "Ann Smith"},
+      {"project and preparer", "Boiler house fan", "Ann Smith\r\nSales", "Drives Inc.", "Boiler house fan",
+       "Ann Smith"},
       {"blank project name", "   ", "Ann", "", "Brennivaldatronics Ferravix", "Ann"},
       {"no preparer: the company", "Q-17", "\r\n  \r\n", "  Drives Inc.\r\nLine 2", "Q-17", "Drives Inc."},
       {"neither", "Q-17", "", "", "Q-17", ""},

@@ -32,8 +32,8 @@ class ReportActionsTest : public testing::Test {
   ReportActionsTest() { state.TempDir = "/run/user/1000/ferravix/run-a1b2c3"; }
   ReportActions& Actions() {
     if (!actions)
-      actions = std::make_unique<ReportActions>(state, fake.platform, output, [] { return ReportSources{}; },
-                                                [this] { return failingPicture; });
+      actions = std::make_unique<ReportActions>(
+          state, fake.platform, output, [] { return ReportSources{}; }, [this] { return failingPicture; });
     return *actions;
   }
   std::vector<std::string> Messages() const {
@@ -50,7 +50,7 @@ class ReportActionsTest : public testing::Test {
 
 TEST_F(ReportActionsTest, ExportListHoldsTheSevenFormatsInOrderAndStartsAtPdf) {
   const std::vector<std::string> expected = {
-      "PDF Format (Adobe Acrobat Reader)", "RTF Format (Word)", "HTML Format (Web browser)",
+      "PDF Format (Adobe Acrobat Reader)", "RTF Format (Word)",   "HTML Format (Web browser)",
       "Gif (Graphics Interchange Format)", "Bmp (Bitmap Format)", "JPEG (File Interchange Format)",
       "Tiff (Tagged Image File Format)"};
   EXPECT_EQ(Actions().ExportSelection.items, expected);
@@ -88,16 +88,18 @@ TEST_F(ReportActionsTest, NoFolderOfTheRunRefusesEveryActionNamingTheFolder) {
   state.TempDir.clear();
   state.TempDirProblem = "The private temporary folder /tmp/ferravix-1000 cannot be used: it is a symbolic link.";
   int picturesMade = 0;
-  ReportActions actions(state, fake.platform, output, [] { return ReportSources{}; }, [&picturesMade] {
-    ++picturesMade;
-    return 0;
-  });
+  ReportActions actions(
+      state, fake.platform, output, [] { return ReportSources{}; },
+      [&picturesMade] {
+        ++picturesMade;
+        return 0;
+      });
   for (auto action : {&ReportActions::PreviewReport, &ReportActions::PrintReport, &ReportActions::ExportReport,
                       &ReportActions::mailReport}) {
     fake.dialogs.messages.clear();
     (actions.*action)();
-    EXPECT_EQ(Messages(), std::vector<std::string>{state.TempDirProblem +
-                                                   " The graph pictures and the report were not made."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{state.TempDirProblem + " The graph pictures and the report were not made."});
   }
   EXPECT_EQ(picturesMade, 0);
   EXPECT_TRUE(output.previews.empty());

@@ -66,10 +66,14 @@ TEST_P(TCALCREPFromWizardTest, EachListButtonOpensItsOwnMethod) {
 TEST_P(TCALCREPFromWizardTest, AStaticShareIsToldWhereverTheDrivesFiguresAreRead) {
   const ApplicationCode application = GetParam();
   const std::string medium = application == ApplicationCode::Fan ? "static pressure" : "static head";
-  struct Case { float share; std::string note; const char* shaftPowerAt70; };
+  struct Case {
+    float share;
+    std::string note;
+    const char* shaftPowerAt70;
+  };
   const Case cases[] = {
       {40, "VFD figures include a " + medium + " of 40 %", "72.87"},  // 0.7 x (0.4 + 0.6 x 0.49) x 150 HP
-      {0, "", "51.45"},                                                // the cube law: 0.343 x 150 HP
+      {0, "", "51.45"},                                               // the cube law: 0.343 x 150 HP
   };
   models.state.ApplicationCode = application;
   TFANFORM& wizard = models.fanform;

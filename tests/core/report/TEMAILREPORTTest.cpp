@@ -148,7 +148,9 @@ TEST_F(TEMAILREPORTTest, WithoutAMailProgramTheReportCanBeSavedWhereTheUserChoos
     std::vector<std::string> messages;
   } cases[] = {
       {"save dialog cancelled", std::nullopt, false, {kNoMailProgram}},
-      {"file cannot be written", "/full/disk.pdf", false,
+      {"file cannot be written",
+       "/full/disk.pdf",
+       false,
        {kNoMailProgram, "An error occurred during export of the report !"}},
       {"saved", "/home/user/plant.pdf", true, {kNoMailProgram}},
   };
@@ -185,9 +187,15 @@ TEST_F(TEMAILREPORTTest, AnAttachmentThatCannotBeWrittenClosesTheDialogWithoutMa
 
 TEST(MapiErrorText, NamesEveryResultCode) {
   const std::pair<int, const char*> table[] = {
-      {0, "SUCCESS"},           {1, "USER_ABORT"},          {6, "ACCESS DENIED"},
-      {7, "UNKNOWN"},           {8, "TOO MANY SESSIONS"},   {15, "NO MESSAGES / BAD RECIPIENT"},
-      {16, "NO MESSAGES / BAD RECIPIENT"}, {26, "NO SUPPORTED"}, {27, "UNKNOWN"},
+      {0, "SUCCESS"},
+      {1, "USER_ABORT"},
+      {6, "ACCESS DENIED"},
+      {7, "UNKNOWN"},
+      {8, "TOO MANY SESSIONS"},
+      {15, "NO MESSAGES / BAD RECIPIENT"},
+      {16, "NO MESSAGES / BAD RECIPIENT"},
+      {26, "NO SUPPORTED"},
+      {27, "UNKNOWN"},
       {-1, "UNKNOWN"},
   };
   for (const auto& [code, text] : table) {

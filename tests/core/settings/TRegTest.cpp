@@ -22,13 +22,32 @@ TEST_F(TRegTest, ReadIntegerConvertsTheWholeText) {
     const char* stored;
     int expected;
   } cases[] = {
-      {"12", 12},          {" 12", 12},         {"12 ", -5},         {"$10", 16},
-      {"0x1F", 31},        {"0X1f", 31},        {"-$10", -16},       {"+7", 7},
-      {"-7", -7},          {"", -5},            {"-", -5},           {"$", -5},
-      {"abc", -5},         {"1.5", -5},         {"1e3", -5},         {"--1", -5},
-      {"+-1", -5},         {"2147483647", 2147483647},             {"-2147483648", INT32_MIN},
-      {"2147483648", -5},  {"$FFFFFFFF", -1},   {"$100000000", -5},  {"\t12", -5},
-      {"0", 0},            {"007", 7},          {"$ 1", -5},
+      {"12", 12},
+      {" 12", 12},
+      {"12 ", -5},
+      {"$10", 16},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"-$10", -16},
+      {"+7", 7},
+      {"-7", -7},
+      {"", -5},
+      {"-", -5},
+      {"$", -5},
+      {"abc", -5},
+      {"1.5", -5},
+      {"1e3", -5},
+      {"--1", -5},
+      {"+-1", -5},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", -5},
+      {"$FFFFFFFF", -1},
+      {"$100000000", -5},
+      {"\t12", -5},
+      {"0", 0},
+      {"007", 7},
+      {"$ 1", -5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("stored \"") + c.stored + "\"");
@@ -44,9 +63,8 @@ TEST_F(TRegTest, ReadBoolIsTrueAboveZeroAndDefaultsWhenNotANumber) {
     bool fallback;
     bool expected;
   } cases[] = {
-      {"2", false, true}, {"1", false, true}, {"0", true, false}, {"-1", true, false},
-      {"", true, true},   {"", false, false}, {"yes", true, true}, {"yes", false, false},
-      {"$1", false, true},
+      {"2", false, true}, {"1", false, true},  {"0", true, false},    {"-1", true, false}, {"", true, true},
+      {"", false, false}, {"yes", true, true}, {"yes", false, false}, {"$1", false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("stored \"") + c.stored + "\"");

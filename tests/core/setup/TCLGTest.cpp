@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "core/setup/PictureBox.h"
 #include "core/state/ProjectState.h"
@@ -127,7 +127,8 @@ TEST_F(TCLGTest, ACancelledFileDialogChangesNothing) {
   window.FormShow();
   window.SpeedButton3Click();
   ASSERT_EQ(fake.dialogs.fileRequests.size(), 1u);
-  EXPECT_EQ(fake.dialogs.fileRequests[0].filter.rfind("All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|", 0), 0u);
+  EXPECT_EQ(fake.dialogs.fileRequests[0].filter.rfind("All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|", 0),
+            0u);
   EXPECT_EQ(state.LogoFileName, good);
   EXPECT_TRUE(state.LogoLoaded);
 }

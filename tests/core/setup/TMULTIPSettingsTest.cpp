@@ -24,15 +24,33 @@ TEST_F(SettingsTest, FirstRunStoresEverySetting) {
     const char* name;
     const char* expected;
   } values[] = {
-      {"PROGRAM", "CS", "1"},          {"PROGRAM", "PS", "0"},        {"PROGRAM", "CC", "-"},
-      {"EFF", "DE90", "0.768"},        {"EFF", "VFDE100", "0.970"},   {"EFF", "VFDE10", "0.970"},
-      {"EFF", "IVE10", "0.010"},       {"CARBONFP", "CBFPCONV3", "0.550"}, {"CARBONFP", "CBFPCONV", "1.000"},
-      {"CARBONFP", "CFP", "0"},        {"CARBONFP", "CFPW", "0"},     {"CARBONFP", "CFPDES", ""},
-      {"EFF", "CUSTOM1TITLE", "Custom Control 1"}, {"EFF", "CUSTOM2", "0"}, {"EFF", "DAMPER", "0"},
-      {"EFF", "INLETVANE", "0"},       {"EFF", "VALVE", "0"},         {"PROGRAM", "L1", "1"},
-      {"PROGRAM", "L2", "1"},          {"PROGRAM", "L3", "0"},        {"PROGRAM", "L6", "1"},
-      {"PROGRAM", "L7", "0"},          {"CUSTOMREP", "LOGOFN", ""},   {"CUSTOMREP", "CL1", ""},
-      {"CUSTOMREP", "CL2", ""},        {"USER", "CPINFO", ""},        {"USER", "PREP", ""},
+      {"PROGRAM", "CS", "1"},
+      {"PROGRAM", "PS", "0"},
+      {"PROGRAM", "CC", "-"},
+      {"EFF", "DE90", "0.768"},
+      {"EFF", "VFDE100", "0.970"},
+      {"EFF", "VFDE10", "0.970"},
+      {"EFF", "IVE10", "0.010"},
+      {"CARBONFP", "CBFPCONV3", "0.550"},
+      {"CARBONFP", "CBFPCONV", "1.000"},
+      {"CARBONFP", "CFP", "0"},
+      {"CARBONFP", "CFPW", "0"},
+      {"CARBONFP", "CFPDES", ""},
+      {"EFF", "CUSTOM1TITLE", "Custom Control 1"},
+      {"EFF", "CUSTOM2", "0"},
+      {"EFF", "DAMPER", "0"},
+      {"EFF", "INLETVANE", "0"},
+      {"EFF", "VALVE", "0"},
+      {"PROGRAM", "L1", "1"},
+      {"PROGRAM", "L2", "1"},
+      {"PROGRAM", "L3", "0"},
+      {"PROGRAM", "L6", "1"},
+      {"PROGRAM", "L7", "0"},
+      {"CUSTOMREP", "LOGOFN", ""},
+      {"CUSTOMREP", "CL1", ""},
+      {"CUSTOMREP", "CL2", ""},
+      {"USER", "CPINFO", ""},
+      {"USER", "PREP", ""},
   };
   for (const auto& v : values) {
     SCOPED_TRACE(std::string(v.key) + "/" + v.name);
@@ -62,9 +80,8 @@ TEST_F(SettingsTest, ReadNumberSettingRepairsOnlyDamagedTexts) {
     double expected;
     const char* storedAfter;
   } cases[] = {
-      {nullptr, 0.1767, "<missing>"}, {"abc", 0.1767, "0.1767"}, {"", 0.1767, "0.1767"},
-      {"0,5", 0.1767, "0.1767"},      {"0.5 ", 0.1767, "0.1767"}, {"0.5", 0.5, "0.5"},
-      {"1e3", 0.1767, "0.1767"},      {"-0.25", -0.25, "-0.25"},
+      {nullptr, 0.1767, "<missing>"}, {"abc", 0.1767, "0.1767"}, {"", 0.1767, "0.1767"},    {"0,5", 0.1767, "0.1767"},
+      {"0.5 ", 0.1767, "0.1767"},     {"0.5", 0.5, "0.5"},       {"1e3", 0.1767, "0.1767"}, {"-0.25", -0.25, "-0.25"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? std::string("stored \"") + c.stored + "\"" : "missing");
@@ -233,8 +250,13 @@ TEST_F(SettingsTest, MemosKeepEveryLineFollowedByCrLf) {
   const struct {
     const char* typed;
     const char* kept;
-  } cases[] = {{"", ""}, {"a", "a\r\n"}, {"a\nb", "a\r\nb\r\n"}, {"a\r\n", "a\r\n"},
-               {"a\n\nb", "a\r\n\r\nb\r\n"}, {"a\rb", "a\r\nb\r\n"}, {"\n", "\r\n"}};
+  } cases[] = {{"", ""},
+               {"a", "a\r\n"},
+               {"a\nb", "a\r\nb\r\n"},
+               {"a\r\n", "a\r\n"},
+               {"a\n\nb", "a\r\n\r\nb\r\n"},
+               {"a\rb", "a\r\nb\r\n"},
+               {"\n", "\r\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(MemoText(c.typed), c.kept);

@@ -45,7 +45,8 @@ TEST_F(WindowTest, LeavingANumberFieldCorrectsItToTheLimitsWithABeep) {
 
 TEST_F(WindowTest, OnlyDigitsBackspaceAndTheSeparatorsCanBeTyped) {
   for (char32_t key : {U'0', U'5', U'9', U'\b', U'.', U','}) EXPECT_TRUE(window->MULTkeyPress(key)) << int(key);
-  for (char32_t key : {U'a', U'-', U'+', U'e', U' ', U'\u20ac', U';'}) EXPECT_FALSE(window->MULTkeyPress(key)) << int(key);
+  for (char32_t key : {U'a', U'-', U'+', U'e', U' ', U'\u20ac', U';'})
+    EXPECT_FALSE(window->MULTkeyPress(key)) << int(key);
   state.DecimalChar = ',';
   state.ThousandChar = '\'';
   EXPECT_TRUE(window->MULTkeyPress(U'\''));
@@ -82,8 +83,9 @@ TEST_F(WindowTest, AnActiveProjectLocksUnitsAndCurrencyAndOkKeepsThem) {
     SCOPED_TRACE(active ? "project active" : "no project");
     state.ProjectActive = active;
     window->FormShow();
-    for (bool enabled : {window->PowerUnitsGroupEnabled, window->CurrencyGroupEnabled, window->KW.enabled,
-                         window->HP.enabled, window->CUR001.enabled, window->CUR004.enabled, window->CURRCUSTOM.enabled}) {
+    for (bool enabled :
+         {window->PowerUnitsGroupEnabled, window->CurrencyGroupEnabled, window->KW.enabled, window->HP.enabled,
+          window->CUR001.enabled, window->CUR004.enabled, window->CURRCUSTOM.enabled}) {
       EXPECT_EQ(enabled, !active);
     }
   }

@@ -329,7 +329,8 @@ TEST_F(TForm1Test, UnlistedOpenReadsLikeOpenButLeavesTheRecentListAlone) {
     const char* name;
     bool trialReads, loadReads;
     std::size_t reads;
-  } cases[] = {{"readable", true, true, 2}, {"refused by the trial read", false, true, 1}, {"load fails", true, false, 2}};
+  } cases[] = {
+      {"readable", true, true, 2}, {"refused by the trial read", false, true, 1}, {"load fails", true, false, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     state.ProjectActive = false;

@@ -14,12 +14,9 @@ TEST(InitializeProjectState, TakesTheSeparatorsWithTheFallback) {
     char decimal, thousand;
     char expectedDecimal, expectedThousand;
   } cases[] = {
-      {"English", '.', ',', '.', ','},
-      {"German", ',', '.', ',', '.'},
-      {"Swiss", '.', '\'', '.', '\''},
-      {"French with a blank", ',', ' ', ',', ' '},
-      {"both the same", ',', ',', '.', ','},
-      {"no thousands separator", ',', '\0', '.', ','},
+      {"English", '.', ',', '.', ','},       {"German", ',', '.', ',', '.'},
+      {"Swiss", '.', '\'', '.', '\''},       {"French with a blank", ',', ' ', ',', ' '},
+      {"both the same", ',', ',', '.', ','}, {"no thousands separator", ',', '\0', '.', ','},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

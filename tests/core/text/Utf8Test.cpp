@@ -8,7 +8,10 @@ namespace {
 TEST(Utf8, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(Utf8Length("Łódź"), 4u);
   EXPECT_EQ(Utf8Prefix("Łódź", 2), "Łó");
-  EXPECT_EQ(Utf8Length("a\xFF" "b"), 3u) << "a stray byte counts as one character";
+  EXPECT_EQ(Utf8Length("a\xFF"
+                       "b"),
+            3u)
+      << "a stray byte counts as one character";
   EXPECT_EQ(Utf8Prefix("€uro", 10), "€uro");
 }
 
@@ -16,9 +19,9 @@ TEST(Utf8, RecognisesWellFormedText) {
   const struct {
     const char* bytes;
     bool valid;
-  } cases[] = {{"plain", true},          {"Müller €", true},      {"M\xFCller", false},
-               {"\xC3", false},          {"\xE2\x82", false},     {"\xC0\xAF", false},  // overlong "/"
-               {"\xED\xA0\x80", false},  // a surrogate
+  } cases[] = {{"plain", true},           {"Müller €", true},  {"M\xFCller", false},
+               {"\xC3", false},           {"\xE2\x82", false}, {"\xC0\xAF", false},  // overlong "/"
+               {"\xED\xA0\x80", false},                                              // a surrogate
                {"\xF0\x9F\x98\x80", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -30,9 +33,15 @@ TEST(Utf8, ControlCharactersAreShownNotObeyed) {
   const struct {
     std::string text, shown;
   } cases[] = {
-      {"\x1b[31m$", "\xEF\xBF\xBD[31m$"},             // an escape sequence in a custom currency
-      {"a\tb\rc\x7f", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD"},
-      {"\xC2\x9B" "2J", "\xEF\xBF\xBD" "2J"},           // the one-character CSI of C1
+      {"\x1b[31m$", "\xEF\xBF\xBD[31m$"},  // an escape sequence in a custom currency
+      {"a\tb\rc\x7f",
+       "a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBD"
+       "c\xEF\xBF\xBD"},
+      {"\xC2\x9B"
+       "2J",
+       "\xEF\xBF\xBD"
+       "2J"},  // the one-character CSI of C1
       {"Line 1\nLine 2 \xE2\x82\xAC \xC2\xA3", "Line 1\nLine 2 \xE2\x82\xAC \xC2\xA3"},
   };
   for (const auto& c : cases) {
