@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "FindWidget.h"
 #include "core/setup/TMULTIPTexts.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TForm1Texts.h"
@@ -40,10 +41,6 @@ void WhenShown(std::function<void()> act) {
     QTRY_VERIFY(QApplication::activeModalWidget());
     act();
   });
-}
-
-QPushButton* Button(QWidget* window, const char* name) {
-  return window->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 void PressEscape() { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); }
@@ -116,7 +113,7 @@ class ShellDialogsViewTest : public QObject {
     QCOMPARE(view.exec(), int(ModalResult::Cancel));
     QCOMPARE(model.Choice, ApplicationChoice::None);
 
-    WhenShown([&] { Button(&view, "SpeedButton2")->click(); });
+    WhenShown([&] { FindWidget<QPushButton>(view, QStringLiteral("SpeedButton2"))->click(); });
     view.exec();
     QCOMPARE(model.Choice, ApplicationChoice::Pump);
     WhenShown(PressEscape);
@@ -128,7 +125,7 @@ class ShellDialogsViewTest : public QObject {
     TAPPSEL2 model;
     TAPPSEL2View view(model);
     const auto picture = [&view](const char* name) {
-      return Button(&view, name)->icon().pixmap(QSize(40, 40)).toImage();
+      return FindWidget<QPushButton>(view, QString::fromLatin1(name))->icon().pixmap(QSize(40, 40)).toImage();
     };
     const QImage fan = picture("SpeedButton1");
     const QImage pump = picture("SpeedButton2");
@@ -145,10 +142,10 @@ class ShellDialogsViewTest : public QObject {
     QCOMPARE(view.exec(), int(ModalResult::Cancel));
     QVERIFY(!model.GuideAccepted);
 
-    WhenShown([&] { Button(&view, "Step4")->click(); });
+    WhenShown([&] { FindWidget<QPushButton>(view, QStringLiteral("Step4"))->click(); });
     QCOMPARE(view.exec(), int(ModalResult::Ok));
     QVERIFY(model.GuideAccepted);
-    QCOMPARE(Button(&view, "Step4")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(FindWidget<QPushButton>(view, QStringLiteral("Step4"))->cursor().shape(), Qt::PointingHandCursor);
   }
 
   void welcomeShowsTheIntroductionOnceAndStoresTheBox() {
@@ -159,10 +156,10 @@ class ShellDialogsViewTest : public QObject {
     WhenShown([&] {
       QVERIFY(view.findChild<QWidget*>(QStringLiteral("Panel4"))->isVisible());
       QVERIFY(!view.findChild<QWidget*>(QStringLiteral("Panel5"))->isVisible());
-      Button(&view, "BitBtn5")->click();
+      FindWidget<QPushButton>(view, QStringLiteral("BitBtn5"))->click();
       QVERIFY(view.findChild<QWidget*>(QStringLiteral("Panel5"))->isVisible());
       view.findChild<QCheckBox*>(QStringLiteral("WelcBox"))->setChecked(false);
-      Button(&view, "Open_Quote_Navigation")->click();
+      FindWidget<QPushButton>(view, QStringLiteral("Open_Quote_Navigation"))->click();
     });
     view.exec();
     QCOMPARE(model.WelcomeChoice, WelcomeAnswer::OpenProject);

@@ -18,7 +18,6 @@ inline constexpr const char* MailAction = "IDS_6";
 inline constexpr const char* MailText = "IDS_7";
 inline constexpr const char* ExportFormatLabel = "IDS_8";
 inline constexpr const char* ExportFormatHint = "IDS_9";
-inline constexpr const char* IncludeCarbonFootprint = "IDS_10";
 // The pictures or the export failed; the e-mail action has its own wording for the third picture.
 inline constexpr const char* PicturesFailed = "IDS_11";
 inline constexpr const char* MailPictureFailed = "IDS_12";

@@ -22,15 +22,14 @@ QString Text(const char* key) { return Q(TSaveDialogMsgTexts().Text(key)); }
 
 }  // namespace
 
-TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent)
-    : QDialog(parent), model_(model), bindings_(std::make_unique<Bindings>()) {
+TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TSaveDialogMsg"));
   setWindowTitle(Text(t::Caption));
   auto* message1 = new QLabel(this);
   message1->setObjectName(QStringLiteral("Message1"));
   message1->setTextFormat(Qt::PlainText);  // it names the user's project
   message1->setWordWrap(true);
-  bindings_->Show(model_.Message1, message1);
+  bindings_.Show(model_.Message1, message1);
   auto* icon = new QLabel(this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
   auto* top = new QHBoxLayout;
@@ -60,8 +59,6 @@ TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent)
   FocusFirstInputWhenShown(*this);
 }
 
-TSaveDialogMsgView::~TSaveDialogMsgView() = default;
-
 void TSaveDialogMsgView::Run(void (TSaveDialogMsg::*handler)()) {
   (model_.*handler)();
   done(static_cast<int>(model_.Result));
@@ -69,7 +66,7 @@ void TSaveDialogMsgView::Run(void (TSaveDialogMsg::*handler)()) {
 
 void TSaveDialogMsgView::showEvent(QShowEvent* event) {
   model_.FormShow();
-  bindings_->Refresh();
+  bindings_.Refresh();
   QDialog::showEvent(event);
 }
 

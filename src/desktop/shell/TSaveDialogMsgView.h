@@ -2,11 +2,11 @@
 // The save prompt over its model: an icon, the question and "&Yes", "&No", "&Cancel"; Esc and the
 // close box leave the answer at Cancel.
 #include <QDialog>
-#include <memory>
+
+#include "desktop/forms/Bindings.h"
 
 namespace fvx {
 
-class Bindings;
 class TSaveDialogMsg;
 
 class TSaveDialogMsgView : public QDialog {
@@ -14,7 +14,6 @@ class TSaveDialogMsgView : public QDialog {
 
  public:
   explicit TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent = nullptr);
-  ~TSaveDialogMsgView() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -23,7 +22,7 @@ class TSaveDialogMsgView : public QDialog {
   void Run(void (TSaveDialogMsg::*handler)());
 
   TSaveDialogMsg& model_;
-  std::unique_ptr<Bindings> bindings_;  // by pointer, so that this header names no control type
+  Bindings bindings_;
 };
 
 }  // namespace fvx

@@ -44,8 +44,7 @@ QLabel* Paragraph(const char* key, QWidget* parent) {
 
 TWelcView::TWelcView(TWelc& model, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      model_(model),
-      bindings_(std::make_unique<Bindings>()) {
+      model_(model) {
   setObjectName(QStringLiteral("TWelc"));
   setWindowTitle(Text(t::Caption));
   auto* band = new QLabel(this);
@@ -59,12 +58,10 @@ TWelcView::TWelcView(TWelc& model, QWidget* parent)
   layout->addWidget(band);
   layout->addWidget(panel4_);
   layout->addWidget(panel5_);
-  bindings_->Refresh();
+  bindings_.Refresh();
   FitToScreen(*this, QSize(kWidth, kHeight));
   FocusFirstInputWhenShown(*this);
 }
-
-TWelcView::~TWelcView() = default;
 
 QWidget* TWelcView::BuildIntroduction() {
   auto* panel = new QWidget(this);
@@ -116,7 +113,7 @@ QWidget* TWelcView::BuildChoices() {
   auto* welcBox = new QCheckBox(panel);
   welcBox->setObjectName(QStringLiteral("WelcBox"));
   welcBox->setToolTip(Text(t::ShowWelcomeHint));
-  bindings_->Bind(model_.WelcBox, welcBox);
+  bindings_.Bind(model_.WelcBox, welcBox);
   auto* close = new QPushButton(Text(t::Close), panel);
   close->setObjectName(QStringLiteral("BitBtn1"));
   close->setToolTip(Text(t::CloseHint));
@@ -146,7 +143,7 @@ void TWelcView::Refresh() {
   // Enter takes the first choice of the panel shown.
   panel4_->findChild<QPushButton*>(QStringLiteral("BitBtn5"))->setDefault(model_.Panel4Visible);
   panel5_->findChild<QPushButton*>(QStringLiteral("NewQuote_Navigation"))->setDefault(model_.Panel5Visible);
-  bindings_->Refresh();
+  bindings_.Refresh();
 }
 
 void TWelcView::showEvent(QShowEvent* event) {

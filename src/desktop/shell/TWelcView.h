@@ -1,13 +1,13 @@
 #pragma once
 // The welcome screen over its model: the picture band, then the introduction or the choices.
 #include <QDialog>
-#include <memory>
+
+#include "desktop/forms/Bindings.h"
 
 class QWidget;
 
 namespace fvx {
 
-class Bindings;
 class TWelc;
 
 class TWelcView : public QDialog {
@@ -15,7 +15,6 @@ class TWelcView : public QDialog {
 
  public:
   explicit TWelcView(TWelc& model, QWidget* parent = nullptr);
-  ~TWelcView() override;
 
   void done(int result) override;
 
@@ -29,7 +28,7 @@ class TWelcView : public QDialog {
   void Refresh();
 
   TWelc& model_;
-  std::unique_ptr<Bindings> bindings_;  // by pointer, so that this header names no control type
+  Bindings bindings_;
   QWidget* panel4_;
   QWidget* panel5_;
 };
