@@ -4,93 +4,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <system_error>
 
+#include "core/format/FixedText.h"
 #include "core/format/ShortDecimal.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {
-
-// A value's fixed-point text with `decimals` decimals, correctly rounded; empty when it does not fit.
-std::string CharsFixed(double magnitude, int decimals) {
-  std::array<char, 512> buffer;  // not cleared: to_chars says where its text ends
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
-  if (result.ec != std::errc{}) return {};
-  return std::string(buffer.data(), result.ptr);
-}
-
-// Adds one unit of the last digit to a text of digits and at most one ".".
-std::string PlusOneLastDigit(std::string text) {
-  for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
-    if (*digit == '.') continue;
-    if (*digit != '9') {
-      ++*digit;
-      return text;
-    }
-    *digit = '0';
-  }
-  return "1" + text;
-}
-
-// An exact half at `decimals` decimals has at most one more decimal in binary, so far more digits
-// than a double carries tell it from a value that is only near one.
-constexpr int kTieDigits = 25;
-
-// True when the value is surely no exact half at `decimals` decimals, told without the long
-// conversion: below 1e12 the scaled value is off by less than 1e-4, so a half lies within that.
-constexpr std::array<double, 5> kScale{1, 10, 100, 1000, 10000};
-
-bool FarFromAHalf(double magnitude, int decimals) {
-  if (decimals >= static_cast<int>(kScale.size())) return false;
-  const double scaled = magnitude * kScale[static_cast<std::size_t>(decimals)];
-  if (!(scaled < 1e12)) return false;
-  return std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-3;
-}
-
-// The text of a value FarFromAHalf: the scaled value then lies on the same side of the half as
-// the exact one, so its nearest whole number is the correctly rounded figure.
-std::string ScaledText(double magnitude, int decimals) {
-  const double scaled = magnitude * kScale[static_cast<std::size_t>(decimals)];
-  std::array<char, 24> digits;
-  const auto end =
-      std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(std::floor(scaled + 0.5)))
-          .ptr;
-  std::string text(digits.data(), end);
-  if (decimals == 0) return text;
-  const auto fraction = static_cast<std::size_t>(decimals);
-  if (text.size() <= fraction) text.insert(0, fraction + 1 - text.size(), '0');
-  text.insert(text.size() - fraction, 1, '.');
-  return text;
-}
-
-// Fixed-point text of a non-negative value with "." and no grouping; an exact half rounds away
-// from zero, every other value to the nearer side.
-std::string FixedText(double magnitude, int decimals) {
-  decimals = decimals < 0 ? 0 : decimals;
-  // Whole numbers (most fields hold one) are their digits, then the zero decimals: the same
-  // text, without the general conversion's cost.
-  if (magnitude < 1e15 && magnitude == std::floor(magnitude) && !std::signbit(magnitude)) {
-    std::array<char, 24> digits;
-    const auto end =
-        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(magnitude)).ptr;
-    std::string text(digits.data(), end);
-    if (decimals > 0) text.append(1, '.').append(static_cast<std::size_t>(decimals), '0');
-    return text;
-  }
-  // The general conversion costs several hundred steps; most figures need none of them.
-  if (!std::signbit(magnitude) && FarFromAHalf(magnitude, decimals)) return ScaledText(magnitude, decimals);
-  const std::string rounded = CharsFixed(magnitude, decimals);
-  const std::string exact = CharsFixed(magnitude, decimals + kTieDigits);
-  if (rounded.empty() || exact.empty()) return "0";
-  const std::size_t half = exact.find('.') + 1 + decimals;
-  if (exact[half] != '5' || exact.find_first_not_of('0', half + 1) != std::string::npos) return rounded;
-  const std::size_t kept = decimals > 0 ? half : half - 1;  // without the point when nothing follows it
-  return PlusOneLastDigit(exact.substr(0, kept));
-}
 
 int SeparatorCount(double magnitude) {
   if (magnitude >= 1e9) return 3;
@@ -103,40 +25,51 @@ std::string Grouped(double value, int decimals, char decimalChar, char thousandC
   const bool negative = value < 0;
   const double magnitude = negative ? -value : value;
   if (!std::isfinite(magnitude)) return negative ? "-0" : "0";
-  const std::string fixed = FixedText(magnitude, decimals);
-  const std::size_t integerEnd = std::min(fixed.find('.'), fixed.size());
+  const FixedText fixed(magnitude, decimals);
+  const std::string_view whole = fixed.Whole();
+  const std::string_view fraction = fixed.Decimals();
   // Separators stand before the last 3, 6 and 9 digits, as many as the magnitude calls for.
   const std::size_t separators =
-      std::min(static_cast<std::size_t>(SeparatorCount(magnitude)), integerEnd > 0 ? (integerEnd - 1) / 3 : 0);
-  std::string text;
-  text.reserve(fixed.size() + separators + 1);
-  if (negative) text += '-';
-  for (std::size_t i = 0; i < integerEnd; ++i) {
-    const std::size_t following = integerEnd - i;
-    if (i > 0 && following % 3 == 0 && following / 3 <= separators) text += thousandChar;
-    text += fixed[i];
+      std::min(static_cast<std::size_t>(SeparatorCount(magnitude)), whole.empty() ? 0 : (whole.size() - 1) / 3);
+  std::string text(negative + fixed.Text().size() + separators, '-');  // a negative's sign already in place
+  char* out = text.data() + negative;
+  const std::size_t lead = whole.size() - 3 * separators;
+  out = std::copy_n(whole.data(), lead, out);
+  for (std::size_t group = lead; group < whole.size(); group += 3) {
+    *out++ = thousandChar;
+    out = std::copy_n(whole.data() + group, 3, out);
   }
-  if (integerEnd < fixed.size()) {
-    text += decimalChar;
-    text.append(fixed, integerEnd + 1);
+  if (!fraction.empty()) {
+    *out++ = decimalChar;
+    std::copy(fraction.begin(), fraction.end(), out);
   }
   return text;
 }
 
-std::string Normalised(const Separators& separators, std::string_view text) {
-  std::string plain;
-  plain.reserve(text.size());
+// Writes the text with thousands separators dropped and the decimal separator read as "." to
+// `plain`, which has room for the whole text; returns the length written.
+std::size_t WritePlain(const Separators& separators, std::string_view text, char* plain) {
+  char* out = plain;
   for (const char c : text) {
     if (c == separators.thousand) continue;
-    plain += c == separators.decimal ? '.' : c;
+    *out++ = c == separators.decimal ? '.' : c;
   }
-  return plain;
+  return static_cast<std::size_t>(out - plain);
 }
 
-// A text without grouping and with "." for the point, or none, is its own plain form.
-bool IsPlain(const Separators& separators, std::string_view text) {
-  return text.find(separators.thousand) == std::string_view::npos &&
-         (separators.decimal == '.' || text.find(separators.decimal) == std::string_view::npos);
+// Typed numbers are short: their plain form is written on the stack, a longer one on the heap.
+constexpr std::size_t kPlainInPlace = 64;
+
+template <typename Read>
+auto ReadPlainForm(const Separators& separators, std::string_view text, Read read) {
+  std::array<char, kPlainInPlace> inPlace;  // not cleared: WritePlain says where the text ends
+  std::string onHeap;
+  char* plain = inPlace.data();
+  if (text.size() > inPlace.size()) {
+    onHeap.resize(text.size());
+    plain = onHeap.data();
+  }
+  return read(std::string_view(plain, WritePlain(separators, text, plain)));
 }
 
 std::string_view SkipBlanks(std::string_view text) {
@@ -152,6 +85,18 @@ double LeadingNumber(std::string_view text) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (result.ec != std::errc{} || !std::isfinite(value)) return 0;
   return value;
+}
+
+// `value` in its plain form, then `tail`, then blanks up to `width` characters, in one string.
+std::string PlainForm(int decimals, double value, std::string_view tail, int width) {
+  const bool negative = value < 0;
+  if (!std::isfinite(value)) return PadRight(std::string("0").append(tail), width);
+  const FixedText fixed(negative ? -value : value, decimals);
+  const std::size_t size = negative + fixed.Text().size() + tail.size();
+  std::string text(width > 0 ? std::max(size, static_cast<std::size_t>(width)) : size, ' ');
+  if (negative) text.front() = '-';
+  std::copy(tail.begin(), tail.end(), std::copy(fixed.Text().begin(), fixed.Text().end(), text.begin() + negative));
+  return text;
 }
 
 }  // namespace
@@ -180,16 +125,9 @@ std::string FormatGroupedReal(const ProjectState& state, int decimals, float val
   return FormatGroupedReal(SeparatorsOf(state), decimals, value);
 }
 
-std::string FormatPlain(int decimals, double value) {
-  const bool negative = value < 0;
-  if (!std::isfinite(value)) return "0";
-  const std::string text = FixedText(negative ? -value : value, decimals);
-  return negative ? "-" + text : text;
-}
+std::string FormatPlain(int decimals, double value) { return PlainForm(decimals, value, "", 0); }
 
-std::string FormatFileValue(int decimals, int width, double value) {
-  return PadRight(FormatPlain(decimals, value) + ";", width);
-}
+std::string FormatFileValue(int decimals, int width, double value) { return PlainForm(decimals, value, ";", width); }
 
 std::string PadRight(std::string_view text, int width) {
   std::string padded(text);
@@ -198,7 +136,7 @@ std::string PadRight(std::string_view text, int width) {
 }
 
 double ParseLocalNumber(const Separators& separators, std::string_view text) {
-  return IsPlain(separators, text) ? LeadingNumber(text) : LeadingNumber(Normalised(separators, text));
+  return ReadPlainForm(separators, text, LeadingNumber);
 }
 double ParseLocalNumber(const ProjectState& state, std::string_view text) {
   return ParseLocalNumber(SeparatorsOf(state), text);
@@ -222,7 +160,7 @@ int LeadingInteger(std::string_view text) {
 }
 
 int ParseLocalInteger(const Separators& separators, std::string_view text) {
-  return IsPlain(separators, text) ? LeadingInteger(text) : LeadingInteger(Normalised(separators, text));
+  return ReadPlainForm(separators, text, LeadingInteger);
 }
 int ParseLocalInteger(const ProjectState& state, std::string_view text) {
   return ParseLocalInteger(SeparatorsOf(state), text);

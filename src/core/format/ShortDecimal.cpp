@@ -9,32 +9,42 @@ namespace {
 // Below 10^15 the digits are a whole number a double holds exactly, and so is every power of ten
 // up to 10^15: one correctly rounded division gives the double nearest the decimal value, which
 // is what the general conversion gives.
-constexpr int kMaxDigits = 15;
+constexpr std::size_t kMaxDigits = 15;
 constexpr std::array<double, kMaxDigits + 1> kPowers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// A sign, the digits and a point: no longer text is read here, so the digits read never overflow.
+constexpr std::size_t kMaxText = kMaxDigits + 2;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the digits from `c` on into `digits`; returns where they end.
+const char* ReadDigits(const char* c, const char* end, std::uint64_t& digits) {
+  for (; c != end && IsDigit(*c); ++c) digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+  return c;
+}
 
 }  // namespace
 
 std::optional<double> ShortDecimal(std::string_view text) {
-  const bool negative = !text.empty() && text.front() == '-';
-  if (negative) text.remove_prefix(1);
+  if (text.size() > kMaxText) return std::nullopt;
+  const char* c = text.data();
+  const char* const end = c + text.size();
+  const bool negative = c != end && *c == '-';
+  if (negative) ++c;
   std::uint64_t digits = 0;
-  int count = 0;
-  int fraction = -1;  // digits after the point; -1 while no point was seen
-  for (const char c : text) {
-    if (c == '.' && fraction < 0 && count > 0) {
-      fraction = 0;
-      continue;
-    }
-    if (!IsDigit(c) || ++count > kMaxDigits) return std::nullopt;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    if (fraction >= 0) ++fraction;
+  const char* const point = ReadDigits(c, end, digits);
+  const auto whole = static_cast<std::size_t>(point - c);
+  std::size_t fraction = 0;
+  if (point != end) {
+    if (*point != '.') return std::nullopt;
+    const char* const fractionEnd = ReadDigits(point + 1, end, digits);
+    if (fractionEnd != end) return std::nullopt;
+    fraction = static_cast<std::size_t>(fractionEnd - point - 1);
+    if (fraction == 0) return std::nullopt;  // nothing after the point
   }
-  if (count == 0 || fraction == 0) return std::nullopt;  // no digits, or none after the point
-  const auto scale = static_cast<std::size_t>(fraction < 0 ? 0 : fraction);
-  const double magnitude = static_cast<double>(digits) / kPowers[scale];
+  if (whole == 0 || whole + fraction > kMaxDigits) return std::nullopt;
+  const double magnitude = static_cast<double>(digits) / kPowers[fraction];
   return negative ? -magnitude : magnitude;
 }
 
