@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <system_error>
 
 namespace fvx {
@@ -60,24 +59,25 @@ constexpr double kWholeBelow = 1e15;
 }  // namespace
 
 // Every value here is finite and not negative (a negative zero aside), and each bound keeps it
-// below 2^64, so a conversion to an unsigned whole number is its floor.
+// far below 2^63, so a conversion to a signed whole number is its floor, made in one step.
 FixedText::FixedText(double magnitude, int decimals) {
   const auto places = static_cast<std::size_t>(std::max(decimals, 0));
   if (!std::signbit(magnitude)) {
     // Whole numbers (most fields hold one) are their digits, then the zero decimals.
     if (magnitude < kWholeBelow) {
-      const auto whole = static_cast<std::uint64_t>(magnitude);
+      const auto whole = static_cast<std::int64_t>(magnitude);
       if (static_cast<double>(whole) == magnitude) {
-        Place(whole, 0, places);
+        Place(static_cast<std::uint64_t>(whole), 0);
+        decimals_ = Zeros(places);
         return;
       }
     }
     if (places < kScale.size()) {
       const double scaled = magnitude * kScale[places];
       if (scaled < kScaledBelow) {
-        const double fraction = scaled - static_cast<double>(static_cast<std::uint64_t>(scaled));
+        const double fraction = scaled - static_cast<double>(static_cast<std::int64_t>(scaled));
         if (std::fabs(fraction - 0.5) > kHalfMargin) {
-          Place(static_cast<std::uint64_t>(scaled + 0.5), places, 0);
+          Place(static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled + 0.5)), places);
           return;
         }
       }
@@ -86,36 +86,36 @@ FixedText::FixedText(double magnitude, int decimals) {
   Keep(ExactText(magnitude, static_cast<int>(places)));
 }
 
-char* FixedText::Room(std::size_t size) {
-  if (size > inPlace_.size()) {
-    onHeap_.resize(size);
-    text_ = onHeap_.data();
-  }
-  size_ = size;
-  return text_;
+// Writes `units` with its last `unitDecimals` digits as the decimals, from the last digit on. The
+// decimals are written first, so a value below one unit of the whole gets its zeros: 5 hundredths
+// is 0.05.
+void FixedText::Place(std::uint64_t units, std::size_t unitDecimals) {
+  char* digit = inPlace_.data() + inPlace_.size();
+  auto next = [&] {
+    *--digit = static_cast<char>('0' + units % 10);
+    units /= 10;
+  };
+  for (std::size_t i = 0; i < unitDecimals; ++i) next();
+  char* const point = digit;
+  do next();
+  while (units != 0);
+  whole_ = std::string_view(digit, static_cast<std::size_t>(point - digit));
+  decimals_ = std::string_view(point, unitDecimals);
 }
 
-// Writes `units` with its last `unitDecimals` digits after the point, then `zeros` more decimals.
-void FixedText::Place(std::uint64_t units, std::size_t unitDecimals, std::size_t zeros) {
-  std::array<char, 20> digits;
-  const std::size_t count = std::to_chars(digits.data(), digits.data() + digits.size(), units).ptr - digits.data();
-  // Zeros before the digits so that one whole digit stands before the point: 5 hundredths is 0.05.
-  const std::size_t padding = count > unitDecimals ? 0 : unitDecimals + 1 - count;
-  wholeSize_ = padding + count - unitDecimals;
-  const std::size_t decimals = unitDecimals + zeros;
-  char* text = Room(wholeSize_ + (decimals > 0 ? 1 + decimals : 0));
-  std::copy_n(digits.data(), count, std::fill_n(text, padding, '0'));
-  if (decimals == 0) return;
-  std::memmove(text + wholeSize_ + 1, text + wholeSize_, unitDecimals);
-  text[wholeSize_] = '.';
-  std::fill_n(text + wholeSize_ + 1 + unitDecimals, zeros, '0');
+std::string_view FixedText::Zeros(std::size_t count) {
+  static constexpr std::string_view kZeros = "00000000000000000000000000000000";
+  if (count <= kZeros.size()) return kZeros.substr(0, count);
+  onHeap_.assign(count, '0');
+  return onHeap_;
 }
 
 void FixedText::Keep(std::string text) {
   onHeap_ = std::move(text);
-  text_ = onHeap_.data();
-  size_ = onHeap_.size();
-  wholeSize_ = std::min(onHeap_.find('.'), size_);
+  const std::string_view kept = onHeap_;
+  const std::size_t point = std::min(kept.find('.'), kept.size());
+  whole_ = kept.substr(0, point);
+  decimals_ = kept.substr(std::min(point + 1, kept.size()));
 }
 
 }  // namespace fvx

@@ -18,21 +18,19 @@ class FixedText {
   FixedText(const FixedText&) = delete;
   FixedText& operator=(const FixedText&) = delete;
 
-  std::string_view Text() const { return {text_, size_}; }
-  // The text before the point, and the decimals after it (empty when there are none).
-  std::string_view Whole() const { return Text().substr(0, wholeSize_); }
-  std::string_view Decimals() const { return Text().substr(wholeSize_ < size_ ? wholeSize_ + 1 : size_); }
+  // The text before the point, never empty, and the decimals after it (empty when there are none).
+  std::string_view Whole() const { return whole_; }
+  std::string_view Decimals() const { return decimals_; }
 
  private:
-  char* Room(std::size_t size);
-  void Place(std::uint64_t units, std::size_t unitDecimals, std::size_t zeros);
+  void Place(std::uint64_t units, std::size_t unitDecimals);
+  std::string_view Zeros(std::size_t count);
   void Keep(std::string text);
 
-  std::array<char, 40> inPlace_;  // not cleared: size_ says where the text ends
+  std::array<char, 24> inPlace_;  // not cleared: the views say where the digits are
   std::string onHeap_;            // the text when it does not fit in place
-  char* text_ = inPlace_.data();
-  std::size_t size_ = 0;
-  std::size_t wholeSize_ = 0;
+  std::string_view whole_;
+  std::string_view decimals_;
 };
 
 }  // namespace fvx

@@ -21,6 +21,13 @@ int SeparatorCount(double magnitude) {
   return 0;
 }
 
+// Copies `count` characters; the pieces of a figure are a few characters long, too short for a
+// call to the library's copy to pay.
+char* CopyShort(const char* from, std::size_t count, char* to) {
+  for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+  return to + count;
+}
+
 std::string Grouped(double value, int decimals, char decimalChar, char thousandChar) {
   const bool negative = value < 0;
   const double magnitude = negative ? -value : value;
@@ -29,19 +36,19 @@ std::string Grouped(double value, int decimals, char decimalChar, char thousandC
   const std::string_view whole = fixed.Whole();
   const std::string_view fraction = fixed.Decimals();
   // Separators stand before the last 3, 6 and 9 digits, as many as the magnitude calls for.
-  const std::size_t separators =
-      std::min(static_cast<std::size_t>(SeparatorCount(magnitude)), whole.empty() ? 0 : (whole.size() - 1) / 3);
-  std::string text(negative + fixed.Text().size() + separators, '-');  // a negative's sign already in place
-  char* out = text.data() + negative;
-  const std::size_t lead = whole.size() - 3 * separators;
-  out = std::copy_n(whole.data(), lead, out);
-  for (std::size_t group = lead; group < whole.size(); group += 3) {
+  const std::size_t separators = std::min(static_cast<std::size_t>(SeparatorCount(magnitude)), (whole.size() - 1) / 3);
+  const std::size_t size = negative + whole.size() + separators + (fraction.empty() ? 0 : 1 + fraction.size());
+  std::string text(size, '-');  // a negative figure's sign is in place already
+  const char* digit = whole.data();
+  char* out = CopyShort(digit, whole.size() - 3 * separators, text.data() + negative);
+  digit += whole.size() - 3 * separators;
+  for (std::size_t i = 0; i < separators; ++i, digit += 3) {
     *out++ = thousandChar;
-    out = std::copy_n(whole.data() + group, 3, out);
+    out = CopyShort(digit, 3, out);
   }
   if (!fraction.empty()) {
     *out++ = decimalChar;
-    std::copy(fraction.begin(), fraction.end(), out);
+    CopyShort(fraction.data(), fraction.size(), out);
   }
   return text;
 }
@@ -92,10 +99,18 @@ std::string PlainForm(int decimals, double value, std::string_view tail, int wid
   const bool negative = value < 0;
   if (!std::isfinite(value)) return PadRight(std::string("0").append(tail), width);
   const FixedText fixed(negative ? -value : value, decimals);
-  const std::size_t size = negative + fixed.Text().size() + tail.size();
+  const std::string_view whole = fixed.Whole();
+  const std::string_view fraction = fixed.Decimals();
+  const std::size_t size = negative + whole.size() + (fraction.empty() ? 0 : 1 + fraction.size()) + tail.size();
   std::string text(width > 0 ? std::max(size, static_cast<std::size_t>(width)) : size, ' ');
-  if (negative) text.front() = '-';
-  std::copy(tail.begin(), tail.end(), std::copy(fixed.Text().begin(), fixed.Text().end(), text.begin() + negative));
+  char* out = text.data();
+  if (negative) *out++ = '-';
+  out = CopyShort(whole.data(), whole.size(), out);
+  if (!fraction.empty()) {
+    *out++ = '.';
+    out = CopyShort(fraction.data(), fraction.size(), out);
+  }
+  CopyShort(tail.data(), tail.size(), out);
   return text;
 }
 
