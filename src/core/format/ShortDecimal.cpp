@@ -16,11 +16,13 @@ constexpr std::array<double, kMaxDigits + 1> kPowers{1e0, 1e1, 1e2,  1e3,  1e4, 
 // A sign, the digits and a point: no longer text is read here, so the digits read never overflow.
 constexpr std::size_t kMaxText = kMaxDigits + 2;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads the digits from `c` on into `digits`; returns where they end.
 const char* ReadDigits(const char* c, const char* end, std::uint64_t& digits) {
-  for (; c != end && IsDigit(*c); ++c) digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+  for (; c != end; ++c) {
+    const unsigned digit = static_cast<unsigned char>(*c) - unsigned{'0'};  // wraps below '0'
+    if (digit > 9) break;
+    digits = digits * 10 + digit;
+  }
   return c;
 }
 
