@@ -2,7 +2,7 @@
 // read back by the program's functions and by the previous ones (tests/support), side by side.
 // The figures are of the kinds the fields show: whole parameters, float parameters at their
 // step's decimals, efficiency curves at 3 decimals, money and energy at none, paybacks at 1; one
-// of them (150.25 at 1 decimal) is an exact half, which takes the general conversion.
+// of them (150.25 at 1 decimal) is an exact half.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "core/format/FixedText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -35,7 +36,8 @@ std::string PlusOneLastDigit(std::string text) {
 constexpr int kTieDigits = 25;
 
 // The text of any value, halves included, from the general conversion: several hundred steps, so
-// only what the shorter ways cannot write comes here.
+// only what the shorter ways cannot write comes here (a negative zero, 1e12 and more when scaled,
+// more than 4 decimals).
 std::string ExactText(double magnitude, int decimals) {
   const std::string rounded = CharsFixed(magnitude, decimals);
   const std::string exact = CharsFixed(magnitude, decimals + kTieDigits);
@@ -55,6 +57,22 @@ constexpr double kHalfMargin = 1e-3;
 
 // Below 1e15 a whole value is the whole number it converts to; every one of them is exact.
 constexpr double kWholeBelow = 1e15;
+
+constexpr std::array<std::uint64_t, kScale.size()> kFives{1, 5, 25, 125, 625};
+
+// The correctly rounded figure, in units of the last decimal, of a value whose scaled form lies
+// near a half, told in whole numbers: the value is its significand M times 2^-s, so scaled by 10^d
+// it is M 5^d / 2^(s-d) exactly. Such a value is normal and scales to 0.499 .. 1e12, so with at
+// most 4 decimals M 5^d stays below 2^63 and the shift between 1 and 63: the whole part and the
+// remainder are exact, and a remainder of exactly one half rounds away from zero.
+std::uint64_t UnitsNearAHalf(double magnitude, std::size_t places) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const auto shift = static_cast<unsigned>(1075 - static_cast<int>(bits >> 52) - static_cast<int>(places));
+  const std::uint64_t scaled = significand * kFives[places];
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  return (scaled >> shift) + ((scaled & (2 * half - 1)) >= half ? 1 : 0);
+}
 
 }  // namespace
 
@@ -76,10 +94,11 @@ FixedText::FixedText(double magnitude, int decimals) {
       const double scaled = magnitude * kScale[places];
       if (scaled < kScaledBelow) {
         const double fraction = scaled - static_cast<double>(static_cast<std::int64_t>(scaled));
-        if (std::fabs(fraction - 0.5) > kHalfMargin) {
-          Place(static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled + 0.5)), places);
-          return;
-        }
+        const bool farFromAHalf = std::fabs(fraction - 0.5) > kHalfMargin;
+        Place(farFromAHalf ? static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled + 0.5))
+                           : UnitsNearAHalf(magnitude, places),
+              places);
+        return;
       }
     }
   }

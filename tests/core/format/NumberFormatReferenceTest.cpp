@@ -163,7 +163,8 @@ TEST(NumberFormatAgreesWithThePrevious, AtTheDecimalsShown) {
   for (const auto& formatter : kFormatters) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       for (int decimals = 0; decimals <= 4; ++decimals) {
-        ExpectSameText(formatter, kSeparators[(i + decimals) % std::size(kSeparators)], decimals, values[i]);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectSameText(formatter, kSeparators[(i + decimals) % std::size(kSeparators)], decimals, values[i]));
       }
     }
   }
@@ -176,11 +177,13 @@ TEST(NumberFormatAgreesWithThePrevious, AtOtherDecimals) {
   for (const auto& formatter : kFormatters) {
     for (std::size_t i = 0; i < values.size(); i += 7) {
       for (const int decimals : {-5, -1, 5, 6, 8, 12, 17, 30}) {
-        ExpectSameText(formatter, kSeparators[i % std::size(kSeparators)], decimals, values[i]);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectSameText(formatter, kSeparators[i % std::size(kSeparators)], decimals, values[i]));
       }
     }
     for (const double value : {0.0, -0.0, 7.0, 123456789012345.0, 0.1, 2.5, 1e300, -1e20}) {
-      for (const int decimals : {40, 100, 200, 480, 600}) ExpectSameText(formatter, kSeparators[0], decimals, value);
+      for (const int decimals : {40, 100, 200, 480, 600})
+        ASSERT_NO_FATAL_FAILURE(ExpectSameText(formatter, kSeparators[0], decimals, value));
     }
   }
 }
