@@ -1,5 +1,7 @@
 #include "core/projectfile/ProjectFileEncoding.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "core/text/Utf8.h"
@@ -17,9 +19,18 @@ std::optional<std::string_view> Utf8Part(std::string_view bytes, bool cut) {
   return std::nullopt;
 }
 
+// Eight bytes at a time, as every line of a file is looked at: no byte of an ASCII text has its
+// high bit set.
 bool IsAscii(std::string_view bytes) {
-  for (const char byte : bytes) {
-    if (static_cast<unsigned char>(byte) >= 0x80) return false;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t pos = 0;
+  for (; pos + sizeof(std::uint64_t) <= bytes.size(); pos += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + pos, sizeof word);
+    if ((word & kHighBits) != 0) return false;
+  }
+  for (; pos < bytes.size(); ++pos) {
+    if (static_cast<unsigned char>(bytes[pos]) >= 0x80) return false;
   }
   return true;
 }
