@@ -1,9 +1,8 @@
 #include "core/projectfile/ProjectFileEncoding.h"
 
-#include <cstdint>
-#include <cstring>
 #include <optional>
 
+#include "core/projectfile/ByteWords.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -19,27 +18,11 @@ std::optional<std::string_view> Utf8Part(std::string_view bytes, bool cut) {
   return std::nullopt;
 }
 
-// Eight bytes at a time, as every line of a file is looked at: no byte of an ASCII text has its
-// high bit set.
-bool IsAscii(std::string_view bytes) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::size_t pos = 0;
-  for (; pos + sizeof(std::uint64_t) <= bytes.size(); pos += sizeof(std::uint64_t)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + pos, sizeof word);
-    if ((word & kHighBits) != 0) return false;
-  }
-  for (; pos < bytes.size(); ++pos) {
-    if (static_cast<unsigned char>(bytes[pos]) >= 0x80) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string_view DecodeFileLine(std::string_view bytes, bool cut, std::size_t maxCharacters, std::string& storage) {
   // Most lines are plain ASCII, where a byte is a character in both encodings.
-  if (IsAscii(bytes)) return bytes.substr(0, maxCharacters);
+  if (!AnyByte(bytes, HasByteBeyondAscii, IsBeyondAscii)) return bytes.substr(0, maxCharacters);
   if (const auto utf8 = Utf8Part(bytes, cut)) {
     storage = Utf8Prefix(*utf8, maxCharacters);
   } else {

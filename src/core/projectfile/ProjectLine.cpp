@@ -1,26 +1,20 @@
 #include "core/projectfile/ProjectLine.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "core/projectfile/ByteWords.h"
 #include "core/text/Trim.h"
 
 namespace fvx {
 
-namespace {
-
-bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
-
-}  // namespace
-
 std::string_view ComparisonForm(std::string_view line, std::string& storage) {
   const std::string_view trimmed = TrimRight(TrimLeft(line));
   // Most lines of a file have no small letter: they are compared where they stand.
-  if (std::none_of(trimmed.begin(), trimmed.end(), IsSmallLetter)) return trimmed;
+  if (!AnyByte(trimmed, HasSmallLetter, IsSmallLetter)) return trimmed;
   storage.assign(trimmed);
   for (char& c : storage) {
-    if (IsSmallLetter(c)) c = static_cast<char>(c - 'a' + 'A');
+    if (IsSmallLetter(static_cast<unsigned char>(c))) c = static_cast<char>(c - 'a' + 'A');
   }
   return storage;
 }

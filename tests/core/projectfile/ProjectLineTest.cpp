@@ -56,6 +56,29 @@ TEST(ClassifyProjectLine, FindsHeadersWhateverTheirCaseAndBlanks) {
   EXPECT_EQ(ComparisonForm("  kw über "), "KW üBER");
 }
 
+// Lines are looked at several bytes at a time: a small letter anywhere is found, and only the
+// letters a to z change.
+TEST(ComparisonForm, CapitalisesEverySmallLetterWhereverItStands) {
+  for (std::size_t pos = 0; pos < 20; ++pos) {
+    SCOPED_TRACE(pos);
+    std::string line(20, 'X');
+    line[pos] = 'q';
+    EXPECT_EQ(ComparisonForm(line), std::string(20, 'X').replace(pos, 1, "Q"));
+  }
+  const struct {
+    const char* line;
+    const char* comparison;
+  } cases[] = {
+      {"`az{@AZ[`az{@AZ[", "`AZ{@AZ[`AZ{@AZ["},
+      {"\xE1\xB8\x81\xFA\xE1\xB8\x81\xFA\xE1", "\xE1\xB8\x81\xFA\xE1\xB8\x81\xFA\xE1"},  // no letter of a to z
+      {"   p001=a1-01=24;   ", "P001=A1-01=24;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ComparisonForm(c.line), c.comparison);
+  }
+}
+
 TEST(ReadParameterLine, FollowsTheFixedColumns) {
   using Status = ParameterLineRead::Status;
   const struct {
