@@ -1,6 +1,6 @@
 #pragma once
-// A socket's file in the file system, which no open for reading succeeds on, to test what the
-// program says of a path it cannot open though it can tell what it is.
+// A socket's file in the file system, to test what the program says of one: it is no file a
+// project can be read from.
 #include <string>
 
 namespace fvx::test {

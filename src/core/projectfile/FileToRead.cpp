@@ -25,6 +25,17 @@ int LastError() { return errno != 0 ? errno : EIO; }
 
 }  // namespace
 
+std::string NotAProjectFile(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory: return "it is a folder";
+    case fs::file_type::fifo: return "it is a pipe (FIFO)";
+    case fs::file_type::character:
+    case fs::file_type::block: return "it is a device file";
+    case fs::file_type::socket: return "it is a socket";
+    default: return {};
+  }
+}
+
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
   if (this != &other) {
     Close();
@@ -44,20 +55,23 @@ int FileDescriptor::Close() {
 
 FileToRead OpenToRead(const std::string& path) {
   FileToRead opened;
-  // Without O_NONBLOCK the open of a pipe nobody writes to would wait for a writer.
-  errno = 0;
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   struct stat status {};
-  if (file && ::fstat(file.get(), &status) == 0) {
-    opened.type = TypeOf(status.st_mode);
-    opened.size = static_cast<std::uintmax_t>(status.st_size);
-    opened.file = std::move(file);
+  errno = 0;
+  if (::stat(path.c_str(), &status) != 0) {
+    // Opening would fail the same way: the path leads nowhere.
+    opened.openError = LastError();
+    opened.typeError.assign(opened.openError, std::generic_category());
+    const bool missing = opened.openError == ENOENT || opened.openError == ENOTDIR;
+    opened.type = missing ? fs::file_type::not_found : fs::file_type::none;
     return opened;
   }
-  // What the path is, as far as can be told, decides the message: a folder that may not be
-  // listed is still a folder.
-  opened.openError = LastError();
-  opened.type = fs::status(path, opened.typeError).type();
+  opened.type = TypeOf(status.st_mode);
+  opened.size = static_cast<std::uintmax_t>(status.st_size);
+  if (!NotAProjectFile(opened.type).empty()) return opened;
+  // Should a pipe have taken the file's place since the look, the open does not wait for a writer.
+  errno = 0;
+  opened.file = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!opened.file) opened.openError = LastError();
   return opened;
 }
 

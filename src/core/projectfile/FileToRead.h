@@ -1,6 +1,7 @@
 #pragma once
-// Opening a file to read it: once, with the open file saying what the path is, so that a pipe or
-// a device is neither waited on nor read, and the type cannot change between a look and the open.
+// Opening a file to read it: one look at what the path is, then one open of a plain file. A pipe,
+// a device or a socket is never opened, so neither a program writing to the pipe nor the device
+// notices the look.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -27,15 +28,19 @@ class FileDescriptor {
 };
 
 struct FileToRead {
-  FileDescriptor file;  // open whenever the open succeeded, whatever the path is
+  FileDescriptor file;  // open when the path is no kind NotAProjectFile names and the open succeeded
   std::filesystem::file_type type = std::filesystem::file_type::none;
-  std::uintmax_t size = 0;  // as the open file said
-  // When the file could not be opened: the system's error number, and why not even its type
-  // could be told.
+  std::uintmax_t size = 0;  // as the look at the path said
+  // Why the file is not open: the system's error number, and, when not even its type could be
+  // told, that error as the look gave it.
   int openError = 0;
   std::error_code typeError;
 };
 
+// Why a path of this type cannot hold a project and is not opened: a folder, a pipe, a device or
+// a socket would hang a read, feed it without end or not feed it at all. Empty for a plain file,
+// and for a missing one.
+std::string NotAProjectFile(std::filesystem::file_type type);
 FileToRead OpenToRead(const std::string& path);
 
 }  // namespace fvx

@@ -53,25 +53,10 @@ void ResetNewerParameters(ParameterTable& table) {
   }
 }
 
-// Why a file of this type cannot hold a project: a device, FIFO or folder would hang the read or
-// feed it without end. Empty for a plain file and for one that is missing.
-std::string NotAProjectFile(std::filesystem::file_type type) {
-  namespace fs = std::filesystem;
-  switch (type) {
-    case fs::file_type::directory: return "it is a folder";
-    case fs::file_type::fifo: return "it is a pipe (FIFO)";
-    case fs::file_type::character:
-    case fs::file_type::block: return "it is a device file";
-    case fs::file_type::socket: return "it is a socket";
-    default: return {};
-  }
-}
-
 // The file opened for reading; not open once the box saying why has been shown.
 FileToRead OpenForRead(const std::string& path, Platform& platform) {
   FileToRead opened = OpenToRead(path);
   if (const std::string reason = NotAProjectFile(opened.type); !reason.empty()) {
-    opened.file.Close();
     platform.dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
                              MessageButtons::Ok);
   } else if (!opened.file) {
@@ -81,7 +66,7 @@ FileToRead OpenForRead(const std::string& path, Platform& platform) {
 }
 
 // Hands the open file's bytes to the splitter, then closes it. The buffer is sized from what the
-// open file said, so a project file takes one read; a larger file is read in pieces, and one that
+// look at the file said, so a project file takes one read; a larger file is read in pieces, and one that
 // grew since is still read to its end.
 auto FileFeed(FileToRead& opened) {
   return [&opened](LineSplitter& splitter, auto& sink) {

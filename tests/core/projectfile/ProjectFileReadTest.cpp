@@ -70,7 +70,7 @@ TEST_F(ProjectFileReadTest, WhatIsNoPlainFileIsRefusedAtOnce) {
       {"/dev/zero", "it is a device file"},
       {fifo, "it is a pipe (FIFO)"},
       {folder.string(), "it is a folder"},
-      {socket, "it is a socket"},  // which cannot even be opened
+      {socket, "it is a socket"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
