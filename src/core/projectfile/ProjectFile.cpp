@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,8 +65,8 @@ FileToRead OpenForRead(const std::string& path, Platform& platform) {
 }
 
 // Hands the open file's bytes to the splitter, then closes it. The buffer is sized from what the
-// look at the file said, so a project file takes one read; a larger file is read in pieces, and one that
-// grew since is still read to its end.
+// look at the file said, so a project file takes one read; a larger file is read in pieces, and
+// one that grew since is still read to its end.
 auto FileFeed(FileToRead& opened) {
   return [&opened](LineSplitter& splitter, auto& sink) {
     const std::size_t size = std::clamp<std::uintmax_t>(opened.size, kLeastChunkBytes, kChunkBytes);
