@@ -1,10 +1,14 @@
 // Feeds arbitrary bytes to the project file reader as a file's contents. The input's length picks
 // the read (odd: test, even: load, a multiple of 4: test then load from one read, as opening a
 // project does) and which of the first boxes are answered with Cancel, so the seeds stay plain
-// project files. After any read every parameter must still lie within its limits.
+// project files. After any read every parameter must still lie within its limits, and the bytes
+// must split into the same lines however they are cut into pieces, as a file is read.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/parameters/ParameterRegistration.h"
@@ -12,6 +16,7 @@
 #include "core/projectfile/ProjectFile.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
+#include "core/text/LineSplitter.h"
 #include "support/FakePlatform.h"
 
 namespace {
@@ -21,6 +26,20 @@ void CheckLimits(const fvx::ParameterTable& table) {
     const fvx::ParameterEntry* entry = table.Entry(number);
     if (entry != nullptr && !(entry->value >= entry->minimum && entry->value <= entry->maximum)) __builtin_trap();
   }
+}
+
+using Lines = std::vector<std::pair<std::string, bool>>;
+
+Lines SplitInPieces(std::string_view bytes, std::size_t keep, std::size_t piece) {
+  fvx::LineSplitter splitter(keep);
+  Lines lines;
+  const auto sink = [&](std::string_view line, bool cut) {
+    lines.emplace_back(line, cut);
+    return true;
+  };
+  for (std::size_t pos = 0; pos < bytes.size(); pos += piece) splitter.Feed(bytes.substr(pos, piece), sink);
+  splitter.Finish(sink);
+  return lines;
 }
 
 }  // namespace
@@ -45,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.ReadProjectBytes(bytes, table, mode);
   }
   CheckLimits(table);
+  const std::size_t keep = 1 + size % 11;
+  if (SplitInPieces(bytes, keep, bytes.size() + 1) != SplitInPieces(bytes, keep, 1 + size % 7)) __builtin_trap();
   const int currency = static_cast<int>(state.CurrencyMode);
   if (currency < 0 || currency > static_cast<int>(fvx::CurrencyMode::UserDefined)) __builtin_trap();
   return 0;

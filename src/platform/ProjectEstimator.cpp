@@ -1,7 +1,5 @@
 #include "platform/ProjectEstimator.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "core/platform/System.h"
+#include "core/projectfile/FileToRead.h"
 #include "core/summary/WorkerSystem.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
@@ -21,15 +20,11 @@ namespace fs = std::filesystem;
 // Why the file cannot be read, before the reader opens it: a device or a pipe would never end
 // or never start, and the reader's own message about an unopenable file names no file.
 std::optional<std::string> UnreadableReason(const std::string& path, const System& system) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error) return error.message();
-  if (fs::is_directory(status)) return "it is a folder";
-  if (!fs::is_regular_file(status)) return "it is not a regular file (a device, a pipe or a socket)";
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return system.ErrorText(errno != 0 ? errno : EIO);
-  std::fclose(file);
+  const FileToRead opened = OpenToRead(path);
+  if (opened.typeError) return opened.typeError.message();
+  if (opened.type == fs::file_type::directory) return "it is a folder";
+  if (opened.type != fs::file_type::regular) return "it is not a regular file (a device, a pipe or a socket)";
+  if (!opened.file) return system.ErrorText(opened.openError);
   return std::nullopt;
 }
 

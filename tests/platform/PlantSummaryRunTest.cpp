@@ -12,6 +12,7 @@
 
 #include "core/summary/ProjectOutcome.h"
 #include "platform/PlantSummaryRun.h"
+#include "support/SocketFile.h"
 
 namespace fvx {
 namespace {
@@ -53,6 +54,7 @@ class PlantSummaryRunTest : public ::testing::Test {
 TEST_F(PlantSummaryRunTest, EachProjectGetsTheStatusOfWhatHappenedToIt) {
   ASSERT_EQ(mkfifo(Path("pipe.BFV").c_str(), 0600), 0);
   QDir(folder_.path()).mkdir(QStringLiteral("folder.BFV"));
+  ASSERT_TRUE(test::MakeSocketFile(Path("socket.BFV")));
   const struct {
     std::string path;
     SummaryStatus status;
@@ -69,6 +71,8 @@ TEST_F(PlantSummaryRunTest, EachProjectGetsTheStatusOfWhatHappenedToIt) {
       {Path("pipe.BFV"), SummaryStatus::Unreadable,
        "Error: the file could not be read: it is not a regular file (a device, a pipe or a socket)."},
       {Path("folder.BFV"), SummaryStatus::Unreadable, "Error: the file could not be read: it is a folder."},
+      {Path("socket.BFV"), SummaryStatus::Unreadable,
+       "Error: the file could not be read: it is not a regular file (a device, a pipe or a socket)."},
       {"/dev/zero", SummaryStatus::Unreadable, nullptr},
       {Path("missing.BFV"), SummaryStatus::Unreadable, "Error: the file could not be read: No such file or directory."},
   };

@@ -1,8 +1,9 @@
 #include "core/projectfile/ProjectFile.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Platform.h"
 #include "core/platform/System.h"
+#include "core/projectfile/FileToRead.h"
 #include "core/projectfile/ProjectFileContents.h"
 #include "core/projectfile/ProjectFileEncoding.h"
 #include "core/projectfile/ProjectFileReader.h"
@@ -34,6 +36,8 @@ namespace {
 constexpr std::size_t kLineCharacters = 60;
 constexpr std::size_t kLineBytes = 4 * kLineCharacters + 3;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+// A file that says it is empty may have grown since, or be one whose size the system does not know.
+constexpr std::size_t kLeastChunkBytes = 4 * 1024;
 constexpr int kIncentiveKindParameter = 73;
 
 int LastError() { return errno != 0 ? errno : EIO; }
@@ -48,59 +52,39 @@ void ResetNewerParameters(ParameterTable& table) {
   }
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Why `path` cannot hold a project although it exists: a device, FIFO or folder would hang the
-// read or feed it without end. Empty for a plain file and for one that is missing.
-std::string NotAProjectFile(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  switch (fs::status(path, error).type()) {
-    case fs::file_type::directory: return "it is a folder";
-    case fs::file_type::fifo: return "it is a pipe (FIFO)";
-    case fs::file_type::character:
-    case fs::file_type::block: return "it is a device file";
-    case fs::file_type::socket: return "it is a socket";
-    default: return {};
-  }
-}
-
-using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
-
-// The file opened for reading, or none once the box saying why has been shown.
-FilePointer OpenForRead(const std::string& path, Platform& platform) {
-  if (const std::string reason = NotAProjectFile(path); !reason.empty()) {
+// The file opened for reading; not open once the box saying why has been shown.
+FileToRead OpenForRead(const std::string& path, Platform& platform) {
+  FileToRead opened = OpenToRead(path);
+  if (const std::string reason = NotAProjectFile(opened.type); !reason.empty()) {
     platform.dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
                              MessageButtons::Ok);
-    return nullptr;
+  } else if (!opened.file) {
+    ShowOsError(platform.dialogs, platform.system, opened.openError);
   }
-  errno = 0;
-  FilePointer file(std::fopen(path.c_str(), "rb"));
-  if (!file) ShowOsError(platform.dialogs, platform.system, LastError());
-  return file;
+  return opened;
 }
 
-// Hands the open file's bytes to the splitter in chunks, then closes it.
-auto FileFeed(FilePointer& file) {
-  return [&file](LineSplitter& splitter, const LineSplitter::Sink& sink) {
-    std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
+// Hands the open file's bytes to the splitter, then closes it. The buffer is sized from what the
+// look at the file said, so a project file takes one read; a larger file is read in pieces, and
+// one that grew since is still read to its end.
+auto FileFeed(FileToRead& opened) {
+  return [&opened](LineSplitter& splitter, auto& sink) {
+    const std::size_t size = std::clamp<std::uintmax_t>(opened.size, kLeastChunkBytes, kChunkBytes);
+    const std::unique_ptr<char[]> buffer(new char[size]);
     for (;;) {
       errno = 0;
-      const std::size_t count = std::fread(buffer.get(), 1, kChunkBytes, file.get());
+      const ssize_t count = ::read(opened.file.get(), buffer.get(), size);
+      if (count < 0) return LastError();
       if (count == 0) break;
-      if (!splitter.Feed({buffer.get(), count}, sink)) return 0;
+      if (!splitter.Feed({buffer.get(), static_cast<std::size_t>(count)}, sink)) return 0;
     }
-    if (std::ferror(file.get())) return LastError();
     splitter.Finish(sink);
-    errno = 0;
-    return std::fclose(file.release()) == 0 ? 0 : LastError();
+    return opened.file.Close();
   };
 }
 
 auto BytesFeed(std::string_view bytes) {
-  return [bytes](LineSplitter& splitter, const LineSplitter::Sink& sink) {
+  return [bytes](LineSplitter& splitter, auto& sink) {
     if (splitter.Feed(bytes, sink)) splitter.Finish(sink);
     return 0;
   };
@@ -130,8 +114,8 @@ bool ProjectFile::WriteProjectFile(const ParameterTable& table, const std::strin
 }
 
 bool ProjectFile::ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode) {
-  FilePointer file = OpenForRead(path, platform_);
-  return file && Read(table, mode, FileFeed(file));
+  FileToRead file = OpenForRead(path, platform_);
+  return file.file && Read(table, mode, FileFeed(file));
 }
 
 bool ProjectFile::ReadProjectBytes(std::string_view bytes, ParameterTable& table, ReadMode mode) {
@@ -139,8 +123,8 @@ bool ProjectFile::ReadProjectBytes(std::string_view bytes, ParameterTable& table
 }
 
 bool ProjectFile::ReadCheckedProjectFile(const std::string& path, ParameterTable& checkTable, ParameterTable& table) {
-  FilePointer file = OpenForRead(path, platform_);
-  return file &&
+  FileToRead file = OpenForRead(path, platform_);
+  return file.file &&
          ReadChecked(checkTable, table, FileFeed(file), [&] { return ReadProjectFile(path, table, ReadMode::Load); });
 }
 
@@ -154,7 +138,7 @@ bool ProjectFile::Gather(ProjectFileReader& reader, Feed feed) {
   bool cancelled = false;
   LineSplitter splitter(kLineBytes);
   std::string decoded;
-  const LineSplitter::Sink sink = [&](std::string_view bytes, bool cut) {
+  auto sink = [&](std::string_view bytes, bool cut) {
     cancelled = !reader.Line(DecodeFileLine(bytes, cut, kLineCharacters, decoded));
     return !cancelled;
   };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/projectfile/ByteWords.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -17,18 +18,11 @@ std::optional<std::string_view> Utf8Part(std::string_view bytes, bool cut) {
   return std::nullopt;
 }
 
-bool IsAscii(std::string_view bytes) {
-  for (const char byte : bytes) {
-    if (static_cast<unsigned char>(byte) >= 0x80) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string_view DecodeFileLine(std::string_view bytes, bool cut, std::size_t maxCharacters, std::string& storage) {
   // Most lines are plain ASCII, where a byte is a character in both encodings.
-  if (IsAscii(bytes)) return bytes.substr(0, maxCharacters);
+  if (!AnyByte(bytes, HasByteBeyondAscii, IsBeyondAscii)) return bytes.substr(0, maxCharacters);
   if (const auto utf8 = Utf8Part(bytes, cut)) {
     storage = Utf8Prefix(*utf8, maxCharacters);
   } else {

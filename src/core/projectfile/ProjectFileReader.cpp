@@ -4,6 +4,7 @@
 
 #include "core/format/NumberFormat.h"
 #include "core/parameters/ParameterLine.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/parameters/StoreParameterValue.h"
 #include "core/platform/Dialogs.h"
 #include "core/state/ApplicationCode.h"
@@ -32,13 +33,11 @@ ProjectFileReader::ProjectFileReader(ProjectFileContents& contents, ParameterTab
 
 bool ProjectFileReader::Line(std::string_view line) {
   ++lineCount_;
-  const ProjectLineKind kind = ClassifyProjectLine(line);
-  if (kind != ProjectLineKind::Content) {
+  const std::string_view comparison = ComparisonForm(line, comparisonStorage_);
+  if (const ProjectLineKind kind = ClassifyProjectLine(comparison); kind != ProjectLineKind::Content) {
     section_ = kind;
     return true;
   }
-  std::string storage;
-  const std::string_view comparison = ComparisonForm(line, storage);
   if (section_ == ProjectLineKind::Parameters) {
     const ParameterLineRead read = ReadParameterLine(comparison);
     if (keeping_ && read.status != ParameterLineRead::Status::NotParameter) Keep(lineCount_, read);
@@ -46,6 +45,12 @@ bool ProjectFileReader::Line(std::string_view line) {
   }
   SectionLine(line, comparison);
   return true;
+}
+
+void ProjectFileReader::KeepParameterLines() {
+  keeping_ = true;
+  // Room for every parameter a project has, so a plain file's lines are kept without regrowing.
+  kept_.reserve(ParameterTable::kSlots);
 }
 
 void ProjectFileReader::Keep(int lineNumber, const ParameterLineRead& read) {

@@ -2,6 +2,7 @@
 // The line-by-line rules of reading a project file: sections, their keywords, parameter lines and
 // their boxes. It fills a ProjectFileContents and a parameter table that the caller applies
 // only when the whole read succeeded.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +37,7 @@ class ProjectFileReader {
 
   // Keeps the parameter lines from here on, so that a load read can follow this test read
   // without reading and parsing the file again.
-  void KeepParameterLines() { keeping_ = true; }
+  void KeepParameterLines();
   // The kept lines; none when the file held more than a project has, which are not kept.
   const std::vector<KeptParameterLine>* KeptLines() const { return keeping_ ? &kept_ : nullptr; }
   // A load read's parameter lines, from those a test read of the same file kept: the same boxes
@@ -57,6 +58,7 @@ class ProjectFileReader {
   int lineCount_ = 0;
   bool keeping_ = false;
   std::vector<KeptParameterLine> kept_;
+  std::string comparisonStorage_;  // kept from line to line, so a line in small letters needs no allocation
 };
 
 }  // namespace fvx

@@ -1,26 +1,20 @@
 #include "core/projectfile/ProjectLine.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "core/projectfile/ByteWords.h"
 #include "core/text/Trim.h"
 
 namespace fvx {
 
-namespace {
-
-bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
-
-}  // namespace
-
 std::string_view ComparisonForm(std::string_view line, std::string& storage) {
   const std::string_view trimmed = TrimRight(TrimLeft(line));
   // Most lines of a file have no small letter: they are compared where they stand.
-  if (std::none_of(trimmed.begin(), trimmed.end(), IsSmallLetter)) return trimmed;
+  if (!AnyByte(trimmed, HasSmallLetter, IsSmallLetter)) return trimmed;
   storage.assign(trimmed);
   for (char& c : storage) {
-    if (IsSmallLetter(c)) c = static_cast<char>(c - 'a' + 'A');
+    if (IsSmallLetter(static_cast<unsigned char>(c))) c = static_cast<char>(c - 'a' + 'A');
   }
   return storage;
 }
@@ -30,7 +24,7 @@ std::string ComparisonForm(std::string_view line) {
   return std::string(ComparisonForm(line, storage));
 }
 
-ProjectLineKind ClassifyProjectLine(std::string_view line) {
+ProjectLineKind ClassifyProjectLine(std::string_view comparison) {
   // "WEIGTH" is how some written files spell it.
   static constexpr std::array<std::pair<std::string_view, ProjectLineKind>, 12> kHeaders = {{
       {"[FILE INFO]", ProjectLineKind::FileInfo},
@@ -46,14 +40,10 @@ ProjectLineKind ClassifyProjectLine(std::string_view line) {
       {"[DATA ENERGY SAVER]", ProjectLineKind::Parameters},
       {"[INFO]", ProjectLineKind::Info},
   }};
-  // Every header starts with "[" after the blanks; other lines need no upper-case copy.
-  if (const std::string_view start = TrimLeft(line); start.empty() || start.front() != '[') {
-    return ProjectLineKind::Content;
-  }
-  std::string storage;
-  const std::string_view copy = ComparisonForm(line, storage);
+  // Every header starts with "[": most lines are told apart by their first character.
+  if (comparison.empty() || comparison.front() != '[') return ProjectLineKind::Content;
   for (const auto& [header, kind] : kHeaders) {
-    if (copy == header) return kind;
+    if (comparison == header) return kind;
   }
   return ProjectLineKind::Content;
 }

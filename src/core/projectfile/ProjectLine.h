@@ -25,6 +25,7 @@ enum class ProjectLineKind {
 std::string ComparisonForm(std::string_view line);
 // The same, as a view of the line itself or, when a letter had to be changed, of `storage`.
 std::string_view ComparisonForm(std::string_view line, std::string& storage);
-ProjectLineKind ClassifyProjectLine(std::string_view line);
+// `comparison` is the line's comparison form.
+ProjectLineKind ClassifyProjectLine(std::string_view comparison);
 
 }  // namespace fvx

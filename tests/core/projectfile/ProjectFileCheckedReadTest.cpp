@@ -67,7 +67,22 @@ void ExpectAlike(Opener& twice, bool twiceResult, Opener& once, bool onceResult)
   EXPECT_EQ(once.customer.PROJECTNAME.text, twice.customer.PROJECTNAME.text);
 }
 
-class ProjectFileCheckedReadTest : public ProjectFileFixture {};
+class ProjectFileCheckedReadTest : public ProjectFileFixture {
+ protected:
+  // Opens a file holding `bytes` with `fromFile` and expects all alike to opening the bytes
+  // themselves; answers the file's result.
+  bool OpenAsItsBytes(const std::string& bytes, Opener& fromFile) {
+    const std::string path = TempFile("bytes.BFV");
+    WriteBytes(path, bytes);
+    Opener fromBytes({});
+    const bool bytesResult = fromBytes.file.ReadCheckedProjectBytes(bytes, fromBytes.tables.ParameterCheckTable,
+                                                                    fromBytes.tables.ParameterTable);
+    const bool fileResult =
+        fromFile.file.ReadCheckedProjectFile(path, fromFile.tables.ParameterCheckTable, fromFile.tables.ParameterTable);
+    ExpectAlike(fromBytes, bytesResult, fromFile, fileResult);
+    return fileResult;
+  }
+};
 
 TEST_F(ProjectFileCheckedReadTest, BytesOpenAsATestReadThenALoadReadDo) {
   const auto cancel = MessageAnswer::Cancel, ok = MessageAnswer::Ok;
@@ -123,6 +138,48 @@ TEST_F(ProjectFileCheckedReadTest, FilesOpenAsATestReadThenALoadReadDo) {
     const bool onceResult =
         once.file.ReadCheckedProjectFile(c.path, once.tables.ParameterCheckTable, once.tables.ParameterTable);
     ExpectAlike(twice, twiceResult, once, onceResult);
+  }
+}
+
+// A file larger than the reader's buffer is read in pieces of 64 KiB: a line end, a line, a cut
+// long line or a character split between two pieces reads as where the bytes lie whole.
+TEST_F(ProjectFileCheckedReadTest, AFileReadInPiecesOpensAsItsBytesDo) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  const std::string value = "P002=A1-02=3;";
+  const std::string malformed = "\r\nP003=A1-03=x;\r\n";  // its box names its line's number
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t split;  // the byte of `text` that starts the second piece
+    std::string info;   // the first information line read
+  } cases[] = {
+      {"CR LF split", value + malformed, value.size() + 1, ""},
+      {"a line split", value + malformed, 6, ""},
+      {"a cut long line split", value + std::string(300, ' ') + malformed, 200, ""},
+      {"a character split", "[INFO]\r\nMüller\r\n[DATA ENERGY SAVER]\r\n" + value + malformed, 10, "Müller"},
+      {"the last line split, no line end", malformed + value, malformed.size() + 4, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Empty lines fill the first piece up to the split.
+    const std::string bytes = kHeader + std::string(kPiece - kHeader.size() - c.split, '\n') + c.text;
+    ASSERT_EQ(bytes.substr(kPiece, 1), c.text.substr(c.split, 1));
+    Opener fromFile({});
+    EXPECT_TRUE(OpenAsItsBytes(bytes, fromFile));
+    EXPECT_EQ(fromFile.tables.ParameterTable.Entry(2)->value, 3);
+    EXPECT_EQ(fromFile.fake.dialogs.messages.size(), 2u) << "the malformed line's box in each read";
+    EXPECT_EQ(fromFile.state.InfoLines[0], c.info);
+  }
+}
+
+// A file read from its path reads as its bytes do, whatever size the system gave for it.
+TEST_F(ProjectFileCheckedReadTest, SmallAndEmptyFilesOpenAsTheirBytesDo) {
+  const std::string project = FileBytes(DataFile("estimate_worked_example.BFV"));
+  const std::string cases[] = {"", kHeader + "P002=A1-02=3;", project, project + std::string(8000, '\n')};
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(bytes.size());
+    Opener fromFile({});
+    OpenAsItsBytes(bytes, fromFile);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "ProjectFileFixture.h"
+#include "support/SocketFile.h"
 
 namespace fvx::test {
 namespace {
@@ -61,12 +62,15 @@ TEST_F(ProjectFileReadTest, CarriageReturnsAloneEndLinesToo) {
 TEST_F(ProjectFileReadTest, WhatIsNoPlainFileIsRefusedAtOnce) {
   const std::string fifo = TempFile("pipe.BFV");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socket = TempFile("socket.BFV");
+  ASSERT_TRUE(MakeSocketFile(socket));
   const struct {
     std::string path, reason;
   } cases[] = {
       {"/dev/zero", "it is a device file"},
       {fifo, "it is a pipe (FIFO)"},
       {folder.string(), "it is a folder"},
+      {socket, "it is a socket"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -51,9 +51,32 @@ TEST(ClassifyProjectLine, FindsHeadersWhateverTheirCaseAndBlanks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(ClassifyProjectLine(c.line), c.kind);
+    EXPECT_EQ(ClassifyProjectLine(ComparisonForm(c.line)), c.kind);
   }
   EXPECT_EQ(ComparisonForm("  kw über "), "KW üBER");
+}
+
+// Lines are looked at several bytes at a time: a small letter anywhere is found, and only the
+// letters a to z change.
+TEST(ComparisonForm, CapitalisesEverySmallLetterWhereverItStands) {
+  for (std::size_t pos = 0; pos < 20; ++pos) {
+    SCOPED_TRACE(pos);
+    std::string line(20, 'X');
+    line[pos] = 'q';
+    EXPECT_EQ(ComparisonForm(line), std::string(20, 'X').replace(pos, 1, "Q"));
+  }
+  const struct {
+    const char* line;
+    const char* comparison;
+  } cases[] = {
+      {"`az{@AZ[`az{@AZ[", "`AZ{@AZ[`AZ{@AZ["},
+      {"\xE1\xB8\x81\xFA\xE1\xB8\x81\xFA\xE1", "\xE1\xB8\x81\xFA\xE1\xB8\x81\xFA\xE1"},  // no letter of a to z
+      {"   p001=a1-01=24;   ", "P001=A1-01=24;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ComparisonForm(c.line), c.comparison);
+  }
 }
 
 TEST(ReadParameterLine, FollowsTheFixedColumns) {
@@ -109,7 +132,7 @@ struct SplitLine {
 std::vector<SplitLine> Split(const std::vector<std::string>& chunks, std::size_t keep) {
   std::vector<SplitLine> lines;
   LineSplitter splitter(keep);
-  const LineSplitter::Sink sink = [&](std::string_view bytes, bool cut) {
+  const auto sink = [&](std::string_view bytes, bool cut) {
     lines.push_back({std::string(bytes), cut});
     return true;
   };
@@ -132,6 +155,13 @@ TEST(LineSplitter, TakesEveryKindOfLineEndAcrossChunks) {
       {"empty", {""}, {}},
       {"long line cut", {"abcdefgh", "ij\nk"}, {{"abcd", true}, {"k", false}}},
       {"line filling the buffer exactly", {"abcd\n"}, {{"abcd", false}}},
+      {"long line cut within one chunk", {"abcdefgh\nk\n"}, {{"abcd", true}, {"k", false}}},
+      {"mixed endings",
+       {"a\r\nb\nc\rd\n\re"},
+       {{"a", false}, {"b", false}, {"c", false}, {"d", false}, {"", false}, {"e", false}}},
+      {"CR at a chunk's end, CR next", {"a\r", "\rb"}, {{"a", false}, {"", false}, {"b", false}}},
+      {"a line over three chunks", {"x\nab", "cd", "ef\ny"}, {{"x", false}, {"abcd", true}, {"y", false}}},
+      {"a whole line after a gathered one", {"ab", "c\ndef\n"}, {{"abc", false}, {"def", false}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,6 +188,20 @@ TEST(ProjectFileEncoding, ReadsBothCodePagesAndWritesTheNarrowerOne) {
   EXPECT_EQ(DecodeFileLine(std::string_view(euros).substr(0, 5), true, 60), "€");
   EXPECT_EQ(EncodeFileText("Müller €"), "M\xFCller \x80");
   EXPECT_EQ(EncodeFileText("Łódź"), "Łódź");
+}
+
+// Lines are looked at several bytes at a time: one byte that is no ASCII, wherever it stands,
+// makes the line Windows-1252 or UTF-8.
+TEST(ProjectFileEncoding, FindsTheOneByteThatIsNoAsciiAnywhereInTheLine) {
+  for (std::size_t pos = 0; pos < 20; ++pos) {
+    SCOPED_TRACE(pos);
+    std::string windows1252(20, 'a');
+    windows1252[pos] = '\xE9';
+    std::string expected(20, 'a');
+    expected.replace(pos, 1, "é");
+    EXPECT_EQ(DecodeFileLine(windows1252, false, 60), expected);
+    EXPECT_EQ(DecodeFileLine(expected, false, 60), expected);
+  }
 }
 
 }  // namespace
