@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/analysis/CarbonSourceChoice.h"
-#include "core/analysis/EnergyCalculation.h"
 #include "core/analysis/EnergyResultsPage.h"
 #include "core/analysis/StaticShareLine.h"
 #include "core/analysis/TFANFORMTexts.h"
@@ -302,9 +301,9 @@ void TFANFORM::RunEnergyEstimation() {
 }
 
 void TFANFORM::ComputeEnergy(ApplicationCode application) {
-  fvx::ComputeEnergy(
-      state_, {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text, A179.text},
-      application);
+  energy_.Compute(state_,
+                  {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text, A179.text},
+                  application);
 }
 
 void TFANFORM::ShowEnergyResults(ApplicationCode application) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/analysis/EnergyCharts.h"
+#include "core/analysis/EnergyMemo.h"
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/analysis/FanFormEstimationPage.h"
 #include "core/analysis/FanFormReportPage.h"
@@ -142,6 +143,7 @@ class TFANFORM : public FanFormCustomerPage,
   Platform platform_;
   // The curve value last warned of in this showing; the estimation runs at every page change.
   std::optional<CurveStep> warnedCurve_;
+  EnergyMemo energy_;
 };
 
 }  // namespace fvx
