@@ -24,4 +24,6 @@ void HeadlessProgram::LeaveOverviewsUnfilled() {
   services_.windows.SetShowHandler(WindowId::TCALCREP, [] { return ModalResult::Cancel; });
 }
 
+void HeadlessProgram::LeaveGraphsUndrawn() { models_.fanform.GraphsWanted = false; }
+
 }  // namespace fvx

@@ -103,14 +103,10 @@ void TFANFORM::FormShow() {
   if (state_.WizardReady) set_fields(0);
   ShowIncentiveAndCarbonChoice();
   DRIVEEFF.text = FormatGrouped(state_, 2, state_.EfficiencyCurves[CurveVFDE][0] * 100);
+  // A duty cycle that totals 100 brings the results up to date here.
   RefreshDutyDisplay();
   SetCaption();
-  if (DutyTotalValid()) {
-    ComputeEnergy(state_.ApplicationCode);
-    ShowEnergyResults(state_.ApplicationCode);
-    WarnOfUnusableCurve();
-  }
-  Charts.PrepareGraphPage();
+  if (GraphsWanted) Charts.PrepareGraphPage();
 }
 
 bool TFANFORM::UnsavedChanges() const { return state_.ProjectModified; }
@@ -295,9 +291,9 @@ void TFANFORM::RunEnergyEstimation() {
       ShowEnergyResults(application);
       WarnOfUnusableCurve();
     }
-    Charts.DrawSelectedGraph(Charts.SelectionGraphType.itemIndex);
+    if (GraphsWanted) Charts.DrawSelectedGraph(Charts.SelectionGraphType.itemIndex);
   }
-  Charts.RefreshDutyChart();
+  if (GraphsWanted) Charts.RefreshDutyChart();
 }
 
 void TFANFORM::ComputeEnergy(ApplicationCode application) {

@@ -49,6 +49,9 @@ class TFANFORM : public FanFormCustomerPage,
   PageControl PageControl1;
   ModalResult modalResult = ModalResult::None;  // set when a button closes the wizard
   EnergyCharts Charts;
+  // Off for a run that never draws nor reads the graphs: the charts then stay as the window's
+  // creation made them, and the estimation leaves them alone.
+  bool GraphsWanted = true;
 
   // Set by the main window: its status panels and its Save Project command.
   std::function<void()> UpdateStatusBar;
