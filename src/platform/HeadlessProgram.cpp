@@ -26,4 +26,6 @@ void HeadlessProgram::LeaveOverviewsUnfilled() {
 
 void HeadlessProgram::LeaveGraphsUndrawn() { models_.fanform.GraphsWanted = false; }
 
+void HeadlessProgram::TrustPrivateStore() { models_.multip.StorePrivate = true; }
+
 }  // namespace fvx

@@ -23,6 +23,9 @@ class HeadlessProgram {
   // The wizard neither prepares its graph page nor draws the graphs, for a run that only reads
   // figures (a plant summary, an estimate).
   void LeaveGraphsUndrawn();
+  // The settings store is a snapshot that nothing but this program writes (a plant summary's):
+  // the setup window trusts what it last wrote or read there.
+  void TrustPrivateStore();
   ProgramModels& models() { return models_; }
 
  private:
