@@ -348,16 +348,30 @@ void TFANFORM::LINE1Click() {
 }
 
 // The overview numbers a pump's valve 3, the number of the fan's inlet vane, which a pump lacks.
-void TFANFORM::LINE2Click() { OpenOverview(ControlMethod::Vfd); }
-void TFANFORM::LINE3Click() {
-  OpenOverview(state_.ApplicationCode == ApplicationCode::Pump ? ControlMethod::VaneOrValve
-                                                               : ControlMethod::OutletDamper);
+std::optional<ControlMethod> TFANFORM::OverviewMethodOf(MethodClick click) const {
+  switch (click) {
+    case MethodClick::LINE1Click: return std::nullopt;
+    case MethodClick::LINE2Click: return ControlMethod::Vfd;
+    case MethodClick::LINE3Click:
+      return state_.ApplicationCode == ApplicationCode::Pump ? ControlMethod::VaneOrValve : ControlMethod::OutletDamper;
+    case MethodClick::LINE4Click:
+      if (state_.ApplicationCode == ApplicationCode::Fan) return ControlMethod::VaneOrValve;
+      return std::nullopt;
+    case MethodClick::LINECUSTOM1Click: return ControlMethod::Custom1;
+    case MethodClick::LINECUSTOM2Click: return ControlMethod::Custom2;
+  }
+  return std::nullopt;
 }
-void TFANFORM::LINE4Click() {
-  if (state_.ApplicationCode == ApplicationCode::Fan) OpenOverview(ControlMethod::VaneOrValve);
+
+void TFANFORM::OpenOverviewOf(MethodClick click) {
+  if (const std::optional<ControlMethod> method = OverviewMethodOf(click)) OpenOverview(*method);
 }
-void TFANFORM::LINECUSTOM1Click() { OpenOverview(ControlMethod::Custom1); }
-void TFANFORM::LINECUSTOM2Click() { OpenOverview(ControlMethod::Custom2); }
+
+void TFANFORM::LINE2Click() { OpenOverviewOf(MethodClick::LINE2Click); }
+void TFANFORM::LINE3Click() { OpenOverviewOf(MethodClick::LINE3Click); }
+void TFANFORM::LINE4Click() { OpenOverviewOf(MethodClick::LINE4Click); }
+void TFANFORM::LINECUSTOM1Click() { OpenOverviewOf(MethodClick::LINECUSTOM1Click); }
+void TFANFORM::LINECUSTOM2Click() { OpenOverviewOf(MethodClick::LINECUSTOM2Click); }
 
 // The overview shows the per-step figures of one method, computed afresh; the page keeps its labels.
 // A computation that stopped part-way has no figures to show.
@@ -365,10 +379,15 @@ void TFANFORM::OpenOverview(ControlMethod method) {
   const ApplicationCode application = state_.ApplicationCode;
   if (!DutyTotalValid() || !IsFanOrPump(application)) return;
   ComputeEnergy(application);
-  if (!state_.EnergyResultsComplete) return;
-  state_.OverviewApplication = application;
-  state_.OverviewMethod = method;
+  if (!SelectOverview(method)) return;
   platform_.windows.ShowModal(WindowId::TCALCREP);
+}
+
+bool TFANFORM::SelectOverview(ControlMethod method) {
+  if (!state_.EnergyResultsComplete) return false;
+  state_.OverviewApplication = state_.ApplicationCode;
+  state_.OverviewMethod = method;
+  return true;
 }
 
 // ---- Other buttons and choices

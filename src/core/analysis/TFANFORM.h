@@ -100,6 +100,11 @@ class TFANFORM : public FanFormCustomerPage,
   void LINE4Click();        // "Inlet Vane Control"
   void LINECUSTOM1Click();  // the first custom control, under the name the user gave it
   void LINECUSTOM2Click();  // the second custom control
+  // The method whose overview a list button opens; none for "No Speed Control".
+  std::optional<ControlMethod> OverviewMethodOf(MethodClick click) const;
+  // The overview to show is that of `method`, unless the last computation stopped part-way,
+  // which leaves no figures to show: then false and the one chosen before stays.
+  bool SelectOverview(ControlMethod method);
 
   // Other buttons and choices.
   void ResetStep1Click();  // "&Reset" of "Customer Information"
@@ -137,6 +142,7 @@ class TFANFORM : public FanFormCustomerPage,
   void MarkModified();
   void OpenSetupPage(int page);
   void OpenOverview(ControlMethod method);
+  void OpenOverviewOf(MethodClick click);
   CarbonSourceChoice CarbonChoice() const;
   void WarnOfUnusableCurve();
 
