@@ -47,6 +47,7 @@ bool EstimateCommand::Requested() const { return parser_.isSet(estimate_) || par
 
 int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& out) {
   HeadlessProject project;
+  project.LeaveGraphsUndrawn();
   if (!project.OpenFanOrPump(path, "there is nothing to estimate", std::cerr)) return NotLoaded;
   const std::optional<EstimatePage> page = EstimateOpenedProject(project.models());
   if (!page) return DutyNot100;

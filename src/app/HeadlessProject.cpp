@@ -39,6 +39,8 @@ HeadlessProject::~HeadlessProject() {
   if (!services_->registry.EndDeferral()) std::cerr << "Warning: the settings could not be saved.\n";
 }
 
+void HeadlessProject::LeaveGraphsUndrawn() { services_->program.LeaveGraphsUndrawn(); }
+
 bool HeadlessProject::OpenFanOrPump(const std::string& path, std::string_view nothingToDo, std::ostream& err) {
   const std::size_t shownBefore = Messages().size();
   const OpenedProject opened = OpenForEstimate(models(), path);

@@ -31,6 +31,8 @@ class HeadlessProject {
   // on a fan or pump project. False when the command cannot go on: the file did not open, or it
   // is neither, which `err` is told ending with `nothingToDo` ("there is nothing to estimate").
   bool OpenFanOrPump(const std::string& path, std::string_view nothingToDo, std::ostream& err);
+  // For a command that reads figures only: the wizard draws no graphs.
+  void LeaveGraphsUndrawn();
   ProgramModels& models();
   // True when the project opened but the reader showed a box on the way: a value of the file
   // could not be used and the program went on with its default.

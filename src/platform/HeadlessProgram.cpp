@@ -24,4 +24,8 @@ void HeadlessProgram::LeaveOverviewsUnfilled() {
   services_.windows.SetShowHandler(WindowId::TCALCREP, [] { return ModalResult::Cancel; });
 }
 
+void HeadlessProgram::LeaveGraphsUndrawn() { models_.fanform.GraphsWanted = false; }
+
+void HeadlessProgram::TrustPrivateStore() { models_.multip.StorePrivate = true; }
+
 }  // namespace fvx

@@ -20,6 +20,12 @@ class HeadlessProgram {
   // The overview window shown by a method's button closes without filling its texts, for a run
   // that takes the figures from the calculation and never reads the window (a plant summary).
   void LeaveOverviewsUnfilled();
+  // The wizard neither prepares its graph page nor draws the graphs, for a run that only reads
+  // figures (a plant summary, an estimate).
+  void LeaveGraphsUndrawn();
+  // The settings store is a snapshot that nothing but this program writes (a plant summary's):
+  // the setup window trusts what it last wrote or read there.
+  void TrustPrivateStore();
   ProgramModels& models() { return models_; }
 
  private:

@@ -58,6 +58,8 @@ ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
     SnapshotRegistry registry(store_);
     HeadlessProgram program(dialogs, registry, system_);
     program.LeaveOverviewsUnfilled();
+    program.LeaveGraphsUndrawn();
+    program.TrustPrivateStore();
     program.Start();
     messages.clear();  // the start-up says the same for every project; the summary says it once
     Run(program, path, happened, outcome);

@@ -1,7 +1,9 @@
 #include "core/analysis/EnergyCalculation.h"
 
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/format/NumberFormat.h"
@@ -30,47 +32,82 @@ double Stored(Extended value, std::optional<CurveStep> at = std::nullopt) {
   return static_cast<double>(Checked(value, at));
 }
 
-// One compared method's members; `curve` is null for the VFD, which loses in the drive instead.
+// The members of one compared method; the VFD, whose curve index is CurveVFDE, loses in the
+// drive instead of on a curve.
+struct MethodFields {
+  StepArray EnergyResults::*power;
+  StepArray EnergyResults::*hourCost;
+  StepArray EnergyResults::*yearCost;
+  double EnergyResults::*annualCost;
+  int curveIndex;
+};
+using R = EnergyResults;
+constexpr MethodFields kCustom1{&R::StepPowerCustom1, &R::StepHourCostCustom1, &R::StepYearCostCustom1,
+                                &R::AnnualCostCustom1, CurveC1E};
+constexpr MethodFields kCustom2{&R::StepPowerCustom2, &R::StepHourCostCustom2, &R::StepYearCostCustom2,
+                                &R::AnnualCostCustom2, CurveC2E};
+constexpr std::array<MethodFields, 5> kFanMethods{{
+    {&R::StepPowerVfdFan, &R::StepHourCostVfdFan, &R::StepYearCostVfdFan, &R::AnnualCostVfdFan, CurveVFDE},
+    {&R::StepPowerDamper, &R::StepHourCostDamper, &R::StepYearCostDamper, &R::AnnualCostDamper, CurveDE},
+    {&R::StepPowerVane, &R::StepHourCostVane, &R::StepYearCostVane, &R::AnnualCostVane, CurveIVE},
+    kCustom1,
+    kCustom2,
+}};
+constexpr std::array<MethodFields, 4> kPumpMethods{{
+    {&R::StepPowerVfdPump, &R::StepHourCostVfdPump, &R::StepYearCostVfdPump, &R::AnnualCostVfdPump, CurveVFDE},
+    {&R::StepPowerValve, &R::StepHourCostValve, &R::StepYearCostValve, &R::AnnualCostValve, CurveVAE},
+    kCustom1,
+    kCustom2,
+}};
+
+std::span<const MethodFields> MethodFieldsOf(ApplicationCode application) {
+  if (application == ApplicationCode::Fan) return kFanMethods;
+  return kPumpMethods;
+}
+
+// One compared method's members in the results being computed.
 struct MethodMembers {
   StepArray& power;
   StepArray& hourCost;
   StepArray& yearCost;
   double& annualCost;
-  const EfficiencyCurve* curve;
   int curveIndex;
+  bool Drive() const { return curveIndex == CurveVFDE; }
 };
 
-std::vector<MethodMembers> MethodsOf(ProjectState& s, ApplicationCode application) {
-  const auto& curves = s.EfficiencyCurves;
-  MethodMembers custom1{s.StepPowerCustom1,  s.StepHourCostCustom1, s.StepYearCostCustom1,
-                        s.AnnualCostCustom1, &curves[CurveC1E],     CurveC1E};
-  MethodMembers custom2{s.StepPowerCustom2,  s.StepHourCostCustom2, s.StepYearCostCustom2,
-                        s.AnnualCostCustom2, &curves[CurveC2E],     CurveC2E};
-  if (application == ApplicationCode::Fan) {
-    return {
-        {s.StepPowerVfdFan, s.StepHourCostVfdFan, s.StepYearCostVfdFan, s.AnnualCostVfdFan, nullptr, CurveVFDE},
-        {s.StepPowerDamper, s.StepHourCostDamper, s.StepYearCostDamper, s.AnnualCostDamper, &curves[CurveDE], CurveDE},
-        {s.StepPowerVane, s.StepHourCostVane, s.StepYearCostVane, s.AnnualCostVane, &curves[CurveIVE], CurveIVE},
-        custom1,
-        custom2};
+std::vector<MethodMembers> MethodsOf(EnergyResults& s, ApplicationCode application) {
+  std::vector<MethodMembers> methods;
+  for (const MethodFields& f : MethodFieldsOf(application)) {
+    methods.push_back({s.*f.power, s.*f.hourCost, s.*f.yearCost, s.*f.annualCost, f.curveIndex});
   }
-  return {{s.StepPowerVfdPump, s.StepHourCostVfdPump, s.StepYearCostVfdPump, s.AnnualCostVfdPump, nullptr, CurveVFDE},
-          {s.StepPowerValve, s.StepHourCostValve, s.StepYearCostValve, s.AnnualCostValve, &curves[CurveVAE], CurveVAE},
-          custom1,
-          custom2};
+  return methods;
 }
 
-void ReadInputs(ProjectState& s, const EnergyFieldTexts& fields) {
-  s.HoursPerDay = ParseLocalInteger(s, fields.hoursPerDay);
-  s.DaysPerWeek = ParseLocalInteger(s, fields.daysPerWeek);
-  s.WeeksPerYear = ParseLocalInteger(s, fields.weeksPerYear);
-  s.EnergyPrice = ParseLocalNumber(s, fields.energyPrice);
-  s.MotorPower = ParseLocalNumber(s, fields.motorPower);
-  s.MotorEfficiency = ParseLocalNumber(s, fields.motorEfficiency);
-  s.DriveEfficiency = s.EfficiencyCurves[CurveVFDE][0];
-  s.IncentiveRate = ParseLocalNumber(s, fields.incentiveRate);
-  s.VfdCost = ParseLocalNumber(s, fields.vfdCost);
-  s.StaticShare = ParseLocalNumber(s, fields.staticShare);
+// The duty cycle, step hours and total hours of one application.
+struct HoursFields {
+  std::array<int, 10> EnergyResults::*duty;
+  StepArray EnergyResults::*hours;
+  double EnergyResults::*totalHours;
+};
+
+HoursFields HoursFieldsOf(ApplicationCode application) {
+  if (application == ApplicationCode::Fan) return {&R::FanDutyCycle, &R::FanStepHours, &R::FanTotalHours};
+  return {&R::PumpDutyCycle, &R::PumpStepHours, &R::PumpTotalHours};
+}
+
+void ReadInputs(const EnergyInputs& in, EnergyResults& s) {
+  const Separators separators{in.decimal, in.thousand};
+  const EnergyFieldTexts& fields = in.fields;
+  s.HoursPerDay = ParseLocalInteger(separators, fields.hoursPerDay);
+  s.DaysPerWeek = ParseLocalInteger(separators, fields.daysPerWeek);
+  s.WeeksPerYear = ParseLocalInteger(separators, fields.weeksPerYear);
+  s.EnergyPrice = ParseLocalNumber(separators, fields.energyPrice);
+  s.MotorPower = ParseLocalNumber(separators, fields.motorPower);
+  s.MotorEfficiency = ParseLocalNumber(separators, fields.motorEfficiency);
+  s.DriveEfficiency = in.curves[CurveVFDE][0];
+  s.IncentiveRate = ParseLocalNumber(separators, fields.incentiveRate);
+  s.VfdCost = ParseLocalNumber(separators, fields.vfdCost);
+  s.StaticShare = ParseLocalNumber(separators, fields.staticShare);
 }
 
 // A whole week of whole days stands for the 365 days of a year.
@@ -80,14 +117,17 @@ int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear) {
   return static_cast<int>(product);
 }
 
-void ComputeHours(ProjectState& s, std::array<int, 10>& duty, StepArray& hours, double& totalHours) {
-  for (int k = 0; k < 10; ++k) duty[k] = ParseLocalInteger(s, s.DutyCycleText[k].str());
+void ComputeHours(const EnergyInputs& in, EnergyResults& s, const HoursFields& fields) {
+  const Separators separators{in.decimal, in.thousand};
+  std::array<int, 10>& duty = s.*fields.duty;
+  StepArray& hours = s.*fields.hours;
+  for (int k = 0; k < 10; ++k) duty[k] = ParseLocalInteger(separators, in.dutyCycle[k].str());
   Extended total = 0;
   for (int k = 0; k < 10; ++k) {
     hours[k] = Stored(s.AnnualHours * (static_cast<Extended>(duty[k]) / 100));
     total += hours[k];
   }
-  totalHours = Stored(total);
+  s.*fields.totalHours = Stored(total);
 }
 
 // The share of full power the drive needs at `flow` on the system curve. With no static share
@@ -95,15 +135,16 @@ void ComputeHours(ProjectState& s, std::array<int, 10>& duty, StepArray& hours, 
 // (flow * flow) * flow), so the figures are the cube law's to the last bit.
 Extended SystemCurvePower(Extended flow, Extended share) { return flow * (share + (1 - share) * (flow * flow)); }
 
-void ComputeStepPowers(const ProjectState& s, std::vector<MethodMembers>& methods) {
+void ComputeStepPowers(const EnergyInputs& in, const EnergyResults& s, std::vector<MethodMembers>& methods) {
   const Extended share = static_cast<Extended>(s.StaticShare) / 100;
   for (int k = 0; k < 10; ++k) {
     const Extended flow = static_cast<Extended>(10 - k) / 10;
     const Extended cube = flow * flow * flow * s.MotorPower;
     const Extended drive = SystemCurvePower(flow, share) * s.MotorPower;
     for (MethodMembers& method : methods) {
-      method.power[k] =
-          method.curve == nullptr ? Stored(drive) : Stored(cube / (*method.curve)[k], CurveStep{method.curveIndex, k});
+      method.power[k] = method.Drive()
+                            ? Stored(drive)
+                            : Stored(cube / in.curves[method.curveIndex][k], CurveStep{method.curveIndex, k});
     }
   }
 }
@@ -112,20 +153,21 @@ void ResetTotals(std::vector<MethodMembers>& methods) {
   for (MethodMembers& method : methods) method.annualCost = 0;
 }
 
-void ComputeNoControl(ProjectState& s) {
+void ComputeNoControl(const EnergyInputs& in, EnergyResults& s) {
   s.AnnualCostNoControl =
-      Stored(static_cast<Extended>(s.AnnualHours) * s.MotorPower / s.MotorEfficiency * s.PowerFactor * s.EnergyPrice);
+      Stored(static_cast<Extended>(s.AnnualHours) * s.MotorPower / s.MotorEfficiency * in.powerFactor * s.EnergyPrice);
 }
 
-void ComputeCosts(const ProjectState& s, std::vector<MethodMembers>& methods, const StepArray& hours) {
+void ComputeCosts(const EnergyInputs& in, const EnergyResults& s, std::vector<MethodMembers>& methods,
+                  const StepArray& hours) {
   for (int k = 0; k < 10; ++k) {
     for (MethodMembers& method : methods) {
-      const Extended perHour = static_cast<Extended>(method.power[k]) * s.PowerFactor * s.EnergyPrice;
-      const Extended lossless = method.curve == nullptr ? static_cast<Extended>(s.MotorEfficiency) * s.DriveEfficiency
-                                                        : static_cast<Extended>(s.MotorEfficiency);
+      const Extended perHour = static_cast<Extended>(method.power[k]) * in.powerFactor * s.EnergyPrice;
+      const Extended lossless = method.Drive() ? static_cast<Extended>(s.MotorEfficiency) * s.DriveEfficiency
+                                               : static_cast<Extended>(s.MotorEfficiency);
       // The motor efficiency has already served the cost without speed control, so only the
       // drive's efficiency, element 0 of its curve, can leave the VFD nothing to divide by here.
-      const auto at = method.curve == nullptr ? std::optional<CurveStep>(CurveStep{CurveVFDE, 0}) : std::nullopt;
+      const auto at = method.Drive() ? std::optional<CurveStep>(CurveStep{CurveVFDE, 0}) : std::nullopt;
       method.hourCost[k] = RoundHourCost(Checked(perHour / lossless, at));
     }
   }
@@ -137,26 +179,30 @@ void ComputeCosts(const ProjectState& s, std::vector<MethodMembers>& methods, co
   }
 }
 
-void Compute(ProjectState& s, ApplicationCode application) {
+void Compute(const EnergyInputs& in, EnergyResults& s) {
   s.EnergyPrice = Stored(static_cast<Extended>(s.EnergyPrice) / 100);
   s.MotorEfficiency = Stored(static_cast<Extended>(s.MotorEfficiency) / 100);
   s.AnnualHours = AnnualHoursOf(s.HoursPerDay, s.DaysPerWeek, s.WeeksPerYear);
-  const bool fan = application == ApplicationCode::Fan;
-  StepArray& hours = fan ? s.FanStepHours : s.PumpStepHours;
-  ComputeHours(s, fan ? s.FanDutyCycle : s.PumpDutyCycle, hours, fan ? s.FanTotalHours : s.PumpTotalHours);
-  std::vector<MethodMembers> methods = MethodsOf(s, application);
+  const HoursFields hours = HoursFieldsOf(in.application);
+  ComputeHours(in, s, hours);
+  std::vector<MethodMembers> methods = MethodsOf(s, in.application);
   // The pump resets its totals and prices no speed control before its step powers; the order
   // shows only in which members a failed step leaves untouched.
-  if (fan) {
-    ComputeStepPowers(s, methods);
+  if (in.application == ApplicationCode::Fan) {
+    ComputeStepPowers(in, s, methods);
     ResetTotals(methods);
-    ComputeNoControl(s);
+    ComputeNoControl(in, s);
   } else {
     ResetTotals(methods);
-    ComputeNoControl(s);
-    ComputeStepPowers(s, methods);
+    ComputeNoControl(in, s);
+    ComputeStepPowers(in, s, methods);
   }
-  ComputeCosts(s, methods, hours);
+  ComputeCosts(in, s, methods, s.*hours.hours);
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -166,19 +212,59 @@ double RoundHourCost(long double cost) {
   return Stored(hundredths) / 100.0;
 }
 
-bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application) {
-  ReadInputs(state, fields);
-  if (!IsFanOrPump(application)) return true;
-  state.EnergyResultsComplete = false;
-  state.StoppedAtCurve.reset();
+bool operator==(const EnergyInputs& a, const EnergyInputs& b) {
+  const EnergyFieldTexts& x = a.fields;
+  const EnergyFieldTexts& y = b.fields;
+  return a.application == b.application && a.decimal == b.decimal && a.thousand == b.thousand &&
+         a.dutyCycle == b.dutyCycle && SameBits(a.powerFactor, b.powerFactor) && SameBits(a.curves, b.curves) &&
+         x.hoursPerDay == y.hoursPerDay && x.daysPerWeek == y.daysPerWeek && x.weeksPerYear == y.weeksPerYear &&
+         x.energyPrice == y.energyPrice && x.motorPower == y.motorPower && x.motorEfficiency == y.motorEfficiency &&
+         x.incentiveRate == y.incentiveRate && x.vfdCost == y.vfdCost && x.staticShare == y.staticShare;
+}
+
+EnergyInputs EnergyInputsOf(const ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application) {
+  return {
+      fields,           application, state.DecimalChar, state.ThousandChar, state.EfficiencyCurves, state.DutyCycleText,
+      state.PowerFactor};
+}
+
+bool ComputeEnergy(const EnergyInputs& inputs, EnergyResults& results) {
+  ReadInputs(inputs, results);
+  if (!IsFanOrPump(inputs.application)) return true;
+  results.EnergyResultsComplete = false;
+  results.StoppedAtCurve.reset();
   try {
-    Compute(state, application);
+    Compute(inputs, results);
   } catch (const StepFailed& failed) {
-    state.StoppedAtCurve = failed.at;
+    results.StoppedAtCurve = failed.at;
     return false;
   }
-  state.EnergyResultsComplete = true;
+  results.EnergyResultsComplete = true;
   return true;
+}
+
+bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application) {
+  return ComputeEnergy(EnergyInputsOf(state, fields, application), state);
+}
+
+void CopyComputedResults(const EnergyResults& from, EnergyResults& to, ApplicationCode application) {
+  for (int EnergyResults::*member : {&R::HoursPerDay, &R::DaysPerWeek, &R::WeeksPerYear, &R::AnnualHours}) {
+    to.*member = from.*member;
+  }
+  for (double EnergyResults::*member : {&R::EnergyPrice, &R::MotorPower, &R::MotorEfficiency, &R::DriveEfficiency,
+                                        &R::IncentiveRate, &R::VfdCost, &R::StaticShare, &R::AnnualCostNoControl}) {
+    to.*member = from.*member;
+  }
+  const HoursFields hours = HoursFieldsOf(application);
+  to.*hours.duty = from.*hours.duty;
+  to.*hours.hours = from.*hours.hours;
+  to.*hours.totalHours = from.*hours.totalHours;
+  for (const MethodFields& f : MethodFieldsOf(application)) {
+    for (StepArray EnergyResults::*steps : {f.power, f.hourCost, f.yearCost}) to.*steps = from.*steps;
+    to.*f.annualCost = from.*f.annualCost;
+  }
+  to.EnergyResultsComplete = from.EnergyResultsComplete;
+  to.StoppedAtCurve = from.StoppedAtCurve;
 }
 
 }  // namespace fvx

@@ -7,9 +7,13 @@
 // pump (fan) efficiency it needs f (s + (1 - s) f^2) of full power at flow f, the cube law when
 // s = 0. The throttling methods and the custom controls run at full speed on their own curves:
 // their power is the cube-law power divided by the curve value.
+#include <array>
 #include <string>
 
 #include "core/state/ApplicationCode.h"
+#include "core/state/EnergyResults.h"
+#include "core/state/ProgramSettings.h"
+#include "core/text/BoundedText.h"
 
 namespace fvx {
 
@@ -34,6 +38,23 @@ struct EnergyFieldTexts {
 // `EnergyResultsComplete` tells the same to later readers; `StoppedAtCurve` names the curve
 // value that stopped it, if one did.
 bool ComputeEnergy(ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application);
+
+// Everything the calculation reads; equal inputs (to the bit) give equal results.
+struct EnergyInputs {
+  EnergyFieldTexts fields;
+  ApplicationCode application = ApplicationCode::None;
+  char decimal = '.', thousand = ',';
+  std::array<EfficiencyCurve, 6> curves{};
+  std::array<BoundedText<5>, 10> dutyCycle{};
+  double powerFactor = 1.0;
+};
+bool operator==(const EnergyInputs& a, const EnergyInputs& b);
+
+EnergyInputs EnergyInputsOf(const ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application);
+// The same computation over `inputs` alone, into `results`.
+bool ComputeEnergy(const EnergyInputs& inputs, EnergyResults& results);
+// Every member a complete computation of `application` writes, from `from` to `to`.
+void CopyComputedResults(const EnergyResults& from, EnergyResults& to, ApplicationCode application);
 
 // An hour cost rounded to whole hundredths, halves away from zero.
 double RoundHourCost(long double cost);

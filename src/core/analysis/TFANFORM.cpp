@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/analysis/CarbonSourceChoice.h"
-#include "core/analysis/EnergyCalculation.h"
 #include "core/analysis/EnergyResultsPage.h"
 #include "core/analysis/StaticShareLine.h"
 #include "core/analysis/TFANFORMTexts.h"
@@ -104,14 +103,10 @@ void TFANFORM::FormShow() {
   if (state_.WizardReady) set_fields(0);
   ShowIncentiveAndCarbonChoice();
   DRIVEEFF.text = FormatGrouped(state_, 2, state_.EfficiencyCurves[CurveVFDE][0] * 100);
+  // A duty cycle that totals 100 brings the results up to date here.
   RefreshDutyDisplay();
   SetCaption();
-  if (DutyTotalValid()) {
-    ComputeEnergy(state_.ApplicationCode);
-    ShowEnergyResults(state_.ApplicationCode);
-    WarnOfUnusableCurve();
-  }
-  Charts.PrepareGraphPage();
+  if (GraphsWanted) Charts.PrepareGraphPage();
 }
 
 bool TFANFORM::UnsavedChanges() const { return state_.ProjectModified; }
@@ -296,15 +291,15 @@ void TFANFORM::RunEnergyEstimation() {
       ShowEnergyResults(application);
       WarnOfUnusableCurve();
     }
-    Charts.DrawSelectedGraph(Charts.SelectionGraphType.itemIndex);
+    if (GraphsWanted) Charts.DrawSelectedGraph(Charts.SelectionGraphType.itemIndex);
   }
-  Charts.RefreshDutyChart();
+  if (GraphsWanted) Charts.RefreshDutyChart();
 }
 
 void TFANFORM::ComputeEnergy(ApplicationCode application) {
-  fvx::ComputeEnergy(
-      state_, {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text, A179.text},
-      application);
+  energy_.Compute(state_,
+                  {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text, A179.text},
+                  application);
 }
 
 void TFANFORM::ShowEnergyResults(ApplicationCode application) {
@@ -353,16 +348,30 @@ void TFANFORM::LINE1Click() {
 }
 
 // The overview numbers a pump's valve 3, the number of the fan's inlet vane, which a pump lacks.
-void TFANFORM::LINE2Click() { OpenOverview(ControlMethod::Vfd); }
-void TFANFORM::LINE3Click() {
-  OpenOverview(state_.ApplicationCode == ApplicationCode::Pump ? ControlMethod::VaneOrValve
-                                                               : ControlMethod::OutletDamper);
+std::optional<ControlMethod> TFANFORM::OverviewMethodOf(MethodClick click) const {
+  switch (click) {
+    case MethodClick::LINE1Click: return std::nullopt;
+    case MethodClick::LINE2Click: return ControlMethod::Vfd;
+    case MethodClick::LINE3Click:
+      return state_.ApplicationCode == ApplicationCode::Pump ? ControlMethod::VaneOrValve : ControlMethod::OutletDamper;
+    case MethodClick::LINE4Click:
+      if (state_.ApplicationCode == ApplicationCode::Fan) return ControlMethod::VaneOrValve;
+      return std::nullopt;
+    case MethodClick::LINECUSTOM1Click: return ControlMethod::Custom1;
+    case MethodClick::LINECUSTOM2Click: return ControlMethod::Custom2;
+  }
+  return std::nullopt;
 }
-void TFANFORM::LINE4Click() {
-  if (state_.ApplicationCode == ApplicationCode::Fan) OpenOverview(ControlMethod::VaneOrValve);
+
+void TFANFORM::OpenOverviewOf(MethodClick click) {
+  if (const std::optional<ControlMethod> method = OverviewMethodOf(click)) OpenOverview(*method);
 }
-void TFANFORM::LINECUSTOM1Click() { OpenOverview(ControlMethod::Custom1); }
-void TFANFORM::LINECUSTOM2Click() { OpenOverview(ControlMethod::Custom2); }
+
+void TFANFORM::LINE2Click() { OpenOverviewOf(MethodClick::LINE2Click); }
+void TFANFORM::LINE3Click() { OpenOverviewOf(MethodClick::LINE3Click); }
+void TFANFORM::LINE4Click() { OpenOverviewOf(MethodClick::LINE4Click); }
+void TFANFORM::LINECUSTOM1Click() { OpenOverviewOf(MethodClick::LINECUSTOM1Click); }
+void TFANFORM::LINECUSTOM2Click() { OpenOverviewOf(MethodClick::LINECUSTOM2Click); }
 
 // The overview shows the per-step figures of one method, computed afresh; the page keeps its labels.
 // A computation that stopped part-way has no figures to show.
@@ -370,10 +379,15 @@ void TFANFORM::OpenOverview(ControlMethod method) {
   const ApplicationCode application = state_.ApplicationCode;
   if (!DutyTotalValid() || !IsFanOrPump(application)) return;
   ComputeEnergy(application);
-  if (!state_.EnergyResultsComplete) return;
-  state_.OverviewApplication = application;
-  state_.OverviewMethod = method;
+  if (!SelectOverview(method)) return;
   platform_.windows.ShowModal(WindowId::TCALCREP);
+}
+
+bool TFANFORM::SelectOverview(ControlMethod method) {
+  if (!state_.EnergyResultsComplete) return false;
+  state_.OverviewApplication = state_.ApplicationCode;
+  state_.OverviewMethod = method;
+  return true;
 }
 
 // ---- Other buttons and choices

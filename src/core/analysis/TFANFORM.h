@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/analysis/EnergyCharts.h"
+#include "core/analysis/EnergyMemo.h"
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/analysis/FanFormEstimationPage.h"
 #include "core/analysis/FanFormReportPage.h"
@@ -48,6 +49,9 @@ class TFANFORM : public FanFormCustomerPage,
   PageControl PageControl1;
   ModalResult modalResult = ModalResult::None;  // set when a button closes the wizard
   EnergyCharts Charts;
+  // Off for a run that never draws nor reads the graphs: the charts then stay as the window's
+  // creation made them, and the estimation leaves them alone.
+  bool GraphsWanted = true;
 
   // Set by the main window: its status panels and its Save Project command.
   std::function<void()> UpdateStatusBar;
@@ -96,6 +100,11 @@ class TFANFORM : public FanFormCustomerPage,
   void LINE4Click();        // "Inlet Vane Control"
   void LINECUSTOM1Click();  // the first custom control, under the name the user gave it
   void LINECUSTOM2Click();  // the second custom control
+  // The method whose overview a list button opens; none for "No Speed Control".
+  std::optional<ControlMethod> OverviewMethodOf(MethodClick click) const;
+  // The overview to show is that of `method`, unless the last computation stopped part-way,
+  // which leaves no figures to show: then false and the one chosen before stays.
+  bool SelectOverview(ControlMethod method);
 
   // Other buttons and choices.
   void ResetStep1Click();  // "&Reset" of "Customer Information"
@@ -133,6 +142,7 @@ class TFANFORM : public FanFormCustomerPage,
   void MarkModified();
   void OpenSetupPage(int page);
   void OpenOverview(ControlMethod method);
+  void OpenOverviewOf(MethodClick click);
   CarbonSourceChoice CarbonChoice() const;
   void WarnOfUnusableCurve();
 
@@ -142,6 +152,7 @@ class TFANFORM : public FanFormCustomerPage,
   Platform platform_;
   // The curve value last warned of in this showing; the estimation runs at every page change.
   std::optional<CurveStep> warnedCurve_;
+  EnergyMemo energy_;
 };
 
 }  // namespace fvx

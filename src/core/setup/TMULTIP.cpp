@@ -199,17 +199,28 @@ BoundField TMULTIP::FieldOf(int listNumber) {
 double TMULTIP::ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText,
                                   const Edit* field) {
   double value = 0;
-  const ParameterEntry* limits = field != nullptr ? table_.Entry(field->tag) : nullptr;
-  if (ReadPlainNumber(REGIST.ReadString(Key, Name, DefaultText), value) &&
-      (limits == nullptr || (value >= limits->minimum && value <= limits->maximum))) {
-    return value;
-  }
+  if (ReadsBackSound(REGIST.ReadString(Key, Name, DefaultText), field, value)) return value;
   REGIST.WriteString(Key, Name, DefaultText);
+  ++repairs_;
   ReadPlainNumber(DefaultText, value);
   return value;
 }
 
+bool TMULTIP::ReadsBackSound(const std::string& text, const Edit* field, double& value) const {
+  const ParameterEntry* limits = field != nullptr ? table_.Entry(field->tag) : nullptr;
+  return ReadPlainNumber(text, value) && (limits == nullptr || (value >= limits->minimum && value <= limits->maximum));
+}
+
+// Writes the text of a curve or factor field; true when a read would take it without a repair.
+bool TMULTIP::WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field) {
+  const std::string text = StoreForm(field);
+  REGIST.WriteString(Key, Name, text);
+  double value = 0;
+  return ReadsBackSound(text, &field, value);
+}
+
 void TMULTIP::ReadCurvesAndFactors() {
+  const int repairsBefore = repairs_;
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
       state_.EfficiencyCurves[curve][step] = ReadNumberSetting(EffKey, CurveValueName(curve, step),
@@ -221,6 +232,7 @@ void TMULTIP::ReadCurvesAndFactors() {
     state_.*kFactors[i] =
         ReadNumberSetting(CarbonKey, factors[i].name, factors[i].defaultText, &(this->*kFactorFields[i]));
   }
+  storedNumbersSound_ = repairs_ == repairsBefore;
 }
 
 void TMULTIP::ReadEffFlags() {
@@ -318,7 +330,8 @@ void TMULTIP::Load_OPT2() {
 void TMULTIP::Load_OPT() {
   REGIST.OpenSection();
   // Read for the repairs only: the project's own copy in the parameter table is what counts.
-  ReadCurvesAndFactors();
+  // A store only this run writes needs none where this window last left every value sound.
+  if (!(StorePrivate && storedNumbersSound_)) ReadCurvesAndFactors();
   state_.EfficiencyCurves[CurveVFDE].fill(table_.Entry(kDriveEntry)->value);
   for (int curve = CurveDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
@@ -343,17 +356,19 @@ std::string TMULTIP::StoreForm(const Edit& field) const {
   return plain;
 }
 
-void TMULTIP::WriteCurves() {
+bool TMULTIP::WriteCurves() {
+  bool sound = true;
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     const auto fields = CurveFields(curve);
     for (int step = 0; step < 10; ++step) {
-      REGIST.WriteString(EffKey, CurveValueName(curve, step), StoreForm(*fields[step]));
+      sound = WriteNumberSetting(EffKey, CurveValueName(curve, step), *fields[step]) && sound;
       state_.EfficiencyCurves[curve][step] = ParseLocalNumber(state_, fields[step]->text);
     }
   }
+  return sound;
 }
 
-void TMULTIP::WriteCarbonFootprint() {
+bool TMULTIP::WriteCarbonFootprint() {
   state_.CarbonFootprintMode = static_cast<CarbonSource>(std::max(Ticked(*this, kCarbonButtons), 0));
   Write(REGIST, setting::CarbonFootprintMode, static_cast<int>(state_.CarbonFootprintMode));
   state_.CarbonFootprintWeight = W02.checked && !W01.checked ? CarbonWeight::Kilograms : CarbonWeight::Pounds;
@@ -362,9 +377,11 @@ void TMULTIP::WriteCarbonFootprint() {
   // The source name confirmed here is the one in effect, as the next load would make it.
   state_.CarbonFootprintTitle = CFPDES.text;
   const auto& factors = CarbonFactorSettings();
+  bool sound = true;
   for (std::size_t i = 0; i < factors.size(); ++i) {
-    REGIST.WriteString(CarbonKey, factors[i].name, StoreForm(this->*kFactorFields[i]));
+    sound = WriteNumberSetting(CarbonKey, factors[i].name, this->*kFactorFields[i]) && sound;
   }
+  return sound;
 }
 
 void TMULTIP::WriteCurrency() {
@@ -384,7 +401,7 @@ void TMULTIP::MirrorCustomSelections() {
 
 bool TMULTIP::Save_Opt() {
   REGIST.OpenSection();
-  WriteCurves();
+  bool numbersSound = WriteCurves();
   Write(REGIST, setting::CustomTitle1, CustomTitle1.text);
   Write(REGIST, setting::CustomTitle2, CustomTitle2.text);
   state_.CustomTitle1Text = CustomTitle1.text;
@@ -401,7 +418,7 @@ bool TMULTIP::Save_Opt() {
     Write(REGIST, *option.setting, (this->*option.box).checked);
     state_.*option.flag = (this->*option.box).checked;
   }
-  WriteCarbonFootprint();
+  numbersSound = WriteCarbonFootprint() && numbersSound;
   state_.PowerUnitsKW = KW.checked;
   Write(REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
   WriteCurrency();
@@ -414,6 +431,7 @@ bool TMULTIP::Save_Opt() {
   Write(REGIST, setting::PreparedBy, PRBY.text);
   Write(REGIST, setting::CompanyInfo, CompanyInfo.text);
   REGIST.EndSection();
+  storedNumbersSound_ = numbersSound && !REGIST.WritesFailed();
   MirrorCustomSelections();
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
     state_.*kFactors[i] = ParseLocalNumber(state_, (this->*kFactorFields[i]).text);

@@ -124,6 +124,10 @@ class TMULTIP {
   bool ValveSelected = false;
 
   TReg REGIST;
+  // Set by a run whose settings store nothing but this window writes its curve and factor values
+  // to (a plant summary's snapshot): a load after a project was read then skips the repairs
+  // where this window last left every stored value sound.
+  bool StorePrivate = false;
 
  private:
   void ReadCurvesAndFactors();
@@ -137,8 +141,12 @@ class TMULTIP {
   void ShowSettings();
   void TickCarbonChoice();
   void TickCustomSelections();
-  void WriteCurves();
-  void WriteCarbonFootprint();
+  // True when `text`, stored for `field`, reads back as a number within its parameter's limits.
+  bool ReadsBackSound(const std::string& text, const Edit* field, double& value) const;
+  bool WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field);
+  // Each true when every value it wrote reads back sound.
+  bool WriteCurves();
+  bool WriteCarbonFootprint();
   void WriteCurrency();
   void MirrorCustomSelections();
   // A number field's text in the store's form: no grouping, "." as decimal separator.
@@ -148,6 +156,10 @@ class TMULTIP {
   ParameterTable& table_;
   Platform& platform_;
   std::optional<ProjectState> shownWith_;  // the shared state while the window is shown
+  int repairs_ = 0;                        // stored numbers replaced by their defaults
+  // True while every curve and factor value in the store is one this window read back or wrote
+  // sound, as far as this window knows.
+  bool storedNumbersSound_ = false;
 };
 
 }  // namespace fvx

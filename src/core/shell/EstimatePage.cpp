@@ -19,8 +19,9 @@ std::vector<ResultEntry> ShownRows(TFANFORM& wizard, const ProjectState& state) 
   return rows;
 }
 
-// Each list button but the one for no speed control runs its method's handler, which computes
-// and opens the overview; the overview's figures are what that window shows for the method.
+// Each list button but the one for no speed control opens its method's overview; the overview's
+// figures are what that window shows for the method. The page was just brought up to date, so
+// they are taken from its computation instead of opening the window, which would compute again.
 void ReadCostList(TFANFORM& wizard, const ProjectState& state, EstimatePage& page) {
   const auto buttons = wizard.ListButtons();
   const auto values = wizard.ListValues();
@@ -29,7 +30,9 @@ void ReadCostList(TFANFORM& wizard, const ProjectState& state, EstimatePage& pag
     if (!button.visible) continue;
     CostEntry cost{button.caption, values[p]->text, state.AnnualCostNoControl};
     if (button.onClick != MethodClick::LINE1Click) {
-      wizard.MethodButtonClick(button);
+      if (const std::optional<ControlMethod> method = wizard.OverviewMethodOf(button.onClick)) {
+        wizard.SelectOverview(*method);
+      }
       const auto figures = OverviewFiguresOf(state, state.OverviewApplication, state.OverviewMethod);
       cost.annualCost = figures ? figures->annualCost : 0;
       if (figures) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the Energy Estimation page of an opened project shows, with the figures behind it, read
 // as the user would reach it: the page's tab brings the results up to date, and each method of
-// the cost list opens its overview. `--estimate` prints it; the plant summary makes a row of it.
+// the cost list has the figures its overview shows. `--estimate` prints it; the plant summary
+// makes a row of it.
 #include <array>
 #include <optional>
 #include <string>

@@ -16,6 +16,8 @@ struct CurveStep {
 };
 
 struct EnergyResults {
+  bool operator==(const EnergyResults&) const = default;
+
   // Inputs, re-read from the wizard's fields at every computation.
   int HoursPerDay = 0;
   int DaysPerWeek = 0;
