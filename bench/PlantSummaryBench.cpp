@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,18 +74,28 @@ void StartProgram(benchmark::State& state) {
 }
 BENCHMARK(StartProgram)->Unit(benchmark::kMicrosecond);
 
+// A summary of 100 projects per iteration on one core, as the command runs one: the settings
+// read and whatever the run does once, then each project opened, estimated and made a row. The
+// figure that counts is the time per project.
 void OpenEstimateAndRowOnOneCore(benchmark::State& state) {
-  Setup setup;
-  const std::vector<std::string> files = Projects(setup.folder, 100);
-  PlantSummary summary(setup.run.ShownSeparators());
-  std::size_t next = 0;
+  QTemporaryDir folder;
+  const QString store = UsersStore(folder);
+  const std::vector<std::string> files = Projects(folder, 100);
+  bool clean = true;
   for (auto _ : state) {
-    setup.run.Estimate({files[next++ % files.size()]}, 1, [&](ProjectOutcome&& outcome) {
+    const PlantSummaryRun run(store);
+    PlantSummary summary(run.ShownSeparators());
+    run.Estimate(files, 1, [&](ProjectOutcome&& outcome) {
       summary.Add(outcome);
       return true;
     });
+    clean = clean && summary.AllClean() && summary.Rows().size() == files.size();
   }
-  if (!summary.AllClean()) state.SkipWithError("a project was not estimated cleanly");
+  if (!clean) state.SkipWithError("a project was not estimated cleanly");
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
+  state.counters["perProject"] = benchmark::Counter(static_cast<double>(files.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
 BENCHMARK(OpenEstimateAndRowOnOneCore)->Unit(benchmark::kMicrosecond);
 
