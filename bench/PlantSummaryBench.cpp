@@ -93,9 +93,8 @@ void OpenEstimateAndRowOnOneCore(benchmark::State& state) {
   }
   if (!clean) state.SkipWithError("a project was not estimated cleanly");
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
-  state.counters["perProject"] = benchmark::Counter(static_cast<double>(files.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+  state.counters["perProject"] = benchmark::Counter(
+      static_cast<double>(files.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(OpenEstimateAndRowOnOneCore)->Unit(benchmark::kMicrosecond);
 

@@ -27,13 +27,29 @@ class TMULTIP;
 
 struct CarbonSourceChoice;
 
+// The window frame and what the wizard remembers between handlers, apart from the pages.
+struct FanFormFrame {
+  std::string Caption;
+  PageControl PageControl1;
+  ModalResult modalResult = ModalResult::None;  // set when a button closes the wizard
+
+ protected:
+  // The curve value last warned of in this showing; the estimation runs at every page change.
+  std::optional<CurveStep> warnedCurve_;
+};
+
 class TFANFORM : public FanFormCustomerPage,
                  public FanFormSystemPage,
                  public FanFormEstimationPage,
-                 public FanFormReportPage {
+                 public FanFormReportPage,
+                 public FanFormFrame {
  public:
   // Runs the window's creation: page 0, bindings, `WizardReady`, `GraphType` the bar chart.
   TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform);
+  // `started`'s pages and charts over another program's state, table, setup and services; the
+  // main window's and the view's hooks are left for them to set.
+  TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable& parameters, TMULTIP& setup,
+           const Platform& platform);
   TFANFORM(const TFANFORM&) = delete;
   TFANFORM& operator=(const TFANFORM&) = delete;
 
@@ -43,10 +59,6 @@ class TFANFORM : public FanFormCustomerPage,
   static constexpr int PageGraphs = 3;
   static constexpr int PageReport = 4;
 
-  // Window frame.
-  std::string Caption;
-  PageControl PageControl1;
-  ModalResult modalResult = ModalResult::None;  // set when a button closes the wizard
   EnergyCharts Charts;
 
   // Set by the main window: its status panels and its Save Project command.
@@ -140,8 +152,6 @@ class TFANFORM : public FanFormCustomerPage,
   ParameterTable& parameters_;
   TMULTIP& setup_;
   Platform platform_;
-  // The curve value last warned of in this showing; the estimation runs at every page change.
-  std::optional<CurveStep> warnedCurve_;
 };
 
 }  // namespace fvx
