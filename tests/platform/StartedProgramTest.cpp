@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/shell/EstimatePage.h"
@@ -142,6 +144,25 @@ const ProgramModels& StartedModels(const StartedProgram& started) {
   return started.Program(messages).models();
 }
 
+// An object made in zeroed memory, so that its padding and empty storage hold no stale address.
+template <typename T>
+class Zeroed {
+ public:
+  template <typename... Args>
+  explicit Zeroed(Args&&... args) : memory_(new std::byte[sizeof(T)]()) {
+    object_ = new (memory_.get()) T(std::forward<Args>(args)...);
+  }
+  ~Zeroed() { object_->~T(); }
+  Zeroed(const Zeroed&) = delete;
+  Zeroed& operator=(const Zeroed&) = delete;
+  T& operator*() const { return *object_; }
+  T* operator->() const { return object_; }
+
+ private:
+  std::unique_ptr<std::byte[]> memory_;
+  T* object_;
+};
+
 // What a program's models are bound to: one another, the state and tables, the services.
 std::vector<const void*> BindingTargets(const HeadlessProgram& program) {
   const ProgramModels& m = program.models();
@@ -173,16 +194,60 @@ std::vector<const void*> BindingTargets(const HeadlessProgram& program) {
           &p.help};
 }
 
-// Offsets of the pointer-sized words of `object` that hold one of `targets`: a reference, or a
-// hook's captured `this`, still bound to another program. Only exact addresses are looked for:
-// padding and empty optionals carry indeterminate bytes, copied along, that may point anywhere.
+// The parts of a program that hold its bindings: the services, and each model apart from the
+// data it keeps in its base. The data is left out: its padding and empty optionals carry stale
+// bytes from the temporaries it was made of, which may hold any address.
+struct Part {
+  const char* begin;
+  std::size_t size;
+};
+
+Part Between(const void* begin, const void* end) {
+  const char* first = static_cast<const char*>(begin);
+  return {first, static_cast<std::size_t>(static_cast<const char*>(end) - first)};
+}
+
 template <typename Object>
-std::vector<std::size_t> PointersTo(const Object& object, const std::vector<const void*>& targets) {
-  std::vector<std::size_t> found;
-  for (std::size_t offset = 0; offset + sizeof(void*) <= sizeof(Object); offset += alignof(void*)) {
-    const void* word;
-    std::memcpy(&word, reinterpret_cast<const char*>(&object) + offset, sizeof(word));
-    if (std::find(targets.begin(), targets.end(), word) != targets.end()) found.push_back(offset);
+Part Whole(const Object& object) {
+  return Between(&object, &object + 1);
+}
+
+// A model that keeps its data in its base `Data`, and its bindings after it.
+template <typename Data, typename Model>
+Part Bindings(const Model& model) {
+  return Between(reinterpret_cast<const char*>(&model) + sizeof(Data), &model + 1);
+}
+
+std::vector<Part> BindingParts(const HeadlessProgram& program) {
+  const ProgramModels& m = program.models();
+  return {Between(&program, &m),
+          Between(&m, &m.state),
+          Whole(m.peers),
+          Whole(m.projectFile),
+          Bindings<TForm1Data>(m.form1),
+          Bindings<TAboutBoxData>(m.aboutBox),
+          Bindings<TMULTIPData>(m.multip),
+          Between(reinterpret_cast<const char*>(&m.fanform.Charts) + sizeof(EnergyChartsData), &m.fanform + 1),
+          Bindings<TCALCREPData>(m.calcrep),
+          Bindings<TWelcData>(m.welc),
+          Bindings<TCLGData>(m.clg),
+          Bindings<TGRSELData>(m.grsel),
+          Bindings<TSaveDialogMsgData>(m.saveDialogMsg)};
+}
+
+// The offsets in `program` of the pointer-sized words of its bindings that hold one of `targets`:
+// a reference, or a hook's captured `this`, bound to that program. Padding holds stale bytes too,
+// so the programs searched are made in zeroed memory.
+std::vector<std::ptrdiff_t> PointersTo(const HeadlessProgram& program, const std::vector<const void*>& targets) {
+  std::vector<std::ptrdiff_t> found;
+  for (const Part& part : BindingParts(program)) {
+    for (std::size_t offset = 0; offset + sizeof(void*) <= part.size; offset += alignof(void*)) {
+      const void* word;
+      std::memcpy(&word, part.begin + offset, sizeof(word));
+      if (std::find(targets.begin(), targets.end(), word) != targets.end()) {
+        found.push_back(part.begin + offset - reinterpret_cast<const char*>(&program));
+      }
+    }
   }
   return found;
 }
@@ -216,16 +281,17 @@ TEST(StartedProgramTest, AProjectOnACopyGivesWhatItGivesOnAFreshlyStartedProgram
 
 TEST(StartedProgramTest, ACopyIsBoundToNothingOfTheStartedProgram) {
   Settings settings("estimate_fan_settings_curves.conf");
-  const StartedProgram started(settings.snapshot.values, settings.system);
+  const Zeroed<StartedProgram> started(settings.snapshot.values, settings.system);
   std::vector<std::string> messages;
-  const std::vector<const void*> startedTargets = BindingTargets(started.Program(messages));
+  const std::vector<const void*> startedTargets = BindingTargets(started->Program(messages));
   // The search finds what it looks for: the started program is bound to its own models and services.
-  ASSERT_GE(PointersTo(started.Program(messages), startedTargets).size(), 20u);
-  Copy copy(started, settings.system);
-  EXPECT_EQ(PointersTo(copy.program, startedTargets), std::vector<std::size_t>{});
-  EXPECT_GE(PointersTo(copy.program, BindingTargets(copy.program)).size(), 20u);
-  Outcome(copy.program, Data("estimate_worked_example.BFV"), copy.messages);
-  EXPECT_EQ(PointersTo(copy.program, startedTargets), std::vector<std::size_t>{}) << "after a project ran on the copy";
+  ASSERT_GE(PointersTo(started->Program(messages), startedTargets).size(), 20u);
+  const Zeroed<Copy> copy(*started, settings.system);
+  EXPECT_EQ(PointersTo(copy->program, startedTargets), std::vector<std::ptrdiff_t>{});
+  EXPECT_GE(PointersTo(copy->program, BindingTargets(copy->program)).size(), 20u);
+  Outcome(copy->program, Data("estimate_worked_example.BFV"), copy->messages);
+  EXPECT_EQ(PointersTo(copy->program, startedTargets), std::vector<std::ptrdiff_t>{})
+      << "after a project ran on the copy";
 }
 
 TEST(StartedProgramTest, WhatACopyWritesIsSeenByNoOtherProgram) {
