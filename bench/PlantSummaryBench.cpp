@@ -1,5 +1,6 @@
-// The plant summary, side by side: the program's start-up that every project's run repeats, one
-// project opened, estimated and made a row on one core, and 10,000 projects on all cores.
+// The plant summary, side by side: the program's start-up, which a summary runs once, against the
+// copy of the started program that each project's run takes; projects opened, estimated and made
+// rows on one core, and 10,000 projects on all cores.
 // The projects are copies of the test projects that estimate, over a user's settings store as
 // the program's own start-up leaves it.
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/PlantSummaryRun.h"
+#include "platform/StartedProgram.h"
 
 namespace {
 
@@ -57,34 +60,64 @@ struct Setup {
   PlantSummaryRun run{UsersStore(folder)};
 };
 
-void StartProgram(benchmark::State& state) {
+// The settings store a user's start-up left, read as a summary reads it, and the system a
+// summary's projects see.
+struct UsersSettings {
   QTemporaryDir folder;
   const SettingsSnapshot store = ReadSettingsSnapshot(UsersStore(folder));
   QtSystem qtSystem;
-  WorkerSystem system(qtSystem);
+  WorkerSystem system{qtSystem};
+};
+
+void StartProgram(benchmark::State& state) {
+  UsersSettings settings;
   for (auto _ : state) {
     std::vector<std::string> messages;
     HeadlessDialogs dialogs(messages);
-    SnapshotRegistry registry(store.values);
-    HeadlessProgram program(dialogs, registry, system);
+    SnapshotRegistry registry(settings.store.values);
+    HeadlessProgram program(dialogs, registry, settings.system);
     program.Start();
     benchmark::DoNotOptimize(program.models().state.ProjectActive);
   }
 }
 BENCHMARK(StartProgram)->Unit(benchmark::kMicrosecond);
 
-void OpenEstimateAndRowOnOneCore(benchmark::State& state) {
-  Setup setup;
-  const std::vector<std::string> files = Projects(setup.folder, 100);
-  PlantSummary summary(setup.run.ShownSeparators());
-  std::size_t next = 0;
+void CopyStartedProgram(benchmark::State& state) {
+  UsersSettings settings;
+  const StartedProgram started(settings.store.values, settings.system);
+  std::vector<std::string> startMessages;
+  const HeadlessProgram& program = started.Program(startMessages);
   for (auto _ : state) {
-    setup.run.Estimate({files[next++ % files.size()]}, 1, [&](ProjectOutcome&& outcome) {
+    std::vector<std::string> messages;
+    HeadlessDialogs dialogs(messages);
+    SnapshotRegistry registry(started.Written());
+    HeadlessProgram copy(program, dialogs, registry, settings.system);
+    benchmark::DoNotOptimize(copy.models().state.ProjectActive);
+  }
+}
+BENCHMARK(CopyStartedProgram)->Unit(benchmark::kMicrosecond);
+
+// A summary of 100 projects per iteration on one core, as the command runs one: the settings
+// read and the program started once, then each project opened on a copy, estimated and made a
+// row. The figure that counts is the time per project.
+void OpenEstimateAndRowOnOneCore(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString store = UsersStore(folder);
+  const std::vector<std::string> files = Projects(folder, 100);
+  bool clean = true;
+  for (auto _ : state) {
+    const PlantSummaryRun run(store);
+    PlantSummary summary(run.ShownSeparators());
+    run.Estimate(files, 1, [&](ProjectOutcome&& outcome) {
       summary.Add(outcome);
       return true;
     });
+    clean = clean && summary.AllClean() && summary.Rows().size() == files.size();
   }
-  if (!summary.AllClean()) state.SkipWithError("a project was not estimated cleanly");
+  if (!clean) state.SkipWithError("a project was not estimated cleanly");
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
+  state.counters["perProject"] = benchmark::Counter(
+      static_cast<double>(files.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(OpenEstimateAndRowOnOneCore)->Unit(benchmark::kMicrosecond);
 

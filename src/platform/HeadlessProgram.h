@@ -12,6 +12,9 @@ namespace fvx {
 class HeadlessProgram {
  public:
   HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, System& system);
+  // A program of its own, as `started` is now, over the caller's boxes, store and system; the
+  // store should go on from what `started` wrote. `started` is only read.
+  HeadlessProgram(const HeadlessProgram& started, Dialogs& dialogs, RegistryBackend& registry, System& system);
   HeadlessProgram(const HeadlessProgram&) = delete;
   HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 
@@ -27,11 +30,15 @@ class HeadlessProgram {
   // the setup window trusts what it last wrote or read there.
   void TrustPrivateStore();
   ProgramModels& models() { return models_; }
+  const ProgramModels& models() const { return models_; }
 
  private:
+  void SetShowHandlers();
+
   HeadlessPlatform services_;
   NoPicture logoPicture_;
   ProgramModels models_;
+  bool overviewsUnfilled_ = false;
 };
 
 }  // namespace fvx

@@ -11,6 +11,7 @@
 #include "core/summary/WorkerSystem.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
+#include "platform/StartedProgram.h"
 
 namespace fvx {
 namespace {
@@ -42,6 +43,11 @@ void Run(HeadlessProgram& program, const std::string& path, ProjectHappening& ha
 
 }  // namespace
 
+ProjectEstimator::ProjectEstimator(const SettingsValues& store, System& system)
+    : system_(system), started_(std::make_unique<const StartedProgram>(store, system)) {}
+
+ProjectEstimator::~ProjectEstimator() = default;
+
 ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
   ProjectOutcome outcome;
   outcome.path = path;
@@ -55,13 +61,10 @@ ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
   std::vector<std::string> messages;
   try {
     HeadlessDialogs dialogs(messages);
-    SnapshotRegistry registry(store_);
-    HeadlessProgram program(dialogs, registry, system_);
-    program.LeaveOverviewsUnfilled();
-    program.LeaveGraphsUndrawn();
-    program.TrustPrivateStore();
-    program.Start();
+    const HeadlessProgram& started = started_->Program(messages);
     messages.clear();  // the start-up says the same for every project; the summary says it once
+    SnapshotRegistry registry(started_->Written());
+    HeadlessProgram program(started, dialogs, registry, system_);
     Run(program, path, happened, outcome);
   } catch (const ProjectRunEnded&) {
     happened.opened = OpenedProject::NotLoaded;
@@ -80,10 +83,7 @@ ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
 std::vector<std::string> ProjectEstimator::StartupMessages() const {
   std::vector<std::string> messages;
   try {
-    HeadlessDialogs dialogs(messages);
-    SnapshotRegistry registry(store_);
-    HeadlessProgram program(dialogs, registry, system_);
-    program.Start();
+    started_->Program(messages);
   } catch (const ProjectRunEnded&) {
     messages.push_back("Error: the program could not start over these settings.");
   }

@@ -103,6 +103,12 @@ EnergyCharts::GraphContent EnergyCharts::SingleSeriesContent(std::string title, 
 
 bool EnergyCharts::KnownApplication() const { return IsFanOrPump(state_.ApplicationCode); }
 
+EnergyCharts::EnergyCharts(const EnergyCharts& started, const ProjectState& state)
+    : EnergyChartsData(started), state_(state) {
+  static_assert(sizeof(EnergyCharts) == sizeof(EnergyChartsData) + sizeof(void*),
+                "a member of EnergyCharts that is not bound to the state belongs in EnergyChartsData");
+}
+
 EnergyCharts::EnergyCharts(const ProjectState& state) : state_(state) {
   for (int graphType = 1; graphType <= 6; ++graphType) {
     Charts[static_cast<std::size_t>(graphType - 1)] = DesignedChart(graphType);

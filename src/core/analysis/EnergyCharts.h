@@ -18,13 +18,8 @@ namespace fvx {
 struct ProjectState;
 class Windows;
 
-class EnergyCharts {
- public:
-  // The step as the wizard's creation leaves it: every chart in 3D, depth and rotation enabled.
-  explicit EnergyCharts(const ProjectState& state);
-
-  // The selector's items, by index.
-  enum GraphSelection : int { CostGraph = 0, HoursGraph = 1, TimeGraph = 2 };
+// The step's controls and charts, apart from what they are bound to, so that a copy takes every one.
+struct EnergyChartsData {
   ComboBox SelectionGraphType;
   CheckBox BW;                        // "Pattern"
   CheckBox CheckBox1;                 // "3&D:"
@@ -38,6 +33,19 @@ class EnergyCharts {
 
   std::array<Chart, 6> Charts;  // Chart1 ... Chart6; GraphType n shows Charts[n - 1]
   Chart DutyChart;              // one series, DutySeries1
+};
+
+class EnergyCharts : public EnergyChartsData {
+ public:
+  // The step as the wizard's creation leaves it: every chart in 3D, depth and rotation enabled.
+  explicit EnergyCharts(const ProjectState& state);
+  // `started`'s controls and charts over another project's state.
+  EnergyCharts(const EnergyCharts& started, const ProjectState& state);
+  EnergyCharts(const EnergyCharts&) = delete;
+  EnergyCharts& operator=(const EnergyCharts&) = delete;
+
+  // The selector's items, by index.
+  enum GraphSelection : int { CostGraph = 0, HoursGraph = 1, TimeGraph = 2 };
 
   void ClearEnergyGraphs();
   // Each fills all six charts with one graph; after a computation that stopped part-way the

@@ -28,13 +28,33 @@ class TMULTIP;
 
 struct CarbonSourceChoice;
 
+// The window frame and what the wizard remembers between handlers, apart from the pages.
+struct FanFormFrame {
+  std::string Caption;
+  PageControl PageControl1;
+  ModalResult modalResult = ModalResult::None;  // set when a button closes the wizard
+  // Off for a run that never draws nor reads the graphs: the charts then stay as the window's
+  // creation made them, and the estimation leaves them alone.
+  bool GraphsWanted = true;
+
+ protected:
+  // The curve value last warned of in this showing; the estimation runs at every page change.
+  std::optional<CurveStep> warnedCurve_;
+  EnergyMemo energy_;
+};
+
 class TFANFORM : public FanFormCustomerPage,
                  public FanFormSystemPage,
                  public FanFormEstimationPage,
-                 public FanFormReportPage {
+                 public FanFormReportPage,
+                 public FanFormFrame {
  public:
   // Runs the window's creation: page 0, bindings, `WizardReady`, `GraphType` the bar chart.
   TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform);
+  // `started`'s pages and charts over another program's state, table, setup and services; the
+  // main window's and the view's hooks are left for them to set.
+  TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable& parameters, TMULTIP& setup,
+           const Platform& platform);
   TFANFORM(const TFANFORM&) = delete;
   TFANFORM& operator=(const TFANFORM&) = delete;
 
@@ -44,14 +64,7 @@ class TFANFORM : public FanFormCustomerPage,
   static constexpr int PageGraphs = 3;
   static constexpr int PageReport = 4;
 
-  // Window frame.
-  std::string Caption;
-  PageControl PageControl1;
-  ModalResult modalResult = ModalResult::None;  // set when a button closes the wizard
   EnergyCharts Charts;
-  // Off for a run that never draws nor reads the graphs: the charts then stay as the window's
-  // creation made them, and the estimation leaves them alone.
-  bool GraphsWanted = true;
 
   // Set by the main window: its status panels and its Save Project command.
   std::function<void()> UpdateStatusBar;
@@ -150,9 +163,6 @@ class TFANFORM : public FanFormCustomerPage,
   ParameterTable& parameters_;
   TMULTIP& setup_;
   Platform platform_;
-  // The curve value last warned of in this showing; the estimation runs at every page change.
-  std::optional<CurveStep> warnedCurve_;
-  EnergyMemo energy_;
 };
 
 }  // namespace fvx

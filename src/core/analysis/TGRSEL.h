@@ -20,15 +20,22 @@ struct GraphPicture {
   bool frameVisible = false;
 };
 
-class TGRSEL {
- public:
-  explicit TGRSEL(ProjectState& state);
-
+// The window's controls, apart from what they are bound to, so that a copy takes every one.
+struct TGRSELData {
   std::string Caption;
   Label Label1;  // "Select Graph Type"
   Button close_button;
   // In window order: top row area, line, horizontal; bottom row point, bar, fast line.
   std::array<GraphPicture, 6> Pictures;
+};
+
+class TGRSEL : public TGRSELData {
+ public:
+  explicit TGRSEL(ProjectState& state);
+  // `started`'s controls over another program's state.
+  TGRSEL(const TGRSEL& started, ProjectState& state);
+  TGRSEL(const TGRSEL&) = delete;
+  TGRSEL& operator=(const TGRSEL&) = delete;
 
   void FormShow();
   void ImageClick(SeriesKind graphType);  // the six pictures, tipped "Select Area Graph" ... "Select Fast Line Graph"

@@ -63,7 +63,7 @@ std::string OverviewMethodName(const ProjectState& state, ApplicationCode applic
   }
 }
 
-TCALCREP::TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel)
+TCALCREPData::TCALCREPData()
     : Caption(Text(ids::Caption)),
       FLOWM{Text(ids::Air), true, colours::Red},
       LabelFlow(fvx::Caption(ids::Flow)),
@@ -79,11 +79,17 @@ TCALCREP::TCALCREP(ProjectState& state, Platform& platform, const Label& powerUn
       LabelTotal(fvx::Caption(ids::Total)),
       LabelTotalPercent{"100"},
       BitBtn3{Text(ids::HelpCaption), Text(ids::HelpHint)},
-      ESCCANCEL{Text(ids::CloseCaption), Text(ids::CloseHint)},
-      state_(state),
-      platform_(platform),
-      powerUnitLabel_(powerUnitLabel) {
+      ESCCANCEL{Text(ids::CloseCaption), Text(ids::CloseHint)} {
   for (int k = 0; k < 10; ++k) FlowCaptions[k].text = std::to_string((10 - k) * 10);
+}
+
+TCALCREP::TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel)
+    : state_(state), platform_(platform), powerUnitLabel_(powerUnitLabel) {}
+
+TCALCREP::TCALCREP(const TCALCREP& started, ProjectState& state, Platform& platform, const Label& powerUnitLabel)
+    : TCALCREPData(started), state_(state), platform_(platform), powerUnitLabel_(powerUnitLabel) {
+  static_assert(sizeof(TCALCREP) == sizeof(TCALCREPData) + 3 * sizeof(void*),
+                "a member of TCALCREP that is not bound to the program belongs in TCALCREPData");
 }
 
 // Windows keep their designed pixel sizes on every screen, so there is nothing to scale.

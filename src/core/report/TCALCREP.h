@@ -32,15 +32,10 @@ std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& results, A
 // The method's name as its button on the estimation page shows it; empty for a pair without figures.
 std::string OverviewMethodName(const ProjectState& state, ApplicationCode application, ControlMethod method);
 
-class TCALCREP {
- public:
-  // `powerUnitLabel` is the wizard's unit label of the motor power ("HP" or "kW").
-  TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel);
-
-  void FormCreate();
-  void FormShow();
-  ModalResult ESCCANCELClick();  // "&Close", also Esc
-  ModalResult BitBtn3Click();    // "&Help"
+// The window's controls, apart from what they are bound to, so that a copy takes every one.
+struct TCALCREPData {
+  // The designed captions.
+  TCALCREPData();
 
   // The window's title, naming the method shown.
   std::string Caption;
@@ -56,6 +51,21 @@ class TCALCREP {
   // Shown when the drive's figures include a static share.
   Label StaticShareNote{{}, false};
   Button BitBtn3, ESCCANCEL;
+};
+
+class TCALCREP : public TCALCREPData {
+ public:
+  // `powerUnitLabel` is the wizard's unit label of the motor power ("HP" or "kW").
+  TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel);
+  // `started`'s controls over another program's state, services and wizard.
+  TCALCREP(const TCALCREP& started, ProjectState& state, Platform& platform, const Label& powerUnitLabel);
+  TCALCREP(const TCALCREP&) = delete;
+  TCALCREP& operator=(const TCALCREP&) = delete;
+
+  void FormCreate();
+  void FormShow();
+  ModalResult ESCCANCELClick();  // "&Close", also Esc
+  ModalResult BitBtn3Click();    // "&Help"
 
  private:
   void Fill(ApplicationCode application, ControlMethod method);

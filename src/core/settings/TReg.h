@@ -15,6 +15,10 @@ inline constexpr const char* SettingsKey = "SOFTWARE\\Brennivaldatronics\\FVX\\S
 class TReg {
  public:
   explicit TReg(RegistryBackend& backend, std::string path = SettingsKey);
+  // `started`'s path, section and failed writes over another store: a copied program's component.
+  TReg(const TReg& started, RegistryBackend& backend);
+  TReg(const TReg&) = delete;
+  TReg& operator=(const TReg&) = delete;
 
   std::string Path;     // base key; a trailing backslash is tolerated
   std::string Section;  // sub-key used only by OpenSection

@@ -21,14 +21,19 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
-TCLG::TCLG(ProjectState& state, Platform& platform, PictureBox& LG1)
+TCLGData::TCLGData()
     : Caption(T(tclg_text::DesignCaption)),
       SpeedButton1{T(tclg_text::Ok), T(tclg_text::OkHint)},
       SpeedButton3{T(tclg_text::SelectFile), T(tclg_text::SelectFileHint)},
-      SpeedButton2{T(tclg_text::Cancel), T(tclg_text::CancelHint)},
-      state_(state),
-      platform_(platform),
-      LG1_(LG1) {}
+      SpeedButton2{T(tclg_text::Cancel), T(tclg_text::CancelHint)} {}
+
+TCLG::TCLG(ProjectState& state, Platform& platform, PictureBox& LG1) : state_(state), platform_(platform), LG1_(LG1) {}
+
+TCLG::TCLG(const TCLG& started, ProjectState& state, Platform& platform, PictureBox& LG1)
+    : TCLGData(started), state_(state), platform_(platform), LG1_(LG1) {
+  static_assert(sizeof(TCLG) == sizeof(TCLGData) + 3 * sizeof(void*),
+                "a member of TCLG that is not bound to the program belongs in TCLGData");
+}
 
 bool TCLG::Load(const std::string& path) {
   if (LG1_.LoadFromFile(path)) return true;

@@ -13,9 +13,20 @@ namespace fvx {
 struct ProjectState;
 class PictureBox;
 
-class TCLG {
+// The window's controls, apart from what they are bound to, so that a copy takes every one.
+struct TCLGData {
+  // The designed captions.
+  TCLGData();
+
+  std::string Caption;
+  Button SpeedButton1, SpeedButton3, SpeedButton2;
+};
+
+class TCLG : public TCLGData {
  public:
   TCLG(ProjectState& state, Platform& platform, PictureBox& LG1);
+  // `started`'s controls over another program's state, services and picture box.
+  TCLG(const TCLG& started, ProjectState& state, Platform& platform, PictureBox& LG1);
   TCLG(const TCLG&) = delete;
   TCLG& operator=(const TCLG&) = delete;
 
@@ -23,9 +34,6 @@ class TCLG {
   void SpeedButton3Click();         // "&Select File"
   ModalResult SpeedButton1Click();  // "&Ok"
   ModalResult SpeedButton2Click();  // "&Cancel"
-
-  std::string Caption;
-  Button SpeedButton1, SpeedButton3, SpeedButton2;
 
  private:
   // Loads the file into the picture box; a file that does not decode gets the warning box.

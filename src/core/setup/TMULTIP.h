@@ -25,56 +25,9 @@ namespace fvx {
 
 class ParameterTable;
 
-class TMULTIP {
- public:
-  TMULTIP(ProjectState& state, ParameterTable& table, Platform& platform);
-  TMULTIP(const TMULTIP&) = delete;
-  TMULTIP& operator=(const TMULTIP&) = delete;
-
-  // Page indices of PageControl1.
-  static constexpr int PagePreferences = 0;
-  static constexpr int PageEfficiency = 1;
-  static constexpr int PageCustomEfficiency = 2;
-  static constexpr int PageCarbonFootprint = 3;
-  static constexpr int PageReportLayout = 4;
-
-  // Settings operations.
-  void Load_OPT2();    // once at start-up: store -> settings, controls, table; then a full rewrite
-  void Load_OPT();     // before Program Setup and after a project was read: the project's copy rules
-  bool Save_Opt();     // controls -> store and settings
-  void SET_DEFAULT();  // the six curves back to their defaults, custom controls cleared
-  // The stored number, or the default when it is missing; a stored text that is not a number is
-  // replaced by the default text.
-  double ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText,
-                           const Edit* field = nullptr);
-  // Direction 0 shows the parameter table in the bound fields, 1 stores the fields into it.
-  void Set_Fields(int direction);
-
-  // Window handlers.
-  void FormShow();
-  // The window closed. Confirmed with OK, the bound fields go into the parameter table; closed in
-  // any other way, the shared state and the controls are put back as they were when it was shown,
-  // so nothing typed, reset or chosen in it reaches the project or the settings.
-  void FormClose(ModalResult result);
-  void PageControl1Click();          // the tabs "Preferences" ... "Report Layout"
-  void BitBtn2Click();               // "&Go Back"
-  void BitBtn3Click();               // "&Next Page"
-  ModalResult SelectBClick();        // "&Ok"
-  ModalResult cancel_buttonClick();  // "&Cancel"
-  void BitBtn20Click();              // "&Reset"
-  void VIEVLogo();                   // "&View/Select Company Logo"
-  // True when `key` may be typed into a number field.
-  bool MULTkeyPress(char32_t key) const;
-  // A bound number field was left: range check with a beep, shown with the field's decimals.
-  void MULTEXIT(Edit& field);
-  // Shows `page` and updates the page buttons; the wizard opens the window on a page this way.
-  void SelectPage(int page);
-
-  // The field bound to a parameter number, for the parameter binding; neither where none.
-  BoundField FieldOf(int listNumber);
-  // The ten fields of one curve (CurveIndex order: VFDE, DE, IVE, VAE, C1E, C2E), 100 % first.
-  std::array<Edit*, 10> CurveFields(int curve);
-
+// The window's controls and what it remembers, apart from what they are bound to, so that a copy
+// takes every one.
+struct TMULTIPData {
   // Controls, under the names of the window.
   PageControl PageControl1;
 
@@ -123,11 +76,72 @@ class TMULTIP {
   bool InletVaneSelected = false;
   bool ValveSelected = false;
 
-  TReg REGIST;
   // Set by a run whose settings store nothing but this window writes its curve and factor values
   // to (a plant summary's snapshot): a load after a project was read then skips the repairs
   // where this window last left every stored value sound.
   bool StorePrivate = false;
+
+ protected:
+  std::optional<ProjectState> shownWith_;  // the shared state while the window is shown
+  int repairs_ = 0;                        // stored numbers replaced by their defaults
+  // True while every curve and factor value in the store is one this window read back or wrote
+  // sound, as far as this window knows.
+  bool storedNumbersSound_ = false;
+};
+
+class TMULTIP : public TMULTIPData {
+ public:
+  TMULTIP(ProjectState& state, ParameterTable& table, Platform& platform);
+  // `started`'s controls and settings over another program's state, table and services.
+  TMULTIP(const TMULTIP& started, ProjectState& state, ParameterTable& table, Platform& platform);
+  TMULTIP(const TMULTIP&) = delete;
+  TMULTIP& operator=(const TMULTIP&) = delete;
+
+  // Page indices of PageControl1.
+  static constexpr int PagePreferences = 0;
+  static constexpr int PageEfficiency = 1;
+  static constexpr int PageCustomEfficiency = 2;
+  static constexpr int PageCarbonFootprint = 3;
+  static constexpr int PageReportLayout = 4;
+
+  // Settings operations.
+  void Load_OPT2();    // once at start-up: store -> settings, controls, table; then a full rewrite
+  void Load_OPT();     // before Program Setup and after a project was read: the project's copy rules
+  bool Save_Opt();     // controls -> store and settings
+  void SET_DEFAULT();  // the six curves back to their defaults, custom controls cleared
+  // The stored number, or the default when it is missing; a stored text that is not a number is
+  // replaced by the default text.
+  double ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText,
+                           const Edit* field = nullptr);
+  // Direction 0 shows the parameter table in the bound fields, 1 stores the fields into it.
+  void Set_Fields(int direction);
+
+  // Window handlers.
+  void FormShow();
+  // The window closed. Confirmed with OK, the bound fields go into the parameter table; closed in
+  // any other way, the shared state and the controls are put back as they were when it was shown,
+  // so nothing typed, reset or chosen in it reaches the project or the settings.
+  void FormClose(ModalResult result);
+  void PageControl1Click();          // the tabs "Preferences" ... "Report Layout"
+  void BitBtn2Click();               // "&Go Back"
+  void BitBtn3Click();               // "&Next Page"
+  ModalResult SelectBClick();        // "&Ok"
+  ModalResult cancel_buttonClick();  // "&Cancel"
+  void BitBtn20Click();              // "&Reset"
+  void VIEVLogo();                   // "&View/Select Company Logo"
+  // True when `key` may be typed into a number field.
+  bool MULTkeyPress(char32_t key) const;
+  // A bound number field was left: range check with a beep, shown with the field's decimals.
+  void MULTEXIT(Edit& field);
+  // Shows `page` and updates the page buttons; the wizard opens the window on a page this way.
+  void SelectPage(int page);
+
+  // The field bound to a parameter number, for the parameter binding; neither where none.
+  BoundField FieldOf(int listNumber);
+  // The ten fields of one curve (CurveIndex order: VFDE, DE, IVE, VAE, C1E, C2E), 100 % first.
+  std::array<Edit*, 10> CurveFields(int curve);
+
+  TReg REGIST;
 
  private:
   void ReadCurvesAndFactors();
@@ -155,11 +169,6 @@ class TMULTIP {
   ProjectState& state_;
   ParameterTable& table_;
   Platform& platform_;
-  std::optional<ProjectState> shownWith_;  // the shared state while the window is shown
-  int repairs_ = 0;                        // stored numbers replaced by their defaults
-  // True while every curve and factor value in the store is one this window read back or wrote
-  // sound, as far as this window knows.
-  bool storedNumbersSound_ = false;
 };
 
 }  // namespace fvx

@@ -14,13 +14,20 @@ struct ProjectState;
 // "EXCEPTION ERROR : " + message + " Program Aborted !"
 std::string UnhandledErrorText(const std::string& message);
 
-class TAboutBox {
- public:
-  TAboutBox(const ProjectState& state, Dialogs& dialogs, System& system);
-
+// The window's controls, apart from what they are bound to, so that a copy takes every one.
+struct TAboutBoxData {
   std::string Caption;
   Label Version;
   LinkLabel URL;
+};
+
+class TAboutBox : public TAboutBoxData {
+ public:
+  TAboutBox(const ProjectState& state, Dialogs& dialogs, System& system);
+  // `started`'s controls over another program's state and services.
+  TAboutBox(const TAboutBox& started, const ProjectState& state, Dialogs& dialogs, System& system);
+  TAboutBox(const TAboutBox&) = delete;
+  TAboutBox& operator=(const TAboutBox&) = delete;
 
   void FormShow();
   // The error box "EXCEPTION ERROR : " + message + " Program Aborted !", then the process ends.

@@ -31,11 +31,9 @@ struct TForm1Dialogs {
   TSaveDialogMsg& saveDialogMsg;
 };
 
-class TForm1 {
- public:
+// The main window's controls, apart from what they are bound to, so that a copy takes every one.
+struct TForm1Data {
   static constexpr int RecentCount = 4;
-
-  TForm1(ProjectState& state, const Platform& platform, TForm1Peers& peers, const TForm1Dialogs& dialogs);
 
   std::string Caption;
   Label StatusPanel1;                   // project name
@@ -45,6 +43,18 @@ class TForm1 {
   LinkLabel URL;
   LinkLabel Calculator;
   bool Timer1Enabled = false;  // the one-shot start-up timer that shows the welcome screen
+};
+
+class TForm1 : public TForm1Data {
+ public:
+  TForm1(ProjectState& state, const Platform& platform, TForm1Peers& peers, const TForm1Dialogs& dialogs);
+  // `started`'s controls over another program's state, services, peers and windows; the view's
+  // hook is left for it to set.
+  TForm1(const TForm1& started, ProjectState& state, const Platform& platform, TForm1Peers& peers,
+         const TForm1Dialogs& dialogs);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
   // Told each time the status panels are worked out, so the window shows them at once, also
   // behind a modal window that is still up.
   std::function<void()> StatusChanged;

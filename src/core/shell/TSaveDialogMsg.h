@@ -10,13 +10,21 @@ namespace fvx {
 // The answers as the prompt's callers compare them.
 enum SaveAnswer { SaveYes = 6, SaveNo = 7, SaveCancel = 2 };
 
-class TSaveDialogMsg {
- public:
-  explicit TSaveDialogMsg(Windows& windows) : windows_(windows) {}
-
+// The prompt's controls and answer, apart from the windows it is shown by, so that a copy takes
+// every one.
+struct TSaveDialogMsgData {
   Label Message1;
   int SaveChoice = SaveCancel;
   ModalResult Result = ModalResult::None;
+};
+
+class TSaveDialogMsg : public TSaveDialogMsgData {
+ public:
+  explicit TSaveDialogMsg(Windows& windows) : windows_(windows) {}
+  // `started`'s controls, shown by another program's windows.
+  TSaveDialogMsg(const TSaveDialogMsg& started, Windows& windows);
+  TSaveDialogMsg(const TSaveDialogMsg&) = delete;
+  TSaveDialogMsg& operator=(const TSaveDialogMsg&) = delete;
 
   // Shows `text` modally and returns the answer.
   int ShowSaveDialog(const std::string& text);

@@ -12,15 +12,20 @@ struct ProjectState;
 
 enum class WelcomeAnswer { Nothing = 0, NewProject = 1, OpenProject = 2, ProgramSetup = 3 };
 
-class TWelc {
- public:
-  TWelc(ProjectState& state, RegistryBackend& registry);
-
+// The window's controls and answer, apart from what they are bound to, so that a copy takes every one.
+struct TWelcData {
   bool Panel4Visible = false;  // the introduction
   bool Panel5Visible = true;   // the choices
   CheckBox WelcBox;
   WelcomeAnswer WelcomeChoice = WelcomeAnswer::Nothing;
   ModalResult Result = ModalResult::None;  // set when a button closes the window
+};
+
+class TWelc : public TWelcData {
+ public:
+  TWelc(ProjectState& state, RegistryBackend& registry);
+  // `started`'s controls over another program's state and store.
+  TWelc(const TWelc& started, ProjectState& state, RegistryBackend& registry);
 
   void FormShow();
   void BitBtn5Click();                   // "&Continue" below the introduction
