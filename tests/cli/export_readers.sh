@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The report opened where customers open it: the PDF in a PDF reader (poppler), the HTML printed
+# to PDF by a browser (headless Chromium), the RTF converted to PDF by a word processor
+# (LibreOffice). Every text of the report must stand on the same page within 2 mm of its place
+# in the program's own PDF (the word processor's within 2 mm vertically, each line in its order).
+# A reader that is not installed is skipped with a message (scripts/install-deps installs both).
+set -euo pipefail
+source "$(dirname "$0")/lib/harness.sh"
+compare=$(dirname "$0")/same_places.py
+
+# The readers keep their profiles, caches and settings in this run's work folder.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+mkdir -p "$HOME"
+skipped=()
+
+print_html() {
+  local html=$1 pdf=$2 sandbox=()
+  # Root (as in CI's containers) has no user namespace sandbox to enter.
+  [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+  timeout 120 chromium --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
+    --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$(mktemp -d "$work/chromium.XXXXXX")" \
+    --print-to-pdf="$pdf" "file://$html" >>"$work/readers.log" 2>&1
+}
+
+convert_rtf() {
+  local rtf=$1 outdir=$2 profile
+  profile=$(python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).as_uri())' "$(mktemp -d "$work/lo.XXXXXX")")
+  timeout 180 libreoffice -env:UserInstallation="$profile" --headless --convert-to pdf --outdir "$outdir" "$rtf" \
+    >>"$work/readers.log" 2>&1
+}
+
+check_project() {
+  local project=$1 name out readers=()
+  name=$(basename "$project" .BFV)
+  out=$work/$name
+  mkdir "$out"
+  for format in pdf html rtf; do
+    "$program" --export "$format" --output "$out/report.$format" "$project" || fail "$name: $format export exited $?"
+  done
+  if command -v chromium >/dev/null; then
+    print_html "$out/report.html" "$out/browser.pdf" || fail "$name: chromium could not print the HTML: $(tail -5 "$work/readers.log")"
+    readers+=("browser=$out/browser.pdf")
+  fi
+  if command -v libreoffice >/dev/null; then
+    mkdir "$out/writer"
+    convert_rtf "$out/report.rtf" "$out/writer" && [ -s "$out/writer/report.pdf" ] ||
+      fail "$name: libreoffice could not convert the RTF: $(tail -5 "$work/readers.log")"
+    readers+=("word processor:rows=$out/writer/report.pdf")
+  fi
+  python3 "$compare" "$out/report.html" "$out/report.pdf" "${readers[@]}" | sed "s/^/$name: /" ||
+    fail "$name: a reader shows the report otherwise than its PDF"
+}
+
+command -v chromium >/dev/null || skipped+=("the HTML in a browser (chromium is not installed)")
+command -v libreoffice >/dev/null || skipped+=("the RTF in a word processor (libreoffice is not installed)")
+for project in "$data/report_tricky_customer.BFV" "$data/estimate_pump_kw_custom_currency.BFV"; do
+  check_project "$project"
+done
+
+[ "$failures" = 0 ] || exit 1
+if [ "${#skipped[@]}" -gt 0 ]; then
+  printf 'export readers: skipped %s\n' "${skipped[@]}"
+  exit 77
+fi
+echo "export readers: ok"
