@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fvx::PreparedReport report = Report(texts);
   fvx::ReportPictures pictures(report);
   CheckRtf(fvx::RtfReport(report, pictures));
-  CheckHtml(fvx::HtmlReport(report, pictures, QString::fromStdString(texts[8])));
+  CheckHtml(fvx::HtmlReport(report, pictures));
   for (const std::string& text : texts) CheckEscapedText(fvx::HtmlEscaped(QString::fromStdString(text)));
   return 0;
 }

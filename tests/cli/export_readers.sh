@@ -2,7 +2,8 @@
 # The report opened where customers open it: the PDF in a PDF reader (poppler), the HTML printed
 # to PDF by a browser (headless Chromium), the RTF converted to PDF by a word processor
 # (LibreOffice). Every text of the report must stand on the same page within 2 mm of its place
-# in the program's own PDF (the word processor's within 2 mm vertically, each line in its order).
+# in the program's own PDF (the word processor's within 2 mm vertically, each line in its order);
+# the browser's PDF is titled as the program's.
 # A reader that is not installed is skipped with a message (scripts/install-deps installs both).
 set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
@@ -29,6 +30,8 @@ convert_rtf() {
     >>"$work/readers.log" 2>&1
 }
 
+title() { pdfinfo -enc UTF-8 "$1" | sed -n 's/^Title: *//p'; }
+
 check_project() {
   local project=$1 name out readers=()
   name=$(basename "$project" .BFV)
@@ -40,6 +43,8 @@ check_project() {
   if command -v chromium >/dev/null; then
     print_html "$out/report.html" "$out/browser.pdf" || fail "$name: chromium could not print the HTML: $(tail -5 "$work/readers.log")"
     readers+=("browser=$out/browser.pdf")
+    [ "$(title "$out/browser.pdf")" = "$(title "$out/report.pdf")" ] ||
+      fail "$name: the browser titles the report \"$(title "$out/browser.pdf")\", the PDF \"$(title "$out/report.pdf")\""
   fi
   if command -v libreoffice >/dev/null; then
     mkdir "$out/writer"

@@ -4,8 +4,10 @@
 #include <QImage>
 
 #include "core/report/PreparedReport.h"
+#include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
 #include "render/export/ControlCharacters.h"
+#include "render/export/PdfReportWriter.h"
 
 namespace fvx {
 namespace {
@@ -40,16 +42,17 @@ QString AutoWidthBox(const ReportObject& object) {
   return vertical + QStringLiteral("left:%1;").arg(Mm(PageX(object)));
 }
 
-QString TextDiv(const ReportObject& object) {
+// The lines are the PDF's: a box less than two lines high keeps each line whole, a higher one
+// wraps where the PDF does.
+QString TextDiv(const ReportObject& object, const QImage& device) {
   static const char* alignments[] = {"left", "right", "center"};
-  QString style = (object.autoWidth ? AutoWidthBox(object) + QStringLiteral("white-space:pre;") : Box(object)) +
+  QString style = (object.autoWidth ? AutoWidthBox(object) : Box(object)) +
                   QStringLiteral("font-size:%1pt;text-align:%2;")
                       .arg(object.font.sizePt)
                       .arg(QLatin1String(alignments[static_cast<int>(object.align)]));
   if (object.font.bold) style += QStringLiteral("font-weight:bold;");
   if (object.font.underline) style += QStringLiteral("text-decoration:underline;");
-  QString text = QString::fromStdString(object.text);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QString text = ReportPainter::LayOutText(object, device).lines.join(QLatin1Char('\n'));
   return QStringLiteral("<div class=\"t\" id=\"%1\" style=\"%2\">%3</div>\n")
       .arg(QString::fromStdString(object.name), style, HtmlEscaped(text));
 }
@@ -74,27 +77,40 @@ QString PictureImg(const ReportObject& object, const ReportPictures& pictures) {
       .arg(Box(object), type, QString::fromLatin1(data.toBase64()));
 }
 
+// The pen of a frame or line in millimetres: the PDF centres it on the object's edges.
+double PenMm(const ReportObject& object) { return object.lineWidthPt * 25.4 / 72; }
+
+QString Border(const ReportObject& object, const char* side) {
+  return QStringLiteral("%1:%2 solid %3;").arg(QLatin1String(side), Mm(PenMm(object)), Colour(object.lineColour));
+}
+
+// A box grown by half the pen on every side, its border the whole pen: the stroke lies where the
+// PDF strokes the frame, half outside and half inside its edges.
+QString PenBox(double left, double top, double width, double height, double pen) {
+  return QStringLiteral("left:%1;top:%2;width:%3;height:%4;")
+      .arg(Mm(left - pen / 2), Mm(top - pen / 2), Mm(width + pen), Mm(height + pen));
+}
+
 QString FrameDiv(const ReportObject& object) {
   QString style =
-      Box(object) + QStringLiteral("border:%1pt solid %2;").arg(object.lineWidthPt).arg(Colour(object.lineColour));
+      PenBox(PageX(object), PageY(object), object.width, object.height, PenMm(object)) + Border(object, "border");
   if (object.filled) style += QStringLiteral("background:%1;").arg(Colour(object.fillColour));
   return QStringLiteral("<div class=\"f\" style=\"%1\"></div>\n").arg(style);
 }
 
+// A line with square ends, as the PDF draws it: half the pen beyond each end. The box is as thick
+// as the pen, all of it border.
 QString LineDiv(const ReportObject& object) {
-  bool horizontal = object.direction == LineDirection::Horizontal;
-  QString style = QStringLiteral("left:%1;top:%2;width:%3;height:%4;%5:%6pt solid %7;")
-                      .arg(Mm(PageX(object)), Mm(PageY(object)), Mm(horizontal ? object.width : 0),
-                           Mm(horizontal ? 0 : object.height),
-                           horizontal ? QStringLiteral("border-top") : QStringLiteral("border-left"))
-                      .arg(object.lineWidthPt)
-                      .arg(Colour(object.lineColour));
+  const bool horizontal = object.direction == LineDirection::Horizontal;
+  const QString style = PenBox(PageX(object), PageY(object), horizontal ? object.width : 0,
+                               horizontal ? 0 : object.height, PenMm(object)) +
+                        Border(object, horizontal ? "border-top" : "border-left");
   return QStringLiteral("<div class=\"f\" style=\"%1\"></div>\n").arg(style);
 }
 
-QString ObjectHtml(const ReportObject& object, const ReportPictures& pictures) {
+QString ObjectHtml(const ReportObject& object, const ReportPictures& pictures, const QImage& device) {
   switch (object.kind) {
-    case ReportObjectKind::Text: return object.text.empty() ? QString() : TextDiv(object);
+    case ReportObjectKind::Text: return object.text.empty() ? QString() : TextDiv(object, device);
     case ReportObjectKind::Picture: return PictureImg(object, pictures);
     case ReportObjectKind::Frame: return FrameDiv(object);
     case ReportObjectKind::Line: return LineDiv(object);
@@ -103,11 +119,13 @@ QString ObjectHtml(const ReportObject& object, const ReportPictures& pictures) {
 }
 
 const char* StyleSheet =
+    "@page{size:letter;margin:0}\n"
     "body{margin:0;background:#808080}\n"
     ".page{position:relative;width:215.9mm;height:279.4mm;margin:5mm auto;background:#fff;overflow:hidden;"
-    "page-break-after:always;color:#000}\n"
+    "break-after:page;color:#000}\n"
+    ".page:last-child{break-after:auto}\n"
     ".t,.p,.f{position:absolute;box-sizing:border-box;margin:0}\n"
-    ".t{font-family:Arial,'Liberation Sans',Helvetica,sans-serif;white-space:pre-wrap;overflow:hidden;"
+    ".t{font-family:Arial,'Liberation Sans',Helvetica,sans-serif;white-space:pre;overflow:hidden;"
     "line-height:1.15;padding:0.26mm 0.53mm 0 0.53mm}\n"
     ".p{object-fit:contain}\n"
     "@media print{body{background:none}.page{margin:0}}\n";
@@ -130,14 +148,16 @@ QString HtmlEscaped(const QString& text) {
   return out;
 }
 
-QByteArray HtmlReport(const PreparedReport& report, const ReportPictures& pictures, const QString& title) {
-  QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>") +
-                 HtmlEscaped(title) + QStringLiteral("</title>\n<style>\n") + QLatin1String(StyleSheet) +
-                 QStringLiteral("</style>\n</head>\n<body>\n");
+QByteArray HtmlReport(const PreparedReport& report, const ReportPictures& pictures) {
+  QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
+                     .arg(HtmlEscaped(QString::fromStdString(report.properties.language))) +
+                 HtmlEscaped(QString::fromStdString(report.properties.title)) + QStringLiteral("</title>\n<style>\n") +
+                 QLatin1String(StyleSheet) + QStringLiteral("</style>\n</head>\n<body>\n");
+  const QImage device = ReportPainter::MeasuringDevice(PdfDotsPerInch);
   for (const PreparedPage& page : report.pages) {
     html += QStringLiteral("<div class=\"page\">\n");
     for (const ReportObject& object : page.objects)
-      if (object.visible) html += ObjectHtml(object, pictures);
+      if (object.visible) html += ObjectHtml(object, pictures, device);
     html += QStringLiteral("</div>\n");
   }
   return (html + QStringLiteral("</body>\n</html>\n")).toUtf8();
