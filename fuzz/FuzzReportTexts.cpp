@@ -95,7 +95,7 @@ void CheckEscapedText(const QString& escaped) {
 void CheckHtml(const QByteArray& html) {
   static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
   static const QRegularExpression own(QStringLiteral(
-      R"(^<(/?(html|head|body|title|style)|!DOCTYPE html|meta charset="utf-8"|div class="page"|/div|)"
+      R"(^<(/?(html|head|body|title|style)|html lang="[a-z]+"|!DOCTYPE html|meta charset="utf-8"|div class="page"|/div|)"
       R"(div class="[tf]"( id="[A-Za-z0-9_]*")? style="[^"<]*"|img class="p" alt="" style="[^"<]*" src="[^"<]*")>$)"));
   const QString text = QString::fromUtf8(html);
   for (const QChar c : text) {
