@@ -52,7 +52,7 @@ check_project() {
       fail "$name: libreoffice could not convert the RTF: $(tail -5 "$work/readers.log")"
     readers+=("word processor:rows=$out/writer/report.pdf")
   fi
-  python3 "$compare" "$out/report.html" "$out/report.pdf" "${readers[@]}" | sed "s/^/$name: /" ||
+  python3 -B "$compare" "$out/report.html" "$out/report.pdf" "${readers[@]}" | sed "s/^/$name: /" ||
     fail "$name: a reader shows the report otherwise than its PDF"
 }
 

@@ -1,116 +1,45 @@
 #!/usr/bin/env python3
-"""Compares where a report's texts land in PDFs that readers made of its exports.
+"""Compares where a report's texts, frames and lines land in PDFs that readers made of its exports.
 
 usage: same_places.py REPORT.html REPORT.pdf [NAME=READER.pdf | NAME:rows=READER.pdf] ...
 
-The report's texts and their boxes are read from the program's HTML export, which places every
-text object in millimetres. Each word of them must be found in the program's own PDF on its page,
-inside its box; that place is the word's reference. Each reader's PDF must then show every such
-word on the same page within 2 mm of it; a reader named NAME:rows (a word processor, which lays
-out its own lines) within 2 mm vertically, each line's words in the same order.
+The report's objects and their boxes are read from the program's HTML export, which places every
+one in millimetres. Each word of its texts must stand in the program's own PDF on its page inside
+its box, and each edge of its frames and lines be stroked there. The PDF's words and long thin
+strokes beside its pictures are then the references: each reader's PDF must show every one on the
+same page within 2 mm (both ends of a stroke too). A reader named NAME:rows is a word processor,
+which lays out its own lines and gets no frames: its words within 2 mm vertically, each line's
+words in the same order.
 """
-import html.parser
 import math
-import re
-import subprocess
 import sys
-import xml.etree.ElementTree as ElementTree
+
+from pdf_pages import pdf_strokes, pdf_words
+from report_layout import ReportLayout
 
 TOLERANCE_MM = 2.0
-MM_PER_POINT = 25.4 / 72
-
-
-class Word:
-    def __init__(self, text, page, left, top, right, bottom):
-        self.text, self.page = text, page
-        self.left, self.top, self.right, self.bottom = left, top, right, bottom
-
-    @property
-    def x(self):
-        return (self.left + self.right) / 2
-
-    @property
-    def y(self):
-        return (self.top + self.bottom) / 2
-
-
-def pdf_words(path):
-    """Every word of a PDF with its box in millimetres, pages counted from 1."""
-    xhtml = subprocess.run(["pdftotext", "-bbox", path, "-"], check=True, capture_output=True).stdout
-    root = ElementTree.fromstring(xhtml)
-    words, pages = [], 0
-    for page in root.iter("{http://www.w3.org/1999/xhtml}page"):
-        pages += 1
-        for word in page.iter("{http://www.w3.org/1999/xhtml}word"):
-            box = [float(word.get(edge)) * MM_PER_POINT for edge in ("xMin", "yMin", "xMax", "yMax")]
-            words.append(Word(word.text or "", pages, *box))
-    return words, pages
-
-
-class TextBox:
-    """A text object of the report: its page, its words and the box they stay in."""
-
-    def __init__(self, name, page, style):
-        self.name, self.page, self.words = name, page, []
-        mm = {key: float(value) for key, value in re.findall(r"([a-z]+):(-?[0-9.]+)mm", style)}
-        self.top, self.bottom = mm["top"], mm["top"] + mm["height"]
-        # An auto-width text has only the edge it grows from (or its centre): open on the others.
-        self.left, self.right = -math.inf, math.inf
-        if "width" in mm:
-            self.left, self.right = mm["left"], mm["left"] + mm["width"]
-        elif "right" in mm:
-            self.right = 215.9 - mm["right"]
-        elif "translateX" not in style:
-            self.left = mm["left"]
-
-    def holds(self, word):
-        return (word.page == self.page and self.left - TOLERANCE_MM <= word.x <= self.right + TOLERANCE_MM
-                and self.top - TOLERANCE_MM <= word.y <= self.bottom + TOLERANCE_MM)
-
-
-class ReportTexts(html.parser.HTMLParser):
-    """The text objects of the HTML export, page by page."""
-
-    def __init__(self):
-        super().__init__(convert_charrefs=True)
-        self.boxes, self.page, self.open = [], 0, None
-
-    def handle_starttag(self, tag, attrs):
-        attrs = dict(attrs)
-        if tag != "div":
-            return
-        if attrs.get("class") == "page":
-            self.page += 1
-        elif attrs.get("class") == "t":
-            self.open = TextBox(attrs.get("id", "?"), self.page, attrs.get("style", ""))
-            self.boxes.append(self.open)
-
-    def handle_data(self, data):
-        if self.open:
-            self.open.words += data.split()
-
-    def handle_endtag(self, tag):
-        if tag == "div":
-            self.open = None
 
 
 def reading_order(word):
     return (word.page, round(word.y), word.x)
 
 
-def references(boxes, words):
-    """Each word of the report's texts, placed where the program's PDF shows it; or the failures."""
-    placed, failures, used = [], [], set()
-    for box in boxes:
-        inside = sorted((w for w in words if box.holds(w) and id(w) not in used), key=reading_order)
+def layout_failures(layout, words, strokes):
+    """Where the program's PDF lacks a word of a text inside its box, or an edge of a frame or line."""
+    failures, used = [], set()
+    for box in layout.texts:
+        inside = sorted((w for w in words if box.holds(w, TOLERANCE_MM)), key=reading_order)
         for text in box.words:
             found = next((w for w in inside if w.text == text and id(w) not in used), None)
             if found is None:
                 failures.append(f"pdf: page {box.page}: {box.name} lacks \"{text}\" in its box")
-                continue
-            used.add(id(found))
-            placed.append(found)
-    return placed, failures
+            else:
+                used.add(id(found))
+    for edge in layout.edges:
+        if not any(s.page == edge.page and s.horizontal == edge.horizontal and abs(s.across - edge.across) <= TOLERANCE_MM
+                   and s.start < edge.end and s.end > edge.start for s in strokes):
+            failures.append(f"pdf: page {edge.page}: {edge} is not drawn")
+    return failures
 
 
 def gap(reference, word, rows):
@@ -152,12 +81,7 @@ def order_failures(name, placed, found):
     return failures
 
 
-def compare(name, path, placed, pages):
-    rows = name.endswith(":rows")
-    name = name.removesuffix(":rows")
-    words, reader_pages = pdf_words(path)
-    if reader_pages != pages:
-        return [f"{name}: {reader_pages} pages, the PDF has {pages}"], 0, 0.0
+def word_failures(name, placed, words, rows):
     found = match(placed, words, rows)
     failures = []
     for i, reference in enumerate(placed):
@@ -170,21 +94,48 @@ def compare(name, path, placed, pages):
     if rows:
         failures += order_failures(name, placed, found)
     worst = max((gap(placed[i], w, rows) for i, w in found.items()), default=0.0)
-    return failures, len(found), worst
+    return failures, f"{len(found)} of {len(placed)} words in place, farthest {worst:.2f} mm"
+
+
+def stroke_failures(name, drawn, strokes):
+    def near(reference, stroke):
+        return (stroke.page == reference.page and stroke.horizontal == reference.horizontal
+                and max(abs(stroke.across - reference.across), abs(stroke.start - reference.start),
+                        abs(stroke.end - reference.end)) <= TOLERANCE_MM)
+
+    failures = [f"{name}: page {reference.page}: no stroke near the PDF's {reference}"
+                for reference in drawn if not any(near(reference, s) for s in strokes)]
+    return failures, f"{len(drawn) - len(failures)} of {len(drawn)} strokes in place"
+
+
+def compare(reader, placed, drawn, pages):
+    name, path = reader.split("=", 1)
+    rows = name.endswith(":rows")
+    name = name.removesuffix(":rows")
+    words, reader_pages = pdf_words(path)
+    if reader_pages != pages:
+        return [f"{name}: {reader_pages} pages, the PDF has {pages}"]
+    failures, summary = word_failures(name, placed, words, rows)
+    if not rows:
+        edge_failures, edge_summary = stroke_failures(name, drawn, pdf_strokes(path))
+        failures += edge_failures
+        summary += ", " + edge_summary
+    print(f"{name}: {summary}")
+    return failures
 
 
 def main(arguments):
-    report = ReportTexts()
-    with open(arguments[0], encoding="utf-8") as html_file:
-        report.feed(html_file.read())
+    layout = ReportLayout(arguments[0])
     words, pages = pdf_words(arguments[1])
-    placed, failures = references(report.boxes, words)
-    print(f"pdf: {len(placed)} words of {len(report.boxes)} texts on {pages} pages")
+    strokes = pdf_strokes(arguments[1])
+    failures = layout_failures(layout, words, strokes)
+    # What lies on a picture is the picture's (a word processor gets pictures as bitmaps); all
+    # else is the report's own.
+    placed = [word for word in words if not layout.in_picture(word)]
+    drawn = [stroke for stroke in strokes if not layout.in_picture(stroke)]
+    print(f"pdf: {len(placed)} words and {len(drawn)} strokes beside the pictures, {pages} pages")
     for reader in arguments[2:]:
-        name, path = reader.split("=", 1)
-        reader_failures, placed_words, worst = compare(name, path, placed, pages)
-        failures += reader_failures
-        print(f"{name.removesuffix(':rows')}: {placed_words} of them in place, farthest {worst:.2f} mm")
+        failures += compare(reader, placed, drawn, pages)
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     return 1 if failures else 0

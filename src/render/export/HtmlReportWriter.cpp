@@ -91,11 +91,15 @@ QString PenBox(double left, double top, double width, double height, double pen)
       .arg(Mm(left - pen / 2), Mm(top - pen / 2), Mm(width + pen), Mm(height + pen));
 }
 
+QString ShapeDiv(const ReportObject& object, const QString& style) {
+  return QStringLiteral("<div class=\"f\" id=\"%1\" style=\"%2\"></div>\n").arg(QString::fromStdString(object.name), style);
+}
+
 QString FrameDiv(const ReportObject& object) {
   QString style =
       PenBox(PageX(object), PageY(object), object.width, object.height, PenMm(object)) + Border(object, "border");
   if (object.filled) style += QStringLiteral("background:%1;").arg(Colour(object.fillColour));
-  return QStringLiteral("<div class=\"f\" style=\"%1\"></div>\n").arg(style);
+  return ShapeDiv(object, style);
 }
 
 // A line with square ends, as the PDF draws it: half the pen beyond each end. The box is as thick
@@ -105,7 +109,7 @@ QString LineDiv(const ReportObject& object) {
   const QString style = PenBox(PageX(object), PageY(object), horizontal ? object.width : 0,
                                horizontal ? 0 : object.height, PenMm(object)) +
                         Border(object, horizontal ? "border-top" : "border-left");
-  return QStringLiteral("<div class=\"f\" style=\"%1\"></div>\n").arg(style);
+  return ShapeDiv(object, style);
 }
 
 QString ObjectHtml(const ReportObject& object, const ReportPictures& pictures, const QImage& device) {
