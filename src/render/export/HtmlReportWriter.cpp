@@ -130,7 +130,7 @@ const char* StyleSheet =
     ".page:last-child{break-after:auto}\n"
     ".t,.p,.f{position:absolute;box-sizing:border-box;margin:0}\n"
     ".t{font-family:Arial,'Liberation Sans',Helvetica,sans-serif;white-space:pre;overflow:hidden;"
-    "line-height:1.15;padding:0.26mm 0.53mm 0 0.53mm}\n"
+    "line-height:1.15;padding:0.26mm 0.53mm 0 0.53mm;text-decoration-skip-ink:none}\n"
     ".p{object-fit:contain}\n"
     "@media print{body{background:none}.page{margin:0}}\n";
 
