@@ -92,7 +92,8 @@ QString PenBox(double left, double top, double width, double height, double pen)
 }
 
 QString ShapeDiv(const ReportObject& object, const QString& style) {
-  return QStringLiteral("<div class=\"f\" id=\"%1\" style=\"%2\"></div>\n").arg(QString::fromStdString(object.name), style);
+  return QStringLiteral("<div class=\"f\" id=\"%1\" style=\"%2\"></div>\n")
+      .arg(QString::fromStdString(object.name), style);
 }
 
 QString FrameDiv(const ReportObject& object) {
