@@ -18,7 +18,7 @@ print_html() {
   local html=$1 pdf=$2 sandbox=()
   # Root (as in CI's containers) has no user namespace sandbox to enter.
   [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
-  timeout 120 chromium --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
+  timeout -k 10 120 chromium --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
     --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$(mktemp -d "$work/chromium.XXXXXX")" \
     --print-to-pdf="$pdf" "file://$html" >>"$work/readers.log" 2>&1
 }
@@ -26,7 +26,7 @@ print_html() {
 convert_rtf() {
   local rtf=$1 outdir=$2 profile
   profile=$(python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).as_uri())' "$(mktemp -d "$work/lo.XXXXXX")")
-  timeout 180 libreoffice -env:UserInstallation="$profile" --headless --convert-to pdf --outdir "$outdir" "$rtf" \
+  timeout -k 10 180 libreoffice -env:UserInstallation="$profile" --headless --convert-to pdf --outdir "$outdir" "$rtf" \
     >>"$work/readers.log" 2>&1
 }
 
