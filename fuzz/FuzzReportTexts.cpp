@@ -96,7 +96,8 @@ void CheckHtml(const QByteArray& html) {
   static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
   static const QRegularExpression own(QStringLiteral(
       R"(^<(/?(html|head|body|title|style)|html lang="[a-z]+"|!DOCTYPE html|meta charset="utf-8"|div class="page"|/div|)"
-      R"(div class="[tf]"( id="[A-Za-z0-9_]*")? style="[^"<]*"|img class="p" alt="" style="[^"<]*" src="[^"<]*")>$)"));
+      R"(div class="t" id="[A-Za-z0-9_]*" style="[^"<]*"|img class="p" alt="" style="[^"<]*" src="[^"<]*"|)"
+      R"(svg class="f" id="[A-Za-z0-9_]*" style="[^"<]*" viewBox="[^"<]*"|/svg|(rect|line)( [a-z-]+="[^"<]*")*/)>$)"));
   const QString text = QString::fromUtf8(html);
   for (const QChar c : text) {
     if ((c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t')) ||

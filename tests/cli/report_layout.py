@@ -51,20 +51,18 @@ class Edge:
         return f"{self.name} ({axis} {self.across:.1f} mm, {self.start:.1f} to {self.end:.1f} mm)"
 
 
-def edges_of(name, page, style):
-    """The strokes of a frame (its four sides) or of a line (the side its border is on)."""
-    mm = millimetres(style)
-    left, top = mm["left"], mm["top"]
-    right, bottom = left + mm["width"], top + mm["height"]
-    edges = []
-    if "border" in mm or "border-top" in mm:
-        edges.append(Edge(f"{name} top", page, True, top, left, right))
-    if "border" in mm:
-        edges += [Edge(f"{name} bottom", page, True, bottom, left, right),
-                  Edge(f"{name} right", page, False, right, top, bottom)]
-    if "border" in mm or "border-left" in mm:
-        edges.append(Edge(f"{name} left", page, False, left, top, bottom))
-    return edges
+def edges_of(name, page, left, top, shape, attrs):
+    """The strokes of a frame (its four sides) or of a line, from its drawing placed at left, top."""
+    number = {key: float(value) for key, value in attrs.items() if re.fullmatch(r"-?[0-9.]+", value or "")}
+    if shape == "line":
+        x1, y1, x2, y2 = (number[key] for key in ("x1", "y1", "x2", "y2"))
+        if y1 == y2:
+            return [Edge(name, page, True, top + y1, left + x1, left + x2)]
+        return [Edge(name, page, False, left + x1, top + y1, top + y2)]
+    x, y = left + number["x"], top + number["y"]
+    right, bottom = x + number["width"], y + number["height"]
+    return [Edge(f"{name} top", page, True, y, x, right), Edge(f"{name} bottom", page, True, bottom, x, right),
+            Edge(f"{name} left", page, False, x, y, bottom), Edge(f"{name} right", page, False, right, y, bottom)]
 
 
 class PictureBox:
@@ -82,7 +80,7 @@ class ReportLayout(html.parser.HTMLParser):
 
     def __init__(self, path):
         super().__init__(convert_charrefs=True)
-        self.texts, self.edges, self.pictures, self.page, self.open = [], [], [], 0, None
+        self.texts, self.edges, self.pictures, self.page, self.open, self.shape = [], [], [], 0, None, None
         with open(path, encoding="utf-8") as html_file:
             self.feed(html_file.read())
 
@@ -91,6 +89,12 @@ class ReportLayout(html.parser.HTMLParser):
         kind, name, style = attrs.get("class"), attrs.get("id", "?"), attrs.get("style", "")
         if tag == "img" and kind == "p":
             self.pictures.append(PictureBox(self.page, style))
+        if tag == "svg" and kind == "f":
+            mm = millimetres(style)
+            self.shape = (name, mm["left"], mm["top"])
+        if tag in ("rect", "line") and self.shape:
+            name, left, top = self.shape
+            self.edges += edges_of(name, self.page, left, top, tag, attrs)
         if tag != "div":
             return
         if kind == "page":
@@ -98,8 +102,6 @@ class ReportLayout(html.parser.HTMLParser):
         elif kind == "t":
             self.open = TextBox(name, self.page, style)
             self.texts.append(self.open)
-        elif kind == "f":
-            self.edges += edges_of(name, self.page, style)
 
     def in_picture(self, thing):
         """Whether the middle of a word or stroke lies on a picture."""
@@ -112,3 +114,5 @@ class ReportLayout(html.parser.HTMLParser):
     def handle_endtag(self, tag):
         if tag == "div":
             self.open = None
+        if tag == "svg":
+            self.shape = None

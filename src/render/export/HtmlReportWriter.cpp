@@ -77,48 +77,50 @@ QString PictureImg(const ReportObject& object, const ReportPictures& pictures) {
       .arg(Box(object), type, QString::fromLatin1(data.toBase64()));
 }
 
-// The pen of a frame or line in millimetres: the PDF centres it on the object's edges.
+// The pen of a frame or line in millimetres.
 double PenMm(const ReportObject& object) { return object.lineWidthPt * 25.4 / 72; }
 
-QString Border(const ReportObject& object, const char* side) {
-  return QStringLiteral("%1:%2 solid %3;").arg(QLatin1String(side), Mm(PenMm(object)), Colour(object.lineColour));
+QString Number(double value) { return QString::number(value, 'f', 2); }
+
+// A frame or line as a drawing of its own, in millimetres, over the object's box grown by half the
+// pen on every side: stroked as the PDF strokes it, centred on the edges, at the pen's exact width
+// (a CSS border would be rounded to whole pixels), and filled even where a browser leaves out
+// backgrounds when printing.
+QString ShapeSvg(const ReportObject& object, double width, double height, const QString& shape) {
+  const double pen = PenMm(object);
+  return QStringLiteral(
+             "<svg class=\"f\" id=\"%1\" style=\"left:%2;top:%3;width:%4;height:%5;\" viewBox=\"0 0 %6 %7\">%8 "
+             "stroke=\"%9\" stroke-width=\"%10\"/></svg>\n")
+      .arg(QString::fromStdString(object.name), Mm(PageX(object) - pen / 2), Mm(PageY(object) - pen / 2),
+           Mm(width + pen), Mm(height + pen), Number(width + pen), Number(height + pen), shape,
+           Colour(object.lineColour))
+      .arg(Number(pen));
 }
 
-// A box grown by half the pen on every side, its border the whole pen: the stroke lies where the
-// PDF strokes the frame, half outside and half inside its edges.
-QString PenBox(double left, double top, double width, double height, double pen) {
-  return QStringLiteral("left:%1;top:%2;width:%3;height:%4;")
-      .arg(Mm(left - pen / 2), Mm(top - pen / 2), Mm(width + pen), Mm(height + pen));
+QString FrameSvg(const ReportObject& object) {
+  const double inset = PenMm(object) / 2;
+  const QString fill = object.filled ? Colour(object.fillColour) : QStringLiteral("none");
+  return ShapeSvg(object, object.width, object.height,
+                  QStringLiteral("<rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"%4\"")
+                      .arg(Number(inset), Number(object.width), Number(object.height), fill));
 }
 
-QString ShapeDiv(const ReportObject& object, const QString& style) {
-  return QStringLiteral("<div class=\"f\" id=\"%1\" style=\"%2\"></div>\n")
-      .arg(QString::fromStdString(object.name), style);
-}
-
-QString FrameDiv(const ReportObject& object) {
-  QString style =
-      PenBox(PageX(object), PageY(object), object.width, object.height, PenMm(object)) + Border(object, "border");
-  if (object.filled) style += QStringLiteral("background:%1;").arg(Colour(object.fillColour));
-  return ShapeDiv(object, style);
-}
-
-// A line with square ends, as the PDF draws it: half the pen beyond each end. The box is as thick
-// as the pen, all of it border.
-QString LineDiv(const ReportObject& object) {
+// With square ends, as the PDF draws a line: half the pen beyond each end.
+QString LineSvg(const ReportObject& object) {
   const bool horizontal = object.direction == LineDirection::Horizontal;
-  const QString style = PenBox(PageX(object), PageY(object), horizontal ? object.width : 0,
-                               horizontal ? 0 : object.height, PenMm(object)) +
-                        Border(object, horizontal ? "border-top" : "border-left");
-  return ShapeDiv(object, style);
+  const double inset = PenMm(object) / 2, width = horizontal ? object.width : 0,
+               height = horizontal ? 0 : object.height;
+  return ShapeSvg(object, width, height,
+                  QStringLiteral("<line x1=\"%1\" y1=\"%1\" x2=\"%2\" y2=\"%3\" stroke-linecap=\"square\"")
+                      .arg(Number(inset), Number(inset + width), Number(inset + height)));
 }
 
 QString ObjectHtml(const ReportObject& object, const ReportPictures& pictures, const QImage& device) {
   switch (object.kind) {
     case ReportObjectKind::Text: return object.text.empty() ? QString() : TextDiv(object, device);
     case ReportObjectKind::Picture: return PictureImg(object, pictures);
-    case ReportObjectKind::Frame: return FrameDiv(object);
-    case ReportObjectKind::Line: return LineDiv(object);
+    case ReportObjectKind::Frame: return FrameSvg(object);
+    case ReportObjectKind::Line: return LineSvg(object);
   }
   return {};
 }
