@@ -9,9 +9,11 @@ set -euo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 compare=$(dirname "$0")/same_places.py
 
-# The readers keep their profiles, caches and settings in this run's work folder.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+# The program and the readers keep their settings, profiles, caches and sockets in this run's work
+# folder.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 skipped=()
 
 print_html() {
