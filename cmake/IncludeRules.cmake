@@ -12,6 +12,8 @@ set(FERRAVIX_INCLUDE_RULES
   "core/state: core/text core/platform"
   # Shown numbers, under the state's separators.
   "core/format: core/state"
+  # One project as its file holds it, typed.
+  "core/document: core/state"
   # The settings store and every setting's declaration.
   "core/settings: core/platform"
   # Atomic saving, the system's error texts, the folder file dialogs open in.
