@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
-#include "core/analysis/MethodSort.h"
 #include "core/analysis/Payback.h"
 #include "core/analysis/StaticShareLine.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/estimate/MethodSort.h"
 #include "core/format/NumberFormat.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
