@@ -20,14 +20,14 @@ set(FERRAVIX_INCLUDE_RULES
   "core/settings: core/platform"
   # Atomic saving, the system's error texts, the folder file dialogs open in.
   "core/files: core/settings"
-  "core/parameters: core/format core/forms"
+  "core/parameters: core/format core/forms core/document"
   # The window models.
   "core/setup: core/parameters core/files"
   "core/analysis: core/setup core/estimate"
   "core/formulas: core/format core/forms"
   "core/report: core/analysis"
-  # The project file fills the wizard's and the setup's models, so it sits above them.
-  "core/projectfile: core/analysis"
+  # The project file reads and writes a Project; the models it is shown in sit above it.
+  "core/projectfile: core/parameters core/files"
   "core/shell: core/projectfile core/report core/formulas"
   "core/summary: core/shell"
   # The layers above the core.

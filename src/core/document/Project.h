@@ -28,6 +28,12 @@ struct ProjectCustomer {
   bool operator==(const ProjectCustomer&) const = default;
 };
 
+// The customer texts in the order of the file and of the wizard's page.
+inline constexpr std::array<std::string ProjectCustomer::*, 10> kCustomerTexts = {
+    &ProjectCustomer::preparedFor, &ProjectCustomer::title,      &ProjectCustomer::company,   &ProjectCustomer::address,
+    &ProjectCustomer::zip,         &ProjectCustomer::country,    &ProjectCustomer::telephone, &ProjectCustomer::fax,
+    &ProjectCustomer::email,       &ProjectCustomer::projectName};
+
 struct ProjectCurrency {
   CurrencyMode mode = CurrencyMode::Dollar;
   std::string customSymbol;  // the user-defined currency, at most 5 characters
