@@ -1,6 +1,7 @@
 // The typed estimate of every test and example project equals, to the bit, what the wizard's own
 // calculation leaves in the shared state and what its Energy Estimation page shows: the same
-// figures, the same order of the cost list and of the savings, the same paybacks.
+// figures, the same order of the cost list and of the savings, the same paybacks. So does the
+// estimate of the project read from its file alone, with no window model in between.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -13,7 +14,9 @@
 
 #include "core/analysis/Payback.h"
 #include "core/estimate/Estimate.h"
+#include "core/estimate/ShownInputs.h"
 #include "core/format/NumberFormat.h"
+#include "core/projectfile/ProjectFile.h"
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
 #include "core/summary/SnapshotRegistry.h"
@@ -131,12 +134,30 @@ TEST(EstimateOfProjects, EqualsTheWizardsCalculationAndPage) {
     program.LeaveGraphsUndrawn();
     program.Start();
     ProgramModels& models = program.models();
+    // What a file leaves out is what the started program's tables hold.
+    Project read = models.document.Current(models.tables.ParameterTable);
+    std::vector<std::string> readMessages;
+    HeadlessDialogs readDialogs(readMessages);
+    const Platform& p = models.platform;
+    Platform readPlatform{readDialogs, p.windows, p.registry, p.shell, p.mail, p.help, p.system};
+    const bool readable = ProjectFile(models.state, readPlatform).ReadCheckedProjectFile(project.string(), read);
     if (OpenForEstimate(models, project.string()) != OpenedProject::Estimable) continue;
+    // The reader's boxes; the wizard, shown on opening, adds its warning of an unusable curve value.
+    std::vector<std::string> openMessages = messages;
+    std::erase_if(openMessages, [](const std::string& m) { return m.find("cannot be used") != std::string::npos; });
     const std::optional<EstimatePage> page = EstimateOpenedProject(models);
     if (!page) continue;
     const Estimate estimate = models.fanform.EstimateShown();
     ExpectSameFigures(estimate, models.state);
     ExpectSamePage(estimate, *page, models.state);
+    ASSERT_TRUE(readable);
+    EXPECT_EQ(readMessages, openMessages);
+    {
+      SCOPED_TRACE("read alone");
+      const Estimate alone = EstimateOf(ShownInputsOf(read));
+      ExpectSameFigures(alone, models.state);
+      ExpectSamePage(alone, *page, models.state);
+    }
     ++estimated;
   }
   EXPECT_GE(estimated, 20);
