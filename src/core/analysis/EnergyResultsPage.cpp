@@ -202,14 +202,7 @@ std::optional<double> EnergyResultsPage::ChosenFactor(const CarbonSourceChoice& 
   return factor;
 }
 
-EstimateWording EnergyResultsPage::Wording(const CarbonSourceChoice& carbon) const {
-  return {SeparatorsOf(state_),
-          state_.CurrencySymbol.str(),
-          state_.CustomTitle1Text.str(),
-          state_.CustomTitle2Text.str(),
-          carbon,
-          state_.CarbonFootprintWeight};
-}
+EstimateWording EnergyResultsPage::Wording(const CarbonSourceChoice& carbon) const { return WordingOf(state_, carbon); }
 
 double EnergyResultsPage::VfdCost(bool fan) const { return fan ? state_.AnnualCostVfdFan : state_.AnnualCostVfdPump; }
 

@@ -1,6 +1,7 @@
 #include "core/analysis/ShownFigures.h"
 
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {
@@ -53,6 +54,15 @@ FigureText CarbonSavedText(bool complete, std::optional<double> value, const Est
   return SavedText(complete, value, wording.separators);
 }
 
+EstimateWording WordingOf(const ProjectState& state, const CarbonSourceChoice& carbon) {
+  return {SeparatorsOf(state),
+          state.CurrencySymbol.str(),
+          state.CustomTitle1Text.str(),
+          state.CustomTitle2Text.str(),
+          carbon,
+          state.CarbonFootprintWeight};
+}
+
 std::string WeightLabelText(const EstimateWording& wording) { return "(" + WeightUnit(wording) + ")"; }
 
 std::optional<std::string> CarbonLineText(const EstimateWording& wording, double factor) {
@@ -65,6 +75,12 @@ std::optional<std::string> CarbonLineText(const EstimateWording& wording, double
 
 std::string HeadingText(ApplicationCode application) {
   return Text(application == ApplicationCode::Fan ? t::FanHeading : t::PumpHeading);
+}
+
+std::string StaticShareNoteText(double staticShare, ApplicationCode application, const Separators& separators) {
+  if (!(staticShare > 0)) return {};
+  return Text(application == ApplicationCode::Pump ? t::StaticHeadNote : t::StaticPressureNote) +
+         FormatGrouped(separators, 0, staticShare) + " " + Text(t::PercentUnit);
 }
 
 }  // namespace fvx

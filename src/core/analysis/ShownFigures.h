@@ -13,6 +13,8 @@
 
 namespace fvx {
 
+struct ProjectState;
+
 // A figure that the last computation could not produce.
 inline constexpr const char* kNoFigure = "-";
 
@@ -39,6 +41,8 @@ std::string MoneyText(bool complete, double value, const EstimateWording& wordin
 FigureText SavedText(bool complete, std::optional<double> value, const Separators& separators);
 // The CO2 saved: "-" too when no source is chosen.
 FigureText CarbonSavedText(bool complete, std::optional<double> value, const EstimateWording& wording);
+// The wording of the wizard's project, with the setup's carbon choice.
+EstimateWording WordingOf(const ProjectState& state, const CarbonSourceChoice& carbon);
 // "(Lbs)".
 std::string WeightLabelText(const EstimateWording& wording);
 // "Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 Lbs of
@@ -46,5 +50,7 @@ std::string WeightLabelText(const EstimateWording& wording);
 std::optional<std::string> CarbonLineText(const EstimateWording& wording, double factor);
 // "Payback Estimation: Fan Application ".
 std::string HeadingText(ApplicationCode application);
+// "VFD figures include a static head of 30 %" ("static pressure" for a fan); empty without a share.
+std::string StaticShareNoteText(double staticShare, ApplicationCode application, const Separators& separators);
 
 }  // namespace fvx

@@ -332,6 +332,8 @@ Estimate TFANFORM::EstimateShown() const {
   return EstimateOf(inputs);
 }
 
+EstimateWording TFANFORM::Wording() const { return WordingOf(state_, CarbonChoice()); }
+
 EnergyFieldTexts TFANFORM::EnergyFields() const {
   return {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text, A179.text};
 }

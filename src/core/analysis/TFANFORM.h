@@ -13,6 +13,7 @@
 #include "core/analysis/FanFormEstimationPage.h"
 #include "core/analysis/FanFormReportPage.h"
 #include "core/analysis/FanFormSystemPage.h"
+#include "core/analysis/ShownFigures.h"
 #include "core/estimate/Estimate.h"
 #include "core/forms/PageControl.h"
 #include "core/platform/Platform.h"
@@ -110,6 +111,8 @@ class TFANFORM : public FanFormCustomerPage,
   // The estimate of what the wizard's fields show now, with its choices of custom controls,
   // incentive kind and CO2 source.
   Estimate EstimateShown() const;
+  // The names and units the page shows the estimate with.
+  EstimateWording Wording() const;
   void MethodButtonClick(const MethodButton& button);
   void LINE1Click();        // "No Speed Control"; the list sorts by cost, each handler keeps its method
   void LINE2Click();        // "Variable Speed Drive"

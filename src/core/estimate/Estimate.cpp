@@ -197,6 +197,7 @@ const MethodFigures* Estimate::FiguresOf(ComparedMethod method) const {
 Estimate EstimateOf(const EstimateInputs& inputs) {
   Estimate e;
   e.application = inputs.application;
+  e.carbonFactor = inputs.carbonFactor;
   if (!IsFanOrPump(inputs.application)) return e;
   Stop stop;
   if (ComputeFigures(inputs, e, stop)) {

@@ -53,6 +53,7 @@ struct Estimate {
   double driveEfficiency = 0;  // a fraction
   double staticShare = 0;      // %
   double annualCostNoControl = 0;
+  std::optional<double> carbonFactor;  // CO2 per kWh of the chosen source
   // The drive first, then the throttling methods and the compared custom controls.
   FixedList<MethodFigures, 5> methods;
   // Every method with its annual cost, cheapest first; in the list's own order when incomplete.
