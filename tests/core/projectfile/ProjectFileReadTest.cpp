@@ -222,7 +222,6 @@ TEST_F(ProjectFileReadTest, AFileWithoutPowerAndCurrencyIsNotLoaded) {
     EXPECT_EQ(message.buttons, MessageButtons::Ok);
   }
   EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Pump) << "nothing of a failed read is applied";
-  EXPECT_EQ(state.InfoLines[0], "");
   EXPECT_EQ(customer.PREPFOR.text, "kept");
 }
 
@@ -237,7 +236,7 @@ TEST_F(ProjectFileReadTest, ACancelledReadChangesNothing) {
   EXPECT_EQ(state.FileApplicationCode, before.FileApplicationCode);
   EXPECT_EQ(state.PowerUnitsKW, before.PowerUnitsKW);
   EXPECT_EQ(state.CurrencyMode, before.CurrencyMode);
-  EXPECT_EQ(state.InfoLines, before.InfoLines);
+  EXPECT_EQ(state.CustomTitle1Text, before.CustomTitle1Text);
   EXPECT_EQ(customer.PREPFOR.text, "kept");
   EXPECT_TRUE(fake.registry.keys.empty());
 }
@@ -246,9 +245,10 @@ TEST_F(ProjectFileReadTest, InformationLinesAreCutAndCounted) {
   std::string info = "[INFO]\r\n" + std::string(70, 'x') + "\r\n";
   for (int line = 2; line <= 15; ++line) info += "line " + std::to_string(line) + "\r\n";
   ASSERT_TRUE(Load(info + kHeader));
-  EXPECT_EQ(state.InfoLines[0], std::string(60, 'x'));
-  EXPECT_EQ(state.InfoLines[13], "line 14");
-  EXPECT_EQ(state.InfoLines[14], "") << "a 15th line is ignored";
+  EXPECT_EQ(customer.PREPFOR.text, std::string(60, 'x'));
+  EXPECT_EQ(customer.PROJECTNAME.text, "line 10");
+  EXPECT_EQ(state.CustomTitle1Text, "line 11");
+  EXPECT_EQ(state.CustomTitle2Text, "line 12") << "the lines after the custom titles are kept by no one";
 }
 
 TEST_F(ProjectFileReadTest, ACoolingTowerFileLoads) {
