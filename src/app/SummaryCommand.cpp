@@ -20,6 +20,7 @@ int ExitStatus(bool pathProblem, const PlantSummary& summary) {
   if (pathProblem) return SummaryCommand::PathProblem;
   bool corrected = false;
   for (const SummaryRow& row : summary.Rows()) {
+    if (row.status == SummaryStatus::Copy) continue;  // its original says how it went
     if (!Estimated(row.status)) return SummaryCommand::NotEstimated;
     corrected = corrected || row.status == SummaryStatus::OpenedWithCorrections;
   }

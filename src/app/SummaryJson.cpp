@@ -28,8 +28,10 @@ Json TotalJson(const PlantSummary& summary, const SummaryTotal& total) {
 SummaryJsonWriter::SummaryJsonWriter(std::ostream& out) : out_(out) { out_ << "{\"projects\": ["; }
 
 void SummaryJsonWriter::Project(const ProjectOutcome& outcome) {
-  Json project = {
-      {"path", Utf8Replaced(outcome.path)}, {"status", StatusText(outcome.status)}, {"messages", outcome.messages}};
+  Json project = {{"path", Utf8Replaced(outcome.path)},
+                  {"status", ShownStatus(outcome.status, outcome.sameAs)},
+                  {"messages", outcome.messages}};
+  if (!outcome.sameAs.empty()) project["sameAs"] = Utf8Replaced(outcome.sameAs);
   if (outcome.page) project["estimate"] = EstimateJson(*outcome.page);
   out_ << (first_ ? "\n" : ",\n") << Dumped(project);
   first_ = false;

@@ -5,6 +5,20 @@
 #include "core/summary/InOrderRun.h"
 
 namespace fvx {
+namespace {
+
+// A copy says nothing of its own: its figures and the program's words are those of the project
+// it copies, which is counted once.
+void MarkCopy(ProjectOutcome& outcome, ProjectCopies& copies) {
+  auto earlier = copies.EarlierSame(outcome.path, outcome.content);
+  if (!earlier) return;
+  outcome.status = SummaryStatus::Copy;
+  outcome.sameAs = std::move(*earlier);
+  outcome.messages.clear();
+  outcome.page.reset();
+}
+
+}  // namespace
 
 PlantSummaryRun::PlantSummaryRun(const QString& storePath)
     : snapshot_(ReadSettingsSnapshot(storePath)), system_(qtSystem_), estimator_(snapshot_.values, system_) {}
@@ -17,9 +31,16 @@ Separators PlantSummaryRun::ShownSeparators() const {
 
 void PlantSummaryRun::Estimate(std::vector<std::string> files, unsigned threads,
                                const std::function<bool(ProjectOutcome&&)>& deliver) const {
+  ProjectCopies copies;
   RunInOrder<ProjectOutcome>(
-      files.size(), threads, [&](std::size_t i) { return estimator_.Estimate(files[i]); },
+      files.size(), threads,
+      [&](std::size_t i) {
+        ProjectOutcome outcome = estimator_.Estimate(files[i]);
+        if (Loaded(outcome.status)) outcome.content = FingerprintOf(files[i]);
+        return outcome;
+      },
       [&](std::size_t i, ProjectOutcome&& outcome) {
+        MarkCopy(outcome, copies);
         std::string().swap(files[i]);
         return deliver(std::move(outcome));
       });

@@ -68,13 +68,16 @@ for format in --json --csv ""; do
   summarize "all$format" "$store" $format "$work"
   [ $? = 3 ] || fail "all $format: exit status, expected 3"
 done
-python3 - "$work/all--json.out" <<'PY' || fail "statuses"
+python3 - "$work/all--json.out" "$work" <<'PY' || fail "statuses"
 import json, sys
-status = {p["path"].rsplit("/", 1)[1]: p["status"] for p in json.load(open(sys.argv[1]))["projects"]}
+status = {}
+for p in json.load(open(sys.argv[1]))["projects"]:
+    status.setdefault(p["path"].rsplit("/", 1)[1], p["status"])  # the first of each name
 expected = {"estimate_worked_example.BFV": "ok", "estimate_fan_messy.BFV": "opened with corrections",
             "estimate_duty_99.BFV": "duty total not 100", "estimate_cooling_tower.BFV": "cooling tower",
             "estimate_missing_application.BFV": "not a project file",
-            "estimate_fan_zero_curve.BFV": "figures could not be computed", "fan.bfv": "ok"}
+            "estimate_fan_zero_curve.BFV": "figures could not be computed",
+            "fan.bfv": "same as " + sys.argv[2] + "/estimate_worked_example.BFV"}
 for name, text in expected.items():
     assert status.get(name) == text, (name, status.get(name))
 PY

@@ -2,8 +2,9 @@
 """Reads back what `ferravix --summary` wrote, as other programs would (Python's csv and json).
 
   summary_check.py json SUMMARY.json PROJECT.BFV...   every project's estimate against the
-      independent reference (reference_estimate.py), and the totals against the reference's
-      figures summed by currency
+      independent reference (reference_estimate.py), a file with the bytes of one before it
+      marked as its copy, and the totals against the reference's figures summed by currency,
+      each content once
   summary_check.py csv SUMMARY.csv SUMMARY.json       the CSV's rows and totals against the JSON
   summary_check.py same SUMMARY.json ESTIMATE.json    the one project's estimate is exactly the
       object `--estimate --json` printed
@@ -52,11 +53,18 @@ def check_json(summary_path, projects):
     summary = json.load(open(summary_path, encoding="utf-8"))
     by_path = {p["path"]: p for p in summary["projects"]}
     sums = {}
-    for project in projects:
+    first_with = {}
+    for project in sorted(projects, key=os.fsencode):
         row = by_path.get(project)
         check(row is not None, "%s: no row" % project)
         if row is None:
             continue
+        content = open(project, "rb").read()
+        if expected_page(project) is not None and content in first_with:
+            check(row["status"] == "same as " + first_with[content], "%s: status %r" % (project, row["status"]))
+            check("estimate" not in row, "%s: a copy with an estimate" % project)
+            continue
+        first_with.setdefault(content, project)
         expected = expected_page(project)
         if expected is None:
             check("estimate" not in row, "%s: an estimate for a project that was not estimated" % project)

@@ -63,6 +63,7 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
   row.path = outcome.path;
   row.status = outcome.status;
   row.messages = Joined(outcome.messages);
+  row.sameAs = outcome.sameAs;
   const ProjectTexts& t = outcome.texts;
   row.projectName = t.projectName;
   row.company = t.company;
@@ -102,7 +103,9 @@ void PlantSummary::Clear() {
 }
 
 bool PlantSummary::AllClean() const {
-  return std::all_of(rows_.begin(), rows_.end(), [](const SummaryRow& r) { return r.status == SummaryStatus::Ok; });
+  return std::all_of(rows_.begin(), rows_.end(), [](const SummaryRow& r) {
+    return r.status == SummaryStatus::Ok || r.status == SummaryStatus::Copy;
+  });
 }
 
 std::vector<SummaryColumn> PlantSummary::Columns() const {
@@ -181,7 +184,7 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
       const SummaryMethod* method = FindMethod(row, column.method);
       return {method ? method->payback : std::string(), {}};
     }
-    case Kind::Status: return {StatusText(row.status), {}};
+    case Kind::Status: return {ShownStatus(row.status, row.sameAs), {}};
   }
   return {};
 }

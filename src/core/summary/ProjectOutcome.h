@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/shell/EstimatePage.h"
+#include "core/summary/ProjectCopies.h"
 #include "core/summary/SummaryStatus.h"
 
 namespace fvx {
@@ -24,6 +25,8 @@ struct ProjectOutcome {
   std::vector<std::string> messages;
   ProjectTexts texts;                // of a project that loaded
   std::optional<EstimatePage> page;  // of a project that was estimated
+  FileFingerprint content;           // of a file that was read
+  std::string sameAs;                // the earlier project a copy has the bytes of
 };
 
 // The texts of the project the models hold.

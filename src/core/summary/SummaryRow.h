@@ -20,7 +20,7 @@ struct SummaryMethod {
 };
 
 struct SummaryRow {
-  std::string path, projectName, company, messages;
+  std::string path, projectName, company, messages, sameAs;
   LabelId application = 0, powerUnit = 0, currency = 0, co2Unit = 0;
   double motorPower = 0;
   int annualHours = 0;
