@@ -18,9 +18,20 @@ std::string Dumped(const Json& json) { return json.dump(-1, ' ', false, Json::er
 Json TotalJson(const PlantSummary& summary, const SummaryTotal& total) {
   Json costs = Json::object();
   for (const auto& [method, sum] : total.annualCost) costs[summary.Methods()[method]] = sum;
-  return {{"currency", total.currency},     {"projects", total.projects}, {"annualCost", costs},
-          {"bestSaving", total.bestSaving}, {"kwhSaved", total.kwhSaved}, {"co2Saved", total.co2Saved},
-          {"co2Unit", total.co2Unit}};
+  Json json = {{"currency", total.currency},     {"projects", total.projects}, {"annualCost", costs},
+               {"bestSaving", total.bestSaving}, {"kwhSaved", total.kwhSaved}, {"co2Saved", total.co2Saved},
+               {"co2Unit", total.co2Unit}};
+  if (total.co2SavedPounds) {
+    json["co2SavedPounds"] = *total.co2SavedPounds;
+    json["poundUnit"] = total.poundUnit;
+  }
+  return json;
+}
+
+Json PowerTotalJson(const PowerTotal& total) {
+  Json json = {{"powerUnit", "kW"}, {"projects", total.projects}, {"motorPower", total.kilowatts}};
+  if (total.horsePower) json["motorPowerHp"] = *total.horsePower;
+  return json;
 }
 
 const char* PaybackKindName(PaybackKind kind) {
@@ -64,10 +75,7 @@ void SummaryJsonWriter::Project(const ProjectOutcome& outcome) {
 void SummaryJsonWriter::Finish(const PlantSummary& summary) {
   Json totals = Json::array(), powerTotals = Json::array();
   for (const SummaryTotal& total : summary.Totals()) totals.push_back(TotalJson(summary, total));
-  for (const PowerTotal& total : summary.PowerTotals()) {
-    powerTotals.push_back(
-        {{"powerUnit", total.powerUnit}, {"projects", total.projects}, {"motorPower", total.motorPower}});
-  }
+  for (const PowerTotal& total : summary.PowerTotals()) powerTotals.push_back(PowerTotalJson(total));
   out_ << "\n],\n\"totals\": " << Dumped(totals) << ",\n\"powerTotals\": " << Dumped(powerTotals) << "}\n";
 }
 

@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/summary/PlantSummary.h"
@@ -84,7 +85,8 @@ class Pages {
 
   void Paint() {
     const std::vector<SummaryTotal> totals = summary_.Totals();
-    const std::size_t lines = summary_.Rows().size() + totals.size();
+    const std::optional<PowerTotal> power = summary_.PowerTotalOf();
+    const std::size_t lines = summary_.Rows().size() + totals.size() + (power ? 1 : 0);
     const int perPage = std::max(1, static_cast<int>((height_ - TableTop() - 2 * line_) / line_));
     const int pageCount = std::max<int>(1, static_cast<int>((lines + perPage - 1) / perPage));
     std::size_t line = 0;
@@ -94,8 +96,9 @@ class Pages {
       for (int n = 0; n < perPage && line < lines; ++n, ++line, y += line_) {
         const bool total = line >= summary_.Rows().size();
         Row(y, total, [&](const SummaryColumn& c) {
-          return total ? summary_.TotalCell(totals[line - summary_.Rows().size()], c)
-                       : ProjectCell(summary_.Rows()[line], c);
+          if (!total) return ProjectCell(summary_.Rows()[line], c);
+          const std::size_t t = line - summary_.Rows().size();
+          return t < totals.size() ? summary_.TotalCell(totals[t], c) : summary_.PowerTotalCell(*power, c);
         });
       }
     }

@@ -34,6 +34,10 @@ def currency_of(page):
     return page["costList"][0]["value"].rsplit(" ", 1)[0]
 
 
+def kilograms(weight, in_kilograms):
+    return weight if in_kilograms else weight * 0.45359237
+
+
 def best_row(page):
     best = None
     for row in page["rows"]:
@@ -94,21 +98,24 @@ def check_json(summary_path, projects):
         if row["status"] not in ("ok", "opened with corrections") or expected["rows"][0]["savingValue"] is None:
             continue
         best = best_row(expected)
-        total = sums.setdefault(currency_of(expected), [0, 0.0])
+        total = sums.setdefault(currency_of(expected), [0, 0.0, 0.0, 0.0])
         total[0] += 1
         total[1] += best["savingValue"]
-    # The summary keeps a total per currency and CO2 weight unit; the money adds up per currency.
-    totals = {}
-    for t in summary["totals"]:
-        total = totals.setdefault(t["currency"], {"projects": 0, "bestSaving": 0.0})
-        total["projects"] += t["projects"]
-        total["bestSaving"] += t["bestSaving"]
+        # The page shows the CO2 rounded: the sum of those is within half a unit a project.
+        if best["co2"] not in ("None", "-"):
+            total[2] += kilograms(int(best["co2"].replace(",", "")), expected["weightLabel"] == "(Kg)")
+            total[3] += 0.5
+    # One total per currency, its CO2 in kilograms when its projects mix units.
+    totals = {t["currency"]: t for t in summary["totals"]}
+    check(len(totals) == len(summary["totals"]), "a currency with two totals")
     check(sorted(totals) == sorted(sums), "totals for %s, expected %s" % (sorted(totals), sorted(sums)))
-    for currency, (count, saving) in sums.items():
+    for currency, (count, saving, co2, slack) in sums.items():
         total = totals.get(currency, {})
         check(total.get("projects") == count, "%s: %r projects, expected %d" % (currency, total.get("projects"), count))
         check(close(total.get("bestSaving", float("nan")), saving),
               "%s: best saving %r, expected %r" % (currency, total.get("bestSaving"), saving))
+        co2_kg = kilograms(total.get("co2Saved", float("nan")), total.get("co2Unit") == "Kg")
+        check(abs(co2_kg - co2) <= slack + 1e-6, "%s: CO2 %r kg, expected %r" % (currency, co2_kg, co2))
 
 
 def check_csv(csv_path, summary_path):

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -51,7 +52,11 @@ class PlantSummaryViewTest : public QObject {
     QTest::qWait(250);  // the last poll takes what came in
     auto* table = view.findChild<QTableView*>(QStringLiteral("SummaryTable"));
     QAbstractItemModel& model = *table->model();
-    QCOMPARE(model.rowCount(), 3 + 2);  // three projects, a total for $ and one for CHF
+    QCOMPARE(model.rowCount(), 3 + 2 + 1);  // three projects, a total for $ and one for CHF, the motor power
+    QCOMPARE(Cell(model, 5, QStringLiteral("Path")), QStringLiteral("Total"));
+    QCOMPARE(Cell(model, 5, QStringLiteral("Power unit")), QStringLiteral("kW"));
+    QVERIFY(Cell(model, 5, QStringLiteral("Motor power")).endsWith(QStringLiteral(" HP)")));
+    QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
     QCOMPARE(Cell(model, 0, QStringLiteral("Project name")), QStringLiteral("Boiler house fan"));
     QCOMPARE(Cell(model, 0, QStringLiteral("Best saving")), QStringLiteral("$ 80,406"));
     QCOMPARE(Cell(model, 2, QStringLiteral("Status")), QStringLiteral("not a project file"));
@@ -67,6 +72,7 @@ class PlantSummaryViewTest : public QObject {
     QCOMPARE(Cell(model, 0, QStringLiteral("Status")), QStringLiteral("ok"));
     QCOMPARE(Cell(model, 2, QStringLiteral("Status")), QStringLiteral("not a project file"));
     QCOMPARE(Cell(model, 4, QStringLiteral("Path")), QStringLiteral("Total"));
+    QCOMPARE(Cell(model, 5, QStringLiteral("Path")), QStringLiteral("Total"));
 
     const QRect first = table->visualRect(model.index(0, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());  // a double-click follows a click
@@ -77,6 +83,31 @@ class PlantSummaryViewTest : public QObject {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, total.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, total.center());
     QCOMPARE(opened.size(), std::size_t{1});  // a totals row opens nothing
+  }
+
+  // Names sort as the user's language orders them: "Água" before "apple" before "Zürich", where
+  // bytes would put "Zürich" first and "Água" last.
+  void textsSortByTheUsersLanguage() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PlantSummary summary;
+    for (const char* company : {"Z\xc3\xbcrich", "apple", "\xc3\x81gua"}) {
+      ProjectOutcome outcome;
+      outcome.path = company;
+      outcome.status = SummaryStatus::NotProjectFile;
+      outcome.texts.company = company;
+      summary.Add(outcome);
+    }
+    PlantSummaryTableModel model(summary);
+    QLocale::setDefault(before);
+    for (int c = 0; c < model.columnCount(); ++c) {
+      if (model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Company")) {
+        model.sort(c, Qt::AscendingOrder);
+      }
+    }
+    QCOMPARE(Cell(model, 0, QStringLiteral("Company")), QStringLiteral("\u00c1gua"));
+    QCOMPARE(Cell(model, 1, QStringLiteral("Company")), QStringLiteral("apple"));
+    QCOMPARE(Cell(model, 2, QStringLiteral("Company")), QStringLiteral("Z\u00fcrich"));
   }
 
   void cancelStopsALargeFolder() {
@@ -115,6 +146,7 @@ class PlantSummaryViewTest : public QObject {
     QVERIFY(pages.contains(QStringLiteral("Page 1 of")));
     QVERIFY(!pages.contains(QStringLiteral("Page 1 of 1")));
     QVERIFY(pages.contains(QStringLiteral("not a project file")));
+    QVERIFY(!pages.contains(QStringLiteral("Total")));  // no project was estimated
   }
 };
 

@@ -72,6 +72,7 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
   row.powerUnit = LabelOf(t.powerUnit);
   row.currency = LabelOf(t.currency);
   row.motorPower = t.motorPower;
+  row.co2Kilograms = t.co2Kilograms;
   row.annualHours = t.annualHours;
   if (const auto& page = outcome.page) {
     row.co2Unit = LabelOf(UnitOf(page->weightLabel));
@@ -199,22 +200,33 @@ void PlantSummary::Sort(const SummaryColumn& column, bool ascending) {
     SortByPayback(column.method, ascending);
     return;
   }
-  std::vector<std::pair<SummaryCell, std::size_t>> keys;
-  keys.reserve(rows_.size());
-  for (std::size_t r = 0; r < rows_.size(); ++r) keys.emplace_back(Cell(rows_[r], column), r);
   // Figures compare as numbers, texts as texts; a row without either goes last either way.
-  const auto before = [ascending](const auto& a, const auto& b) {
-    const SummaryCell& x = a.first;
-    const SummaryCell& y = b.first;
+  struct Key {
+    SummaryCell cell;
+    std::string group;  // money compares only within its currency
+    std::size_t row;
+  };
+  const bool money = column.kind == Kind::AnnualCost || column.kind == Kind::BestSaving;
+  std::vector<Key> keys;
+  keys.reserve(rows_.size());
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    Key key{Cell(rows_[r], column), money ? Label(rows_[r].currency) : std::string(), r};
+    if (column.kind == Kind::MotorPower && key.cell.number) key.cell.number = Kilowatts(rows_[r]);
+    keys.push_back(std::move(key));
+  }
+  const auto before = [this, ascending](const Key& a, const Key& b) {
+    const SummaryCell& x = a.cell;
+    const SummaryCell& y = b.cell;
     const bool xEmpty = !x.number && x.text.empty(), yEmpty = !y.number && y.text.empty();
     if (xEmpty || yEmpty) return !xEmpty && yEmpty;
+    if (a.group != b.group) return TextBefore(a.group, b.group);
     if (x.number && y.number) return ascending ? *x.number < *y.number : *y.number < *x.number;
-    return ascending ? x.text < y.text : y.text < x.text;
+    return ascending ? TextBefore(x.text, y.text) : TextBefore(y.text, x.text);
   };
   std::stable_sort(keys.begin(), keys.end(), before);
   std::vector<std::size_t> order;
   order.reserve(keys.size());
-  for (const auto& key : keys) order.push_back(key.second);
+  for (const Key& key : keys) order.push_back(key.row);
   Reorder(order);
 }
 
@@ -246,75 +258,8 @@ void PlantSummary::Reorder(const std::vector<std::size_t>& order) {
   rows_ = std::move(sorted);
 }
 
-std::vector<SummaryTotal> PlantSummary::Totals() const {
-  std::vector<SummaryTotal> totals;
-  for (const SummaryRow& row : rows_) {
-    if (!Estimated(row.status)) continue;
-    auto total = std::find_if(totals.begin(), totals.end(), [&](const SummaryTotal& t) {
-      return t.currency == Label(row.currency) && t.co2Unit == Label(row.co2Unit);
-    });
-    if (total == totals.end()) {
-      total = totals.insert(totals.end(), SummaryTotal{});
-      total->currency = Label(row.currency);
-      total->co2Unit = Label(row.co2Unit);
-    }
-    ++total->projects;
-    for (const SummaryMethod& method : row.methods) {
-      if (!method.annualCost) continue;
-      auto sum = std::find_if(total->annualCost.begin(), total->annualCost.end(),
-                              [&method](const auto& s) { return s.first == method.method; });
-      if (sum == total->annualCost.end()) sum = total->annualCost.insert(sum, {method.method, 0.0});
-      sum->second += *method.annualCost;
-    }
-    total->bestSaving += row.bestSaving.value_or(0);
-    total->kwhSaved += row.kwhSaved.value_or(0);
-    total->co2Saved += row.co2Saved.value_or(0);
-  }
-  return totals;
-}
-
-std::vector<PowerTotal> PlantSummary::PowerTotals() const {
-  std::vector<PowerTotal> totals;
-  for (const SummaryRow& row : rows_) {
-    if (!Estimated(row.status)) continue;
-    auto total = std::find_if(totals.begin(), totals.end(),
-                              [&](const PowerTotal& t) { return t.powerUnit == Label(row.powerUnit); });
-    if (total == totals.end()) {
-      total = totals.insert(totals.end(), PowerTotal{});
-      total->powerUnit = Label(row.powerUnit);
-    }
-    ++total->projects;
-    total->motorPower += row.motorPower;
-  }
-  return totals;
-}
-
-SummaryCell PlantSummary::TotalCell(const SummaryTotal& total, const SummaryColumn& column) const {
-  switch (column.kind) {
-    case Kind::Path: return {"Total", {}};
-    case Kind::ProjectName: return {ProjectCount(total.projects), {}};
-    case Kind::Currency: return {total.currency, {}};
-    case Kind::AnnualCost:
-      for (const auto& [method, sum] : total.annualCost) {
-        if (method == column.method) return {Money(total.currency, sum), sum};
-      }
-      return {};
-    case Kind::BestSaving: return {Money(total.currency, total.bestSaving), total.bestSaving};
-    case Kind::KwhSaved: return {Figure(total.kwhSaved, 0), total.kwhSaved};
-    case Kind::Co2Saved: return {Figure(total.co2Saved, 0), total.co2Saved};
-    case Kind::Co2Unit: return {total.co2Unit, {}};
-    default: return {};
-  }
-}
-
-SummaryCell PlantSummary::PowerTotalCell(const PowerTotal& total, const SummaryColumn& column) const {
-  switch (column.kind) {
-    case Kind::Path: return {"Total", {}};
-    case Kind::ProjectName: return {ProjectCount(total.projects), {}};
-    case Kind::MotorPower: return {Figure(total.motorPower, 2), total.motorPower};
-    case Kind::PowerUnit: return {total.powerUnit, {}};
-    default: return {};
-  }
+bool PlantSummary::TextBefore(const std::string& a, const std::string& b) const {
+  return textBefore_ ? textBefore_(a, b) : a < b;
 }
 
 std::string PlantSummary::ProjectCount(int projects) const {

@@ -3,6 +3,7 @@
 // projects were given (path order) until sorted, and the totals per currency. The command line
 // and the window only present it; both read its columns here.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,18 +66,28 @@ class PlantSummary {
   std::string Header(const SummaryColumn& column) const;
   SummaryCell Cell(const SummaryRow& row, const SummaryColumn& column) const;
   // Stable, so rows equal in that column keep their order; a row without the figure goes last.
-  // Paybacks sort by the number, "Immediately" before every number and "Never" after.
+  // Paybacks sort by the number, "Immediately" before every number and "Never" after; motor power
+  // by its kilowatts, horsepower converted; money within each currency, the currencies in the
+  // order of texts; texts in the order given to SetTextOrder, else byte by byte.
   void Sort(const SummaryColumn& column, bool ascending);
+  // True when the first text goes before the second, as the user's language orders them.
+  using TextOrder = std::function<bool(const std::string&, const std::string&)>;
+  void SetTextOrder(TextOrder before) { textBefore_ = std::move(before); }
   // By the payback against the method of each row's best saving, soonest first. Row i then is
   // the one that was row order[i] before.
   std::vector<std::size_t> SortByBestPayback() { return SortByPayback(std::nullopt, true); }
 
   // In the order each currency first appears.
   std::vector<SummaryTotal> Totals() const;
+  // The motor power of every estimated project; none when no project was estimated.
+  std::optional<PowerTotal> PowerTotalOf() const;
   std::vector<PowerTotal> PowerTotals() const;
+  // The motor power of a row in kilowatts, whichever unit its project rates it in.
+  double Kilowatts(const SummaryRow& row) const;
   // The totals laid out in the columns of the rows: currency, costs, savings, kWh and CO2.
   SummaryCell TotalCell(const SummaryTotal& total, const SummaryColumn& column) const;
-  // The motor power summed, in the path, project and power columns.
+  // The motor power summed, in the path, project and power columns: kilowatts, with the
+  // horsepower beside them when some project is rated in HP.
   SummaryCell PowerTotalCell(const PowerTotal& total, const SummaryColumn& column) const;
 
  private:
@@ -89,12 +100,14 @@ class PlantSummary {
   std::string Money(const std::string& currency, const std::optional<double>& value) const;
   std::string Figure(const std::optional<double>& value, int decimals) const;
   std::string ProjectCount(int projects) const;
+  bool TextBefore(const std::string& a, const std::string& b) const;
 
   Separators separators_;
   std::vector<SummaryRow> rows_;
   std::vector<std::string> methods_;
   std::vector<std::string> labels_{std::string()};
   std::vector<bool> compared_;  // per method: some row has a payback for it
+  TextOrder textBefore_;
 };
 
 }  // namespace fvx

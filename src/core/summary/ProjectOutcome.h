@@ -17,6 +17,7 @@ struct ProjectTexts {
   std::string projectName, company, application, powerUnit, currency;
   double motorPower = 0;
   int annualHours = 0;
+  bool co2Kilograms = false;  // CO2 weighed in kilograms, else in pounds
 };
 
 struct ProjectOutcome {

@@ -24,6 +24,7 @@ struct SummaryRow {
   std::string path, projectName, company, messages, sameAs;
   LabelId application = 0, powerUnit = 0, currency = 0, co2Unit = 0;
   double motorPower = 0;
+  bool co2Kilograms = false;  // CO2 weighed in kilograms, else in pounds
   int annualHours = 0;
   SummaryStatus status = SummaryStatus::Unreadable;
   std::vector<SummaryMethod> methods;

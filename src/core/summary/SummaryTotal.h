@@ -1,6 +1,6 @@
 #pragma once
-// The sums of the estimated projects that share a currency and a CO2 weight unit, and of the
-// motor power that shares a power unit.
+// The sums of the estimated projects that share a currency, and of the motor power of all.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,17 +10,24 @@
 namespace fvx {
 
 struct SummaryTotal {
-  std::string currency, co2Unit;
+  std::string currency;
   int projects = 0;
   std::vector<std::pair<MethodId, double>> annualCost;  // per method, over the projects that show it
   double bestSaving = 0;                                // each project's largest saving, summed
-  double kwhSaved = 0, co2Saved = 0;
+  double kwhSaved = 0;
+  // In the one unit the projects weigh CO2 in; in kilograms when they mix units, with the pounds
+  // beside.
+  double co2Saved = 0;
+  std::string co2Unit;
+  std::optional<double> co2SavedPounds;
+  std::string poundUnit;
 };
 
+// In kilowatts, with the horsepower beside when some project is rated in HP.
 struct PowerTotal {
-  std::string powerUnit;
   int projects = 0;
-  double motorPower = 0;
+  double kilowatts = 0;
+  std::optional<double> horsePower;
 };
 
 }  // namespace fvx

@@ -1,11 +1,17 @@
 #include "desktop/summary/PlantSummaryTableModel.h"
 
+#include <QCollator>
 #include <QFont>
+
+#include <memory>
 
 namespace fvx {
 
 PlantSummaryTableModel::PlantSummaryTableModel(PlantSummary& summary, QObject* parent)
     : QAbstractTableModel(parent), summary_(summary) {
+  summary_.SetTextOrder([collator = std::make_shared<QCollator>()](const std::string& a, const std::string& b) {
+    return collator->compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+  });
   Reload();
 }
 
@@ -13,6 +19,7 @@ void PlantSummaryTableModel::Reload() {
   beginResetModel();
   columns_ = summary_.Columns();
   totals_ = summary_.Totals();
+  powerTotal_ = summary_.PowerTotalOf();
   endResetModel();
 }
 
@@ -21,7 +28,7 @@ const SummaryRow* PlantSummaryTableModel::RowAt(int row) const {
 }
 
 int PlantSummaryTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(summary_.Rows().size() + totals_.size());
+  return parent.isValid() ? 0 : static_cast<int>(summary_.Rows().size() + totals_.size() + (powerTotal_ ? 1 : 0));
 }
 
 int PlantSummaryTableModel::columnCount(const QModelIndex& parent) const {
@@ -33,8 +40,10 @@ QVariant PlantSummaryTableModel::data(const QModelIndex& index, int role) const 
   const SummaryColumn& column = columns_[index.column()];
   const SummaryRow* row = RowAt(index.row());
   const auto cell = [&] {
-    return row ? summary_.Cell(*row, column)
-               : summary_.TotalCell(totals_[index.row() - summary_.Rows().size()], column);
+    if (row) return summary_.Cell(*row, column);
+    const std::size_t total = index.row() - summary_.Rows().size();
+    return total < totals_.size() ? summary_.TotalCell(totals_[total], column)
+                                  : summary_.PowerTotalCell(*powerTotal_, column);
   };
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(cell().text);

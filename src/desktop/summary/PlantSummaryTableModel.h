@@ -1,8 +1,10 @@
 #pragma once
-// The plant summary as a Qt table: a row per project, then the totals, which stay at the bottom
-// whatever column the user sorts by. Only presents the core model.
+// The plant summary as a Qt table: a row per project, then the totals per currency and of the
+// motor power, which stay at the bottom whatever column the user sorts by. Only presents the core
+// model; texts sort as the user's language orders them.
 #include <QAbstractTableModel>
 
+#include <optional>
 #include <vector>
 
 #include "core/summary/PlantSummary.h"
@@ -30,6 +32,7 @@ class PlantSummaryTableModel : public QAbstractTableModel {
   PlantSummary& summary_;
   std::vector<SummaryColumn> columns_;
   std::vector<SummaryTotal> totals_;
+  std::optional<PowerTotal> powerTotal_;
 };
 
 }  // namespace fvx

@@ -82,6 +82,7 @@ void PlantSummaryView::BuildWidgets() {
   view_->setSortingEnabled(true);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setTextElideMode(Qt::ElideMiddle);  // a long path keeps its file name in sight
   view_->horizontalHeader()->setSortIndicatorShown(true);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // path order until the user sorts
   connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
