@@ -146,6 +146,48 @@ TEST(PlantSummaryTest, TheBestSavingIsTheLargestOfTheProject) {
   EXPECT_EQ(summary.Cell(b, {Kind::Status}).text, "duty total not 100");
 }
 
+// A project whose calculation stopped shows no figure at all: an annual cost or saving of 0 would
+// read as a project that costs and saves nothing.
+TEST(PlantSummaryTest, AProjectWithoutFiguresShowsNoneAndCountsInNoTotal) {
+  ProjectOutcome stopped =
+      Estimated("stopped.BFV", "$", 100, {{"No Speed Control", 500}}, "Lbs", SummaryStatus::NoFigures);
+  stopped.page->complete = false;
+  PlantSummary summary;
+  summary.Add(stopped);
+  summary.Add(Estimated("ok.BFV", "$", 10, {{"No Speed Control", 20}}));
+  const SummaryRow& row = summary.Rows()[0];
+  const Kind figures[] = {Kind::MotorPower, Kind::AnnualHours, Kind::BestMethod,
+                          Kind::BestSaving, Kind::KwhSaved,    Kind::Co2Saved};
+  for (const SummaryColumn& column : summary.Columns()) {
+    if (column.kind != Kind::AnnualCost &&
+        std::find(std::begin(figures), std::end(figures), column.kind) == std::end(figures)) {
+      continue;
+    }
+    SCOPED_TRACE(summary.Header(column));
+    EXPECT_EQ(summary.Cell(row, column).text, "");
+    EXPECT_FALSE(summary.Cell(row, column).number.has_value());
+  }
+  EXPECT_EQ(summary.Cell(row, {Kind::Status}).text, "figures could not be computed");
+  ASSERT_EQ(summary.Totals().size(), 1u);
+  EXPECT_EQ(summary.Totals()[0].projects, 1);
+  EXPECT_DOUBLE_EQ(summary.Totals()[0].bestSaving, 10);
+  EXPECT_DOUBLE_EQ(summary.Totals()[0].annualCost[0].second, 10);
+}
+
+// A motor of 7.5 HP shows as 7.50, never rounded to a whole 8.
+TEST(PlantSummaryTest, MotorPowerShowsItsDecimals) {
+  const std::pair<double, const char*> cases[] = {{7.5, "7.50"}, {150, "150"}, {0.25, "0.25"}, {1250, "1,250"}};
+  for (const auto& [power, text] : cases) {
+    SCOPED_TRACE(text);
+    PlantSummary summary;
+    ProjectOutcome outcome = Estimated("p.BFV", "$", 100, {{"No Speed Control", 500}});
+    outcome.texts.motorPower = power;
+    summary.Add(outcome);
+    EXPECT_EQ(summary.Cell(summary.Rows()[0], {Kind::MotorPower}).text, text);
+    EXPECT_EQ(summary.Cell(summary.Rows()[0], {Kind::MotorPower}).number, power);
+  }
+}
+
 // A cost column for every method shown; a payback column only for methods compared with.
 TEST(PlantSummaryTest, ColumnsForEveryMethodShown) {
   const PlantSummary summary = Plant();
@@ -244,8 +286,15 @@ TEST(PlantSummaryTest, EqualRowsKeepTheirOrder) {
     paths.push_back("p" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".BFV");
     summary.Add(Estimated(paths.back(), "$", 100, {{"No Speed Control", i % 2 ? 500.0 : 300.0}}));
   }
+  const SummaryColumn payback = summary.Columns()[summary.Columns().size() - 2];
+  ASSERT_EQ(payback.kind, Kind::Payback);
   for (bool ascending : {true, false}) {
     SCOPED_TRACE(ascending);
+    summary.Sort({Kind::Path}, true);
+    summary.Sort(payback, ascending);  // every payback is 0.5 years
+    std::vector<std::string> sorted;
+    for (const SummaryRow& row : summary.Rows()) sorted.push_back(row.path);
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
     summary.Sort({Kind::BestSaving}, ascending);
     std::vector<std::string> odd, even;
     for (const SummaryRow& row : summary.Rows()) {
