@@ -12,7 +12,6 @@ using Table = std::array<BuiltInParameter, 79>;
 
 constexpr int kFirstCurveParameter = 20;
 constexpr int kLastCurveParameter = 70;
-constexpr int kCurveDecimals = 4;
 
 // `path` names the member: [](auto& p) -> auto& { return p.hoursPerDay; }.
 template <typename Path>

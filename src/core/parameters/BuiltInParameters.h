@@ -43,6 +43,8 @@ inline constexpr int kStaticShareParameter = 79;
 bool WrittenOnlyWhenSet(int listNumber);
 // The field bound to `listNumber`; empty when no field carries it.
 std::string_view ParameterFieldName(int listNumber);
+// A curve value is shown and kept with 4 decimals, as the program's own curves have them.
+inline constexpr int kCurveDecimals = 4;
 // The decimals a field shows its parameter with: a curve value keeps its four decimals, every
 // other value has the decimals of its step.
 int ShownDecimals(int listNumber, int stepDecimals);
