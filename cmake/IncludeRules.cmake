@@ -14,6 +14,8 @@ set(FERRAVIX_INCLUDE_RULES
   "core/format: core/state"
   # One project as its file holds it, typed.
   "core/document: core/state"
+  # The estimate of a project: a pure function from its values to typed figures.
+  "core/estimate: core/document"
   # The settings store and every setting's declaration.
   "core/settings: core/platform"
   # Atomic saving, the system's error texts, the folder file dialogs open in.
@@ -21,7 +23,7 @@ set(FERRAVIX_INCLUDE_RULES
   "core/parameters: core/format core/forms core/document"
   # The window models.
   "core/setup: core/parameters core/files"
-  "core/analysis: core/setup"
+  "core/analysis: core/setup core/estimate"
   "core/formulas: core/format core/forms"
   "core/report: core/analysis"
   # The project file reads and writes a Project; the models it is shown in sit above it.

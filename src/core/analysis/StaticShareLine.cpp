@@ -1,5 +1,6 @@
 #include "core/analysis/StaticShareLine.h"
 
+#include "core/analysis/ShownFigures.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/format/NumberFormat.h"
 #include "core/state/ApplicationCode.h"
@@ -19,9 +20,7 @@ std::string StaticShareCaption(ApplicationCode application) {
 }
 
 std::string StaticShareLine(const ProjectState& state, ApplicationCode application) {
-  if (!(state.StaticShare > 0)) return {};
-  return Text(application == ApplicationCode::Pump ? t::StaticHeadNote : t::StaticPressureNote) +
-         FormatGrouped(state, 0, state.StaticShare) + " " + Text(t::PercentUnit);
+  return StaticShareNoteText(state.StaticShare, application, SeparatorsOf(state));
 }
 
 }  // namespace fvx

@@ -1,0 +1,28 @@
+#include "core/estimate/StepPower.h"
+
+#include <cmath>
+
+namespace fvx {
+
+Extended FlowAt(int step) { return static_cast<Extended>(10 - step) / 10; }
+
+Extended CubeLawPowerAt(int step, double motorPower) {
+  const Extended flow = FlowAt(step);
+  return flow * flow * flow * motorPower;
+}
+
+Extended DrivePowerAt(int step, double motorPower, double staticSharePercent) {
+  const Extended flow = FlowAt(step);
+  const Extended share = static_cast<Extended>(staticSharePercent) / 100;
+  return flow * (share + (1 - share) * (flow * flow)) * motorPower;
+}
+
+int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear) {
+  const long long product = static_cast<long long>(hoursPerDay) * daysPerWeek * weeksPerYear;
+  if (product == 24 * 7 * 52) return 8760;
+  return static_cast<int>(product);
+}
+
+Extended HourCostHundredths(Extended cost) { return std::round(cost * 100); }
+
+}  // namespace fvx
