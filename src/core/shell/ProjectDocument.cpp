@@ -50,7 +50,8 @@ Project ProjectDocument::Current(const ParameterTable& table) const {
     const ParameterEntry* entry = table.Entry(number);
     if (entry == nullptr) continue;
     const ProjectValue& value = parameters[number - 1].project;
-    if (Shown(state_, *entry, entry->value) != Shown(state_, *entry, value.get(project_))) {
+    const float held = value.get(project_);
+    if (entry->value != held && Shown(state_, *entry, entry->value) != Shown(state_, *entry, held)) {
       value.set(project, entry->value);
     }
   }
