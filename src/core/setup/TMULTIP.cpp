@@ -466,6 +466,33 @@ void TMULTIP::SET_DEFAULT() {
   CustomTitle1.text = CustomTitle2.text = "";
 }
 
+void TMULTIP::ShowProjectChoices(const Project& project) {
+  state_.PowerUnitsKW = project.powerUnitsKW;
+  state_.CurrencyMode = project.currency.mode;
+  state_.CustomCurrency = project.currency.customSymbol;
+  state_.CustomTitle1Text = project.custom1.title;
+  state_.CustomTitle2Text = project.custom2.title;
+  // The titles are written back from these fields, so they show the loaded ones too.
+  CustomTitle1.text = state_.CustomTitle1Text.str();
+  CustomTitle2.text = state_.CustomTitle2Text.str();
+  for (const RadioField button : kCurrencyButtons) (this->*button).checked = false;
+  (this->*kCurrencyButtons[static_cast<int>(state_.CurrencyMode)]).checked = true;
+  SetCurrency(state_.CurrencyMode, state_.CustomCurrency.str());
+  if (CUR004.checked) CURRCUSTOM.text = state_.CustomCurrency.str();
+  KW.checked = state_.PowerUnitsKW;
+  HP.checked = !state_.PowerUnitsKW;
+  REGIST.OpenSection();
+  Write(REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
+  Write(REGIST, setting::CurrencyMode, static_cast<int>(state_.CurrencyMode));
+  Write(REGIST, setting::CustomCurrency, state_.CustomCurrency.str());
+  REGIST.EndSection();
+}
+
+void TMULTIP::TakeCustomTitles(Project& project) const {
+  project.custom1.title = CustomTitle1.text;
+  project.custom2.title = CustomTitle2.text;
+}
+
 void TMULTIP::Set_Fields(int direction) {
   const FieldMode mode = direction == 0 ? FieldMode::Show : FieldMode::Store;
   auto edit = [&](Edit& field) { INITIALIZE_EDIT(field, mode, table_, state_, platform_); };
