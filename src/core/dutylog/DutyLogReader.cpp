@@ -217,6 +217,7 @@ std::optional<LogLayout> SniffDutyLog(std::istream& in) { return LayoutOf(Sample
 DutyLogOutcome ReadDutyLog(std::istream& in, const DutyLogRequest& request) {
   const std::optional<LogLayout> layout = SniffDutyLog(in);
   if (!layout) return {std::nullopt, std::nullopt, Fault(DutyLogProblem::Empty)};
+  if (layout->sampleReadings == 0) return {layout, std::nullopt, Fault(DutyLogProblem::NoReadings)};
   const auto column = ColumnOf(*layout, request);
   if (const auto* error = std::get_if<DutyLogError>(&column)) return {layout, std::nullopt, *error};
   if (request.scale.kind != ReadingKind::FlowPercent && !(request.scale.fullScale > 0)) {

@@ -26,12 +26,12 @@ std::pair<std::size_t, std::size_t> CommonCount(const std::vector<SampleLine>& s
   return *most;
 }
 
-// The first of tab, semicolon and comma that splits nearly every line into the same number of
-// fields, at least two; a semicolon wins over the comma a decimal comma would split at.
+// The first of tab, semicolon and comma that splits most lines into the same number of fields, at
+// least two; a semicolon wins over the comma a decimal comma would split at.
 char SeparatorOf(const std::vector<SampleLine>& sample) {
   for (const char candidate : {'\t', ';', ','}) {
     const auto [count, lines] = CommonCount(sample, candidate);
-    if (count >= 2 && lines * 10 >= sample.size() * 9) return candidate;
+    if (count >= 2 && lines * 2 > sample.size()) return candidate;
   }
   return 0;
 }
@@ -125,6 +125,7 @@ std::optional<LogLayout> LayoutOf(const std::vector<SampleLine>& sample) {
   layout.separator = SeparatorOf(sample);
   layout.decimal = DecimalOf(sample, layout.separator);
   layout.header = HasHeader(sample, layout.separator, layout.decimal);
+  layout.sampleReadings = sample.size() - (layout.header ? 1 : 0);
   Fields first;
   SplitLogFields(sample.front().text, layout.separator, first);
   const std::size_t count = std::max(first.size(), CommonCount(sample, layout.separator).first);

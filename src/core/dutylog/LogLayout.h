@@ -25,6 +25,7 @@ struct LogLayout {
   char separator = 0;  // 0 when every line is one field
   char decimal = '.';
   bool header = false;
+  std::size_t sampleReadings = 0;  // lines of the sample below the header
   std::vector<LogColumn> columns;
   std::optional<std::size_t> timeColumn;
   DateOrder dateOrder = DateOrder::Unknown;  // as the sample tells it
