@@ -441,6 +441,17 @@ void TFANFORM::BitBtn19Click() {
   RefreshDutyDisplay();
 }
 
+void TFANFORM::TakeMeasuredDuty(const std::array<int, 10>& shares, const std::optional<std::array<int, 3>>& hours) {
+  const auto fields = DutyFields();
+  for (int k = 0; k < 10; ++k) fields[k]->text = FormatGrouped(state_, 0, shares[k]);
+  if (hours) {
+    const std::array<Edit*, 3> operation{&A101, &A102, &A103};
+    for (int i = 0; i < 3; ++i) operation[i]->text = FormatGrouped(state_, 0, (*hours)[i]);
+  }
+  MarkModified();
+  RefreshDutyDisplay();
+}
+
 void TFANFORM::CFPButtonClick() {
   OpenSetupPage(TMULTIP::PageCarbonFootprint);
   RunEnergyEstimation();

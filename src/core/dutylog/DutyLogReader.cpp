@@ -160,8 +160,8 @@ class Reading {
       return false;
     }
     if (value) largest_ = std::max(largest_.value_or(*value), *value);
-    tally_.Add(number, time, value ? DutyTally::Steps{percent_.StepOf(*value), fraction_.StepOf(*value)}
-                                   : DutyTally::Steps{0, 0});
+    tally_.Add(number, time,
+               value ? DutyTally::Steps{percent_.StepOf(*value), fraction_.StepOf(*value)} : DutyTally::Steps{0, 0});
     return true;
   }
 

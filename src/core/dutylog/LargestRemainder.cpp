@@ -19,7 +19,8 @@ std::array<int, 10> LargestRemainderPercent(const std::array<std::int64_t, 10>& 
   }
   std::array<std::size_t, 10> order{};
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return remainder[a] > remainder[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return remainder[a] > remainder[b]; });
   for (std::size_t i = 0; given < 100; ++i, ++given) ++percent[order[i]];
   return percent;
 }

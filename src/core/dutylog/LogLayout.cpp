@@ -21,8 +21,8 @@ std::pair<std::size_t, std::size_t> CommonCount(const std::vector<SampleLine>& s
     SplitLogFields(line.text, separator, fields);
     ++counts[fields.size()];
   }
-  const auto most = std::max_element(counts.begin(), counts.end(),
-                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  const auto most =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   return *most;
 }
 
@@ -69,7 +69,8 @@ bool HasHeader(const std::vector<SampleLine>& sample, char separator, char decim
   Fields first;
   SplitLogFields(sample.front().text, separator, first);
   if (sample.size() == 1) {
-    return std::any_of(first.begin(), first.end(), [&](std::string_view f) { return !f.empty() && !IsValue(f, decimal); });
+    return std::any_of(first.begin(), first.end(),
+                       [&](std::string_view f) { return !f.empty() && !IsValue(f, decimal); });
   }
   Fields second;
   SplitLogFields(sample[1].text, separator, second);

@@ -29,7 +29,8 @@ struct CivilDate {
 };
 
 std::optional<std::int64_t> DayNumber(CivilDate date) {
-  const std::chrono::year_month_day ymd{std::chrono::year{date.year}, std::chrono::month(static_cast<unsigned>(date.month)),
+  const std::chrono::year_month_day ymd{std::chrono::year{date.year},
+                                        std::chrono::month(static_cast<unsigned>(date.month)),
                                         std::chrono::day(static_cast<unsigned>(date.day))};
   if (date.month < 1 || date.month > 12 || date.day < 1 || !ymd.ok()) return std::nullopt;
   return std::chrono::sys_days(ymd).time_since_epoch().count();
@@ -139,7 +140,8 @@ std::optional<std::int64_t> ReadLogTime(std::string_view text, DateOrder order) 
   const auto date = ReadNumbered(text);
   if (!date) return std::nullopt;
   const bool monthFirst = order == DateOrder::MonthDay;
-  const auto days = DayNumber({date->year, monthFirst ? date->first : date->second, monthFirst ? date->second : date->first});
+  const auto days =
+      DayNumber({date->year, monthFirst ? date->first : date->second, monthFirst ? date->second : date->first});
   if (!days) return std::nullopt;
   return *days * 86400000LL + date->ms;
 }

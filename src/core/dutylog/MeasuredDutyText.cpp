@@ -20,7 +20,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string LineList(const Separators& separators, const std::vector<std::int64_t>& lines, std::int64_t all) {
   if (lines.empty()) return {};
-  std::string list = Text(t::Lines);
+  std::string list = Text(all == 1 ? t::OneLine : t::Lines);
   for (std::size_t i = 0; i < lines.size(); ++i) list += (i ? ", " : "") + Count(separators, lines[i]);
   return list + (static_cast<std::int64_t>(lines.size()) < all ? ", ...)" : ")");
 }
@@ -33,7 +33,8 @@ std::string AtLine(const Separators& separators, std::int64_t line) {
 
 std::string ShownLogValue(const Separators& separators, double value) {
   int decimals = 0;
-  while (decimals < 3 && std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) > 1e-9) {
+  while (decimals < 3 &&
+         std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) > 1e-9) {
     ++decimals;
   }
   return FormatGrouped(separators, decimals, value);
@@ -53,7 +54,7 @@ std::string DutyLogErrorText(const DutyLogError& error, ReadingKind kind, const 
       if (error.line == 0) return Text(t::NoNumbers);
       return AtLine(separators, error.line) + Text(t::TextColumn) + Quoted(error.found) + " (" + error.text + ").";
     case DutyLogProblem::NoFullScale:
-      return Text(kind == ReadingKind::SpeedHz  ? t::NoNominalHz
+      return Text(kind == ReadingKind::SpeedHz   ? t::NoNominalHz
                   : kind == ReadingKind::PowerKw ? t::NoFullPower
                                                  : t::NoFullScale);
     case DutyLogProblem::TimeBack:

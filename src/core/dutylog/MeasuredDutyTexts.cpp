@@ -55,6 +55,7 @@ const TextTable& MeasuredDutyTexts() {
       {"IDS_48", "The log could not be opened: "},
       {"IDS_49", "Flow"},
       {"IDS_50", "Time"},
+      {"IDS_51", " (line "},
   };
   return table;
 }

@@ -62,6 +62,7 @@ inline constexpr const char* NothingRunning = "IDS_47";
 inline constexpr const char* NotOpened = "IDS_48";
 inline constexpr const char* Flow = "IDS_49";
 inline constexpr const char* Time = "IDS_50";
+inline constexpr const char* OneLine = "IDS_51";
 }  // namespace measured_duty_text
 
 }  // namespace fvx

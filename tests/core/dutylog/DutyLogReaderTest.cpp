@@ -77,8 +77,8 @@ TEST(DutyLogReaderTest, AReadingGoesToTheStepOfItsFlowRoundedHalfUp) {
     int step;  // 0 stopped, else 1 (10 %) ... 10 (100 %)
   };
   const Row rows[] = {
-      {"100", 10}, {"95", 10}, {"94.99", 9}, {"150", 10}, {"15", 2}, {"14.99", 1},
-      {"5", 1},    {"0.01", 1}, {"0", 0},    {"-3", 0},   {"55", 6}, {"54.9", 5},
+      {"100", 10}, {"95", 10},  {"94.99", 9}, {"150", 10}, {"15", 2}, {"14.99", 1},
+      {"5", 1},    {"0.01", 1}, {"0", 0},     {"-3", 0},   {"55", 6}, {"54.9", 5},
   };
   const StepBorders borders = BordersOf(ReadingScale{});
   for (const Row& row : rows) {
@@ -128,7 +128,8 @@ TEST(DutyLogReaderTest, AnIntervalOverFiveMediansIsAGapNotCountedAndReported) {
   std::string log = "time,flow\n";
   for (int i = 0; i < 12; ++i) {
     char line[64];
-    std::snprintf(line, sizeof line, "2024-01-01 %02d:00,%s\n", i < 6 ? i : i + 6, values[static_cast<std::size_t>(i)].c_str());
+    std::snprintf(line, sizeof line, "2024-01-01 %02d:00,%s\n", i < 6 ? i : i + 6,
+                  values[static_cast<std::size_t>(i)].c_str());
     log += line;
   }
   const MeasuredDuty duty = Duty(log);
@@ -265,10 +266,12 @@ TEST(DutyLogReaderTest, ALogThatGivesNoDutyCycleSaysWhyAndWhere) {
       {"two columns of numbers", "flow,speed\n1,2\n", {}, DutyLogProblem::SeveralColumns, 0},
       {"no such column", "flow\n50\n", Column("speed"), DutyLogProblem::NoSuchColumn, 0},
       {"a column of text", "flow,state\n50,on\n60,on\n", Column("state"), DutyLogProblem::TextColumn, 2},
-      {"times going back", "t,f\n2024-01-01 10:00,5\n2024-01-01 11:00,5\n2024-01-01 10:30,5\n", {},
-       DutyLogProblem::TimeBack, 4},
-      {"over the full scale", "f\n100\n120.5\n", Scaled(ReadingKind::FlowUnit, 120),
-       DutyLogProblem::OverFullScale, 3},
+      {"times going back",
+       "t,f\n2024-01-01 10:00,5\n2024-01-01 11:00,5\n2024-01-01 10:30,5\n",
+       {},
+       DutyLogProblem::TimeBack,
+       4},
+      {"over the full scale", "f\n100\n120.5\n", Scaled(ReadingKind::FlowUnit, 120), DutyLogProblem::OverFullScale, 3},
       {"no full scale", "f\n100\n", Scaled(ReadingKind::SpeedHz, 0), DutyLogProblem::NoFullScale, 0},
       {"always stopped", "f\n0\n-1\n", {}, DutyLogProblem::NothingRunning, 0},
   };
