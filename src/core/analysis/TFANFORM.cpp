@@ -34,6 +34,7 @@ void TFANFORM::InitialiseCaptions() {
   NOTE2.text = Text(t::Note2);
   NOTE3.text = Text(t::Note3);
   for (Button* reset : {&ResetStep1, &BitBtn19}) reset->caption = Text(t::ResetButton);
+  ImportDuty.caption = Text(t::ImportDutyButton);
   for (Button* help : {&HelpStep1, &Help, &BitBtn7, &BitBtn12, &BitBtn10}) help->caption = Text(t::HelpButton);
   for (Button* next : {&ContinueStep1, &ContinueStep2, &ContinueStep4, &ContinueStep5})
     next->caption = Text(t::ContinueButton);

@@ -25,7 +25,6 @@ const TextTable& MeasuredDutyTexts() {
       {"IDS_18", "&Cancel"},
       {"IDS_19", "Open a Plant Log"},
       {"IDS_20", "Logs (*.csv *.tsv *.txt)|*.csv *.tsv *.txt|All files (*.*)|*.*"},
-      {"IDS_21", "Import Measured Duty Cycle\u2026"},
       {"IDS_22", "Measured Duty Cycle"},
       {"IDS_23", "Readings: "},
       {"IDS_24", ", of them stopped: "},

@@ -30,7 +30,6 @@ inline constexpr const char* Ok = "IDS_17";
 inline constexpr const char* Cancel = "IDS_18";
 inline constexpr const char* OpenTitle = "IDS_19";
 inline constexpr const char* OpenFilter = "IDS_20";
-inline constexpr const char* ImportButton = "IDS_21";
 inline constexpr const char* ChartTitle = "IDS_22";
 // What the log held.
 inline constexpr const char* Readings = "IDS_23";
