@@ -26,12 +26,15 @@ void DutyTally::Add(std::int64_t line, std::optional<std::int64_t> time, Steps s
   last_ = Pending{*time, steps};
 }
 
-// The lower median of the intervals, each counted once.
+// The lower median of the intervals, each counted once. Readings logged at the same instant (two
+// meters on one line each) have no interval between them: were they the median, every interval
+// would be a gap.
 std::int64_t DutyTally::Median() const {
   std::int64_t count = 0;
-  for (const auto& [length, interval] : intervals_) count += Sum(interval.readings[0]);
+  for (const auto& [length, interval] : intervals_) count += length > 0 ? Sum(interval.readings[0]) : 0;
   std::int64_t seen = 0;
   for (const auto& [length, interval] : intervals_) {
+    if (length == 0) continue;
     seen += Sum(interval.readings[0]);
     if (2 * seen >= count) return length;
   }

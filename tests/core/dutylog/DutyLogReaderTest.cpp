@@ -140,6 +140,22 @@ TEST(DutyLogReaderTest, AnIntervalOverFiveMediansIsAGapNotCountedAndReported) {
   EXPECT_EQ(duty.readings, 12);
 }
 
+TEST(DutyLogReaderTest, ReadingsOfOneInstantLeaveTheMedianToTheRealIntervals) {
+  // Three readings of each quarter hour: the median interval is 15 minutes, not 0, so none is a gap.
+  std::string log = "time,flow\n";
+  for (int quarter = 0; quarter < 8; ++quarter) {
+    for (int meter = 0; meter < 3; ++meter) {
+      char line[64];
+      std::snprintf(line, sizeof line, "2024-01-01 %02d:%02d,%d\n", quarter / 4, quarter % 4 * 15,
+                    quarter < 4 ? 30 : 70);
+      log += line;
+    }
+  }
+  const MeasuredDuty duty = Duty(log);
+  EXPECT_EQ(duty.gaps, 0);
+  EXPECT_EQ(duty.shares, (Shares{0, 0, 0, 50, 0, 0, 0, 50, 0, 0}));
+}
+
 TEST(DutyLogReaderTest, SharesTotalExactlyOneHundredByLargestRemainder) {
   // Thirds round to 33 each, 99 in all; the largest remainder gives the last point to the first.
   EXPECT_EQ(LargestRemainderPercent({1, 0, 0, 0, 1, 0, 0, 0, 0, 1}), (Shares{34, 0, 0, 0, 33, 0, 0, 0, 0, 33}));
