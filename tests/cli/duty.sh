@@ -53,6 +53,16 @@ run speed --duty "$data/duty_two_columns.tsv" --column speed --kind hz --full-sc
 expect_status speed 0 $?
 grep -qx ' *90% *50%' "$work/speed.out" && grep -qx ' *60% *50%' "$work/speed.out" ||
   { fail "speed: 30 and 45 Hz of 50 are not 60 % and 90 % flow"; cat "$work/speed.out" >&2; }
+# On a project's system curve with half its pressure static, 30 Hz of 50 lifts no flow (stopped)
+# and 45 Hz gives 79 %: the 80 % step for all the running time, which is half the log.
+run curve --duty "$data/duty_two_columns.tsv" --column speed --kind hz --full-scale 50 --json \
+  "$data/estimate_fan_static_50.BFV"
+expect_status curve 0 $?
+python3 - "$work/curve.out" <<'PY' || fail "curve: the project's system curve was not used"
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["dutyCycle"]["80"] == 100 and d["stopped"] == 2 and d["runningHoursPerYear"] == 4380, d
+PY
 run column2 --duty "$data/duty_two_columns.tsv" --column 2 --json
 expect_status column2 0 $?
 grep -q '"column": "flow"' "$work/column2.out" || fail "column2: column 2 is not flow"
