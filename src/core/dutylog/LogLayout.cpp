@@ -26,16 +26,6 @@ std::pair<std::size_t, std::size_t> CommonCount(const std::vector<SampleLine>& s
   return *most;
 }
 
-// The first of tab, semicolon and comma that splits most lines into the same number of fields, at
-// least two; a semicolon wins over the comma a decimal comma would split at.
-char SeparatorOf(const std::vector<SampleLine>& sample) {
-  for (const char candidate : {'\t', ';', ','}) {
-    const auto [count, lines] = CommonCount(sample, candidate);
-    if (count >= 2 && lines * 2 > sample.size()) return candidate;
-  }
-  return 0;
-}
-
 bool DigitsOnly(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -62,6 +52,20 @@ char DecimalOf(const std::vector<SampleLine>& sample, char separator) {
 }
 
 bool IsValue(std::string_view field, char decimal) { return ReadLogNumber(field, decimal) || IsLogTime(field); }
+
+// The first of tab, semicolon and comma that splits most lines into the same number of fields, at
+// least two; a semicolon wins over the comma a decimal comma would split at. A header line of one
+// name tells a single column: "12,5" under the name "Flow" is no pair of columns.
+char SeparatorOf(const std::vector<SampleLine>& sample) {
+  Fields header;
+  for (const char candidate : {'\t', ';', ','}) {
+    const auto [count, lines] = CommonCount(sample, candidate);
+    SplitLogFields(sample.front().text, candidate, header);
+    const bool names = std::none_of(header.begin(), header.end(), [](std::string_view f) { return IsValue(f, ','); });
+    if (count >= 2 && lines * 2 > sample.size() && (!names || header.size() > 1)) return candidate;
+  }
+  return 0;
+}
 
 // The first line names the columns when one of its fields is no value where the lines below
 // hold values.

@@ -110,6 +110,12 @@ TEST(DutyLogReaderTest, SemicolonsWithDecimalCommasAreRead) {
   EXPECT_EQ(duty.shares, (Shares{0, 25, 25, 0, 0, 25, 25, 0, 0, 0}));
 }
 
+TEST(DutyLogReaderTest, OneNamedColumnWithDecimalCommasIsOneColumn) {
+  const MeasuredDuty duty = Duty("Durchfluss\n12,5\n80,0\n");
+  EXPECT_EQ(duty.column, "Durchfluss");
+  EXPECT_EQ(duty.shares, (Shares{0, 0, 50, 0, 0, 0, 0, 0, 0, 50}));
+}
+
 TEST(DutyLogReaderTest, IrregularIntervalsWeighTheTimeToTheNextReading) {
   // 50 % for three hours, 80 % for one, then 50 % for the median interval of one hour.
   const MeasuredDuty duty = Duty(
