@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "core/dutylog/MeasuredDutyImport.h"
 #include "desktop/analysis/ChartWidget.h"
@@ -57,9 +58,13 @@ MeasuredDutyImportView::MeasuredDutyImportView(MeasuredDutyImport& model, const 
   grid->addWidget(histogram_, row++, 0, 1, 3);
   auto* problem = Named(new QLabel, "Problem");
   auto* counts = Named(new QLabel, "Counts");
-  for (QLabel* text : {problem, counts}) {
+  // Room for the longest each can be, so the window need not grow when a log is read.
+  const int lineHeight = fontMetrics().lineSpacing();
+  for (const auto& [text, lines] : {std::pair{problem, 2}, std::pair{counts, 6}}) {
     text->setTextFormat(Qt::PlainText);  // they quote the log
     text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setMinimumHeight(lines * lineHeight);
     grid->addWidget(text, row++, 0, 1, 3);
   }
   auto* takeHours = Named(new QCheckBox, "TakeHours");
@@ -92,6 +97,8 @@ MeasuredDutyImportView::MeasuredDutyImportView(MeasuredDutyImport& model, const 
   connect(cancel, &QPushButton::clicked, this, [this] { Run(&MeasuredDutyImport::CancelClick); });
   bindings_.Refresh();
   FitToScreen(*this, sizeHint());
+  // Nothing else means anything before a log is picked.
+  browse->setFocus();
 }
 
 void MeasuredDutyImportView::Run(void (MeasuredDutyImport::*handler)()) {
