@@ -9,6 +9,7 @@
 #include "core/dutylog/DutyTally.h"
 #include "core/dutylog/LargestRemainder.h"
 #include "core/dutylog/LogFields.h"
+#include "core/dutylog/LogLines.h"
 #include "core/dutylog/LogNumber.h"
 
 namespace fvx {
@@ -17,40 +18,14 @@ namespace {
 constexpr std::size_t kSampleLines = 200;
 constexpr double kHoursOfYear = 8760;
 
-// The log's lines with their numbers; a UTF-8 mark before the first and the CR of CR LF dropped.
-class LogLines {
- public:
-  explicit LogLines(std::istream& in) : in_(in) {
-    in_.clear();
-    in_.seekg(0);
-  }
-  // The next line that is not blank.
-  bool Next(std::string_view& line, std::int64_t& number) {
-    while (std::getline(in_, text_)) {
-      ++number_;
-      std::string_view view = text_;
-      if (number_ == 1 && view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
-      if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
-      if (view.find_first_not_of(" \t") == std::string_view::npos) continue;
-      line = view;
-      number = number_;
-      return true;
-    }
-    return false;
-  }
-
- private:
-  std::istream& in_;
-  std::string text_;
-  std::int64_t number_ = 0;
-};
-
 std::vector<SampleLine> SampleOf(std::istream& in) {
   std::vector<SampleLine> sample;
   LogLines lines(in);
   std::string_view line;
   std::int64_t number = 0;
-  while (sample.size() < kSampleLines && lines.Next(line, number)) sample.push_back({number, std::string(line)});
+  while (sample.size() < kSampleLines && lines.Next(line, number)) {
+    if (!lines.Cut()) sample.push_back({number, std::string(line)});
+  }
   return sample;
 }
 
@@ -112,6 +87,7 @@ DateOrder OrderOfDates(std::istream& in, const LogLayout& layout, const DutyLogR
   std::int64_t number = 0;
   std::vector<std::string_view> fields;
   while (lines.Next(line, number)) {
+    if (lines.Cut()) continue;
     SplitLogFields(line, layout.separator, fields);
     if (fields.size() <= *layout.timeColumn) continue;
     const std::string_view time = fields[*layout.timeColumn];
@@ -165,6 +141,13 @@ class Reading {
     return true;
   }
 
+  // A line that holds no reading: counted, and its number kept among the first few.
+  bool Skip(std::int64_t number) {
+    ++skipped_;
+    if (skippedLines_.size() < DutyTally::kLinesKept) skippedLines_.push_back(number);
+    return true;
+  }
+
   DutyLogOutcome Finish(const LogLayout& layout) const {
     const bool fraction = request_.scale.kind == ReadingKind::FlowPercent && largest_ && *largest_ <= 1;
     const TallyTotals totals = tally_.Totals(fraction ? 1 : 0);
@@ -190,12 +173,6 @@ class Reading {
   }
 
  private:
-  bool Skip(std::int64_t number) {
-    ++skipped_;
-    if (skippedLines_.size() < DutyTally::kLinesKept) skippedLines_.push_back(number);
-    return true;
-  }
-
   const LogLayout& layout_;
   const DutyLogRequest& request_;
   std::size_t column_;
@@ -234,7 +211,11 @@ DutyLogOutcome ReadDutyLog(std::istream& in, const DutyLogRequest& request) {
   if (layout->header) lines.Next(line, number);
   std::optional<DutyLogError> error;
   while (lines.Next(line, number)) {
-    if (!reading.Line(line, number, error)) return {layout, std::nullopt, error};
+    if (lines.Cut()) {
+      reading.Skip(number);
+    } else if (!reading.Line(line, number, error)) {
+      return {layout, std::nullopt, error};
+    }
   }
   return reading.Finish(*layout);
 }

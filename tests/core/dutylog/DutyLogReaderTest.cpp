@@ -9,6 +9,7 @@
 #include "core/analysis/DriveOnSystemCurve.h"
 #include "core/dutylog/DutyLogReader.h"
 #include "core/dutylog/LargestRemainder.h"
+#include "core/dutylog/LogLines.h"
 
 namespace fvx {
 namespace {
@@ -204,6 +205,14 @@ TEST(DutyLogReaderTest, UnreadableLinesAreSkippedAndCountedByNumber) {
   EXPECT_EQ(duty.skipped, 4);
   EXPECT_EQ(duty.skippedLines, (std::vector<std::int64_t>{3, 5, 6, 7}));
   EXPECT_EQ(duty.shares, (Shares{0, 0, 0, 0, 0, 0, 100, 0, 0, 0}));
+}
+
+TEST(DutyLogReaderTest, ALineLongerThanAnyReadingIsSkippedNotKept) {
+  const std::string endless = "40" + std::string(LogLines::kLongest, ' ');
+  const MeasuredDuty duty = Duty("flow\n70\n" + endless + "\n70\n" + endless);
+  EXPECT_EQ(duty.readings, 2);
+  EXPECT_EQ(duty.skippedLines, (std::vector<std::int64_t>{3, 5}));
+  EXPECT_EQ(duty.shares, (Shares{0, 0, 0, 100, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(DutyLogReaderTest, TheColumnIsNamedOrNumberedAndQuotedSeparatorsStayInTheirField) {
