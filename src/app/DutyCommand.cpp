@@ -114,9 +114,12 @@ std::optional<DutyCommand::Request> DutyCommand::RequestOf(const std::vector<std
 }
 
 int DutyCommand::Duty(Request request, std::ostream& out, std::ostream& err) {
-  if (!request.output.empty() && SameFile(request.project, request.output)) {
-    err << "Error: --output " << request.output << " is the project itself; nothing was written.\n";
-    return ExitStatus::UsageError;
+  for (const std::string* input : {&request.project, &request.log}) {
+    if (!request.output.empty() && SameFile(*input, request.output)) {
+      err << "Error: --output " << request.output << " is " << (input == &request.log ? "the log" : "the project")
+          << " itself; nothing was written.\n";
+      return ExitStatus::UsageError;
+    }
   }
   std::ifstream in(request.log, std::ios::binary);
   if (!in) {

@@ -117,6 +117,11 @@ for target in "$project" "$work/link.BFV"; do
   expect_status "same: $target" 1 $?
   cmp -s "$project" "$work/plant.before" || fail "same: $target changed the project"
 done
+# Nor over the log it reads.
+cp "$data/duty_semicolon_comma.csv" "$work/log.csv"
+run over_log --duty "$work/log.csv" "$project" --output "$work/log.csv"
+expect_status over_log 1 $?
+cmp -s "$work/log.csv" "$data/duty_semicolon_comma.csv" || fail "over_log: the log was written over"
 # A copy that cannot be written: status 4, and no file left.
 run unwritable --duty "$data/duty_semicolon_comma.csv" "$project" --output "$work/no/such/folder/copy.BFV"
 expect_status unwritable 4 $?
