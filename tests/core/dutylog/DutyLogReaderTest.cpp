@@ -128,23 +128,29 @@ TEST(DutyLogReaderTest, IrregularIntervalsWeighTheTimeToTheNextReading) {
   EXPECT_EQ(duty.gaps, 0);
 }
 
-TEST(DutyLogReaderTest, AnIntervalOverFiveMediansIsAGapNotCountedAndReported) {
-  std::vector<std::string> values(12, "30");
-  values[5] = "70";  // runs on over the gap below, which counts nothing
-  // The readings after the sixth come six hours later: one interval of 7 hours against a median of 1.
+// Twelve hourly readings, at 30 % but the sixth at 70 %, those after the sixth `later` hours late.
+std::string LogWithPause(int later) {
   std::string log = "time,flow\n";
   for (int i = 0; i < 12; ++i) {
     char line[64];
-    std::snprintf(line, sizeof line, "2024-01-01 %02d:00,%s\n", i < 6 ? i : i + 6,
-                  values[static_cast<std::size_t>(i)].c_str());
+    std::snprintf(line, sizeof line, "2024-01-01 %02d:00,%d\n", i < 6 ? i : i + later, i == 5 ? 70 : 30);
     log += line;
   }
-  const MeasuredDuty duty = Duty(log);
-  EXPECT_EQ(duty.gaps, 1);
-  EXPECT_DOUBLE_EQ(duty.gapHours, 7);
-  EXPECT_EQ(duty.gapLines, (std::vector<std::int64_t>{8}));
-  EXPECT_EQ(duty.shares, (Shares{0, 0, 0, 0, 0, 0, 0, 100, 0, 0}));
-  EXPECT_EQ(duty.readings, 12);
+  return log;
+}
+
+TEST(DutyLogReaderTest, AnIntervalOverFiveMediansIsAGapNotCountedAndReported) {
+  // Six hours against a median of one: the 70 % before it counts nothing.
+  const MeasuredDuty gap = Duty(LogWithPause(5));
+  EXPECT_EQ(gap.gaps, 1);
+  EXPECT_DOUBLE_EQ(gap.gapHours, 6);
+  EXPECT_EQ(gap.gapLines, (std::vector<std::int64_t>{8}));
+  EXPECT_EQ(gap.shares, (Shares{0, 0, 0, 0, 0, 0, 0, 100, 0, 0}));
+  EXPECT_EQ(gap.readings, 12);
+  // Five hours are five medians, still an interval: the 70 % weighs them.
+  const MeasuredDuty pause = Duty(LogWithPause(4));
+  EXPECT_EQ(pause.gaps, 0);
+  EXPECT_EQ(pause.shares, (Shares{0, 0, 0, 31, 0, 0, 0, 69, 0, 0}));
 }
 
 TEST(DutyLogReaderTest, ReadingsOfOneInstantLeaveTheMedianToTheRealIntervals) {
