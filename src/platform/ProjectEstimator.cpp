@@ -25,10 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Why the file cannot be read, before the reader opens it: a device or a pipe would never end
+// Why the file cannot be read, before the reader reads it: a device or a pipe would never end
 // or never start, and the reader's own message about an unopenable file names no file.
-std::optional<std::string> UnreadableReason(const std::string& path, const System& system) {
-  const FileToRead opened = OpenToRead(path);
+std::optional<std::string> UnreadableReason(const FileToRead& opened, const System& system) {
   if (opened.typeError) return opened.typeError.message();
   if (opened.type == fs::file_type::directory) return "it is a folder";
   if (opened.type != fs::file_type::regular) return "it is not a regular file (a device, a pipe or a socket)";
@@ -80,14 +79,14 @@ EstimateWording ProjectEstimator::WordingOf(const Project& project) const {
   return wording;
 }
 
-void ProjectEstimator::Run(const std::string& path, std::vector<std::string>& messages, ProjectHappening& happened,
-                           ProjectOutcome& outcome) const {
+void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vector<std::string>& messages,
+                           ProjectHappening& happened, ProjectOutcome& outcome) const {
   HeadlessDialogs dialogs(messages);
   const Platform& started = started_->Program(messages).models().platform;
   messages.clear();  // the start-up says the same for every project; the summary says it once
   Platform platform{dialogs, started.windows, started.registry, started.shell, started.mail, started.help, system_};
   Project project = start_;
-  if (!ProjectFile(*state_, platform).ReadCheckedProjectFile(path, project)) {
+  if (!ProjectFile(*state_, platform).ReadCheckedProjectFile(opened, path, project)) {
     happened.opened = OpenedProject::NotLoaded;
     return;
   }
@@ -120,7 +119,8 @@ ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
   ProjectOutcome outcome;
   outcome.path = path;
   ProjectHappening happened;
-  if (const auto reason = UnreadableReason(path, system_)) {
+  FileToRead opened = OpenToRead(path);
+  if (const auto reason = UnreadableReason(opened, system_)) {
     happened.readable = false;
     outcome.messages.push_back("Error: the file could not be read: " + *reason + ".");
     outcome.status = StatusOf(happened);
@@ -128,7 +128,7 @@ ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
   }
   std::vector<std::string> messages;
   try {
-    Run(path, messages, happened, outcome);
+    Run(opened, path, messages, happened, outcome);
   } catch (const ProjectRunEnded&) {
     happened.opened = OpenedProject::NotLoaded;
     outcome.page.reset();

@@ -16,6 +16,7 @@
 namespace fvx {
 
 class System;
+struct FileToRead;
 class StartedProgram;
 struct ProjectState;
 
@@ -31,7 +32,7 @@ class ProjectEstimator {
   std::vector<std::string> StartupMessages() const;
 
  private:
-  void Run(const std::string& path, std::vector<std::string>& messages, ProjectHappening& happened,
+  void Run(FileToRead& opened, const std::string& path, std::vector<std::string>& messages, ProjectHappening& happened,
            ProjectOutcome& outcome) const;
   EstimateWording WordingOf(const Project& project) const;
 
