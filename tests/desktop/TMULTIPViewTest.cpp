@@ -12,9 +12,14 @@
 #include <QTextCursor>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "FindWidget.h"
+#include "core/format/NumberFormat.h"
+#include "core/parameters/ParameterEntry.h"
 #include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/parameters/ParameterTables.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
@@ -186,6 +191,62 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.000"));
     Type("CFPLBS3", QStringLiteral("1000"));
     QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.00"));
+  }
+
+  void everyNumberFieldTakesItsLargestValueTyped_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("digit by digit") << "digits";
+    QTest::newRow("with thousands separators") << "grouped";
+    QTest::newRow("pasted") << "pasted";
+  }
+  // The largest value of every curve and factor field, typed or pasted, is shown whole and is
+  // the value in effect after OK.
+  void everyNumberFieldTakesItsLargestValueTyped() {
+    QFETCH(QString, way);
+    view->show();
+    struct Field {
+      QByteArray name;
+      Edit* edit;
+      double* inEffect;
+    };
+    std::vector<Field> fields{{"VFDE100", &model->VFDE100, &state->EfficiencyCurves[CurveVFDE][0]}};
+    const std::pair<int, const char*> curves[] = {
+        {CurveDE, "DE"}, {CurveIVE, "IVE"}, {CurveVAE, "VAE"}, {CurveC1E, "C1E"}, {CurveC2E, "C2E"}};
+    for (const auto& [curve, prefix] : curves) {
+      for (int step = 0; step < 10; ++step) {
+        fields.push_back({QByteArray(prefix) + QByteArray::number(100 - 10 * step), model->CurveFields(curve)[step],
+                          &state->EfficiencyCurves[curve][step]});
+      }
+    }
+    fields.push_back({"CFPLBS", &model->CFPLBS, &state->CarbonFactorCustom});
+    fields.push_back({"CFPLBS1", &model->CFPLBS1, &state->CarbonFactorCoal});
+    fields.push_back({"CFPLBS2", &model->CFPLBS2, &state->CarbonFactorGas});
+    fields.push_back({"CFPLBS3", &model->CFPLBS3, &state->CarbonFactorOil});
+    auto* pages = Find<QTabWidget>("PageControl1");
+    for (const Field& field : fields) {
+      const ParameterEntry* entry = tables->ParameterTable.Entry(field.edit->tag);
+      QVERIFY(entry != nullptr);
+      const QString grouped = QString::fromStdString(FormatGrouped(*state, entry->Decimals(), entry->maximum));
+      auto* widget = Find<QLineEdit>(field.name.constData());
+      for (int page = 0; page < pages->count(); ++page) {
+        if (pages->widget(page)->isAncestorOf(widget)) pages->setCurrentIndex(page);
+      }
+      if (way == QStringLiteral("pasted")) {
+        widget->setFocus();
+        widget->selectAll();
+        widget->insert(grouped);  // what a paste hands the field
+        QTest::keyClick(widget, Qt::Key_Return);
+      } else {
+        Type(field.name.constData(),
+             way == QStringLiteral("grouped") ? grouped : QString(grouped).remove(QLatin1Char(',')));
+      }
+      QCOMPARE(widget->text(), grouped);
+    }
+    QCOMPARE(fake->dialogs.beeps, 0);
+    Click("SelectBtn");
+    for (const Field& field : fields) {
+      QCOMPARE(*field.inEffect, static_cast<double>(tables->ParameterTable.Entry(field.edit->tag)->maximum));
+    }
   }
 
   void opensOnTheChosenPageAndKeepsTheLastOne() {
