@@ -216,12 +216,16 @@ void TForm1::ProjectLoaded(const std::string& path) {
   state_.ProjectFileName = path;
   state_.ProjectModified = false;
   state_.ProjectActive = true;
-  Caption = state_.ProgramTitle + ": " + fs::path(path).filename().string();
+  NameFileInCaption(path);
   peers_.Load_OPT();
   // Save writes the application back, so it is the one this file named, whatever came before.
   state_.ApplicationType = ApplicationTypeOf(state_.FileApplicationCode);
   state_.ApplicationCode = state_.FileApplicationCode;
   if (HasWizard()) ShowWizard();
+}
+
+void TForm1::NameFileInCaption(const std::string& path) {
+  Caption = state_.ProgramTitle + ": " + fs::path(path).filename().string();
 }
 
 // A cooling-tower project opens without a window of its own: the wizard estimates fans and pumps.
@@ -263,6 +267,7 @@ void TForm1::SaveAsLargeButton1Click() {
       RememberFileFolder(platform_, target);
       state_.ProjectFileName = target;
       state_.ProjectModified = false;
+      NameFileInCaption(target);
       ShowWritten(t::ProjectSavedTo, target);
     }
   }

@@ -106,6 +106,7 @@ class TForm1 : public TForm1Data {
   void StartApplication(ApplicationCode code, const char* type);
   // What a successful read of `path` leads to: the project open, its settings in effect, the wizard.
   void ProjectLoaded(const std::string& path);
+  void NameFileInCaption(const std::string& path);
   // The Open command's checked read of `path`: a trial read, then the load. True when it opened.
   bool OpenChecked(const std::string& path);
   FileDialogRequest ProjectFileRequest(const char* verb) const;

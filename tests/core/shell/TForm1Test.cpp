@@ -85,6 +85,20 @@ TEST_F(TForm1Test, TheStatusBarSaysWhereTheProjectWasSaved) {
   EXPECT_EQ(form1.StatusMessage.text, "Project saved to " + copy) << "a failed save claims nothing";
 }
 
+// The title names the file the next Save writes; a failed Save As names the one it had.
+TEST_F(TForm1Test, SaveAsNamesTheNewFileInTheTitle) {
+  peers.fileApplicationCode = ApplicationCode::Fan;
+  form1.OpenProjectFile(ExistingFile("plant.BFV"));
+  EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix: plant.BFV");
+  fake.dialogs.saveFileAnswers.push_back((folder / "copy.BFV").string());
+  form1.SaveAsLargeButton1Click();
+  EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix: copy.BFV");
+  peers.writeSucceeds = false;
+  fake.dialogs.saveFileAnswers.push_back((folder / "other.BFV").string());
+  form1.SaveAsLargeButton1Click();
+  EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix: copy.BFV");
+}
+
 TEST_F(TForm1Test, SavePromptYesSavesAndNoDoesNotThenTheProjectCloses) {
   for (const int answer : {int(SaveYes), int(SaveNo)}) {
     for (const PromptedCommand& command : kPromptedCommands) {
