@@ -217,6 +217,7 @@ void TForm1::ProjectLoaded(const std::string& path) {
   state_.ProjectModified = false;
   state_.ProjectActive = true;
   NameFileInCaption(path);
+  StatusMessage.text.clear();
   peers_.Load_OPT();
   // Save writes the application back, so it is the one this file named, whatever came before.
   state_.ApplicationType = ApplicationTypeOf(state_.FileApplicationCode);
@@ -282,6 +283,7 @@ void TForm1::CloseProjectClick() {
   if (!SavePrompt()) return;
   Caption = state_.ProgramTitle;
   state_.ProjectFileName.clear();
+  StatusMessage.text.clear();
   UpdateStatusBar();
 }
 

@@ -99,6 +99,31 @@ TEST_F(TForm1Test, SaveAsNamesTheNewFileInTheTitle) {
   EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix: copy.BFV");
 }
 
+// What was written where belongs to the project it was written for.
+TEST_F(TForm1Test, TheStatusBarForgetsThePreviousProjectsSave) {
+  const struct {
+    const char* name;
+    std::function<void()> next;
+  } cases[] = {
+      {"Open Project",
+       [&] {
+         fake.dialogs.openFileAnswers.push_back(ExistingFile("next.BFV"));
+         form1.OpenfilebuttonClick();
+       }},
+      {"open by path", [&] { form1.OpenProjectFile(ExistingFile("next.BFV")); }},
+      {"Close Project", [&] { form1.CloseProjectClick(); }},
+  };
+  peers.fileApplicationCode = ApplicationCode::Fan;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form1.OpenProjectFile(ExistingFile("plant.BFV"));
+    form1.SavefilebuttonClick();
+    ASSERT_FALSE(form1.StatusMessage.text.empty());
+    c.next();
+    EXPECT_EQ(form1.StatusMessage.text, "");
+  }
+}
+
 TEST_F(TForm1Test, SavePromptYesSavesAndNoDoesNotThenTheProjectCloses) {
   for (const int answer : {int(SaveYes), int(SaveNo)}) {
     for (const PromptedCommand& command : kPromptedCommands) {
