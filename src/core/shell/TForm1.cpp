@@ -185,7 +185,8 @@ void TForm1::OpenfilebuttonClick() {
 
 void TForm1::OpenUnlisted(const std::string& path) {
   if (!SavePrompt()) return;
-  OpenChecked(path);
+  // The command says in its own words that a project has no estimation.
+  if (peers_.ReadCheckedProjectFile(path)) ProjectLoaded(path, NoWizardNotice::Quiet);
   UpdateStatusBar();
 }
 
@@ -199,7 +200,7 @@ std::string TForm1::CompanyLogo() const { return state_.UseCustomLogo ? state_.L
 
 bool TForm1::OpenChecked(const std::string& path) {
   if (!peers_.ReadCheckedProjectFile(path)) return false;
-  ProjectLoaded(path);
+  ProjectLoaded(path, NoWizardNotice::Told);
   return true;
 }
 
@@ -209,10 +210,10 @@ void TForm1::OpenProjectFile(const std::string& path) {
     platform_.dialogs.Message(MessageKind::Error, Text(t::FileMissing), MessageButtons::Ok);
     return;
   }
-  if (peers_.ReadProjectFile(path, ReadMode::Load)) ProjectLoaded(path);
+  if (peers_.ReadProjectFile(path, ReadMode::Load)) ProjectLoaded(path, NoWizardNotice::Told);
 }
 
-void TForm1::ProjectLoaded(const std::string& path) {
+void TForm1::ProjectLoaded(const std::string& path, NoWizardNotice notice) {
   state_.ProjectFileName = path;
   state_.ProjectModified = false;
   state_.ProjectActive = true;
@@ -222,7 +223,13 @@ void TForm1::ProjectLoaded(const std::string& path) {
   // Save writes the application back, so it is the one this file named, whatever came before.
   state_.ApplicationType = ApplicationTypeOf(state_.FileApplicationCode);
   state_.ApplicationCode = state_.FileApplicationCode;
-  if (HasWizard()) ShowWizard();
+  if (HasWizard()) {
+    ShowWizard();
+  } else if (notice == NoWizardNotice::Told) {
+    // Without the note the user sees an active project and no window for it.
+    UpdateStatusBar();
+    platform_.dialogs.Message(MessageKind::Information, Text(t::NoWizardForApplication), MessageButtons::Ok);
+  }
 }
 
 void TForm1::NameFileInCaption(const std::string& path) {

@@ -435,6 +435,40 @@ TEST_F(TForm1Test, ACoolingTowerProjectKeepsItsApplicationAndActiveProjectSaysWh
   EXPECT_EQ(Count(WindowId::TFANFORM), 1);
 }
 
+// Opened by Open, by path or from the command line, a cooling tower says once why no wizard comes.
+TEST_F(TForm1Test, OpeningACoolingTowerSaysOnceThatItHasNoEstimation) {
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } cases[] = {
+      {"Open Project",
+       [&] {
+         fake.dialogs.openFileAnswers.push_back(ExistingFile("tower.BFV"));
+         form1.OpenfilebuttonClick();
+       }},
+      {"open by path", [&] { form1.OpenProjectFile(ExistingFile("tower.BFV")); }},
+      {"command line",
+       [&] {
+         state.CommandLineFile = ExistingFile("tower.BFV");
+         form1.FormShow();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form1.CloseProjectClick();
+    fake.dialogs.messages.clear();
+    peers.fileApplicationCode = ApplicationCode::CoolingTower;
+    c.open();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(fake.dialogs.messages[0].text, TForm1Texts().Text(form1_text::NoWizardForApplication));
+    EXPECT_EQ(form1.StatusPanel3.text, "Active");
+  }
+  fake.dialogs.messages.clear();
+  form1.OpenUnlisted(ExistingFile("tower.BFV"));  // a command says it in its own words
+  EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
 TEST_F(TForm1Test, FailedOrCancelledOpenLeavesNoProjectOpen) {
   const std::string path = ExistingFile("bad.BFV");
   struct Case {
