@@ -148,6 +148,31 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Find<QCheckBox>("L3")->isChecked(), result == QDialog::Accepted);
   }
 
+  void aCloseThatKeepsNothingMarksNothing_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("Cancel") << false;
+  }
+  // A curve typed and not left, then the window closed without OK: the project is not marked.
+  void aCloseThatKeepsNothingMarksNothing() {
+    QFETCH(bool, escape);
+    view->show();
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(TMULTIP::PageEfficiency);
+    auto* field = Find<QLineEdit>("DE50");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("0.5"));
+    if (escape)
+      QTest::keyClick(field, Qt::Key_Escape);
+    else
+      Click("cancel_button");
+    QVERIFY(!view->isVisible());
+    QVERIFY(!state->ProjectModified);
+    QCOMPARE(tables->ParameterTable.Entry(26)->value, 0.177f);
+  }
+
   void numberFieldsFilterKeysAndCheckTheirRange_data() {
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("keys");

@@ -507,6 +507,7 @@ void TMULTIP::ShowSettings() {
 
 void TMULTIP::FormShow() {
   shownWith_ = state_;
+  closed_ = false;
   ShowSettings();
   PageControl1Click();
 }
@@ -519,6 +520,7 @@ void TMULTIP::FormClose(ModalResult result) {
     ShowSettings();
   }
   shownWith_.reset();
+  closed_ = true;
 }
 
 void TMULTIP::PageControl1Click() {
@@ -567,7 +569,7 @@ bool TMULTIP::MULTkeyPress(char32_t key) const { return IsNumberKey(SeparatorsOf
 
 void TMULTIP::MULTEXIT(Edit& field) {
   const ParameterEntry* entry = table_.Entry(field.tag);
-  if (entry == nullptr || field.text.empty()) return;
+  if (entry == nullptr || field.text.empty() || closed_) return;
   float value = ParseLocalSingle(state_, field.text);
   TakeBackToLimit(*entry, value, platform_.dialogs);
   field.text = FormatGrouped(state_, entry->Decimals(), value);

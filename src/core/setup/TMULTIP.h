@@ -83,6 +83,9 @@ struct TMULTIPData {
 
  protected:
   std::optional<ProjectState> shownWith_;  // the shared state while the window is shown
+  // Closed since it was last shown: a field the closing window leaves takes nothing, for the close
+  // has kept or put back what the fields hold.
+  bool closed_ = false;
   int repairs_ = 0;                        // stored numbers replaced by their defaults
   // True while every curve and factor value in the store is one this window read back or wrote
   // sound, as far as this window knows.
