@@ -83,13 +83,13 @@ struct TMULTIPData {
 
  protected:
   std::optional<ProjectState> shownWith_;  // the shared state while the window is shown
-  // Closed since it was last shown: a field the closing window leaves takes nothing, for the close
-  // has kept or put back what the fields hold.
-  bool closed_ = false;
   int repairs_ = 0;                        // stored numbers replaced by their defaults
   // True while every curve and factor value in the store is one this window read back or wrote
   // sound, as far as this window knows.
   bool storedNumbersSound_ = false;
+  // Closed since it was last shown: a field the closing window leaves takes nothing, for the close
+  // has kept or put back what the fields hold.
+  bool closed_ = false;
 };
 
 class TMULTIP : public TMULTIPData {
