@@ -64,11 +64,13 @@ QWidget* HelpWindow::AskingWindow() const {
   return asking == this ? nullptr : asking;
 }
 
-// Owned by the window that asked, the help stays above it and takes input beside it even while
-// that window is modal; it keeps its place when it moves to another owner.
+// A tool window of the window that asked: the window manager keeps it above that window, also
+// when that window is clicked, and it takes input beside it even while that window is modal; it
+// keeps its place when it moves to another owner.
 void HelpWindow::KeepAbove(QWidget* owner) {
   if (owner == nullptr || owner == parentWidget()) return;
-  setParent(owner, windowFlags());
+  setParent(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                       Qt::WindowCloseButtonHint);
 }
 
 QString HelpWindow::CurrentPage() const { return browser_->source().toString(); }
