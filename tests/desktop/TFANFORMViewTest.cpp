@@ -295,6 +295,24 @@ class TFANFORMViewTest : public QObject {
     }
   }
 
+  // The wizard has no default button: Enter in a field leaves it for the next one, as Tab does.
+  void enterMovesToTheNextField() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    QLineEdit* hours = wizard.Find<QLineEdit>("A101");
+    hours->setFocus();
+    hours->selectAll();
+    QTest::keyClicks(hours, QStringLiteral("30"));
+    QTest::keyClick(hours, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), wizard.Find<QWidget>("A102"));
+    QCOMPARE(hours->text(), QStringLiteral("24"));
+    QCOMPARE(wizard.fake.dialogs.beeps, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget(), wizard.Find<QWidget>("A103"));
+    QVERIFY(wizard.view->isVisible());
+  }
+
   // A field's maximum length stops typing only: what the program puts in is shown whole.
   void everyNumberFieldShowsItsLargestValueWhole() {
     Wizard wizard;

@@ -48,14 +48,16 @@ class TMULTIPViewTest : public QObject {
   }
   int Page() { return Find<QTabWidget>("PageControl1")->currentIndex(); }
   void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
-  // Types into a number field as a user would, then leaves it with Enter.
+  // Types into a number field as a user would, then leaves it with Tab.
   void Type(const char* name, const QString& keys) {
     auto* field = Find<QLineEdit>(name);
+    view->activateWindow();  // Tab moves the focus of the active window only
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, keys);
-    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Tab);
   }
 
  private slots:
@@ -173,6 +175,45 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(tables->ParameterTable.Entry(26)->value, 0.177f);
   }
 
+  void enterIsOkAndAFocusedButtonTakesIt_data() {
+    QTest::addColumn<QByteArray>("focused");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("in a field: OK, the field checked first")
+        << QByteArray("DE50") << int(QDialog::Accepted) << QStringLiteral("1.000");
+    QTest::newRow("on Cancel: Cancel") << QByteArray("cancel_button") << int(QDialog::Rejected)
+                                       << QStringLiteral("0.177");
+  }
+  // OK is the default button; Enter on another button presses that one, as a click would.
+  void enterIsOkAndAFocusedButtonTakesIt() {
+    QFETCH(QByteArray, focused);
+    QFETCH(int, result);
+    QFETCH(QString, stored);
+    view->show();
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    QVERIFY(Find<QPushButton>("SelectBtn")->isDefault());
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(TMULTIP::PageEfficiency);
+    auto* field = Find<QLineEdit>("DE50");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("1.5"));
+    QWidget* target = Find(focused.constData());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(view->result(), result);
+    QCOMPARE(Stored("EFF", "DE50"), stored);
+  }
+
+  void f1ShowsTheHelp() {
+    view->show();
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    QTest::keyClick(view.get(), Qt::Key_F1);
+    QCOMPARE(fake->help.topics, std::vector<std::string>{"HLP_CONTENTS"});
+  }
+
   void numberFieldsFilterKeysAndCheckTheirRange_data() {
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("keys");
@@ -260,7 +301,7 @@ class TMULTIPViewTest : public QObject {
         widget->setFocus();
         widget->selectAll();
         widget->insert(grouped);  // what a paste hands the field
-        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Tab);
       } else {
         Type(field.name.constData(),
              way == QStringLiteral("grouped") ? grouped : QString(grouped).remove(QLatin1Char(',')));

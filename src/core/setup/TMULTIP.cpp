@@ -7,6 +7,7 @@
 #include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterTable.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/Help.h"
 #include "core/platform/System.h"
 #include "core/settings/StoredSetting.h"
 #include "core/settings/StoredSettings.h"
@@ -564,6 +565,8 @@ void TMULTIP::VIEVLogo() {
   if (state_.LogoAccepted) LOGOFILEN.text = state_.LogoFileName;
   LOGOFILENHint = state_.LogoFileName;
 }
+
+void TMULTIP::HelpKeyPressed() { platform_.help.ShowTopic("HLP_CONTENTS"); }
 
 bool TMULTIP::MULTkeyPress(char32_t key) const { return IsNumberKey(SeparatorsOf(state_), key); }
 

@@ -132,6 +132,7 @@ class TMULTIP : public TMULTIPData {
   ModalResult cancel_buttonClick();  // "&Cancel"
   void BitBtn20Click();              // "&Reset"
   void VIEVLogo();                   // "&View/Select Company Logo"
+  void HelpKeyPressed();             // F1: the help's contents, the window has no page of its own
   // True when `key` may be typed into a number field.
   bool MULTkeyPress(char32_t key) const;
   // A bound number field was left: range check with a beep, shown with the field's decimals.
