@@ -140,8 +140,6 @@ class PlantSummaryViewTest : public QObject {
     summary.Add(outcome);
     const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
     QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", FERRAVIX_TEST_DATA "/report_logo.png"}, pdf));
-    if (qEnvironmentVariableIsSet("FVX_KEEP_PDF"))
-      QFile::copy(QString::fromStdString(pdf), qEnvironmentVariable("FVX_KEEP_PDF"));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
     QVERIFY(text.waitForFinished(30000));
