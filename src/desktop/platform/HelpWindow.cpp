@@ -73,6 +73,25 @@ void HelpWindow::KeepAbove(QWidget* owner) {
                        Qt::WindowCloseButtonHint);
 }
 
+// Some window managers raise a modal window that is clicked above the windows it owns: while the
+// help is up, a click into its owner puts it back above, once the window manager is done.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool intoOwner = event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+                         parentWidget() != nullptr && static_cast<QWidget*>(watched)->window() == parentWidget();
+  if (intoOwner) QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
+  return QDialog::eventFilter(watched, event);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  qApp->installEventFilter(this);
+  QDialog::showEvent(event);
+}
+
+void HelpWindow::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QDialog::hideEvent(event);
+}
+
 QString HelpWindow::CurrentPage() const { return browser_->source().toString(); }
 
 }  // namespace fvx
