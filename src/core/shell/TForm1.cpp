@@ -161,6 +161,7 @@ void TForm1::StartApplication(ApplicationCode code, const char* type) {
   state_.ProjectActive = true;
   state_.ProjectFileName.clear();
   Caption = state_.ProgramTitle;
+  StatusMessage.text.clear();
   peers_.set_default_values();
   ShowWizard();
 }

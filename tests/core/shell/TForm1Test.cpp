@@ -112,6 +112,17 @@ TEST_F(TForm1Test, TheStatusBarForgetsThePreviousProjectsSave) {
        }},
       {"open by path", [&] { form1.OpenProjectFile(ExistingFile("next.BFV")); }},
       {"Close Project", [&] { form1.CloseProjectClick(); }},
+      {"New Project",
+       [&] {
+         fake.windows.onShow[WindowId::TAPPSEL2] = [&] {
+           appsel2.FormShow();
+           appsel2.SpeedButton2Click();
+           return appsel2.Result;
+         };
+         GuideAnswers(true);
+         form1.NewProjectClick();
+         EXPECT_EQ(state.ApplicationCode, ApplicationCode::Pump);
+       }},
   };
   peers.fileApplicationCode = ApplicationCode::Fan;
   for (const auto& c : cases) {
