@@ -29,6 +29,7 @@ void PrintSummaryText(const PlantSummary& summary, std::ostream& out) {
   std::vector<std::vector<std::string>> table(1);
   for (const SummaryColumn& column : kShown) table[0].push_back(summary.Header(column));
   for (const SummaryRow& row : summary.Rows()) {
+    if (!summary.Shown(row)) continue;
     table.emplace_back();
     for (const SummaryColumn& column : kShown) table.back().push_back(TerminalText(summary.Cell(row, column).text));
   }

@@ -82,7 +82,48 @@ assert keys == sorted(keys), keys
 assert len({k[1] for k in keys if k[0] == 1}) > 5, keys
 PY
 timeout 20 "$program" --summary --sort cost "$work/plant" </dev/null >/dev/null 2>"$work/usage.err"
-[ $? = 1 ] && grep -q -- "--sort takes payback or path" "$work/usage.err" || fail "--sort with an unknown key"
+[ $? = 1 ] && grep -q -- "--sort takes one of path, project, company" "$work/usage.err" ||
+  fail "--sort with an unknown key"
+
+# Ranked by motor power, largest first: in kW whatever unit a project rates it in (HP converted),
+# the projects without a figure last.
+summarize plant-power-csv "$store" --csv --sort power --descending "$work/plant"
+python3 - "$work/plant-power-csv.out" <<'PY' || fail "--sort power --descending: not by kW, largest first"
+import csv, sys
+rows = [r for r in csv.DictReader(open(sys.argv[1], encoding="utf-8", newline="")) if r["Path"] != "Total"]
+kw = [float(r["Motor power"]) * (0.7457 if r["Power unit"] == "HP" else 1) if r["Motor power"] else None for r in rows]
+figures = [k for k in kw if k is not None]
+assert figures == sorted(figures, reverse=True), kw
+assert kw[:len(figures)] == figures, kw
+assert {r["Power unit"] for r in rows if r["Motor power"]} == {"HP", "kW"}, "the plant should mix units"
+PY
+
+# Only the projects paying back within two years against their best saving, in the rows and
+# the totals.
+summarize plant-quick-json "$store" --json --max-payback 2 "$work/plant"
+summarize plant-quick-csv "$store" --csv --max-payback 2 "$work/plant"
+$check csv "$work/plant-quick-csv.out" "$work/plant-quick-json.out" || fail "--max-payback: the CSV differs from the JSON"
+python3 - "$work/plant-quick-json.out" "$work/plant-json.out" <<'PY' || fail "--max-payback: not the projects within it"
+import json, sys
+def quick(project):
+    page = project.get("estimate")
+    if not page or not page["rows"] or page["rows"][0]["savingValue"] is None:
+        return False
+    best = max(range(len(page["rows"])), key=lambda r: (page["rows"][r]["savingValue"], -r))
+    payback = project["paybacks"][best]
+    return payback["kind"] == "immediately" or payback["kind"] == "years" and payback["years"] <= 2
+quick_summary, full = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
+expected = [p["path"] for p in full["projects"] if quick(p)]
+assert [p["path"] for p in quick_summary["projects"]] == expected, "rows"
+assert 0 < len(expected) < len(full["projects"]), len(expected)
+assert sum(t["projects"] for t in quick_summary["totals"]) == len(expected), "totals"
+PY
+for bad in "--max-payback soon" "--max-payback -1" "--descending"; do
+  # shellcheck disable=SC2086
+  timeout 20 "$program" --summary $bad "$work/plant" </dev/null >/dev/null 2>"$work/usage.err"
+  [ $? = 1 ] && grep -q -- "--max-payback takes a number\|--descending goes with --sort" "$work/usage.err" ||
+    fail "--summary $bad: no usage error"
+done
 
 # Every test project at once: the statuses, and the exit status of a summary with rows that
 # were not estimated.

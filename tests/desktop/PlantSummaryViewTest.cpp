@@ -2,10 +2,12 @@
 // at the bottom whatever the sort, a double-click opening that project, Cancel stopping a large
 // folder, and the PDF pages with the title, totals and page numbers.
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -121,6 +123,41 @@ class PlantSummaryViewTest : public QObject {
     QCOMPARE(Cell(model, 0, QStringLiteral("Company")), QStringLiteral("\u00c1gua"));
     QCOMPARE(Cell(model, 1, QStringLiteral("Company")), QStringLiteral("apple"));
     QCOMPARE(Cell(model, 2, QStringLiteral("Company")), QStringLiteral("Z\u00fcrich"));
+  }
+
+  // The filters above the table show only the projects they pass, with their totals; a field that
+  // is no number says so and filters nothing.
+  void filtersShowTheProjectsTheyPass() {
+    QTemporaryDir folder;
+    Plant(folder);
+    PlantSummaryView view({}, {});
+    view.show();
+    view.Summarize({folder.path().toStdString()});
+    QTRY_VERIFY_WITH_TIMEOUT(!view.Running(), 30000);
+    QTest::qWait(250);
+    QAbstractItemModel& model = view.table();
+    QCOMPARE(model.rowCount(), 3 + 2 + 1);
+    auto* status = view.findChild<QComboBox*>(QStringLiteral("FilterStatus"));
+    status->setCurrentIndex(status->findText(QStringLiteral("not a project file")));
+    QCOMPARE(model.rowCount(), 1);  // no project estimated: no totals
+    QCOMPARE(Cell(model, 0, QStringLiteral("Path")), folder.filePath(QStringLiteral("c broken.BFV")));
+    status->setCurrentIndex(0);
+    auto* saving = view.findChild<QLineEdit*>(QStringLiteral("FilterSaving"));
+    QTest::keyClicks(saving, QStringLiteral("50,000"));
+    QCOMPARE(model.rowCount(), 1 + 1 + 1);  // the fan saves $ 80,406, the pump less
+    QCOMPARE(Cell(model, 0, QStringLiteral("Best saving")), QStringLiteral("$ 80,406"));
+    QCOMPARE(Cell(model, 1, QStringLiteral("Project name")), QStringLiteral("1 project"));
+    auto* payback = view.findChild<QLineEdit*>(QStringLiteral("FilterPayback"));
+    QTest::keyClicks(payback, QStringLiteral("soon"));
+    QCOMPARE(model.rowCount(), 1 + 1 + 1);
+    bool said = false;
+    for (const QLabel* label : view.findChildren<QLabel*>()) {
+      said = said || label->text().contains(QStringLiteral("Largest payback: \"soon\" is not a number"));
+    }
+    QVERIFY(said);
+    saving->clear();
+    payback->clear();
+    QCOMPARE(model.rowCount(), 3 + 2 + 1);
   }
 
   void cancelStopsALargeFolder() {

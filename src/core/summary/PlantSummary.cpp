@@ -20,13 +20,6 @@ std::string UnitOf(const std::string& weightLabel) {
   return weightLabel;
 }
 
-const SummaryMethod* FindMethod(const SummaryRow& row, MethodId method) {
-  for (const SummaryMethod& m : row.methods) {
-    if (m.method == method) return &m;
-  }
-  return nullptr;
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -193,73 +186,6 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
     case Kind::Status: return {ShownStatus(row.status, row.sameAs), {}};
   }
   return {};
-}
-
-void PlantSummary::Sort(const SummaryColumn& column, bool ascending) {
-  if (column.kind == Kind::Payback) {
-    SortByPayback(column.method, ascending);
-    return;
-  }
-  // Figures compare as numbers, texts as texts; a row without either goes last either way.
-  struct Key {
-    SummaryCell cell;
-    std::string group;  // money compares only within its currency
-    std::size_t row;
-  };
-  const bool money = column.kind == Kind::AnnualCost || column.kind == Kind::BestSaving;
-  std::vector<Key> keys;
-  keys.reserve(rows_.size());
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    Key key{Cell(rows_[r], column), money ? Label(rows_[r].currency) : std::string(), r};
-    if (column.kind == Kind::MotorPower && key.cell.number) key.cell.number = Kilowatts(rows_[r]);
-    keys.push_back(std::move(key));
-  }
-  const auto before = [this, ascending](const Key& a, const Key& b) {
-    const SummaryCell& x = a.cell;
-    const SummaryCell& y = b.cell;
-    const bool xEmpty = !x.number && x.text.empty(), yEmpty = !y.number && y.text.empty();
-    if (xEmpty || yEmpty) return !xEmpty && yEmpty;
-    if (a.group != b.group) return TextBefore(a.group, b.group);
-    if (x.number && y.number) return ascending ? *x.number < *y.number : *y.number < *x.number;
-    return ascending ? TextBefore(x.text, y.text) : TextBefore(y.text, x.text);
-  };
-  std::stable_sort(keys.begin(), keys.end(), before);
-  std::vector<std::size_t> order;
-  order.reserve(keys.size());
-  for (const Key& key : keys) order.push_back(key.row);
-  Reorder(order);
-}
-
-// Immediately first, then the years, then Never (the other way round when descending); a row
-// with no payback for the method goes last either way.
-std::vector<std::size_t> PlantSummary::SortByPayback(std::optional<MethodId> method, bool ascending) {
-  std::vector<std::pair<std::optional<Payback>, std::size_t>> keys;
-  keys.reserve(rows_.size());
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    const std::optional<MethodId> against = method ? method : rows_[r].bestMethod;
-    const SummaryMethod* m = against ? FindMethod(rows_[r], *against) : nullptr;
-    keys.emplace_back(m ? m->payback : std::nullopt, r);
-  }
-  std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) {
-    if (!a.first || !b.first) return a.first && !b.first;
-    return ascending ? PaysBackSooner(*a.first, *b.first) : PaysBackSooner(*b.first, *a.first);
-  });
-  std::vector<std::size_t> order;
-  order.reserve(keys.size());
-  for (const auto& key : keys) order.push_back(key.second);
-  Reorder(order);
-  return order;
-}
-
-void PlantSummary::Reorder(const std::vector<std::size_t>& order) {
-  std::vector<SummaryRow> sorted;
-  sorted.reserve(rows_.size());
-  for (std::size_t r : order) sorted.push_back(std::move(rows_[r]));
-  rows_ = std::move(sorted);
-}
-
-bool PlantSummary::TextBefore(const std::string& a, const std::string& b) const {
-  return textBefore_ ? textBefore_(a, b) : a < b;
 }
 
 std::string PlantSummary::ProjectCount(int projects) const {

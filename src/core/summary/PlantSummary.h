@@ -6,10 +6,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/format/NumberFormat.h"
 #include "core/summary/ProjectOutcome.h"
+#include "core/summary/SummaryFilter.h"
 #include "core/summary/SummaryRow.h"
 #include "core/summary/SummaryTotal.h"
 
@@ -45,6 +47,9 @@ struct SummaryCell {
   std::optional<double> number;
 };
 
+// "path, project, company, ...": the names of the columns the summary sorts by.
+std::string SortKeyNames();
+
 class PlantSummary {
  public:
   explicit PlantSummary(Separators separators = {}) : separators_(separators) {}
@@ -57,6 +62,11 @@ class PlantSummary {
   const std::vector<SummaryRow>& Rows() const { return rows_; }
   const std::vector<std::string>& Methods() const { return methods_; }
   const std::string& Label(LabelId label) const { return labels_[label]; }
+  // The projects shown, totalled and written out are those the filter passes; the rows keep
+  // the others, so a filter can be changed or taken off.
+  void SetFilter(SummaryFilter filter) { filter_ = std::move(filter); }
+  const SummaryFilter& Filter() const { return filter_; }
+  bool Shown(const SummaryRow& row) const { return Passes(row, filter_); }
   // True when every project was estimated without a word from the program.
   bool AllClean() const;
 
@@ -69,7 +79,11 @@ class PlantSummary {
   // Paybacks sort by the number, "Immediately" before every number and "Never" after; motor power
   // by its kilowatts, horsepower converted; money within each currency, the currencies in the
   // order of texts; texts in the order given to SetTextOrder, else byte by byte.
-  void Sort(const SummaryColumn& column, bool ascending);
+  // Row i then is the one that was row order[i] before; the order is returned.
+  std::vector<std::size_t> Sort(const SummaryColumn& column, bool ascending);
+  // By a column named as SortKeyNames() names them; "payback" is against each row's best saving.
+  // None for a name it does not know.
+  std::optional<std::vector<std::size_t>> SortBy(std::string_view key, bool ascending);
   // True when the first text goes before the second, as the user's language orders them.
   using TextOrder = std::function<bool(const std::string&, const std::string&)>;
   void SetTextOrder(TextOrder before) { textBefore_ = std::move(before); }
@@ -77,7 +91,7 @@ class PlantSummary {
   // the one that was row order[i] before.
   std::vector<std::size_t> SortByBestPayback() { return SortByPayback(std::nullopt, true); }
 
-  // In the order each currency first appears.
+  // Of the projects shown, in the order each currency first appears.
   std::vector<SummaryTotal> Totals() const;
   // The motor power of every estimated project; none when no project was estimated.
   std::optional<PowerTotal> PowerTotalOf() const;
@@ -108,6 +122,7 @@ class PlantSummary {
   std::vector<std::string> labels_{std::string()};
   std::vector<bool> compared_;  // per method: some row has a payback for it
   TextOrder textBefore_;
+  SummaryFilter filter_;
 };
 
 }  // namespace fvx

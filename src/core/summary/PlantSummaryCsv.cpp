@@ -25,6 +25,7 @@ void WritePlantSummaryCsv(const PlantSummary& summary, std::ostream& out) {
   const std::vector<SummaryColumn> columns = summary.Columns();
   WriteLine(out, columns, [&](const SummaryColumn& c) { return SummaryCell{summary.Header(c), {}}; });
   for (const SummaryRow& row : summary.Rows()) {
+    if (!summary.Shown(row)) continue;
     WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.Cell(row, c); });
   }
   for (const SummaryTotal& total : summary.Totals()) {

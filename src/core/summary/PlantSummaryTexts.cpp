@@ -21,6 +21,9 @@ const TextTable& PlantSummaryTexts() {
       {"IDS_14", "PDF files (*.pdf)"},
       {"IDS_15", "Project files (*.BFV *.bfv)"},
       {"IDS_16", "not estimated"},
+      {"IDS_17", "Status:"},
+      {"IDS_18", "Largest payback (years):"},
+      {"IDS_19", "Smallest saving:"},
   };
   return table;
 }

@@ -44,7 +44,7 @@ std::vector<SummaryTotal> PlantSummary::Totals() const {
   std::vector<SummaryTotal> totals;
   std::vector<Co2Sums> co2;
   for (const SummaryRow& row : rows_) {
-    if (!Estimated(row.status)) continue;
+    if (!Estimated(row.status) || !Shown(row)) continue;
     auto total = std::find_if(totals.begin(), totals.end(),
                               [&](const SummaryTotal& t) { return t.currency == Label(row.currency); });
     if (total == totals.end()) {
@@ -73,7 +73,7 @@ std::optional<PowerTotal> PlantSummary::PowerTotalOf() const {
   PowerTotal total;
   bool anyHorsePower = false;
   for (const SummaryRow& row : rows_) {
-    if (!Estimated(row.status)) continue;
+    if (!Estimated(row.status) || !Shown(row)) continue;
     ++total.projects;
     total.kilowatts += Kilowatts(row);
     anyHorsePower = anyHorsePower || Label(row.powerUnit) == "HP";

@@ -32,4 +32,9 @@ struct SummaryRow {
   std::optional<double> bestSaving, kwhSaved, co2Saved;
 };
 
+// The row's figures for that method; none when its project does not show the method.
+const SummaryMethod* FindMethod(const SummaryRow& row, MethodId method);
+// The payback against the method of the row's best saving; none without a best saving.
+std::optional<Payback> BestPayback(const SummaryRow& row);
+
 }  // namespace fvx

@@ -18,17 +18,32 @@ PlantSummaryTableModel::PlantSummaryTableModel(PlantSummary& summary, QObject* p
 void PlantSummaryTableModel::Reload() {
   beginResetModel();
   columns_ = summary_.Columns();
-  totals_ = summary_.Totals();
-  powerTotal_ = summary_.PowerTotalOf();
+  Show();
   endResetModel();
 }
 
+void PlantSummaryTableModel::Filter(SummaryFilter filter) {
+  beginResetModel();
+  summary_.SetFilter(std::move(filter));
+  Show();
+  endResetModel();
+}
+
+void PlantSummaryTableModel::Show() {
+  shown_.clear();
+  for (std::size_t r = 0; r < summary_.Rows().size(); ++r) {
+    if (summary_.Shown(summary_.Rows()[r])) shown_.push_back(r);
+  }
+  totals_ = summary_.Totals();
+  powerTotal_ = summary_.PowerTotalOf();
+}
+
 const SummaryRow* PlantSummaryTableModel::RowAt(int row) const {
-  return row >= 0 && static_cast<std::size_t>(row) < summary_.Rows().size() ? &summary_.Rows()[row] : nullptr;
+  return row >= 0 && static_cast<std::size_t>(row) < shown_.size() ? &summary_.Rows()[shown_[row]] : nullptr;
 }
 
 int PlantSummaryTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(summary_.Rows().size() + totals_.size() + (powerTotal_ ? 1 : 0));
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size() + totals_.size() + (powerTotal_ ? 1 : 0));
 }
 
 int PlantSummaryTableModel::columnCount(const QModelIndex& parent) const {
@@ -41,7 +56,7 @@ QVariant PlantSummaryTableModel::data(const QModelIndex& index, int role) const 
   const SummaryRow* row = RowAt(index.row());
   const auto cell = [&] {
     if (row) return summary_.Cell(*row, column);
-    const std::size_t total = index.row() - summary_.Rows().size();
+    const std::size_t total = index.row() - shown_.size();
     return total < totals_.size() ? summary_.TotalCell(totals_[total], column)
                                   : summary_.PowerTotalCell(*powerTotal_, column);
   };
@@ -71,6 +86,7 @@ void PlantSummaryTableModel::sort(int column, Qt::SortOrder order) {
   if (column < 0 || column >= static_cast<int>(columns_.size())) return;
   emit layoutAboutToBeChanged();
   summary_.Sort(columns_[column], order == Qt::AscendingOrder);
+  Show();
   emit layoutChanged();
 }
 

@@ -19,7 +19,10 @@ class PlantSummaryTableModel : public QAbstractTableModel {
 
   // Shows the summary again after rows were added or it was cleared.
   void Reload();
-  // The project of a table row; none for a totals row.
+  // Shows only the projects `filter` passes, and their totals.
+  void Filter(SummaryFilter filter);
+  // The project of a table row; none for a totals row. Only the projects the summary's filter
+  // passes have rows.
   const SummaryRow* RowAt(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -29,8 +32,11 @@ class PlantSummaryTableModel : public QAbstractTableModel {
   void sort(int column, Qt::SortOrder order) override;
 
  private:
+  void Show();
+
   PlantSummary& summary_;
   std::vector<SummaryColumn> columns_;
+  std::vector<std::size_t> shown_;  // the summary's row of each table row
   std::vector<SummaryTotal> totals_;
   std::optional<PowerTotal> powerTotal_;
 };

@@ -1,9 +1,11 @@
 #include "desktop/summary/PlantSummaryView.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,11 +18,13 @@
 #include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <tuple>
 
 #include "core/files/AtomicFile.h"
 #include "core/summary/PlantSummaryCsv.h"
 #include "core/summary/PlantSummaryTexts.h"
 #include "core/summary/SummaryFileName.h"
+#include "core/summary/SummaryFilterFields.h"
 #include "core/summary/SummaryProgress.h"
 #include "desktop/summary/PlantSummaryTableModel.h"
 #include "platform/PlantSummaryJob.h"
@@ -78,6 +82,7 @@ void PlantSummaryView::BuildWidgets() {
   choose->addWidget(files);
   choose->addStretch();
   layout->addLayout(choose);
+  BuildFilters(layout);
 
   view_ = new QTableView(this);
   view_->setObjectName(QStringLiteral("SummaryTable"));
@@ -122,6 +127,39 @@ void PlantSummaryView::BuildWidgets() {
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   actions->addWidget(close);
   layout->addLayout(actions);
+}
+
+void PlantSummaryView::BuildFilters(QBoxLayout* layout) {
+  auto* filters = new QHBoxLayout;
+  const auto labelled = [&](const char* text, QWidget* field) {
+    auto* label = new QLabel(Text(text), this);
+    label->setBuddy(field);
+    filters->addWidget(label);
+    filters->addWidget(field);
+  };
+  filterStatus_ = new QComboBox(this);
+  filterStatus_->setObjectName(QStringLiteral("FilterStatus"));
+  for (const std::string& choice : StatusChoices()) filterStatus_->addItem(QString::fromStdString(choice));
+  connect(filterStatus_, &QComboBox::currentIndexChanged, this, &PlantSummaryView::ApplyFilter);
+  labelled(t::FilterStatus, filterStatus_);
+  for (auto [field, name, text] : {std::tuple{&filterPayback_, "FilterPayback", t::FilterPayback},
+                                   std::tuple{&filterSaving_, "FilterSaving", t::FilterSaving}}) {
+    *field = new QLineEdit(this);
+    (*field)->setObjectName(QString::fromLatin1(name));
+    connect(*field, &QLineEdit::textChanged, this, &PlantSummaryView::ApplyFilter);
+    labelled(text, *field);
+  }
+  filters->addStretch();
+  layout->addLayout(filters);
+}
+
+void PlantSummaryView::ApplyFilter() {
+  const SummaryFilterFields fields{filterStatus_->currentIndex(), filterPayback_->text().toStdString(),
+                                   filterSaving_->text().toStdString()};
+  FilterReading reading = FilterOf(fields, run_->ShownSeparators());
+  filterProblems_ = std::move(reading.problems);
+  table_->Filter(std::move(reading.filter));
+  ShowState();
 }
 
 void PlantSummaryView::ChooseFolder() {
@@ -188,6 +226,7 @@ void PlantSummaryView::ShowState() {
   if (job_ && job_->Finished()) {
     for (const std::string& problem : job_->Problems()) text += QStringLiteral("\n") + QString::fromStdString(problem);
   }
+  for (const std::string& problem : filterProblems_) text += QStringLiteral("\n") + QString::fromStdString(problem);
   state_->setText(text);
 }
 
