@@ -26,6 +26,7 @@
 #include "core/summary/SummaryFileName.h"
 #include "core/summary/SummaryFilterFields.h"
 #include "core/summary/SummaryProgress.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/summary/PlantSummaryTableModel.h"
 #include "platform/PlantSummaryJob.h"
 #include "platform/PlantSummaryRun.h"
@@ -61,7 +62,7 @@ PlantSummaryView::PlantSummaryView(std::function<void(const std::string&)> open,
   poll_->setInterval(kPollMilliseconds);
   connect(poll_, &QTimer::timeout, this, &PlantSummaryView::TakeOutcomes);
   BuildWidgets();
-  resize(1100, 600);
+  FitToScreen(*this, QSize(1100, 600), WindowSizing::Scrolling);
   ShowState();
 }
 
