@@ -109,6 +109,7 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   if (found.files.empty() && found.problems.empty()) std::cerr << "Error: no project file was found.\n";
   PlantSummary summary(run.ShownSeparators());
   summary.SetFilter(options.filter);
+  summary.SetRoots(paths);
   summary.Reserve(found.files.size());
   const bool nothingFound = found.files.empty();
   std::optional<SummaryJsonWriter> json;

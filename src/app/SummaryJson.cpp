@@ -76,7 +76,16 @@ void SummaryJsonWriter::Finish(const PlantSummary& summary) {
   Json totals = Json::array(), powerTotals = Json::array();
   for (const SummaryTotal& total : summary.Totals()) totals.push_back(TotalJson(summary, total));
   for (const PowerTotal& total : summary.PowerTotals()) powerTotals.push_back(PowerTotalJson(total));
-  out_ << "\n],\n\"totals\": " << Dumped(totals) << ",\n\"powerTotals\": " << Dumped(powerTotals) << "}\n";
+  // Each site with its subtotals, a site's currencies together.
+  Json sites = Json::array();
+  for (const SummaryTotal& total : summary.SiteTotals()) {
+    if (sites.empty() || sites.back()["site"] != Utf8Replaced(total.site)) {
+      sites.push_back({{"site", Utf8Replaced(total.site)}, {"totals", Json::array()}});
+    }
+    sites.back()["totals"].push_back(TotalJson(summary, total));
+  }
+  out_ << "\n],\n\"totals\": " << Dumped(totals) << ",\n\"powerTotals\": " << Dumped(powerTotals)
+       << ",\n\"sites\": " << Dumped(sites) << "}\n";
 }
 
 }  // namespace fvx

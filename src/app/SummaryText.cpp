@@ -33,10 +33,11 @@ void PrintSummaryText(const PlantSummary& summary, std::ostream& out) {
     table.emplace_back();
     for (const SummaryColumn& column : kShown) table.back().push_back(TerminalText(summary.Cell(row, column).text));
   }
-  for (const SummaryTotal& total : summary.Totals()) {
+  for (const TotalLine& line : summary.TotalLines()) {
+    if (std::holds_alternative<PowerTotal>(line)) continue;  // the text shows no motor power
     table.emplace_back();
     for (const SummaryColumn& column : kShown) {
-      table.back().push_back(TerminalText(summary.TotalCell(total, column).text));
+      table.back().push_back(TerminalText(summary.TotalLineCell(line, column).text));
     }
   }
   PrintTable(out, table);

@@ -82,13 +82,12 @@ class Pages {
   }
 
   void Paint() {
-    const std::vector<SummaryTotal> totals = summary_.Totals();
-    const std::optional<PowerTotal> power = summary_.PowerTotalOf();
+    const std::vector<TotalLine> totals = summary_.TotalLines();
     std::vector<const SummaryRow*> shown;
     for (const SummaryRow& row : summary_.Rows()) {
       if (summary_.Shown(row)) shown.push_back(&row);
     }
-    const std::size_t lines = shown.size() + totals.size() + (power ? 1 : 0);
+    const std::size_t lines = shown.size() + totals.size();
     // Below the table's top: the two lines of the headings, the rows, the page number.
     const int perPage = std::max(1, static_cast<int>((height_ - TableTop() - 3 * line_) / line_));
     const int pageCount = std::max<int>(1, static_cast<int>((lines + perPage - 1) / perPage));
@@ -99,9 +98,7 @@ class Pages {
       for (int n = 0; n < perPage && line < lines; ++n, ++line, y += line_) {
         const bool total = line >= shown.size();
         Row(y, line_, total, false, [&](const SummaryColumn& c) {
-          if (!total) return ProjectCell(*shown[line], c);
-          const std::size_t t = line - shown.size();
-          return t < totals.size() ? summary_.TotalCell(totals[t], c) : summary_.PowerTotalCell(*power, c);
+          return total ? summary_.TotalLineCell(totals[line - shown.size()], c) : ProjectCell(*shown[line], c);
         });
       }
     }

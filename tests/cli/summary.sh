@@ -52,6 +52,10 @@ store=$(fresh_store plant)
 summarize plant-json "$store" --json "$work/plant"
 [ $? = 3 ] || fail "plant: exit status, expected 3 (some test projects are not estimated)"
 $check json "$work/plant-json.out" "${projects[@]}" || fail "plant: figures or totals differ from the reference"
+$check sites "$work/plant-json.out" "$work/plant" || fail "plant: the sites' subtotals"
+# The halls hold only copies of projects in every/, which count there alone.
+python3 -c 'import json,sys; sys.exit([s["site"] for s in json.load(open(sys.argv[1]))["sites"]] != ["every"])' \
+  "$work/plant-json.out" || fail "plant: a site other than every/ has a subtotal"
 summarize plant-csv "$store" --csv "$work/plant"
 $check csv "$work/plant-csv.out" "$work/plant-json.out" || fail "plant: the CSV differs from the JSON"
 python3 - "$work/plant-json.out" "$work" <<'PY' || fail "plant: rows not in path order"
@@ -147,6 +151,23 @@ for name, text in expected.items():
     assert status.get(name) == text, (name, status.get(name))
 PY
 $check csv "$work/all--csv.out" "$work/all--json.out" || fail "all: the CSV differs from the JSON"
+
+# Sites: each folder directly under a path given, at any depth below it; a project directly in
+# the path given belongs to none. Their subtotals in the JSON, marked rows in the CSV.
+mkdir -p "$work/sites/north" "$work/sites/south/boilers"
+cp "$data/estimate_worked_example.BFV" "$data/estimate_pump_hp_pound_yearly.BFV" "$work/sites/north/"
+cp "$data/estimate_fan_kw_euro_custom.BFV" "$data/estimate_pump_kw_custom_currency.BFV" "$work/sites/south/boilers/"
+cp "$data/estimate_fan_static_20.BFV" "$work/sites/"
+summarize sites-json "$(fresh_store sites)" --json "$work/sites"
+summarize sites-csv "$(fresh_store sites)" --csv "$work/sites"
+$check sites "$work/sites-json.out" "$work/sites" || fail "sites: the subtotals"
+$check csv "$work/sites-csv.out" "$work/sites-json.out" || fail "sites: the CSV differs from the JSON"
+python3 - "$work/sites-json.out" "$work/sites-csv.out" <<'PY' || fail "sites: not north and south, marked in the CSV"
+import csv, json, sys
+assert [s["site"] for s in json.load(open(sys.argv[1]))["sites"]] == ["north", "south"]
+marked = [r[0] for r in csv.reader(open(sys.argv[2], encoding="utf-8", newline="")) if r[0].startswith("Site total")]
+assert marked and set(marked) == {"Site total: north", "Site total: south"}, marked
+PY
 grep -q "estimate_fan_messy.BFV: Error: Parameter A1-01 out of range !" "$work/all--json.err" ||
   fail "a project's messages are not named by its path"
 

@@ -6,6 +6,8 @@
       marked as its copy, and the totals against the reference's figures summed by currency,
       each content once
   summary_check.py csv SUMMARY.csv SUMMARY.json       the CSV's rows and totals against the JSON
+  summary_check.py sites SUMMARY.json ROOT           each folder directly under ROOT is a site
+      whose subtotals are its counted projects summed per currency
   summary_check.py same SUMMARY.json ESTIMATE.json    the one project's estimate is exactly the
       object `--estimate --json` printed
 """
@@ -125,7 +127,7 @@ def check_csv(csv_path, summary_path):
     lines = list(csv.reader(open(csv_path, encoding="utf-8", newline="")))
     header, rows = lines[0], lines[1:]
     summary = json.load(open(summary_path, encoding="utf-8"))
-    projects = [r for r in rows if r[header.index("Path")] != "Total"]
+    projects = [r for r in rows if r[header.index("Path")] != "Total" and not is_site_total(r[header.index("Path")])]
     totals = [r for r in rows if r[header.index("Path")] == "Total" and r[header.index("Currency")]]
     check(len(projects) == len(summary["projects"]), "%d CSV rows for %d projects" % (len(projects),
                                                                                   len(summary["projects"])))
@@ -162,6 +164,34 @@ def check_csv(csv_path, summary_path):
         check(close(float(record["Energy saved (kWh)"]), total["kwhSaved"]), "total kWh")
 
 
+def is_site_total(path_cell):
+    return path_cell.startswith("Site total: ")
+
+
+def check_sites(summary_path, root):
+    """Each folder directly under ROOT is a site: its subtotals are its counted projects summed."""
+    summary = json.load(open(summary_path, encoding="utf-8"))
+    expected = {}
+    for project in summary["projects"]:
+        page = project.get("estimate")
+        relative = os.path.relpath(project["path"], root).split(os.sep)
+        if len(relative) < 2 or not page or project["status"] not in ("ok", "opened with corrections"):
+            continue
+        if page["rows"][0]["savingValue"] is None:
+            continue
+        total = expected.setdefault((relative[0], currency_of(page)), [0, 0.0])
+        total[0] += 1
+        total[1] += best_row(page)["savingValue"]
+    found = {(site["site"], t["currency"]): [t["projects"], t["bestSaving"]] for site in summary["sites"]
+             for t in site["totals"]}
+    check(sorted(found) == sorted(expected), "sites %s, expected %s" % (sorted(found), sorted(expected)))
+    for key, (count, saving) in expected.items():
+        check(found.get(key, [None])[0] == count, "%s: %r projects, expected %d" % (key, found.get(key), count))
+        check(key in found and close(found[key][1], saving), "%s: best saving %r, expected %r" % (key, found.get(key), saving))
+    names = [site["site"] for site in summary["sites"]]
+    check(names == sorted(set(names)), "sites not each once in order: %s" % names)
+
+
 def check_same(summary_path, estimate_path):
     summary = json.load(open(summary_path, encoding="utf-8"))
     estimate = json.load(open(estimate_path, encoding="utf-8"))
@@ -175,7 +205,7 @@ def check_same(summary_path, estimate_path):
 def main():
     kind, first, rest = sys.argv[1], sys.argv[2], sys.argv[3:]
     {"json": lambda: check_json(first, rest), "csv": lambda: check_csv(first, rest[0]),
-     "same": lambda: check_same(first, rest[0])}[kind]()
+     "same": lambda: check_same(first, rest[0]), "sites": lambda: check_sites(first, rest[0])}[kind]()
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if failures else 0

@@ -38,6 +38,14 @@ class PlantSummaryViewTest : public QObject {
     QFile::copy(Data("estimate_missing_application.BFV"), folder.filePath(QStringLiteral("c broken.BFV")));
   }
 
+  // The folder summarized in the window shown, every outcome taken into its table.
+  static void Summarized(PlantSummaryView& view, const QTemporaryDir& folder) {
+    view.show();
+    view.Summarize({folder.path().toStdString()});
+    QTRY_VERIFY_WITH_TIMEOUT(!view.Running(), 30000);
+    QTest::qWait(250);  // the last poll takes what came in
+  }
+
   static QString Cell(const QAbstractItemModel& model, int row, const QString& header) {
     for (int c = 0; c < model.columnCount(); ++c) {
       if (model.headerData(c, Qt::Horizontal).toString() == header) return model.index(row, c).data().toString();
@@ -51,10 +59,7 @@ class PlantSummaryViewTest : public QObject {
     Plant(folder);
     std::vector<std::string> opened;
     PlantSummaryView view([&](const std::string& path) { opened.push_back(path); }, {});
-    view.show();
-    view.Summarize({folder.path().toStdString()});
-    QTRY_VERIFY_WITH_TIMEOUT(!view.Running(), 30000);
-    QTest::qWait(250);  // the last poll takes what came in
+    Summarized(view, folder);
     auto* table = view.findChild<QTableView*>(QStringLiteral("SummaryTable"));
     QAbstractItemModel& model = *table->model();
     QCOMPARE(model.rowCount(), 3 + 2 + 1);  // three projects, a total for $ and one for CHF, the motor power
@@ -131,10 +136,7 @@ class PlantSummaryViewTest : public QObject {
     QTemporaryDir folder;
     Plant(folder);
     PlantSummaryView view({}, {});
-    view.show();
-    view.Summarize({folder.path().toStdString()});
-    QTRY_VERIFY_WITH_TIMEOUT(!view.Running(), 30000);
-    QTest::qWait(250);
+    Summarized(view, folder);
     QAbstractItemModel& model = view.table();
     QCOMPARE(model.rowCount(), 3 + 2 + 1);
     auto* status = view.findChild<QComboBox*>(QStringLiteral("FilterStatus"));
@@ -158,6 +160,31 @@ class PlantSummaryViewTest : public QObject {
     saving->clear();
     payback->clear();
     QCOMPARE(model.rowCount(), 3 + 2 + 1);
+  }
+
+  // Each folder directly under the one summarized is a site, with its subtotals above the totals
+  // and a choice of its own in the site filter.
+  void sitesHaveSubtotalsAndAFilter() {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("north/hall"));
+    QDir(folder.path()).mkpath(QStringLiteral("south"));
+    QFile::copy(Data("estimate_worked_example.BFV"), folder.filePath(QStringLiteral("north/hall/fan.BFV")));
+    QFile::copy(Data("estimate_pump_hp_pound_yearly.BFV"), folder.filePath(QStringLiteral("south/pump.BFV")));
+    QFile::copy(Data("estimate_fan_static_20.BFV"), folder.filePath(QStringLiteral("top.BFV")));
+    PlantSummaryView view({}, {});
+    Summarized(view, folder);
+    QAbstractItemModel& model = view.table();
+    QStringList firstCells;
+    for (int r = 3; r < model.rowCount(); ++r) firstCells << Cell(model, r, QStringLiteral("Path"));
+    QVERIFY2(
+        firstCells.mid(0, 2) == QStringList({QStringLiteral("Site total: north"), QStringLiteral("Site total: south")}),
+        qPrintable(firstCells.join(QLatin1Char('|'))));
+    QVERIFY(firstCells.contains(QStringLiteral("Total")));
+    auto* site = view.findChild<QComboBox*>(QStringLiteral("FilterSite"));
+    QCOMPARE(site->count(), 3);
+    site->setCurrentIndex(site->findText(QStringLiteral("south")));
+    QCOMPARE(Cell(model, 0, QStringLiteral("Path")), folder.filePath(QStringLiteral("south/pump.BFV")));
+    QCOMPARE(Cell(model, 1, QStringLiteral("Path")), QStringLiteral("Site total: south"));
   }
 
   void cancelStopsALargeFolder() {

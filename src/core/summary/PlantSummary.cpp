@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/analysis/Payback.h"
+#include "core/summary/Sites.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -58,6 +59,7 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
   row.status = outcome.status;
   row.messages = Joined(outcome.messages);
   row.sameAs = outcome.sameAs;
+  row.site = SiteOf(outcome.path, roots_);
   const ProjectTexts& t = outcome.texts;
   row.projectName = t.projectName;
   row.company = t.company;

@@ -54,6 +54,8 @@ class PlantSummary {
  public:
   explicit PlantSummary(Separators separators = {}) : separators_(separators) {}
 
+  // The paths searched: the folders directly under them are the sites of the rows added after.
+  void SetRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
   void Add(const ProjectOutcome& outcome);
   // Room for this many rows at once, so a large summary never holds two copies while it grows.
   void Reserve(std::size_t rows) { rows_.reserve(rows); }
@@ -92,12 +94,20 @@ class PlantSummary {
   std::vector<std::size_t> SortByBestPayback() { return SortByPayback(std::nullopt, true); }
 
   // Of the projects shown, in the order each currency first appears.
-  std::vector<SummaryTotal> Totals() const;
+  std::vector<SummaryTotal> Totals() const { return TotalsOf(false); }
+  // Per site and currency, the sites in the order of texts, each site's currencies together.
+  std::vector<SummaryTotal> SiteTotals() const;
+  // The sites of the rows, in the order of the texts.
+  std::vector<std::string> Sites() const;
   // The motor power of every estimated project; none when no project was estimated.
   std::optional<PowerTotal> PowerTotalOf() const;
   std::vector<PowerTotal> PowerTotals() const;
   // The motor power of a row in kilowatts, whichever unit its project rates it in.
   double Kilowatts(const SummaryRow& row) const;
+  // Every line under the rows, in the order shown: the sites' subtotals, the plant's totals, the
+  // motor power.
+  std::vector<TotalLine> TotalLines() const;
+  SummaryCell TotalLineCell(const TotalLine& line, const SummaryColumn& column) const;
   // The totals laid out in the columns of the rows: currency, costs, savings, kWh and CO2.
   SummaryCell TotalCell(const SummaryTotal& total, const SummaryColumn& column) const;
   // The motor power summed, in the path, project and power columns: kilowatts, with the
@@ -107,6 +117,7 @@ class PlantSummary {
  private:
   // By the payback against `method`; none: against each row's best saving.
   std::vector<std::size_t> SortByPayback(std::optional<MethodId> method, bool ascending);
+  std::vector<SummaryTotal> TotalsOf(bool perSite) const;
   // Puts row order[i] at place i.
   void Reorder(const std::vector<std::size_t>& order);
   MethodId MethodOf(const std::string& name);
@@ -123,6 +134,7 @@ class PlantSummary {
   std::vector<bool> compared_;  // per method: some row has a payback for it
   TextOrder textBefore_;
   SummaryFilter filter_;
+  std::vector<std::string> roots_;
 };
 
 }  // namespace fvx

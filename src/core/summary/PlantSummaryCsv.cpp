@@ -28,11 +28,8 @@ void WritePlantSummaryCsv(const PlantSummary& summary, std::ostream& out) {
     if (!summary.Shown(row)) continue;
     WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.Cell(row, c); });
   }
-  for (const SummaryTotal& total : summary.Totals()) {
-    WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.TotalCell(total, c); });
-  }
-  for (const PowerTotal& total : summary.PowerTotals()) {
-    WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.PowerTotalCell(total, c); });
+  for (const TotalLine& line : summary.TotalLines()) {
+    WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.TotalLineCell(line, c); });
   }
 }
 

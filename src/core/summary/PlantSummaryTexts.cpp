@@ -24,6 +24,7 @@ const TextTable& PlantSummaryTexts() {
       {"IDS_17", "Status:"},
       {"IDS_18", "Largest payback (years):"},
       {"IDS_19", "Smallest saving:"},
+      {"IDS_20", "Site:"},
   };
   return table;
 }

@@ -27,6 +27,7 @@ inline constexpr const char* NotEstimated = "IDS_16";
 inline constexpr const char* FilterStatus = "IDS_17";
 inline constexpr const char* FilterPayback = "IDS_18";
 inline constexpr const char* FilterSaving = "IDS_19";
+inline constexpr const char* FilterSite = "IDS_20";
 }  // namespace summary_text
 
 }  // namespace fvx

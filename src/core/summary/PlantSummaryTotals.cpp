@@ -3,6 +3,7 @@
 
 #include "core/summary/PlantSummary.h"
 #include "core/summary/SummaryUnits.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {
@@ -40,15 +41,27 @@ double PlantSummary::Kilowatts(const SummaryRow& row) const {
   return Label(row.powerUnit) == "HP" ? row.motorPower * KilowattsPerHorsePower : row.motorPower;
 }
 
-std::vector<SummaryTotal> PlantSummary::Totals() const {
+std::vector<std::string> PlantSummary::Sites() const {
+  std::vector<std::string> sites;
+  for (const SummaryRow& row : rows_) {
+    if (!row.site.empty() && std::find(sites.begin(), sites.end(), row.site) == sites.end()) sites.push_back(row.site);
+  }
+  std::stable_sort(sites.begin(), sites.end(), [this](const auto& a, const auto& b) { return TextBefore(a, b); });
+  return sites;
+}
+
+std::vector<SummaryTotal> PlantSummary::TotalsOf(bool perSite) const {
   std::vector<SummaryTotal> totals;
   std::vector<Co2Sums> co2;
   for (const SummaryRow& row : rows_) {
-    if (!Estimated(row.status) || !Shown(row)) continue;
-    auto total = std::find_if(totals.begin(), totals.end(),
-                              [&](const SummaryTotal& t) { return t.currency == Label(row.currency); });
+    if (!Estimated(row.status) || !Shown(row) || (perSite && row.site.empty())) continue;
+    const std::string& site = perSite ? row.site : std::string();
+    auto total = std::find_if(totals.begin(), totals.end(), [&](const SummaryTotal& t) {
+      return t.currency == Label(row.currency) && t.site == site;
+    });
     if (total == totals.end()) {
       total = totals.insert(totals.end(), SummaryTotal{});
+      total->site = site;
       total->currency = Label(row.currency);
       total->co2Unit = Label(row.co2Unit);
       co2.emplace_back();
@@ -88,9 +101,29 @@ std::vector<PowerTotal> PlantSummary::PowerTotals() const {
   return total ? std::vector<PowerTotal>{*total} : std::vector<PowerTotal>{};
 }
 
+std::vector<SummaryTotal> PlantSummary::SiteTotals() const {
+  std::vector<SummaryTotal> sites = TotalsOf(true);
+  std::stable_sort(sites.begin(), sites.end(),
+                   [this](const auto& a, const auto& b) { return TextBefore(a.site, b.site); });
+  return sites;
+}
+
+std::vector<TotalLine> PlantSummary::TotalLines() const {
+  std::vector<TotalLine> lines;
+  for (SummaryTotal& total : SiteTotals()) lines.emplace_back(std::move(total));
+  for (SummaryTotal& total : Totals()) lines.emplace_back(std::move(total));
+  if (const std::optional<PowerTotal> power = PowerTotalOf()) lines.emplace_back(*power);
+  return lines;
+}
+
+SummaryCell PlantSummary::TotalLineCell(const TotalLine& line, const SummaryColumn& column) const {
+  if (const auto* total = std::get_if<SummaryTotal>(&line)) return TotalCell(*total, column);
+  return PowerTotalCell(std::get<PowerTotal>(line), column);
+}
+
 SummaryCell PlantSummary::TotalCell(const SummaryTotal& total, const SummaryColumn& column) const {
   switch (column.kind) {
-    case Kind::Path: return {"Total", {}};
+    case Kind::Path: return {total.site.empty() ? "Total" : "Site total: " + Utf8Replaced(total.site), {}};
     case Kind::ProjectName: return {ProjectCount(total.projects), {}};
     case Kind::Currency: return {total.currency, {}};
     case Kind::AnnualCost:

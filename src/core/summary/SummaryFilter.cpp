@@ -24,6 +24,7 @@ bool Passes(const SummaryRow& row, const SummaryFilter& filter) {
   if (!statuses.empty() && std::find(statuses.begin(), statuses.end(), row.status) == statuses.end()) return false;
   if (filter.maxPaybackYears && !PaysBackWithin(row, *filter.maxPaybackYears)) return false;
   if (filter.minSaving && !(row.bestSaving && *row.bestSaving >= *filter.minSaving)) return false;
+  if (filter.site && row.site != *filter.site) return false;
   return true;
 }
 

@@ -41,6 +41,12 @@ std::vector<std::string> StatusChoices() {
   return choices;
 }
 
+std::vector<std::string> SiteChoices(const std::vector<std::string>& sites) {
+  std::vector<std::string> choices{"All sites"};
+  choices.insert(choices.end(), sites.begin(), sites.end());
+  return choices;
+}
+
 FilterReading FilterOf(const SummaryFilterFields& fields, const Separators& separators) {
   FilterReading reading;
   if (fields.status > 0 && fields.status <= static_cast<int>(std::size(kStatuses))) {
@@ -48,6 +54,7 @@ FilterReading FilterOf(const SummaryFilterFields& fields, const Separators& sepa
   }
   ReadField(fields.maxPayback, "Largest payback", separators, reading.filter.maxPaybackYears, reading.problems);
   ReadField(fields.minSaving, "Smallest saving", separators, reading.filter.minSaving, reading.problems);
+  reading.filter.site = fields.site;
   return reading;
 }
 

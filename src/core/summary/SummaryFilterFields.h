@@ -1,6 +1,7 @@
 #pragma once
 // The plant summary window's filters as the user set them, and the filter they make: a status
 // chosen from a list, the largest payback and the smallest saving as typed.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@ namespace fvx {
 struct SummaryFilterFields {
   int status = 0;                     // an index into StatusChoices(): 0 passes every status
   std::string maxPayback, minSaving;  // empty: no limit
+  std::optional<std::string> site;    // none: every site
 };
 
 // "All statuses", then the status of each kind of row.
 std::vector<std::string> StatusChoices();
+// "All sites", then the sites.
+std::vector<std::string> SiteChoices(const std::vector<std::string>& sites);
 
 struct FilterReading {
   SummaryFilter filter;

@@ -22,6 +22,7 @@ struct SummaryMethod {
 
 struct SummaryRow {
   std::string path, projectName, company, messages, sameAs;
+  std::string site;  // the folder directly under a path given that holds it; empty: none
   LabelId application = 0, powerUnit = 0, currency = 0, co2Unit = 0;
   double motorPower = 0;
   bool co2Kilograms = false;  // CO2 weighed in kilograms, else in pounds

@@ -1,8 +1,10 @@
 #pragma once
-// The sums of the estimated projects that share a currency, and of the motor power of all.
+// The sums of the estimated projects that share a currency, of the plant or of one site, and of
+// the motor power of all.
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/summary/SummaryRow.h"
@@ -10,6 +12,7 @@
 namespace fvx {
 
 struct SummaryTotal {
+  std::string site;  // of a site's subtotal; empty in the plant's totals
   std::string currency;
   int projects = 0;
   std::vector<std::pair<MethodId, double>> annualCost;  // per method, over the projects that show it
@@ -29,5 +32,8 @@ struct PowerTotal {
   double kilowatts = 0;
   std::optional<double> horsePower;
 };
+
+// A line under the rows: a site's subtotal or the plant's total of a currency, or the motor power.
+using TotalLine = std::variant<SummaryTotal, PowerTotal>;
 
 }  // namespace fvx

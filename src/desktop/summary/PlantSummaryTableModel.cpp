@@ -34,8 +34,7 @@ void PlantSummaryTableModel::Show() {
   for (std::size_t r = 0; r < summary_.Rows().size(); ++r) {
     if (summary_.Shown(summary_.Rows()[r])) shown_.push_back(r);
   }
-  totals_ = summary_.Totals();
-  powerTotal_ = summary_.PowerTotalOf();
+  totals_ = summary_.TotalLines();
 }
 
 const SummaryRow* PlantSummaryTableModel::RowAt(int row) const {
@@ -43,7 +42,7 @@ const SummaryRow* PlantSummaryTableModel::RowAt(int row) const {
 }
 
 int PlantSummaryTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(shown_.size() + totals_.size() + (powerTotal_ ? 1 : 0));
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size() + totals_.size());
 }
 
 int PlantSummaryTableModel::columnCount(const QModelIndex& parent) const {
@@ -55,10 +54,7 @@ QVariant PlantSummaryTableModel::data(const QModelIndex& index, int role) const 
   const SummaryColumn& column = columns_[index.column()];
   const SummaryRow* row = RowAt(index.row());
   const auto cell = [&] {
-    if (row) return summary_.Cell(*row, column);
-    const std::size_t total = index.row() - shown_.size();
-    return total < totals_.size() ? summary_.TotalCell(totals_[total], column)
-                                  : summary_.PowerTotalCell(*powerTotal_, column);
+    return row ? summary_.Cell(*row, column) : summary_.TotalLineCell(totals_[index.row() - shown_.size()], column);
   };
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(cell().text);

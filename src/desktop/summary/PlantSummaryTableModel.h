@@ -1,6 +1,6 @@
 #pragma once
-// The plant summary as a Qt table: a row per project, then the totals per currency and of the
-// motor power, which stay at the bottom whatever column the user sorts by. Only presents the core
+// The plant summary as a Qt table: a row per project, then the sites' subtotals, the totals per
+// currency and of the motor power, which stay at the bottom whatever column the user sorts by. Only presents the core
 // model; texts sort as the user's language orders them.
 #include <QAbstractTableModel>
 
@@ -37,8 +37,7 @@ class PlantSummaryTableModel : public QAbstractTableModel {
   PlantSummary& summary_;
   std::vector<SummaryColumn> columns_;
   std::vector<std::size_t> shown_;  // the summary's row of each table row
-  std::vector<SummaryTotal> totals_;
-  std::optional<PowerTotal> powerTotal_;
+  std::vector<TotalLine> totals_;
 };
 
 }  // namespace fvx

@@ -143,6 +143,11 @@ void PlantSummaryView::BuildFilters(QBoxLayout* layout) {
   for (const std::string& choice : StatusChoices()) filterStatus_->addItem(QString::fromStdString(choice));
   connect(filterStatus_, &QComboBox::currentIndexChanged, this, &PlantSummaryView::ApplyFilter);
   labelled(t::FilterStatus, filterStatus_);
+  filterSite_ = new QComboBox(this);
+  filterSite_->setObjectName(QStringLiteral("FilterSite"));
+  filterSite_->addItem(QString::fromStdString(SiteChoices({}).front()));
+  connect(filterSite_, &QComboBox::currentIndexChanged, this, &PlantSummaryView::ApplyFilter);
+  labelled(t::FilterSite, filterSite_);
   for (auto [field, name, text] : {std::tuple{&filterPayback_, "FilterPayback", t::FilterPayback},
                                    std::tuple{&filterSaving_, "FilterSaving", t::FilterSaving}}) {
     *field = new QLineEdit(this);
@@ -155,12 +160,25 @@ void PlantSummaryView::BuildFilters(QBoxLayout* layout) {
 }
 
 void PlantSummaryView::ApplyFilter() {
-  const SummaryFilterFields fields{filterStatus_->currentIndex(), filterPayback_->text().toStdString(),
-                                   filterSaving_->text().toStdString()};
+  SummaryFilterFields fields{filterStatus_->currentIndex(), filterPayback_->text().toStdString(),
+                             filterSaving_->text().toStdString(), std::nullopt};
+  if (filterSite_->currentIndex() > 0) fields.site = filterSite_->currentText().toStdString();
   FilterReading reading = FilterOf(fields, run_->ShownSeparators());
   filterProblems_ = std::move(reading.problems);
   table_->Filter(std::move(reading.filter));
   ShowState();
+}
+
+void PlantSummaryView::ShowSites() {
+  const std::vector<std::string> choices = SiteChoices(summary_.Sites());
+  std::vector<std::string> shown;
+  for (int i = 0; i < filterSite_->count(); ++i) shown.push_back(filterSite_->itemText(i).toStdString());
+  if (shown == choices) return;
+  const QString chosen = filterSite_->currentText();
+  const QSignalBlocker quiet(filterSite_);
+  filterSite_->clear();
+  for (const std::string& choice : choices) filterSite_->addItem(QString::fromStdString(choice));
+  filterSite_->setCurrentIndex(std::max(0, filterSite_->findText(chosen)));
 }
 
 void PlantSummaryView::ChooseFolder() {
@@ -179,6 +197,7 @@ void PlantSummaryView::Summarize(const std::vector<std::string>& paths) {
   job_.reset();  // a summary still running is cancelled
   paths_ = paths;
   summary_.Clear();
+  summary_.SetRoots(paths);
   Reload();
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   job_ = std::make_unique<PlantSummaryJob>(*run_, paths);
@@ -205,6 +224,7 @@ void PlantSummaryView::TakeOutcomes() {
 // heading whole, which costs nothing however many rows there are.
 void PlantSummaryView::Reload() {
   table_->Reload();
+  ShowSites();
   QHeaderView* header = view_->horizontalHeader();
   for (int column = 0; column < header->count(); ++column) {
     header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));

@@ -45,6 +45,8 @@ class PlantSummaryView : public QDialog {
   void BuildFilters(QBoxLayout* layout);
   // Shows the projects the filter fields pass.
   void ApplyFilter();
+  // The site filter's choices follow the sites the summary has found so far.
+  void ShowSites();
   void ChooseFolder();
   void ChooseFiles();
   void TakeOutcomes();
@@ -69,6 +71,7 @@ class PlantSummaryView : public QDialog {
   QPushButton* cancel_ = nullptr;
   QLabel* state_ = nullptr;
   QComboBox* filterStatus_ = nullptr;
+  QComboBox* filterSite_ = nullptr;
   QLineEdit* filterPayback_ = nullptr;
   QLineEdit* filterSaving_ = nullptr;
   std::vector<std::string> filterProblems_;

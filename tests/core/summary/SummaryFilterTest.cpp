@@ -26,7 +26,7 @@ SummaryRow Row(const std::string& path, SummaryStatus status, std::optional<doub
 
 TEST(SummaryFilterTest, PassesTheProjectsWithinEveryLimit) {
   using S = SummaryStatus;
-  const std::vector<SummaryRow> rows = {
+  std::vector<SummaryRow> rows = {
       Row("now", S::Ok, 50, {PaybackKind::Immediately}),
       Row("quick", S::Ok, 400, {PaybackKind::Years, 1.5}),
       Row("two", S::OpenedWithCorrections, 300, {PaybackKind::Years, 2}),
@@ -41,14 +41,17 @@ TEST(SummaryFilterTest, PassesTheProjectsWithinEveryLimit) {
     std::vector<std::string> passed;
   } cases[] = {
       {"nothing asked", {}, {"now", "quick", "two", "slow", "never", "stopped", "copy"}},
-      {"two years", {{}, 2, {}}, {"now", "quick", "two"}},
-      {"no time at all", {{}, 0, {}}, {"now"}},
-      {"a saving of 300", {{}, {}, 300}, {"quick", "two"}},
-      {"a saving of 0", {{}, {}, 0}, {"now", "quick", "two", "slow"}},
-      {"ok alone", {{S::Ok}, {}, {}}, {"now", "quick", "slow", "never"}},
-      {"not estimated", {{S::NoFigures, S::Copy}, {}, {}}, {"stopped", "copy"}},
-      {"all at once", {{S::Ok}, 2, 100}, {"quick"}},
+      {"two years", {{}, 2, {}, {}}, {"now", "quick", "two"}},
+      {"no time at all", {{}, 0, {}, {}}, {"now"}},
+      {"a saving of 300", {{}, {}, 300, {}}, {"quick", "two"}},
+      {"a saving of 0", {{}, {}, 0, {}}, {"now", "quick", "two", "slow"}},
+      {"ok alone", {{S::Ok}, {}, {}, {}}, {"now", "quick", "slow", "never"}},
+      {"not estimated", {{S::NoFigures, S::Copy}, {}, {}, {}}, {"stopped", "copy"}},
+      {"all at once", {{S::Ok}, 2, 100, {}}, {"quick"}},
+      {"hall 2", {{}, {}, {}, "hall 2"}, {"two", "stopped"}},
+      {"no site", {{}, {}, {}, ""}, {"now", "quick", "slow", "never", "copy"}},
   };
+  rows[2].site = rows[5].site = "hall 2";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> passed;
@@ -84,18 +87,19 @@ TEST(SummaryFilterTest, TheWindowsFieldsMakeTheFilter) {
     std::vector<std::string> problems;
   } cases[] = {
       {"nothing set", {}, {}, {}, {}},
-      {"blank fields", {0, "  ", ""}, {}, {}, {}},
-      {"ok and two years", {1, "2", ""}, {}, {{SummaryStatus::Ok}, 2, {}}, {}},
-      {"copies", {8, "", ""}, {}, {{SummaryStatus::Copy}, {}, {}}, {}},
-      {"grouped saving", {0, "", "12,500.5"}, {}, {{}, {}, 12500.5}, {}},
-      {"German separators", {0, "2,5", "12.500"}, german, {{}, 2.5, 12500}, {}},
+      {"blank fields", {0, "  ", "", {}}, {}, {}, {}},
+      {"ok and two years", {1, "2", "", {}}, {}, {{SummaryStatus::Ok}, 2, {}, {}}, {}},
+      {"copies", {8, "", "", {}}, {}, {{SummaryStatus::Copy}, {}, {}, {}}, {}},
+      {"grouped saving", {0, "", "12,500.5", {}}, {}, {{}, {}, 12500.5, {}}, {}},
+      {"German separators", {0, "2,5", "12.500", {}}, german, {{}, 2.5, 12500, {}}, {}},
       {"not numbers",
-       {0, "soon", "1e400"},
+       {0, "soon", "1e400", {}},
        {},
        {},
        {"Largest payback: \"soon\" is not a number; it filters nothing.",
         "Smallest saving: \"1e400\" is not a number; it filters nothing."}},
-      {"a status out of the list", {99, "", ""}, {}, {}, {}},
+      {"a status out of the list", {99, "", "", {}}, {}, {}, {}},
+      {"a site", {0, "", "", "hall 2"}, {}, {{}, {}, {}, "hall 2"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,6 +112,7 @@ TEST(SummaryFilterTest, TheWindowsFieldsMakeTheFilter) {
   EXPECT_EQ(choices[0], "All statuses");
   EXPECT_EQ(choices[1], "ok");
   EXPECT_EQ(choices[8], "same as");
+  EXPECT_EQ(SiteChoices({"north", "south"}), (std::vector<std::string>{"All sites", "north", "south"}));
 }
 
 }  // namespace
