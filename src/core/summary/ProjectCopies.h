@@ -2,25 +2,19 @@
 // Projects whose file holds the same bytes as one met before it: a project copied into a second
 // folder would otherwise count twice in the totals. Hard links and links are already found once by
 // the search; these are true copies.
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 namespace fvx {
 
-// What a file's content is known by, cheaply: its length and a hash of its bytes. Two files with
-// equal fingerprints are compared byte by byte before one is called a copy.
+// What a file's content is known by: a SHA-256 digest of its bytes, which no two different
+// project files share.
 struct FileFingerprint {
   bool read = false;
-  std::uintmax_t size = 0;
-  std::size_t hash = 0;
+  std::string digest;
   bool operator==(const FileFingerprint&) const = default;
 };
-
-FileFingerprint FingerprintOf(const std::string& path);
-bool SameContent(const std::string& path, const std::string& other);
 
 class ProjectCopies {
  public:
@@ -29,10 +23,7 @@ class ProjectCopies {
   std::optional<std::string> EarlierSame(const std::string& path, const FileFingerprint& content);
 
  private:
-  struct FingerprintHash {
-    std::size_t operator()(const FileFingerprint& f) const { return f.hash ^ static_cast<std::size_t>(f.size); }
-  };
-  std::unordered_multimap<FileFingerprint, std::string, FingerprintHash> first_;
+  std::unordered_map<std::string, std::string> first_;  // by digest
 };
 
 }  // namespace fvx
