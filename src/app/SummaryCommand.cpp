@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -114,21 +115,30 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   const bool nothingFound = found.files.empty();
   std::optional<SummaryJsonWriter> json;
   if (options.format == Format::Json) json.emplace(out);
-  // Sorted JSON keeps the projects until all are in; in path order each is written as it comes.
+  // Each project's JSON is made on the thread that estimated it; a copy's again, once it is known.
+  // Sorted, the texts wait until all are in; in path order each is written as it comes.
   const bool sorted = options.sortKey != "path" || options.descending;
-  std::vector<ProjectOutcome> kept;
-  run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), [&](ProjectOutcome&& outcome) {
+  std::vector<std::string> kept;
+  const auto prepare = [&](ProjectOutcome& outcome) { outcome.written = SummaryJsonWriter::ProjectText(outcome); };
+  const auto deliver = [&](ProjectOutcome&& outcome) {
     ReportMessages(outcome);
     summary.Add(outcome);
-    if (json && sorted) kept.push_back(std::move(outcome));
-    if (json && !sorted && summary.Shown(summary.Rows().back())) json->Project(outcome);
+    if (!json) return true;
+    if (outcome.status == SummaryStatus::Copy) prepare(outcome);
+    if (sorted) {
+      kept.push_back(std::move(outcome.written));
+    } else if (summary.Shown(summary.Rows().back())) {
+      json->Write(outcome.written);
+    }
     return true;
-  });
+  };
+  run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), deliver,
+               json ? std::function<void(ProjectOutcome&)>(prepare) : nullptr);
   if (sorted) {
     const std::vector<std::size_t> placed = *summary.SortBy(options.sortKey, !options.descending);
     if (json) {
       for (std::size_t r = 0; r < placed.size(); ++r) {
-        if (summary.Shown(summary.Rows()[r])) json->Project(kept[placed[r]]);
+        if (summary.Shown(summary.Rows()[r])) json->Write(kept[placed[r]]);
       }
     }
   }

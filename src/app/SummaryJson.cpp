@@ -59,7 +59,7 @@ Json PaybacksJson(const EstimatePage& page) {
 
 SummaryJsonWriter::SummaryJsonWriter(std::ostream& out) : out_(out) { out_ << "{\"projects\": ["; }
 
-void SummaryJsonWriter::Project(const ProjectOutcome& outcome) {
+std::string SummaryJsonWriter::ProjectText(const ProjectOutcome& outcome) {
   Json project = {{"path", Utf8Replaced(outcome.path)},
                   {"status", ShownStatus(outcome.status, outcome.sameAs)},
                   {"messages", outcome.messages}};
@@ -68,7 +68,11 @@ void SummaryJsonWriter::Project(const ProjectOutcome& outcome) {
     project["estimate"] = EstimateJson(*outcome.page);
     project["paybacks"] = PaybacksJson(*outcome.page);
   }
-  out_ << (first_ ? "\n" : ",\n") << Dumped(project);
+  return Dumped(project);
+}
+
+void SummaryJsonWriter::Write(const std::string& projectText) {
+  out_ << (first_ ? "\n" : ",\n") << projectText;
   first_ = false;
 }
 

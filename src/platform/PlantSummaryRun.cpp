@@ -31,13 +31,15 @@ Separators PlantSummaryRun::ShownSeparators() const {
 }
 
 void PlantSummaryRun::Estimate(std::vector<std::string> files, unsigned threads,
-                               const std::function<bool(ProjectOutcome&&)>& deliver) const {
+                               const std::function<bool(ProjectOutcome&&)>& deliver,
+                               const std::function<void(ProjectOutcome&)>& prepare) const {
   ProjectCopies copies;
   RunInOrder<ProjectOutcome>(
       files.size(), threads,
       [&](std::size_t i) {
         ProjectOutcome outcome = estimator_.Estimate(files[i]);
         if (Loaded(outcome.status)) outcome.content = ContentFingerprint(files[i]);
+        if (prepare) prepare(outcome);
         return outcome;
       },
       [&](std::size_t i, ProjectOutcome&& outcome) {

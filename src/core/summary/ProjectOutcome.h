@@ -28,6 +28,7 @@ struct ProjectOutcome {
   std::optional<EstimatePage> page;  // of a project that was estimated
   FileFingerprint content;           // of a file that was read
   std::string sameAs;                // the earlier project a copy has the bytes of
+  std::string written;               // the project as its caller writes it out, made beforehand
 };
 
 // The texts of the project the models hold.
