@@ -26,10 +26,14 @@ set(FERRAVIX_INCLUDE_RULES
   "core/analysis: core/setup core/estimate"
   "core/formulas: core/format core/forms"
   "core/report: core/analysis"
+  # Plant logs read into a measured duty cycle, and the dialog that takes it into the wizard.
+  "core/dutylog: core/analysis"
   # The project file reads and writes a Project; the models it is shown in sit above it.
   "core/projectfile: core/parameters core/files"
   "core/shell: core/projectfile core/report core/formulas"
   "core/summary: core/shell"
+  # What savings are worth over a drive's life.
+  "core/money:"
   # The layers above the core.
   "platform: core"
   "render: core"

@@ -79,6 +79,8 @@ class WindowsOnScreenViewTest : public QObject {
                               << "SpeedButton1";
     QTest::newRow("graph type: the first picture") << "TGRSEL"
                                                    << "Image1";
+    QTest::newRow("measured duty: Browse") << "MeasuredDutyImport"
+                                           << "Browse";
     QTest::newRow("guide: its default button") << "TGuideIt"
                                                << "<default>";
     QTest::newRow("about: its default button") << "TAboutBox"

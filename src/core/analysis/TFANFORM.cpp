@@ -33,6 +33,7 @@ void TFANFORM::InitialiseCaptions() {
   NOTE2.text = Text(t::Note2);
   NOTE3.text = Text(t::Note3);
   for (Button* reset : {&ResetStep1, &BitBtn19}) reset->caption = Text(t::ResetButton);
+  ImportDuty.caption = Text(t::ImportDutyButton);
   for (Button* help : {&HelpStep1, &Help, &BitBtn7, &BitBtn12, &BitBtn10}) help->caption = Text(t::HelpButton);
   for (Button* next : {&ContinueStep1, &ContinueStep2, &ContinueStep4, &ContinueStep5})
     next->caption = Text(t::ContinueButton);
@@ -444,6 +445,17 @@ void TFANFORM::BitBtn19Click() {
     fields[k]->text = FormatGrouped(state_, 0, BuiltInParameters()[9 + k].defaultValue);
     MarkIfChanged(*fields[k]);
   }
+  RefreshDutyDisplay();
+}
+
+void TFANFORM::TakeMeasuredDuty(const std::array<int, 10>& shares, const std::optional<std::array<int, 3>>& hours) {
+  const auto fields = DutyFields();
+  for (int k = 0; k < 10; ++k) fields[k]->text = FormatGrouped(state_, 0, shares[k]);
+  if (hours) {
+    const std::array<Edit*, 3> operation{&A101, &A102, &A103};
+    for (int i = 0; i < 3; ++i) operation[i]->text = FormatGrouped(state_, 0, (*hours)[i]);
+  }
+  MarkModified();
   RefreshDutyDisplay();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/estimate/DriveOnSystemCurve.h"
+
 namespace fvx {
 
 Extended FlowAt(int step) { return static_cast<Extended>(10 - step) / 10; }
@@ -12,9 +14,7 @@ Extended CubeLawPowerAt(int step, double motorPower) {
 }
 
 Extended DrivePowerAt(int step, double motorPower, double staticSharePercent) {
-  const Extended flow = FlowAt(step);
-  const Extended share = static_cast<Extended>(staticSharePercent) / 100;
-  return flow * (share + (1 - share) * (flow * flow)) * motorPower;
+  return DrivePowerShare(FlowAt(step), static_cast<Extended>(staticSharePercent) / 100) * motorPower;
 }
 
 int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear) {

@@ -12,10 +12,9 @@ Extended FlowAt(int step);
 // the cube law. Its own power is this divided by its curve value.
 Extended CubeLawPowerAt(int step, double motorPower);
 
-// The power the drive takes at `step`. The drive follows the system curve H = H0 (s + (1 - s) f^2),
-// s the static share: at constant pump (fan) efficiency it needs f (s + (1 - s) f^2) of full power
-// at flow f, the cube law when s = 0. With no static share every operation added to the cube law
-// is exact (0 + x, 1 * x, and f (f f) is (f f) f), so the figures are the cube law's to the bit.
+// The power the drive takes at `step`, on the system curve of its static share (DrivePowerShare).
+// Every term the drive's figures gain goes here, so the estimate and the wizard's calculation
+// agree on it.
 Extended DrivePowerAt(int step, double motorPower, double staticSharePercent);
 
 // A whole week of whole days stands for the 365 days of a year.

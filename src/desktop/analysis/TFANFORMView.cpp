@@ -40,7 +40,7 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
   });
   const auto handled = [this] { Handled(); };
   auto* customerPage = new CustomerInformationPage(model_, bindings_, handled, tabs_);
-  systemPage_ = new SystemDataPage(model_, state, bindings_, handled, tabs_);
+  systemPage_ = new SystemDataPage(model_, state, platform, bindings_, handled, tabs_);
   estimationPage_ = new EnergyEstimationPage(model_, bindings_, handled, tabs_);
   graphsPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
   reportPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
