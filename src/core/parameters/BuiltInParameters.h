@@ -29,7 +29,7 @@ struct BuiltInParameter {
   float defaultValue = 0;  // the value of a new project, filled in from a fresh Project
 };
 
-// Parameters 1...79 in order: element i is parameter i + 1.
+// Every parameter in order: element i is parameter i + 1.
 std::span<const BuiltInParameter> BuiltInParameters();
 // The row of `listNumber`; nullptr when no parameter has it.
 const BuiltInParameter* BuiltInParameterOf(int listNumber);
@@ -43,6 +43,8 @@ inline constexpr int kStaticShareParameter = 79;
 bool WrittenOnlyWhenSet(int listNumber);
 // The field bound to `listNumber`; empty when no field carries it.
 std::string_view ParameterFieldName(int listNumber);
+// A curve value is shown and kept with 4 decimals, as the program's own curves have them.
+inline constexpr int kCurveDecimals = 4;
 // The decimals a field shows its parameter with: a curve value keeps its four decimals, every
 // other value has the decimals of its step.
 int ShownDecimals(int listNumber, int stepDecimals);

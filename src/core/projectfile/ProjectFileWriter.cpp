@@ -73,7 +73,7 @@ int FileDecimals(int stepDecimals, float value) {
 }
 
 std::string ParameterFileLine(int position, int listNumber, const BuiltInParameter& parameter, float value) {
-  const int decimals = ParameterEntry::DecimalsOfStep(parameter.step);
+  const int decimals = FileDecimals(ParameterEntry::DecimalsOfStep(parameter.step), value);
   return "P" + ThreeDigits(position) + "=" + ParameterCode('A', '1', listNumber) + "=" +
          FormatFileValue(decimals, kValueFieldWidth, value) + PadRight("", kUnitWidth);
 }

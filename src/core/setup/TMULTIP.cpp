@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/format/NumberFormat.h"
+#include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterTable.h"
 #include "core/platform/Dialogs.h"
@@ -89,7 +90,7 @@ constexpr std::array<RadioField, 2> kWeightButtons{&TMULTIP::W01, &TMULTIP::W02}
 constexpr std::size_t kClosingLineLength = 80;
 constexpr std::size_t kCustomCurrencyLength = 5;
 constexpr std::size_t kCurrencySymbolLength = 10;
-constexpr int kShownDecimals = 3;
+constexpr int kFactorDecimals = 3;
 
 std::string T(const char* key) { return TMULTIPTexts().Text(key); }
 
@@ -311,11 +312,11 @@ void TMULTIP::ShowCurvesAndFactors() {
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     const auto fields = CurveFields(curve);
     for (int step = 0; step < 10; ++step) {
-      fields[step]->text = FormatGrouped(state_, kShownDecimals, state_.EfficiencyCurves[curve][step]);
+      fields[step]->text = FormatGrouped(state_, kCurveDecimals, state_.EfficiencyCurves[curve][step]);
     }
   }
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
-    (this->*kFactorFields[i]).text = FormatGrouped(state_, kShownDecimals, state_.*kFactors[i]);
+    (this->*kFactorFields[i]).text = FormatGrouped(state_, kFactorDecimals, state_.*kFactors[i]);
   }
 }
 
@@ -331,7 +332,7 @@ void TMULTIP::Load_OPT2() {
   CustomTitle2.text = state_.CustomTitle2Text;
   ReadCommonSettings(true);
   REGIST.EndSection();
-  // The settings in effect are taken back from the 3-decimal texts, so they are what is shown.
+  // The settings in effect are taken back from the shown texts, so they are what is shown.
   ShowCurvesAndFactors();
   Save_Opt();
   Set_Fields(1);
@@ -465,6 +466,33 @@ void TMULTIP::SET_DEFAULT() {
   CustomTitle1.text = CustomTitle2.text = "";
 }
 
+void TMULTIP::ShowProjectChoices(const Project& project) {
+  state_.PowerUnitsKW = project.powerUnitsKW;
+  state_.CurrencyMode = project.currency.mode;
+  state_.CustomCurrency = project.currency.customSymbol;
+  state_.CustomTitle1Text = project.custom1.title;
+  state_.CustomTitle2Text = project.custom2.title;
+  // The titles are written back from these fields, so they show the loaded ones too.
+  CustomTitle1.text = state_.CustomTitle1Text.str();
+  CustomTitle2.text = state_.CustomTitle2Text.str();
+  for (const RadioField button : kCurrencyButtons) (this->*button).checked = false;
+  (this->*kCurrencyButtons[static_cast<int>(state_.CurrencyMode)]).checked = true;
+  SetCurrency(state_.CurrencyMode, state_.CustomCurrency.str());
+  if (CUR004.checked) CURRCUSTOM.text = state_.CustomCurrency.str();
+  KW.checked = state_.PowerUnitsKW;
+  HP.checked = !state_.PowerUnitsKW;
+  REGIST.OpenSection();
+  Write(REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
+  Write(REGIST, setting::CurrencyMode, static_cast<int>(state_.CurrencyMode));
+  Write(REGIST, setting::CustomCurrency, state_.CustomCurrency.str());
+  REGIST.EndSection();
+}
+
+void TMULTIP::TakeCustomTitles(Project& project) const {
+  project.custom1.title = CustomTitle1.text;
+  project.custom2.title = CustomTitle2.text;
+}
+
 void TMULTIP::Set_Fields(int direction) {
   const FieldMode mode = direction == 0 ? FieldMode::Show : FieldMode::Store;
   auto edit = [&](Edit& field) { INITIALIZE_EDIT(field, mode, table_, state_, platform_); };
@@ -570,7 +598,7 @@ void TMULTIP::MULTEXIT(Edit& field) {
   if (entry == nullptr || field.text.empty()) return;
   float value = ParseLocalSingle(state_, field.text);
   TakeBackToLimit(*entry, value, platform_.dialogs);
-  field.text = FormatGrouped(state_, entry->Decimals(), value);
+  field.text = FormatGrouped(state_, ShownDecimals(entry->listNumber, entry->Decimals()), value);
   state_.ProjectModified = true;
 }
 

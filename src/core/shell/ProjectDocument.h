@@ -42,12 +42,13 @@ class ProjectDocument {
   // The project as the fields and `table` show it; a value whose field shows the open
   // project's keeps the open project's, at its full precision.
   Project Current(const ParameterTable& table) const;
+  // The project as it was last opened or saved, or started new.
+  const Project& project() const { return project_; }
   // A new project: nothing of the one open before is kept.
   void StartNew() { project_ = Project(); }
 
  private:
   void Show(const Project& project, ParameterTable& table);
-  void ShowCurrency();
   template <typename ReadInto>
   bool Load(ParameterTable& table, ReadInto readInto);
 

@@ -251,6 +251,19 @@ TEST_F(ProjectFileReadTest, InformationLinesAreCutAndCounted) {
   EXPECT_EQ(state.CustomTitle2Text, "line 12") << "the lines after the custom titles are kept by no one";
 }
 
+// Earlier saves wrote the year with two digits, saves now with four: a file of either kind opens.
+TEST_F(ProjectFileReadTest, ADateWithATwoOrFourDigitYearOpens) {
+  for (const char* date : {"1/3/27", "12/30/2026", "03.01.2027", ""}) {
+    SCOPED_TRACE(date);
+    fake.dialogs.messages.clear();
+    EXPECT_TRUE(
+        Load(std::string("[FILE INFO]\r\nFILE TYPE  : BRENNIVALDATRONICS ENERGY FILE 1.03.00\r\nDATE       : ") + date +
+             "\r\n" + kHeader + "P001=A1-01=16;\r\n"));
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(Value(1), 16);
+  }
+}
+
 TEST_F(ProjectFileReadTest, ACoolingTowerFileLoads) {
   EXPECT_TRUE(Load("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n"));
   EXPECT_EQ(state.FileApplicationCode, ApplicationCode::CoolingTower);
