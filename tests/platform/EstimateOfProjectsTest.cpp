@@ -119,7 +119,7 @@ TEST(EstimateOfProjects, EqualsTheWizardsCalculationAndPage) {
     program.Start();
     ProgramModels& models = program.models();
     // What a file leaves out is what the started program's tables hold.
-    Project read = models.document.Current(models.tables.ParameterTable);
+    Project read = models.document.Current();
     std::vector<std::string> readMessages;
     HeadlessDialogs readDialogs(readMessages);
     const Platform& p = models.platform;
