@@ -9,6 +9,7 @@
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
 #include "core/state/ProjectState.h"
+#include "core/text/Utf8.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/QSettingsRegistry.h"
@@ -48,10 +49,10 @@ bool HeadlessProject::OpenFanOrPump(const std::string& path, std::string_view no
   switch (opened) {
     case OpenedProject::NotLoaded:
       // The reader's own messages do not name the file; a script running many needs to know which.
-      std::cerr << "Error: the project " << path << " was not opened.\n";
+      err << "Error: the project " << NameEscaped(path) << " was not opened.\n";
       return false;
     case OpenedProject::NoWizard:
-      err << "Error: " << path << " is not a fan or pump project; " << nothingToDo << ".\n";
+      err << "Error: " << NameEscaped(path) << " is not a fan or pump project; " << nothingToDo << ".\n";
       return false;
     case OpenedProject::Estimable: break;
   }

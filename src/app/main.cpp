@@ -1,5 +1,8 @@
 // Start-up of the desktop program and the headless commands.
+#include <iostream>
+
 #include "app/CommandLine.h"
+#include "app/CommandMistake.h"
 #include "app/DesktopStart.h"
 #include "app/EstimateCommand.h"
 #include "app/ExportCommand.h"
@@ -12,6 +15,9 @@ int main(int argc, char** argv) {
   const fvx::ExportCommand exportReport(commandLine.parser);
   const fvx::SummaryCommand summary(commandLine.parser);
   if (const auto exitCode = commandLine.Parse(argc, argv)) return *exitCode;
+  if (const auto mistake = fvx::CommandMistake(commandLine.parser, commandLine.Files())) {
+    return estimate.RefuseCommandLine(*mistake, std::cout, std::cerr);
+  }
   // ... and run here when it is set.
   // Before the estimate, which would take the summary's --json for its own.
   if (summary.Requested()) return summary.Run(argc, argv, commandLine.Files());

@@ -1,6 +1,7 @@
 #include "core/files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,10 @@
 #include <ctime>
 #include <filesystem>
 #include <random>
+#include <set>
+
+#include "core/files/FallbackCopy.h"
+#include "core/files/OutputTarget.h"
 
 namespace fvx {
 namespace {
@@ -28,15 +33,6 @@ std::string RandomSuffix() {
   std::string suffix;
   for (std::uint64_t bits = generator(), i = 0; i < kSuffixDigits; ++i, bits >>= 4) suffix += kDigits[bits & 15];
   return suffix;
-}
-
-fs::path WrittenPath(const std::string& path) {
-  std::error_code error;
-  if (fs::is_symlink(path, error)) {
-    fs::path target = fs::canonical(path, error);
-    if (!error) return target;
-  }
-  return path;
 }
 
 fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
@@ -92,9 +88,9 @@ int Closed(int file, int error) {
   return error != 0 ? error : closed ? 0 : LastError();
 }
 
-// The rename is only lasting once the folder's entry is on the disk too.
-void FlushFolder(const fs::path& target) {
-  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// A rename is only lasting once the folder's entry is on the disk too.
+void FlushFolder(const fs::path& path) {
+  const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
   ::fsync(folder);
   ::close(folder);
@@ -119,6 +115,13 @@ bool MayWriteInPlace(const fs::path& target, int createError) {
          S_ISREG(info.st_mode) && ::access(target.c_str(), W_OK) == 0;
 }
 
+int WriteInPlaceKeepingACopy(const fs::path& target, std::string_view bytes) {
+  const FallbackCopy copy(target.string());
+  const int error = WriteInPlace(target, bytes);
+  if (error == 0) copy.Remove();
+  return error;
+}
+
 // Keeps the old file's permissions: the user's umask applies to a file that is new.
 int KeepPermissions(int file, const fs::path& target) {
   struct stat info {};
@@ -126,29 +129,109 @@ int KeepPermissions(int file, const fs::path& target) {
   return ::fchmod(file, info.st_mode & 07777) == 0 ? 0 : LastError();
 }
 
+// One file written beside its target under a hidden name, waiting for its rename.
+struct Staged {
+  fs::path target;
+  std::string temporary;
+  std::string_view bytes;
+};
+
+int Stage(Staged& file) {
+  RemoveStaleTemporaries(file.target);
+  errno = 0;
+  const int descriptor = CreateTemporary(file.target, file.temporary);
+  if (descriptor < 0) {
+    file.temporary.clear();
+    return LastError();
+  }
+  int error = KeepPermissions(descriptor, file.target);
+  if (error == 0) error = WriteAll(descriptor, file.bytes);
+  return Closed(descriptor, error);
+}
+
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT wait while the files take their places, so that a run
+// stopped by one still leaves a whole set.
+class CatchableSignalsHeld {
+ public:
+  CatchableSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~CatchableSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  CatchableSignalsHeld(const CatchableSignalsHeld&) = delete;
+  CatchableSignalsHeld& operator=(const CatchableSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+int Rename(const Staged& file) {
+  errno = 0;
+  return std::rename(file.temporary.c_str(), file.target.c_str()) == 0 ? 0 : LastError();
+}
+
+// The first file's old version goes before the others change and its new one comes last.
+int PutInPlace(std::vector<Staged>& files) {
+  const CatchableSignalsHeld held;
+  errno = 0;
+  if (files.size() > 1 && ::unlink(files.front().target.c_str()) != 0 && errno != ENOENT) return LastError();
+  for (std::size_t n = files.size(); n-- > 1;) {
+    if (const int error = Rename(files[n])) return error;
+    files[n].temporary.clear();
+  }
+  if (const int error = Rename(files.front())) return error;
+  files.front().temporary.clear();
+  return 0;
+}
+
+void FlushFolders(const std::vector<Staged>& files) {
+  std::set<fs::path> folders;
+  for (const Staged& file : files) folders.insert(FolderOf(file.target));
+  for (const fs::path& folder : folders) FlushFolder(folder);
+}
+
+void RemoveLeftovers(const std::vector<Staged>& files) {
+  for (const Staged& file : files) {
+    if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
+  }
+}
+
+// When no folder takes a new file but every file may be written, each is written in place.
+int WriteAllInPlace(const std::vector<Staged>& files, int createError) {
+  for (const Staged& file : files) {
+    if (!MayWriteInPlace(file.target, createError)) return createError;
+  }
+  for (const Staged& file : files) {
+    if (const int error = WriteInPlaceKeepingACopy(file.target, file.bytes)) return error;
+  }
+  return 0;
+}
+
 }  // namespace
 
+int ReplaceFilesTogether(const std::vector<FileContents>& contents) {
+  std::vector<Staged> files;
+  for (const FileContents& content : contents) {
+    const OutputTarget target = ResolveOutputTarget(content.path);
+    if (target.refusal != OutputRefusal::None) return RefusalError(target.path, target.refusal);
+    files.push_back({target.path, {}, content.bytes});
+  }
+  for (Staged& file : files) {
+    const int error = Stage(file);
+    if (error == 0) continue;
+    RemoveLeftovers(files);
+    return file.temporary.empty() ? WriteAllInPlace(files, error) : error;
+  }
+  const int error = PutInPlace(files);
+  RemoveLeftovers(files);
+  if (error == 0) FlushFolders(files);
+  return error;
+}
+
 int ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  const fs::path target = WrittenPath(path);
-  RemoveStaleTemporaries(target);
-  std::string temporary;
-  errno = 0;
-  const int file = CreateTemporary(target, temporary);
-  if (file < 0) {
-    const int error = LastError();
-    return MayWriteInPlace(target, error) ? WriteInPlace(target, bytes) : error;
-  }
-  int error = KeepPermissions(file, target);
-  if (error == 0) error = WriteAll(file, bytes);
-  error = Closed(file, error);
-  errno = 0;
-  if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) error = LastError();
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  FlushFolder(target);
-  return 0;
+  return ReplaceFilesTogether({{path, bytes}});
 }
 
 }  // namespace fvx
