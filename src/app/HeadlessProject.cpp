@@ -5,22 +5,26 @@
 #include <vector>
 
 #include "app/ExitStatus.h"
-#include "core/settings/DeferredFlushRegistry.h"
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
 #include "core/state/ProjectState.h"
+#include "core/summary/SnapshotRegistry.h"
 #include "core/text/Utf8.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/QSettingsRegistry.h"
 #include "platform/QtSystem.h"
+#include "platform/SettingsSnapshot.h"
 
 namespace fvx {
 
+// The user's store is read once and never written: what the start-up and the project write
+// (the currency of the last project, the recent files) stays in this run, so a script's runs
+// leave the preferences as the user set them.
 struct HeadlessProject::Services {
   HeadlessDialogs dialogs;
-  QSettingsRegistry store;
-  DeferredFlushRegistry registry{store};
+  SettingsSnapshot snapshot = ReadSettingsSnapshot(QSettingsRegistry::DefaultPath());
+  SnapshotRegistry registry{snapshot.values};
   QtSystem system;
   HeadlessProgram program{dialogs, registry, system};
 };
@@ -31,14 +35,11 @@ void HeadlessProject::ChooseOffscreenWithoutDisplay() {
 }
 
 HeadlessProject::HeadlessProject() : services_(std::make_unique<Services>()) {
-  const QSettingsRegistry& store = services_->store;
-  if (store.DamagedStoreFound()) std::cerr << "Warning: " << store.DamagedStoreNotice().toStdString() << '\n';
+  if (!services_->snapshot.notice.empty()) std::cerr << "Warning: " << services_->snapshot.notice << '\n';
   services_->program.Start();
 }
 
-HeadlessProject::~HeadlessProject() {
-  if (!services_->registry.EndDeferral()) std::cerr << "Warning: the settings could not be saved.\n";
-}
+HeadlessProject::~HeadlessProject() = default;
 
 void HeadlessProject::LeaveGraphsUndrawn() { services_->program.LeaveGraphsUndrawn(); }
 

@@ -8,8 +8,8 @@
 namespace fvx {
 
 struct PrivateFolder {
-  std::string path;     // empty when the folder cannot be used
-  std::string problem;  // why not, naming the folder: shown to the user
+  std::string path;        // empty when the folder cannot be used
+  std::string problem;     // why not, naming the folder: shown to the user
   bool ofThisRun = false;  // made for this run alone, to be removed when it ends
 };
 
