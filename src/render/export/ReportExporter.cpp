@@ -1,7 +1,6 @@
 #include "render/export/ReportExporter.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -76,7 +75,6 @@ int WritePages(const ReportPainter& painter, const PageWriter& writer, const std
 int WritePreparedReport(ExportFormat format, PreparedReport report, const std::string& path, const DrawnGraphs& drawn) {
   ReportPictures pictures(report, drawn);
   ReportPainter painter(report, pictures);
-  const QString target = QString::fromStdString(path);
   switch (format) {
     case ExportFormat::Pdf:
       return WriteWhole(path, [&](QIODevice& device) { return WritePdfReport(painter, report.properties, device); });
@@ -87,7 +85,7 @@ int WritePreparedReport(ExportFormat format, PreparedReport report, const std::s
       });
     case ExportFormat::Html:
       return WriteWhole(path, [&](QIODevice& device) {
-        QByteArray html = HtmlReport(report, pictures, QFileInfo(target).completeBaseName());
+        QByteArray html = HtmlReport(report, pictures);
         return device.write(html) == html.size();
       });
     default: return WritePages(painter, ImageWriterFor(format), path);
