@@ -2,7 +2,8 @@
 # A two-page picture export killed at any moment never leaves the pages of two exports side by
 # side: whenever the first page is there, the second beside it is of the same export, and no page
 # is ever half-written. 320 exports, each alternating between two projects over the same name and
-# killed (SIGKILL) after a random delay, in four lanes at once.
+# killed (SIGKILL) after a random delay, in four lanes at once. Stopped by SIGTERM instead (80
+# more), an export leaves both old pages or both new ones: the signal waits while they move.
 set -uo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 projects=("$data/estimate_worked_example.BFV" "$data/estimate_fan_kw_euro_custom.BFV")
@@ -27,18 +28,21 @@ page_of() {  # file page
   echo "?"
 }
 
-lane() {  # number
+lane() {  # number signal runs
   local folder=$work/lane$1 mixed=0
   mkdir "$folder"
-  for ((run = 0; run < runs_per_lane; ++run)); do
+  # Under TERM the first lane's export is there from the start, and stays whole.
+  [ "$2" = TERM ] && cp "$work/reference/0.bmp" "$folder/out.bmp" && cp "$work/reference/0_2.bmp" "$folder/out_2.bmp"
+  for ((run = 0; run < $3; ++run)); do
     "$program" --export bmp --output "$folder/out.bmp" "${projects[$((run % 2))]}" 2>/dev/null &
     sleep "0.$(printf '%03d' $((RANDOM % 150)))"
-    kill -KILL $! 2>/dev/null
+    kill "-$2" $! 2>/dev/null
     wait $! 2>/dev/null
     local first second
     first=$(page_of "$folder/out.bmp" 1)
     second=$(page_of "$folder/out_2.bmp" 2)
-    if [ "$first" = "?" ] || [ "$second" = "?" ] || { [ "$first" != - ] && [ "$first" != "$second" ]; }; then
+    if [ "$first" = "?" ] || [ "$second" = "?" ] || { [ "$first" != - ] && [ "$first" != "$second" ]; } ||
+      { [ "$2" = TERM ] && [ "$first" = - ]; }; then
       echo "run $run of lane $1: page 1 '$first', page 2 '$second'"
       mixed=$((mixed + 1))
     fi
@@ -46,10 +50,14 @@ lane() {  # number
   echo "$mixed" >"$folder/mixed"
 }
 
-for ((n = 0; n < lanes; ++n)); do lane "$n" & done
+for ((n = 0; n < lanes; ++n)); do lane "$n" KILL "$runs_per_lane" & done
+lane term1 TERM 40 &
+lane term2 TERM 40 &
 wait
 total=0
 for ((n = 0; n < lanes; ++n)); do total=$((total + $(cat "$work/lane$n/mixed"))); done
 [ "$total" = 0 ] || fail "$total of $((lanes * runs_per_lane)) killed exports left mixed or damaged pages"
-[ "$failures" -eq 0 ] && echo "killed picture exports: $((lanes * runs_per_lane)) runs, none mixed"
+terminated=$(($(cat "$work/laneterm1/mixed") + $(cat "$work/laneterm2/mixed")))
+[ "$terminated" = 0 ] || fail "$terminated of 80 exports stopped by TERM left no whole pair of pages"
+[ "$failures" -eq 0 ] && echo "killed picture exports: $((lanes * runs_per_lane)) runs killed, 80 stopped, none mixed"
 exit $((failures > 0))

@@ -7,9 +7,11 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <set>
 
@@ -149,22 +151,38 @@ int Stage(Staged& file) {
   return Closed(descriptor, error);
 }
 
+constexpr int kHeldSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+volatile std::sig_atomic_t heldSignal = 0;
+
+extern "C" void HoldSignal(int signal) { heldSignal = signal; }
+
 // SIGTERM, SIGINT, SIGHUP and SIGQUIT wait while the files take their places, so that a run
-// stopped by one still leaves a whole set.
+// stopped by one still leaves a whole set. A signal mask would hold them for this thread only,
+// and the toolkit's other threads would take them: the process's own actions are swapped for one
+// that notes the signal, which is raised again once the old actions are back.
 class CatchableSignalsHeld {
  public:
   CatchableSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
-    pthread_sigmask(SIG_BLOCK, &held, &before_);
+    struct sigaction holding {};
+    holding.sa_handler = HoldSignal;
+    sigemptyset(&holding.sa_mask);
+    for (std::size_t n = 0; n < std::size(kHeldSignals); ++n) {
+      ::sigaction(kHeldSignals[n], nullptr, &before_[n]);
+      if (before_[n].sa_handler != SIG_IGN) ::sigaction(kHeldSignals[n], &holding, nullptr);
+    }
   }
-  ~CatchableSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  ~CatchableSignalsHeld() {
+    for (std::size_t n = 0; n < std::size(kHeldSignals); ++n) ::sigaction(kHeldSignals[n], &before_[n], nullptr);
+    if (const int signal = heldSignal) {
+      heldSignal = 0;
+      ::raise(signal);
+    }
+  }
   CatchableSignalsHeld(const CatchableSignalsHeld&) = delete;
   CatchableSignalsHeld& operator=(const CatchableSignalsHeld&) = delete;
 
  private:
-  sigset_t before_;
+  struct sigaction before_[std::size(kHeldSignals)]{};
 };
 
 int Rename(const Staged& file) {
@@ -174,7 +192,6 @@ int Rename(const Staged& file) {
 
 // The first file's old version goes before the others change and its new one comes last.
 int PutInPlace(std::vector<Staged>& files) {
-  const CatchableSignalsHeld held;
   errno = 0;
   if (files.size() > 1 && ::unlink(files.front().target.c_str()) != 0 && errno != ENOENT) return LastError();
   for (std::size_t n = files.size(); n-- > 1;) {
@@ -224,6 +241,10 @@ int ReplaceFilesTogether(const std::vector<FileContents>& contents) {
     RemoveLeftovers(files);
     return file.temporary.empty() ? WriteAllInPlace(files, error) : error;
   }
+  // One thread at a time swaps the process's signal actions, or one would keep the other's.
+  static std::mutex swapping;
+  const std::lock_guard<std::mutex> oneAtATime(swapping);
+  const CatchableSignalsHeld held;
   const int error = PutInPlace(files);
   RemoveLeftovers(files);
   if (error == 0) FlushFolders(files);
