@@ -19,6 +19,10 @@ const std::vector<CommandForm>& Forms() {
       {QStringLiteral("estimate"), {QStringLiteral("json")}, true},
       {QStringLiteral("export"), {QStringLiteral("output")}, true},
       {QStringLiteral("summary"), {QStringLiteral("csv"), QStringLiteral("json")}, false},
+      {QStringLiteral("duty"),
+       {QStringLiteral("column"), QStringLiteral("kind"), QStringLiteral("full-scale"), QStringLiteral("date-order"),
+        QStringLiteral("stopped"), QStringLiteral("json"), QStringLiteral("output")},
+       true},
   };
   return forms;
 }

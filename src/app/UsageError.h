@@ -8,7 +8,7 @@ namespace fvx {
 
 inline constexpr const char* UsageLine =
     "Usage: ferravix --estimate [--json] PROJECT.BFV | --export FORMAT --output FILE PROJECT.BFV | "
-    "--summary [--csv | --json] PATH...";
+    "--summary [--csv | --json] PATH... | --duty LOG [options] [PROJECT.BFV [--output NEW.BFV]]";
 
 // `mistake` without its final stop ("--export needs --output PATH").
 void PrintUsageError(std::ostream& err, std::string_view mistake);

@@ -29,6 +29,11 @@ refused "--output goes with --export" --output "$work/written/x.pdf" "$one"
 refused "--estimate takes one project file" --estimate "$one" "$two"
 refused "--export takes one project file" --export pdf --output "$work/written/x.pdf" "$one" "$two"
 refused "--estimate takes one project file" --estimate "$one" "$work/another.BFV"
+refused "--estimate and --duty cannot be given together" --estimate --duty "$work/log.csv" "$one"
+refused "--estimate does not take --kind" --estimate --kind flow "$one"
+refused "--summary does not take --column" --summary --column 2 "$one"
+refused "--duty does not take --csv" --duty "$work/log.csv" --csv "$one"
+refused "--duty takes one project file" --duty "$work/log.csv" "$one" "$two"
 [ -s "$work/out" ] && fail "a refused command line printed on standard output: $(cat "$work/out")"
 
 # The JSON of every exit status: the status as the exit, and the messages of the run.
