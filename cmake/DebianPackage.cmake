@@ -9,18 +9,26 @@ if(NOT FERRAVIX_DPKG_QUERY)
   return()
 endif()
 
-# The installed package that holds `file`, as "name (>= version)": the version this build was
-# made and tested with.
-function(ferravix_package_of file variable)
+# The dependency on the library `file` (folder/soname) that dpkg-shlibdeps would write for a linked
+# one: the line for the soname in the shlibs file of the package that holds it ("libqpdf29 (>> 11.3~)").
+function(ferravix_dependency_of file variable)
   execute_process(COMMAND ${FERRAVIX_DPKG_QUERY} --search ${file} OUTPUT_VARIABLE owner RESULT_VARIABLE failed
                   ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(failed OR NOT owner MATCHES "^([^:, ]+)(:[^:]+)?: ")
     message(FATAL_ERROR "No installed package holds ${file}, which the program opens at run time")
   endif()
   set(package ${CMAKE_MATCH_1})
-  execute_process(COMMAND ${FERRAVIX_DPKG_QUERY} --show --showformat=\${Version} ${package}
-                  OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(${variable} "${package} (>= ${version})" PARENT_SCOPE)
+  get_filename_component(soname ${file} NAME)
+  if(NOT soname MATCHES "^(.+)\\.so\\.([0-9.]+)$")
+    message(FATAL_ERROR "${soname} is not a library name with a version")
+  endif()
+  string(REPLACE "." "\\." shlibs_key "${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ")
+  execute_process(COMMAND ${FERRAVIX_DPKG_QUERY} --control-show ${package} shlibs OUTPUT_VARIABLE shlibs ERROR_QUIET)
+  if("\n${shlibs}" MATCHES "\n${shlibs_key}([^\n]+)")
+    set(${variable} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    set(${variable} ${package} PARENT_SCOPE)
+  endif()
 endfunction()
 
 # The report's Arial stand-in, the fonts libwmf draws a metafile's texts in, the TIFF writer
@@ -29,7 +37,7 @@ endfunction()
 set(FERRAVIX_RUN_TIME_PACKAGES fonts-liberation2 fonts-urw-base35 qt6-image-formats-plugins xdg-utils)
 get_property(FERRAVIX_LOADED_LIBRARIES GLOBAL PROPERTY FERRAVIX_LOADED_LIBRARIES)
 foreach(library IN LISTS FERRAVIX_LOADED_LIBRARIES)
-  ferravix_package_of(${library} package)
+  ferravix_dependency_of(${library} package)
   list(APPEND FERRAVIX_RUN_TIME_PACKAGES ${package})
 endforeach()
 list(JOIN FERRAVIX_RUN_TIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
