@@ -8,7 +8,8 @@ if(failed OR NOT reported MATCHES "^ferravix ([0-9][0-9A-Za-z.+~]*)$")
 endif()
 set(CPACK_PACKAGE_VERSION ${CMAKE_MATCH_1})
 
-file(STRINGS ${FERRAVIX_CHANGELOG} latest LIMIT_COUNT 1)
+file(READ ${FERRAVIX_CHANGELOG} changelog)
+string(REGEX MATCH "^[^\n]*" latest "${changelog}")
 if(NOT latest MATCHES "^ferravix \\(([^)]+)\\) " OR NOT CMAKE_MATCH_1 STREQUAL CPACK_PACKAGE_VERSION)
   message(FATAL_ERROR "The program is version ${CPACK_PACKAGE_VERSION} but the first entry of ${FERRAVIX_CHANGELOG} "
                       "is \"${latest}\": add an entry for ${CPACK_PACKAGE_VERSION}; no package was made")
