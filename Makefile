@@ -32,4 +32,5 @@ install:
 
 # Into $(BUILD), named ferravix_VERSION_ARCH.deb (cmake/DebianPackage.cmake).
 deb: build
+	@[ -f $(BUILD)/CPackConfig.cmake ] || { echo "make deb: this system has no dpkg-query; no package was made." >&2; exit 1; }
 	@cd $(BUILD) && cpack -G DEB
