@@ -31,7 +31,7 @@ function(ferravix_dependency_of file variable)
   endif()
 endfunction()
 
-# The report's Arial stand-in, the fonts libwmf draws a metafile's texts in, the TIFF writer
+# The report's Arial stand-in, the fonts without which libwmf draws no metafile, the TIFF writer
 # (a Qt plugin, which dpkg-shlibdeps cannot see), and the mail program and web browser reached
 # through xdg-email and xdg-open.
 set(FERRAVIX_RUN_TIME_PACKAGES fonts-liberation2 fonts-urw-base35 qt6-image-formats-plugins xdg-utils)
