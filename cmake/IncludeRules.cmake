@@ -22,6 +22,8 @@ set(FERRAVIX_INCLUDE_RULES
   "core/analysis: core/setup"
   "core/formulas: core/format core/forms"
   "core/report: core/analysis"
+  # Plant logs read into a measured duty cycle, and the dialog that takes it into the wizard.
+  "core/dutylog: core/analysis"
   # The project file fills the wizard's and the setup's models, so it sits above them.
   "core/projectfile: core/analysis"
   "core/shell: core/projectfile core/report core/formulas"

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "core/analysis/DriveOnSystemCurve.h"
 #include "core/format/NumberFormat.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
@@ -130,17 +131,12 @@ void ComputeHours(const EnergyInputs& in, EnergyResults& s, const HoursFields& f
   s.*fields.totalHours = Stored(total);
 }
 
-// The share of full power the drive needs at `flow` on the system curve. With no static share
-// every operation added to the cube law is exact (0 + x, 1 * x, and flow * (flow * flow) is
-// (flow * flow) * flow), so the figures are the cube law's to the last bit.
-Extended SystemCurvePower(Extended flow, Extended share) { return flow * (share + (1 - share) * (flow * flow)); }
-
 void ComputeStepPowers(const EnergyInputs& in, const EnergyResults& s, std::vector<MethodMembers>& methods) {
   const Extended share = static_cast<Extended>(s.StaticShare) / 100;
   for (int k = 0; k < 10; ++k) {
     const Extended flow = static_cast<Extended>(10 - k) / 10;
     const Extended cube = flow * flow * flow * s.MotorPower;
-    const Extended drive = SystemCurvePower(flow, share) * s.MotorPower;
+    const Extended drive = DrivePowerShare(flow, share) * s.MotorPower;
     for (MethodMembers& method : methods) {
       method.power[k] = method.Drive()
                             ? Stored(drive)

@@ -109,6 +109,7 @@ const TextTable& TFANFORMTexts() {
       {"IDS_108",
        "% flow is 0 and cannot be used in the calculation. No energy figures are shown until it is changed in Program "
        "Setup."},
+      {"IDS_109", "Import Measured Duty Cycle\u2026"},
   };
   return table;
 }

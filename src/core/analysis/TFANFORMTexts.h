@@ -123,6 +123,8 @@ inline constexpr const char* LimitTaken = "IDS_105";
 inline constexpr const char* UnusableCurveStart = "IDS_106";
 inline constexpr const char* UnusableCurveAt = "IDS_107";
 inline constexpr const char* UnusableCurveEnd = "IDS_108";
+// The button of the System Data page that takes the duty cycle from a plant's log.
+inline constexpr const char* ImportDutyButton = "IDS_109";
 }  // namespace fanform_text
 
 }  // namespace fvx
