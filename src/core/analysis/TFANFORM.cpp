@@ -11,6 +11,7 @@
 #include "core/parameters/ParameterFields.h"
 #include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterTable.h"
+#include "core/parameters/TypingRoom.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Help.h"
 #include "core/setup/TMULTIP.h"
@@ -99,12 +100,14 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
                                Text(t::PageReport)};
   PageControl1.activePageIndex = PageCustomer;
   InitialiseCaptions();
-  for (Edit* field : NumericFields()) field->maxLength = 6;
   for (Edit* field : CustomerFields()) field->maxLength = static_cast<int>(kProjectTextCharacters);
-  A105.maxLength = 8;
   A107.visible = A173.visible = A175.visible = false;
   Caption = state_.ProgramTitle;
   FormActivate();
+  for (Edit* field : NumericFields()) {
+    if (const ParameterEntry* entry = parameters_.Entry(field->tag))
+      field->maxLength = TypingRoom(*entry, SeparatorsOf(state_), field == &A105 ? 8 : 6);
+  }
   state_.WizardReady = true;
   state_.GraphType = SeriesKind::Bar;
 }
