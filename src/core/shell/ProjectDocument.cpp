@@ -25,7 +25,7 @@ std::string Shown(const ProjectState& state, const ParameterEntry& entry, float 
 
 ProjectDocument::ProjectDocument(ProjectState& state, ParameterTable& table, FanFormCustomerPage& customer,
                                  TMULTIP& setup, Platform& platform)
-    : state_(state), table_(table), customer_(customer), setup_(setup), platform_(platform), file_(state, platform) {}
+    : state_(state), table_(table), customer_(customer), setup_(setup), file_(state, platform) {}
 
 ProjectDocument::ProjectDocument(const ProjectDocument& started, ProjectState& state, ParameterTable& table,
                                  FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
@@ -34,7 +34,6 @@ ProjectDocument::ProjectDocument(const ProjectDocument& started, ProjectState& s
       table_(table),
       customer_(customer),
       setup_(setup),
-      platform_(platform),
       file_(state, platform) {}
 
 Project ProjectDocument::Current() const {

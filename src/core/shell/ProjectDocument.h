@@ -59,7 +59,6 @@ class ProjectDocument {
   ParameterTable& table_;
   FanFormCustomerPage& customer_;
   TMULTIP& setup_;
-  Platform& platform_;
   ProjectFile file_;
 };
 
