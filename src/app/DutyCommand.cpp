@@ -11,6 +11,7 @@
 #include "app/DutyOutput.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessProject.h"
+#include "app/UsageError.h"
 #include "core/analysis/TFANFORM.h"
 #include "core/dutylog/LogNumber.h"
 #include "core/dutylog/MeasuredDutyText.h"
@@ -46,7 +47,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 bool WriteCopy(ProgramModels& models, const MeasuredDuty& duty, const std::string& output) {
   models.fanform.TakeMeasuredDuty(duty.shares, std::nullopt);
   models.fanform.set_fields(1);
-  return models.document.WriteProjectFile(models.tables.ParameterTable, output);
+  return models.document.WriteProjectFile(output);
 }
 
 }  // namespace
@@ -166,7 +167,7 @@ int DutyCommand::Run(int& argc, char** argv, const std::vector<std::string>& fil
   std::string problem;
   std::optional<Request> request = RequestOf(files, problem);
   if (!request) {
-    std::cerr << "ferravix: " << problem << ".\nTry 'ferravix --help'.\n";
+    PrintUsageError(std::cerr, problem);
     return ExitStatus::UsageError;
   }
   return Duty(std::move(*request), std::cout, std::cerr);

@@ -9,6 +9,7 @@
 
 #include "app/SummaryJson.h"
 #include "app/SummaryText.h"
+#include "app/UsageError.h"
 #include "core/summary/PlantSummary.h"
 #include "core/summary/PlantSummaryCsv.h"
 #include "core/summary/ProjectFinder.h"
@@ -95,7 +96,7 @@ int SummaryCommand::Run(int& argc, char** argv, const std::vector<std::string>& 
   QCoreApplication application(argc, argv);
   Options options;
   if (const auto mistake = Mistake(paths, options)) {
-    std::cerr << "ferravix: " << *mistake << ".\nTry 'ferravix --help'.\n";
+    PrintUsageError(std::cerr, *mistake);
     return 1;
   }
   return Summarize(paths, options, std::cout);

@@ -17,6 +17,7 @@
 
 #include "FindWidget.h"
 #include "core/format/NumberFormat.h"
+#include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterEntry.h"
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTable.h"
@@ -172,7 +173,7 @@ class TMULTIPViewTest : public QObject {
       Click("cancel_button");
     QVERIFY(!view->isVisible());
     QVERIFY(!state->ProjectModified);
-    QCOMPARE(tables->ParameterTable.Entry(26)->value, 0.177f);
+    QCOMPARE(tables->ParameterTable.Entry(26)->value, 0.1767f);
   }
 
   void enterIsOkAndAFocusedButtonTakesIt_data() {
@@ -180,9 +181,9 @@ class TMULTIPViewTest : public QObject {
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("stored");
     QTest::newRow("in a field: OK, the field checked first")
-        << QByteArray("DE50") << int(QDialog::Accepted) << QStringLiteral("1.000");
+        << QByteArray("DE50") << int(QDialog::Accepted) << QStringLiteral("1.0000");
     QTest::newRow("on Cancel: Cancel") << QByteArray("cancel_button") << int(QDialog::Rejected)
-                                       << QStringLiteral("0.177");
+                                       << QStringLiteral("0.1767");
   }
   // OK is the default button; Enter on another button presses that one, as a click would.
   void enterIsOkAndAFocusedButtonTakesIt() {
@@ -292,7 +293,8 @@ class TMULTIPViewTest : public QObject {
     for (const Field& field : fields) {
       const ParameterEntry* entry = tables->ParameterTable.Entry(field.edit->tag);
       QVERIFY(entry != nullptr);
-      const QString grouped = QString::fromStdString(FormatGrouped(*state, entry->Decimals(), entry->maximum));
+      const QString grouped = QString::fromStdString(
+          FormatGrouped(*state, ShownDecimals(entry->listNumber, entry->Decimals()), entry->maximum));
       auto* widget = Find<QLineEdit>(field.name.constData());
       for (int page = 0; page < pages->count(); ++page) {
         if (pages->widget(page)->isAncestorOf(widget)) pages->setCurrentIndex(page);

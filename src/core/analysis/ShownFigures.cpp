@@ -64,6 +64,14 @@ EstimateWording WordingOf(const ProjectState& state, const CarbonSourceChoice& c
           state.CarbonFootprintWeight};
 }
 
+std::optional<double> ChosenCarbonFactor(const ProjectState& state, const CarbonSourceChoice& carbon) {
+  const double factors[] = {state.CarbonFactorCoal, state.CarbonFactorGas, state.CarbonFactorOil,
+                            state.CarbonFactorCustom};
+  const std::optional<int> source = ChosenSource(carbon);
+  if (!source) return std::nullopt;
+  return factors[*source];
+}
+
 std::string WeightLabelText(const EstimateWording& wording) { return "(" + WeightUnit(wording) + ")"; }
 
 std::optional<std::string> CarbonLineText(const EstimateWording& wording, double factor) {
@@ -72,6 +80,12 @@ std::optional<std::string> CarbonLineText(const EstimateWording& wording, double
   const CarbonSourceChoice& c = wording.carbon;
   return c.introduction + " " + c.source[*source] + " at " + FormatGrouped(wording.separators, 3, factor) + " " +
          WeightUnit(wording) + " of CO2/kWh";
+}
+
+std::string PowerUnitText(bool kilowatts) { return Text(kilowatts ? t::KilowattUnit : t::HorsepowerUnit); }
+
+std::string IncentiveUnitText(const std::string& currency, bool kilowatts) {
+  return currency + "/" + PowerUnitText(kilowatts);
 }
 
 std::string HeadingText(ApplicationCode application) {

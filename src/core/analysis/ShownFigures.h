@@ -43,11 +43,17 @@ FigureText SavedText(bool complete, std::optional<double> value, const Separator
 FigureText CarbonSavedText(bool complete, std::optional<double> value, const EstimateWording& wording);
 // The wording of the wizard's project, with the setup's carbon choice.
 EstimateWording WordingOf(const ProjectState& state, const CarbonSourceChoice& carbon);
+// CO2 per kWh of the source the setup has chosen; none when no source is.
+std::optional<double> ChosenCarbonFactor(const ProjectState& state, const CarbonSourceChoice& carbon);
 // "(Lbs)".
 std::string WeightLabelText(const EstimateWording& wording);
 // "Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 Lbs of
 // CO2/kWh" for the chosen source and its factor; none when no source is chosen.
 std::optional<std::string> CarbonLineText(const EstimateWording& wording, double factor);
+// "kW" or "HP".
+std::string PowerUnitText(bool kilowatts);
+// "$/HP": the currency per unit of motor power an incentive is given in.
+std::string IncentiveUnitText(const std::string& currency, bool kilowatts);
 // "Payback Estimation: Fan Application ".
 std::string HeadingText(ApplicationCode application);
 // The box of a duty cycle that does not total 100 %.

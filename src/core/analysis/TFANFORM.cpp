@@ -141,11 +141,11 @@ void TFANFORM::FormActivate() {
 void TFANFORM::FormDeactivate() { set_fields(1); }
 
 void TFANFORM::ShowUnitLabels() {
-  Power_Label.text = Text(state_.PowerUnitsKW ? t::KilowattUnit : t::HorsepowerUnit);
+  Power_Label.text = PowerUnitText(state_.PowerUnitsKW);
   state_.PowerFactor = state_.PowerUnitsKW ? 1.0 : 0.7457;
   Currency_label.text = state_.CurrencySymbol;
   Currency_label2.text = state_.CurrencySubunit;
-  CompanyIncentiveLabel.text = state_.CurrencySymbol.str() + "/" + Power_Label.text;
+  CompanyIncentiveLabel.text = IncentiveUnitText(state_.CurrencySymbol.str(), state_.PowerUnitsKW);
   StaticShareLabel.text = StaticShareCaption(state_.ApplicationCode);
 }
 
@@ -323,12 +323,7 @@ Estimate TFANFORM::EstimateShown() const {
   inputs.custom1Compared = state_.Custom1Selected;
   inputs.custom2Compared = state_.Custom2Selected;
   inputs.yearlyIncentive = Incentive02.checked;
-  const CarbonSourceChoice carbon = CarbonChoice();
-  const double factors[] = {state_.CarbonFactorCoal, state_.CarbonFactorGas, state_.CarbonFactorOil,
-                            state_.CarbonFactorCustom};
-  for (int source = 0; source < 4; ++source) {
-    if (carbon.checked[source]) inputs.carbonFactor = factors[source];
-  }
+  inputs.carbonFactor = ChosenCarbonFactor(state_, CarbonChoice());
   return EstimateOf(inputs);
 }
 

@@ -12,7 +12,9 @@ Extended FlowAt(int step);
 // the cube law. Its own power is this divided by its curve value.
 Extended CubeLawPowerAt(int step, double motorPower);
 
-// The power the drive takes at `step` on the system curve of the static share (DrivePowerShare).
+// The power the drive takes at `step`, on the system curve of its static share (DrivePowerShare).
+// Every term the drive's figures gain goes here, so the estimate and the wizard's calculation
+// agree on it.
 Extended DrivePowerAt(int step, double motorPower, double staticSharePercent);
 
 // A whole week of whole days stands for the 365 days of a year.

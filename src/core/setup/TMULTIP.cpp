@@ -374,7 +374,8 @@ bool TMULTIP::WriteCurves() {
     const auto fields = CurveFields(curve);
     for (int step = 0; step < 10; ++step) {
       sound = WriteNumberSetting(EffKey, CurveValueName(curve, step), *fields[step]) && sound;
-      state_.EfficiencyCurves[curve][step] = ParseLocalNumber(state_, fields[step]->text);
+      // In effect at the precision the parameter table and the project file hold it.
+      state_.EfficiencyCurves[curve][step] = ParseLocalSingle(state_, fields[step]->text);
     }
   }
   return sound;
@@ -446,7 +447,7 @@ bool TMULTIP::Save_Opt() {
   storedNumbersSound_ = numbersSound && !REGIST.WritesFailed();
   MirrorCustomSelections();
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
-    state_.*kFactors[i] = ParseLocalNumber(state_, (this->*kFactorFields[i]).text);
+    state_.*kFactors[i] = ParseLocalSingle(state_, (this->*kFactorFields[i]).text);
   }
   return true;
 }

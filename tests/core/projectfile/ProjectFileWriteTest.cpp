@@ -28,7 +28,7 @@ TEST_F(ProjectFileWriteTest, WritesTheFixedLayout) {
   customer.PREPFOR.text = "Müller €";
   setup.CustomTitle2.text = "Bypass";
   const std::string path = TempFile("layout.BFV");
-  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  ASSERT_TRUE(file.WriteProjectFile(path));
   const std::string bytes = FileBytes(path);
   ASSERT_GE(bytes.size(), 2u);
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
@@ -90,7 +90,7 @@ TEST_F(ProjectFileWriteTest, KeepsTextsOutsideWindows1252AsUtf8AndLineBreaksOutO
   customer.Companyfor.text = "Zakład Łódź";
   customer.AddressFor.text = "line one\r\nline two";
   const std::string path = TempFile("utf8.BFV");
-  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  ASSERT_TRUE(file.WriteProjectFile(path));
   const auto lines = Lines(FileBytes(path));
   ASSERT_EQ(lines.size(), 129u);
   EXPECT_EQ(lines[119], "Zakład Łódź");
@@ -131,7 +131,7 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   customer.PROJECTNAME.text = "Łódź pump";
   setup.CustomTitle1.text = "Magnetic coupling";
   const std::string path = TempFile("roundtrip.BFV");
-  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  ASSERT_TRUE(file.WriteProjectFile(path));
 
   ProjectState fresh;
   fresh.ParameterCount = state.ParameterCount;
@@ -141,8 +141,8 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   RegisterParameters(reloaded, fresh, fake.platform);
   tables = reloaded;
   fake.dialogs.messages.clear();
-  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterCheckTable, ReadMode::Test));
-  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  ASSERT_TRUE(file.ReadProjectFile(path, ReadMode::Test));
+  ASSERT_TRUE(file.ReadProjectFile(path, ReadMode::Load));
   EXPECT_TRUE(fake.dialogs.messages.empty());
   for (int number = 1; number <= 79; ++number) {
     SCOPED_TRACE(number);
@@ -189,7 +189,7 @@ TEST_F(ProjectFileWriteTest, WritesTheStaticShareOnlyWhenItIsSet) {
     SCOPED_TRACE(c.lastLine);
     tables.ParameterTable.Entry(79)->value = c.share;
     const std::string path = TempFile("static.BFV");
-    ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+    ASSERT_TRUE(file.WriteProjectFile(path));
     const auto lines = Lines(FileBytes(path));
     ASSERT_EQ(lines.size(), 37u + c.parameterLines + 2 + 12);
     const std::string& last = lines[37 + c.parameterLines - 1];
@@ -202,7 +202,7 @@ TEST_F(ProjectFileWriteTest, WritesTheStaticShareOnlyWhenItIsSet) {
 class ProjectFileWriteFailureTest : public ProjectFileWriteTest {
  protected:
   void ExpectFailedWrite(const std::string& path, const std::string& systemText) {
-    EXPECT_FALSE(file.WriteProjectFile(tables.ParameterTable, path));
+    EXPECT_FALSE(file.WriteProjectFile(path));
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(fake.dialogs.messages[0].text, "The project could not be saved to " + path + ": " + systemText);
@@ -227,7 +227,7 @@ TEST_F(ProjectFileWriteFailureTest, AFailedWriteLeavesThePreviousFileWhole) {
   rlimit small = previous;
   small.rlim_cur = 512;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = file.WriteProjectFile(tables.ParameterTable, path);
+  const bool written = file.WriteProjectFile(path);
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, handler);
   EXPECT_FALSE(written);
@@ -251,7 +251,7 @@ TEST_F(ProjectFileWriteTest, ReplacesAnOldFileKeepingItsPermissionsAndWritesThro
   std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const std::string link = TempFile("link.BFV");
   std::filesystem::create_symlink(target, link);
-  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, link));
+  ASSERT_TRUE(file.WriteProjectFile(link));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(FileBytes(target).substr(0, 11), "[FILE INFO]");
   EXPECT_EQ(std::filesystem::status(target).permissions(),
