@@ -17,9 +17,11 @@ set(FERRAVIX_INCLUDE_RULES
   # Atomic saving, the system's error texts, the folder file dialogs open in.
   "core/files: core/settings"
   "core/parameters: core/format core/forms"
+  # The drive on the real system: speed, pump (fan) efficiency and minimum speed at each flow.
+  "core/physics:"
   # The window models.
   "core/setup: core/parameters core/files"
-  "core/analysis: core/setup"
+  "core/analysis: core/setup core/physics"
   "core/formulas: core/format core/forms"
   "core/report: core/analysis"
   # The project file fills the wizard's and the setup's models, so it sits above them.
