@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/format/NumberFormat.h"
+#include "core/physics/DriveOperatingPoint.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
 
@@ -108,6 +109,9 @@ void ReadInputs(const EnergyInputs& in, EnergyResults& s) {
   s.IncentiveRate = ParseLocalNumber(separators, fields.incentiveRate);
   s.VfdCost = ParseLocalNumber(separators, fields.vfdCost);
   s.StaticShare = ParseLocalNumber(separators, fields.staticShare);
+  s.MotorLoad = ParseLocalNumber(separators, fields.motorLoad);
+  s.MinimumSpeed = ParseLocalNumber(separators, fields.minimumSpeed);
+  s.ShutoffHead = ParseLocalNumber(separators, fields.shutoffHead);
 }
 
 // A whole week of whole days stands for the 365 days of a year.
@@ -130,17 +134,15 @@ void ComputeHours(const EnergyInputs& in, EnergyResults& s, const HoursFields& f
   s.*fields.totalHours = Stored(total);
 }
 
-// The share of full power the drive needs at `flow` on the system curve. With no static share
-// every operation added to the cube law is exact (0 + x, 1 * x, and flow * (flow * flow) is
-// (flow * flow) * flow), so the figures are the cube law's to the last bit.
-Extended SystemCurvePower(Extended flow, Extended share) { return flow * (share + (1 - share) * (flow * flow)); }
-
+// With the real-system terms at their defaults the design power is the motor power and the
+// drive's share the cube law's, both to the last bit.
 void ComputeStepPowers(const EnergyInputs& in, const EnergyResults& s, std::vector<MethodMembers>& methods) {
-  const Extended share = static_cast<Extended>(s.StaticShare) / 100;
+  const SystemTerms terms = SystemTermsOf(s);
+  const Extended design = DesignShaftPower(s.MotorPower, terms);
   for (int k = 0; k < 10; ++k) {
     const Extended flow = static_cast<Extended>(10 - k) / 10;
-    const Extended cube = flow * flow * flow * s.MotorPower;
-    const Extended drive = SystemCurvePower(flow, share) * s.MotorPower;
+    const Extended cube = flow * flow * flow * design;
+    const Extended drive = DriveOperatingPointAt(flow, terms).powerShare * design;
     for (MethodMembers& method : methods) {
       method.power[k] = method.Drive()
                             ? Stored(drive)
@@ -163,11 +165,13 @@ void ComputeCosts(const EnergyInputs& in, const EnergyResults& s, std::vector<Me
   for (int k = 0; k < 10; ++k) {
     for (MethodMembers& method : methods) {
       const Extended perHour = static_cast<Extended>(method.power[k]) * in.powerFactor * s.EnergyPrice;
-      const Extended lossless = method.Drive() ? static_cast<Extended>(s.MotorEfficiency) * s.DriveEfficiency
+      // The drive loses at each step what its curve gives there.
+      const double driveEfficiency = in.curves[CurveVFDE][k];
+      const Extended lossless = method.Drive() ? static_cast<Extended>(s.MotorEfficiency) * driveEfficiency
                                                : static_cast<Extended>(s.MotorEfficiency);
       // The motor efficiency has already served the cost without speed control, so only the
-      // drive's efficiency, element 0 of its curve, can leave the VFD nothing to divide by here.
-      const auto at = method.Drive() ? std::optional<CurveStep>(CurveStep{CurveVFDE, 0}) : std::nullopt;
+      // drive's efficiency at the step can leave the VFD nothing to divide by here.
+      const auto at = method.Drive() ? std::optional<CurveStep>(CurveStep{CurveVFDE, k}) : std::nullopt;
       method.hourCost[k] = RoundHourCost(Checked(perHour / lossless, at));
     }
   }
@@ -207,6 +211,10 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
+SystemTerms SystemTermsOf(const EnergyResults& results) {
+  return SystemTermsOf(results.StaticShare, results.MotorLoad, results.MinimumSpeed, results.ShutoffHead);
+}
+
 double RoundHourCost(long double cost) {
   const Extended hundredths = std::round(cost * 100);
   return Stored(hundredths) / 100.0;
@@ -219,7 +227,8 @@ bool operator==(const EnergyInputs& a, const EnergyInputs& b) {
          a.dutyCycle == b.dutyCycle && SameBits(a.powerFactor, b.powerFactor) && SameBits(a.curves, b.curves) &&
          x.hoursPerDay == y.hoursPerDay && x.daysPerWeek == y.daysPerWeek && x.weeksPerYear == y.weeksPerYear &&
          x.energyPrice == y.energyPrice && x.motorPower == y.motorPower && x.motorEfficiency == y.motorEfficiency &&
-         x.incentiveRate == y.incentiveRate && x.vfdCost == y.vfdCost && x.staticShare == y.staticShare;
+         x.incentiveRate == y.incentiveRate && x.vfdCost == y.vfdCost && x.staticShare == y.staticShare &&
+         x.motorLoad == y.motorLoad && x.minimumSpeed == y.minimumSpeed && x.shutoffHead == y.shutoffHead;
 }
 
 EnergyInputs EnergyInputsOf(const ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application) {
@@ -251,8 +260,9 @@ void CopyComputedResults(const EnergyResults& from, EnergyResults& to, Applicati
   for (int EnergyResults::*member : {&R::HoursPerDay, &R::DaysPerWeek, &R::WeeksPerYear, &R::AnnualHours}) {
     to.*member = from.*member;
   }
-  for (double EnergyResults::*member : {&R::EnergyPrice, &R::MotorPower, &R::MotorEfficiency, &R::DriveEfficiency,
-                                        &R::IncentiveRate, &R::VfdCost, &R::StaticShare, &R::AnnualCostNoControl}) {
+  for (double EnergyResults::*member :
+       {&R::EnergyPrice, &R::MotorPower, &R::MotorEfficiency, &R::DriveEfficiency, &R::IncentiveRate, &R::VfdCost,
+        &R::StaticShare, &R::MotorLoad, &R::MinimumSpeed, &R::ShutoffHead, &R::AnnualCostNoControl}) {
     to.*member = from.*member;
   }
   const HoursFields hours = HoursFieldsOf(application);

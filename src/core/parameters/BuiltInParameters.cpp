@@ -6,7 +6,7 @@ namespace fvx {
 namespace {
 
 using Curve = std::array<float, 10>;
-using Table = std::array<BuiltInParameter, 79>;
+using Table = std::array<BuiltInParameter, 82>;
 
 // Defaults of the power multipliers at 100 % ... 10 % flow: they are the curves' defaults too.
 constexpr Curve kDamperCurve = {1, 0.7683f, 0.5725f, 0.4098f, 0.2789f, 0.1767f, 0.1012f, 0.049f, 0.0179f, 0.0033f};
@@ -50,6 +50,9 @@ Table MakeTable() {
   table[76] = {"CFPLBS2", 0.419f, 0, 100, 1000, 0};
   table[77] = {"CFPLBS3", 0.55f, 0, 1000, 100, 0};
   table[78] = {"A179", 0, 0, 90, 1, 0};
+  table[79] = {"A180", 100, 10, 150, 1, 0};
+  table[80] = {"A181", 0, 0, 80, 1, 0};
+  table[81] = {"A182", 0, 0, 300, 1, 0};
   return table;
 }
 

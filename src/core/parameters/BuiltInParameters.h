@@ -1,5 +1,5 @@
 #pragma once
-// The program's 79 parameters: the field each is bound to, its limits, step, default and edit type.
+// The program's 82 parameters: the field each is bound to, its limits, step, default and edit type.
 // Every one has letter "A", digit "1" and its number as list number.
 #include <cstdint>
 #include <span>
@@ -17,11 +17,20 @@ struct BuiltInParameter {
   std::uint8_t editType;
 };
 
-// Parameters 1...79 in order: element i is parameter i + 1.
+// Parameters 1...82 in order: element i is parameter i + 1.
 std::span<const BuiltInParameter> BuiltInParameters();
 
 // The share of the design head (fan: pressure) that does not fall with flow, in %.
 inline constexpr int kStaticShareParameter = 79;
+// The shaft power at 100 % flow, in % of the motor power.
+inline constexpr int kMotorLoadParameter = 80;
+// The lowest speed the drive runs at, in % of full speed.
+inline constexpr int kMinimumSpeedParameter = 81;
+// The pump (fan) curve's head (pressure) at zero flow, in % of the head at 100 % flow; 0 when not
+// given. A curve no higher than 105 % at zero flow is no pump's, so values between 0 and 105 are
+// out of range.
+inline constexpr int kShutoffHeadParameter = 82;
+inline constexpr float kLowestShutoffHead = 105;
 
 // Parameters newer than the project file: a file holds the line of one only when its value is
 // not the default, so a project that does not use it is saved as earlier versions saved it and

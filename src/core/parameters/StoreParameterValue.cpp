@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterLine.h"
 #include "core/parameters/ParameterTable.h"
 #include "core/platform/Dialogs.h"
@@ -31,7 +32,7 @@ bool StoreParameterValue(ParameterTable& table, int parameterCount, const Parame
   table.ForEachWithListNumber(line.listNumber, [&](ParameterEntry& entry) {
     if (!goOn || entry.letter != line.letter || entry.digit != line.digit) return;
     matched = true;
-    if (line.value < entry.minimum || line.value > entry.maximum) {
+    if (!WithinLimits(entry, line.value)) {
       goOn = Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterOutOfRange));
     } else {
       entry.value = line.value;

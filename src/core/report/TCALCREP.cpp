@@ -1,6 +1,6 @@
 #include "core/report/TCALCREP.h"
 
-#include "core/analysis/StaticShareLine.h"
+#include "core/analysis/SystemTermsLine.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/format/NumberFormat.h"
 #include "core/forms/Colour.h"
@@ -133,7 +133,7 @@ void TCALCREP::Fill(ApplicationCode application, ControlMethod method) {
   }
   TOTALCOST.text = figures ? money + Figure(0, figures->annualCost) : money;
   TOTHOUR.text = FormatGrouped(state_, 2, pump ? state_.PumpTotalHours : state_.FanTotalHours);
-  StaticShareNote.text = StaticShareLine(state_, application);
+  StaticShareNote.text = SystemTermsLine(state_, application);
   StaticShareNote.visible = !StaticShareNote.text.empty();
 }
 
