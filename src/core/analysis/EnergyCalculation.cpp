@@ -139,10 +139,11 @@ void ComputeHours(const EnergyInputs& in, EnergyResults& s, const HoursFields& f
 void ComputeStepPowers(const EnergyInputs& in, const EnergyResults& s, std::vector<MethodMembers>& methods) {
   const SystemTerms terms = SystemTermsOf(s);
   const Extended design = DesignShaftPower(s.MotorPower, terms);
+  const std::array<DriveOperatingPoint, 10> points = DriveOperatingPoints(terms);
   for (int k = 0; k < 10; ++k) {
     const Extended flow = static_cast<Extended>(10 - k) / 10;
     const Extended cube = flow * flow * flow * design;
-    const Extended drive = DriveOperatingPointAt(flow, terms).powerShare * design;
+    const Extended drive = points[k].powerShare * design;
     for (MethodMembers& method : methods) {
       method.power[k] = method.Drive()
                             ? Stored(drive)

@@ -49,4 +49,10 @@ DriveOperatingPoint DriveOperatingPointAt(long double flow, const SystemTerms& t
   return point;
 }
 
+std::array<DriveOperatingPoint, 10> DriveOperatingPoints(const SystemTerms& terms) {
+  std::array<DriveOperatingPoint, 10> points;
+  for (int k = 0; k < 10; ++k) points[k] = DriveOperatingPointAt(static_cast<long double>(10 - k) / 10, terms);
+  return points;
+}
+
 }  // namespace fvx

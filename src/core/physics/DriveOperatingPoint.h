@@ -9,6 +9,8 @@
 // is e = 2x - x^2 of its best. With no curve given the pump keeps its best efficiency at the
 // speed n = q. A flow below the one the minimum speed gives is run at the minimum speed, the
 // rest returned by a bypass, so it costs the power of that flow.
+#include <array>
+
 #include "core/physics/SystemTerms.h"
 
 namespace fvx {
@@ -30,5 +32,7 @@ long double SpeedOnSystemCurve(long double flow, const SystemTerms& terms);
 long double MinimumSpeedFlow(const SystemTerms& terms);
 // The drive's operating point at the asked flow `flow` (1 is 100 %).
 DriveOperatingPoint DriveOperatingPointAt(long double flow, const SystemTerms& terms);
+// The operating points of the ten flow steps, 100 % flow first.
+std::array<DriveOperatingPoint, 10> DriveOperatingPoints(const SystemTerms& terms);
 
 }  // namespace fvx

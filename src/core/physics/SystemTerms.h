@@ -9,6 +9,8 @@ struct SystemTerms {
   long double minimumSpeed = 0;  // the lowest speed the drive runs at, as a share of full speed
   long double shutoffHead = 0;   // head at zero flow over the head at 100 % flow; 0 when no curve is given
   bool CurveGiven() const { return shutoffHead > 0; }
+  // Whether a term other than the static share leaves its default.
+  bool BeyondStaticShare() const { return motorLoad != 1 || minimumSpeed > 0 || CurveGiven(); }
 };
 
 // The terms from the project's percentages (motor load 100, minimum speed 0, shut-off head 0 by default).

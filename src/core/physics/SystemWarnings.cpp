@@ -7,10 +7,11 @@ namespace fvx {
 std::vector<SystemWarning> SystemWarnings(const SystemTerms& terms, const std::array<int, 10>& dutyCycle,
                                           bool customControlCompared) {
   std::vector<SystemWarning> warnings;
+  const std::array<DriveOperatingPoint, 10> points = DriveOperatingPoints(terms);
   for (int k = 0; k < 10; ++k) {
     if (dutyCycle[k] <= 0) continue;
     const int flowPercent = 100 - 10 * k;
-    const DriveOperatingPoint point = DriveOperatingPointAt(static_cast<long double>(10 - k) / 10, terms);
+    const DriveOperatingPoint& point = points[k];
     if (point.atMinimumSpeed) {
       warnings.push_back({SystemWarningKind::MinimumSpeed, flowPercent, terms.minimumSpeed});
     }

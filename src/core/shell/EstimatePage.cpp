@@ -1,11 +1,29 @@
 #include "core/shell/EstimatePage.h"
 
+#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/SystemWarningLines.h"
 #include "core/analysis/TFANFORM.h"
+#include "core/physics/DriveOperatingPoint.h"
 #include "core/shell/ProgramModels.h"
 #include "core/state/ApplicationCode.h"
 
 namespace fvx {
 namespace {
+
+// The drive's operating points, where they differ from the speed following the flow at the best
+// efficiency by more than the static share.
+void AddOperatingPoints(const ProjectState& state, OverviewEntry& entry) {
+  const SystemTerms terms = SystemTermsOf(state);
+  if (!terms.BeyondStaticShare()) return;
+  const auto points = DriveOperatingPoints(terms);
+  StepArray speed{}, efficiency{};
+  for (int k = 0; k < 10; ++k) {
+    speed[k] = static_cast<double>(points[k].speed);
+    efficiency[k] = static_cast<double>(points[k].relativeEfficiency);
+  }
+  entry.speed = speed;
+  entry.relativeEfficiency = efficiency;
+}
 
 std::vector<ResultEntry> ShownRows(TFANFORM& wizard, const ProjectState& state) {
   std::vector<ResultEntry> rows;
@@ -36,8 +54,9 @@ void ReadCostList(TFANFORM& wizard, const ProjectState& state, EstimatePage& pag
       const auto figures = OverviewFiguresOf(state, state.OverviewApplication, state.OverviewMethod);
       cost.annualCost = figures ? figures->annualCost : 0;
       if (figures) {
-        page.overview.push_back(
-            {button.caption, *figures->stepPower, *figures->stepHourCost, *figures->stepYearCost, figures->annualCost});
+        page.overview.push_back({button.caption, *figures->stepPower, *figures->stepHourCost, *figures->stepYearCost,
+                                 figures->annualCost, std::nullopt, std::nullopt});
+        if (state.OverviewMethod == ControlMethod::Vfd) AddOperatingPoints(state, page.overview.back());
       }
     }
     page.costList.push_back(cost);
@@ -56,6 +75,10 @@ EstimatePage ReadPage(ProgramModels& models) {
   page.dutyCycle = fan ? state.FanDutyCycle : state.PumpDutyCycle;
   page.staticShare = state.StaticShare;
   if (wizard.StaticShareNote.visible) page.staticShareNote = wizard.StaticShareNote.text;
+  page.motorLoad = state.MotorLoad;
+  page.minimumSpeed = state.MinimumSpeed;
+  page.shutoffHead = state.ShutoffHead;
+  page.warnings = SystemWarningLines(state, state.ApplicationCode);
   page.rows = ShownRows(wizard, state);
   page.weightLabel = wizard.WeightLabel.text;
   page.co2Label = wizard.CO2LABELMAIN.text;
