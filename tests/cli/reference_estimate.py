@@ -403,7 +403,7 @@ def compute(setup):
         for y in year:
             annual += y
         result["power"][m], result["hour"][m], result["year"][m], result["annual"][m] = steps, hour, year, annual
-    no_control = to_double(F(annual_hours) * F(power) / F(efficiency) * F(unit) * F(price))
+    no_control = to_double(F(annual_hours) * design / F(efficiency) * F(unit) * F(price))
     return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "share": share_percent,
             "terms": terms, "points": points, "price": price,
             "motor_power": power, "incentive": incentive, "cost": cost, "no_control": no_control,

@@ -156,9 +156,11 @@ void ResetTotals(std::vector<MethodMembers>& methods) {
   for (MethodMembers& method : methods) method.annualCost = 0;
 }
 
+// Without speed control the shaft takes the design power all year.
 void ComputeNoControl(const EnergyInputs& in, EnergyResults& s) {
+  const Extended design = DesignShaftPower(s.MotorPower, SystemTermsOf(s));
   s.AnnualCostNoControl =
-      Stored(static_cast<Extended>(s.AnnualHours) * s.MotorPower / s.MotorEfficiency * in.powerFactor * s.EnergyPrice);
+      Stored(static_cast<Extended>(s.AnnualHours) * design / s.MotorEfficiency * in.powerFactor * s.EnergyPrice);
 }
 
 void ComputeCosts(const EnergyInputs& in, const EnergyResults& s, std::vector<MethodMembers>& methods,

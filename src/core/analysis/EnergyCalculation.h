@@ -3,7 +3,8 @@
 // the efficiency curves to the hours, shaft power, hour cost and year cost of every compared
 // control method, left in the shared state.
 //
-// Every method starts from the design shaft power, the motor power at its load. The drive follows
+// Every method, no speed control too, starts from the design shaft power, the motor power at its
+// load. The drive follows
 // the system curve H = H0 (s + (1 - s) f^2), s the static share, through the pump (fan) curve
 // when one is given, down to its minimum speed (core/physics); it needs f (s + (1 - s) f^2) of
 // the design power at flow f when neither is given, the cube law when s = 0, and loses in the

@@ -332,9 +332,9 @@ TEST_F(EnergyCalculationTest, TheDriveRunsOnTheRealSystem) {
   }
 }
 
-// The motor load sets the design power of every method; the shut-off head and the minimum speed
-// are the drive's alone.
-TEST_F(EnergyCalculationTest, TheMotorLoadScalesEveryMethodButNoSpeedControl) {
+// The motor load sets the design power of every method, no speed control too; the shut-off head
+// and the minimum speed are the drive's alone.
+TEST_F(EnergyCalculationTest, TheMotorLoadScalesEveryMethod) {
   ASSERT_TRUE(Compute(ApplicationCode::Fan));
   const ProjectState full = state;
   fields.motorLoad = "80";
@@ -345,7 +345,7 @@ TEST_F(EnergyCalculationTest, TheMotorLoadScalesEveryMethodButNoSpeedControl) {
     EXPECT_NEAR(state.StepPowerDamper[k], full.StepPowerDamper[k] * 0.8, 1e-9) << k;
     EXPECT_NEAR(state.StepPowerCustom1[k], full.StepPowerCustom1[k] * 0.8, 1e-9) << k;
   }
-  EXPECT_EQ(state.AnnualCostNoControl, full.AnnualCostNoControl);
+  EXPECT_NEAR(state.AnnualCostNoControl, full.AnnualCostNoControl * 0.8, 1e-6);
   EXPECT_EQ(state.MotorLoad, 80);
   EXPECT_EQ(state.MinimumSpeed, 30);
   EXPECT_EQ(state.ShutoffHead, 120);
