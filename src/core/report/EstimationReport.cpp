@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/analysis/EnergyCalculation.h"
 #include "core/format/NumberFormat.h"
 #include "core/report/DocumentPropertiesOf.h"
 #include "core/report/EnergyReportTemplate.h"
@@ -233,6 +234,9 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
     object.visible = state.ShowCustomerInfo;
   } else if (name == "STATIC_SHARE_NOTE") {
     CopyLabel(object, sources, "StaticShareNote");
+    if (SystemTermsOf(state).BeyondStaticShare()) object.font = ReportSmallFont;
+  } else if (name == "SYSTEM_WARNINGS_NOTE") {
+    CopyLabel(object, sources, "SystemWarningsNote");
   } else if (name == "CO2SAVINGSLABEL") {
     object.text = CarbonSourceSentence(state, sources);
   } else if (!FillInputValue(object, state, sources) && !FillDutyRow(object, state)) {

@@ -19,7 +19,7 @@ class SystemDataPage : public WizardPage {
 
  private:
   void BuildSystemData();
-  void BuildStaticShare(int top);
+  void BuildRealSystem(int top);
   void BuildDutyCycle(const ProjectState& state);
   void BuildButtons();
   // A numeric field: typed keys pass the key filter; leaving it runs `exit`.

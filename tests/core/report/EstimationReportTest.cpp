@@ -224,6 +224,18 @@ TEST_F(EstimationReportTest, TheStaticShareLineFollowsTheWizardsLine) {
   EXPECT_FALSE(Visible("STATIC_SHARE_NOTE"));
 }
 
+TEST_F(EstimationReportTest, TheWarningsFollowTheWizardsWarnings) {
+  EXPECT_EQ(Prepared("SYSTEM_WARNINGS_NOTE"), "") << "no words without a wizard label";
+  const std::string warnings =
+      "At 20 % flow the drive stays at its minimum speed of 30 %; the rest of the flow is bypassed.\n"
+      "Custom control curves do not follow the static share; compare them with care.";
+  sources.wizardLabels["SystemWarningsNote"] = {warnings};
+  EXPECT_TRUE(Visible("SYSTEM_WARNINGS_NOTE"));
+  EXPECT_EQ(Prepared("SYSTEM_WARNINGS_NOTE"), warnings);
+  sources.wizardLabels["SystemWarningsNote"] = {"", false};
+  EXPECT_FALSE(Visible("SYSTEM_WARNINGS_NOTE"));
+}
+
 TEST_F(EstimationReportTest, MissingPicturesAreHiddenAndPresentOnesShown) {
   Touch(folder / "FVXGRAPH1.svg");
   Touch(folder / "FVXGRAPH3.svg");
