@@ -28,6 +28,8 @@ set(FERRAVIX_INCLUDE_RULES
   "core/projectfile: core/analysis"
   "core/shell: core/projectfile core/report core/formulas"
   "core/summary: core/shell"
+  # What savings are worth over a drive's life.
+  "core/money:"
   # The layers above the core.
   "platform: core"
   "render: core"

@@ -95,8 +95,9 @@ void CheckEscapedText(const QString& escaped) {
 void CheckHtml(const QByteArray& html) {
   static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
   static const QRegularExpression own(QStringLiteral(
-      R"(^<(/?(html|head|body|title|style)|!DOCTYPE html|meta charset="utf-8"|div class="page"|/div|)"
-      R"(div class="[tf]"( id="[A-Za-z0-9_]*")? style="[^"<]*"|img class="p" alt="" style="[^"<]*" src="[^"<]*")>$)"));
+      R"(^<(/?(html|head|body|title|style)|html lang="[a-z]+"|!DOCTYPE html|meta charset="utf-8"|div class="page"|/div|)"
+      R"(div class="t" id="[A-Za-z0-9_]*" style="[^"<]*"|img class="p" alt="" style="[^"<]*" src="[^"<]*"|)"
+      R"(svg class="f" id="[A-Za-z0-9_]*" style="[^"<]*" viewBox="[^"<]*"|/svg|(rect|line)( [a-z-]+="[^"<]*")*/)>$)"));
   const QString text = QString::fromUtf8(html);
   for (const QChar c : text) {
     if ((c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t')) ||
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fvx::PreparedReport report = Report(texts);
   fvx::ReportPictures pictures(report);
   CheckRtf(fvx::RtfReport(report, pictures));
-  CheckHtml(fvx::HtmlReport(report, pictures, QString::fromStdString(texts[8])));
+  CheckHtml(fvx::HtmlReport(report, pictures));
   for (const std::string& text : texts) CheckEscapedText(fvx::HtmlEscaped(QString::fromStdString(text)));
   return 0;
 }

@@ -66,6 +66,13 @@ QRectF ReportPainter::DeviceRect(const ReportObject& object, const QPaintDevice&
                 PixelsY(device, object.height));
 }
 
+QImage ReportPainter::MeasuringDevice(int dpi) {
+  QImage device(1, 1, QImage::Format_RGB32);
+  device.setDotsPerMeterX(qRound(dpi / 0.0254));
+  device.setDotsPerMeterY(qRound(dpi / 0.0254));
+  return device;
+}
+
 ReportPainter::TextLayout ReportPainter::LayOutText(const ReportObject& object, const QPaintDevice& device) {
   QFontMetricsF metrics(FontOf(object.font), const_cast<QPaintDevice*>(&device));
   TextLayout layout{DeviceRect(object, device), {}};

@@ -34,6 +34,9 @@ class ReportPainter {
     QStringList lines;
   };
   static TextLayout LayOutText(const ReportObject& object, const QPaintDevice& device);
+  // A device that measures text as a page of `dpi` dots per inch does, for the writers that put
+  // the painter's lines into a format of their own.
+  static QImage MeasuringDevice(int dpi);
   // A rectangle in band millimetres as device pixels on the page.
   static QRectF DeviceRect(const ReportObject& object, const QPaintDevice& device);
 

@@ -73,9 +73,11 @@ TEST_F(ExportFormatsTest, PdfCarriesTitleAuthorAndCreator) {
        {QStringLiteral("Title:           Q-17 <North>"), QStringLiteral("Author:          Ann Smith"),
         QStringLiteral("Creator:         Brennivaldatronics Ferravix 1.03.00")}},
       {"non-ASCII",
-       {"Ölmühle Å", "Jürgen O'Brien", "Brennivaldatronics Ferravix 1.03.00"},
+       {"Ölmühle Å", "Jürgen O'Brien", "Brennivaldatronics Ferravix 1.03.00", "en"},
        {QStringLiteral("Title:           Ölmühle Å"), QStringLiteral("Author:          Jürgen O'Brien")}},
-      {"no author", {"Q-17", "", "Brennivaldatronics Ferravix 1.03.00"}, {QStringLiteral("Title:           Q-17")}},
+      {"no author",
+       {"Q-17", "", "Brennivaldatronics Ferravix 1.03.00", "en"},
+       {QStringLiteral("Title:           Q-17")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,12 +215,23 @@ TEST_F(ExportFormatsTest, HtmlEscapesEveryTextAndEmbedsPictures) {
   std::string path = Path("r.html");
   ASSERT_TRUE(ExportPreparedReport(ExportFormat::Html, Sample(), path));
   QString html = QString::fromUtf8(ReadAll(QString::fromStdString(path)));
-  EXPECT_TRUE(html.contains(QStringLiteral("Acme &lt;Drives&gt; &amp; &quot;Sons&quot; {GmbH} C:\\Temp Ölmühle Å")));
+  // Wrapped where the PDF wraps it.
+  EXPECT_TRUE(html.contains(QStringLiteral("Acme &lt;Drives&gt; &amp; &quot;Sons&quot; {GmbH} C:\\Temp\nÖlmühle Å")));
   EXPECT_TRUE(html.contains(QStringLiteral("Jürgen O&#39;Brien")));
   EXPECT_FALSE(html.contains(QStringLiteral("<North>")));
   EXPECT_EQ(html.count(QStringLiteral("class=\"page\"")), 2);
   EXPECT_TRUE(html.contains(QStringLiteral("data:image/svg+xml;base64,")));
   EXPECT_TRUE(html.contains(QStringLiteral("data:image/png;base64,")));
+}
+
+// A browser names the page, its tab and a PDF printed from it by the title: the project's, as the
+// PDF's, not the file's name.
+TEST_F(ExportFormatsTest, HtmlIsTitledAsThePdfInTheLanguageOfItsTexts) {
+  std::string path = Path("BFVQ_Project.html");
+  ASSERT_TRUE(ExportPreparedReport(ExportFormat::Html, Sample(), path));
+  QString html = QString::fromUtf8(ReadAll(QString::fromStdString(path)));
+  EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"en\">"))) << html.left(300).toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("<title>Q-17 &lt;North&gt;</title>"))) << html.left(300).toStdString();
 }
 
 TEST(HtmlEscaped, ShowsControlCharactersAsReplacementCharacters) {

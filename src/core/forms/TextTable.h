@@ -14,6 +14,9 @@
 
 namespace fvx {
 
+// The language of the column every table shows, as documents name it (BCP 47).
+inline constexpr const char* ShownLanguage = "en";
+
 class TextTable {
  public:
   TextTable(std::initializer_list<std::pair<const std::string, std::string>> english) : english_(english) {}

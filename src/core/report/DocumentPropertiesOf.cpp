@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/forms/TextTable.h"
 #include "core/report/ReportTextLines.h"
 #include "core/state/ProjectState.h"
 #include "core/text/Trim.h"
@@ -29,6 +30,7 @@ DocumentProperties DocumentPropertiesOf(const ProjectState& state, const ReportS
   properties.author = FirstFilledLine(sources.preparedBy);
   if (properties.author.empty()) properties.author = FirstFilledLine(sources.companyInfo);
   properties.creator = state.ProgramTitle + " " + state.FileVersion.str();
+  properties.language = ShownLanguage;
   return properties;
 }
 

@@ -25,10 +25,10 @@ struct PreparedPage {
   std::vector<ReportObject> objects;
 };
 
-// What the document says about itself outside its pages: a PDF's title, author and creator, and
-// the name of a print job in the printer's queue.
+// What the document says about itself outside its pages: a PDF's title, author and creator, an
+// HTML page's title and language (a BCP 47 tag), and the name of a print job in the printer's queue.
 struct DocumentProperties {
-  std::string title, author, creator;
+  std::string title, author, creator, language;
 };
 
 struct PreparedReport {

@@ -55,9 +55,9 @@ class Search {
     return error ? path.lexically_normal().string() : real.string();
   }
 
-  // What a file is, whichever path reached it: its device and inode, so that neither a hard
-  // link nor a symbolic link to a file already taken gives the plant a second row and doubles
-  // its totals; its real path when the file cannot be looked at.
+  // What a file or folder is, whichever path reached it: its device and inode, so that neither a
+  // hard link nor a symbolic link to a file already taken gives the plant a second row and doubles
+  // its totals; its real path when it cannot be looked at.
   struct Identity {
     dev_t device = 0;
     ino_t inode = 0;
@@ -77,8 +77,7 @@ class Search {
     while (!pending.empty()) {
       const fs::path folder = std::move(pending.back());
       pending.pop_back();
-      const std::string real = RealPath(folder);
-      if (!seenFolders_.insert(real).second) continue;
+      if (!seenFolders_.insert(IdentityOf(folder.string())).second) continue;
       std::error_code error;
       fs::directory_iterator entries(folder, error);
       for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
@@ -98,7 +97,9 @@ class Search {
   }
 
   FoundProjects& found_;
-  std::set<std::string> seenFolders_;
+  // Folders by device and inode too: a real path per folder would cost one look-up per folder of
+  // its depth, so a deep chain of folders would take a time that grows with the square of its depth.
+  std::set<Identity> seenFolders_;
   std::set<Identity> seenFiles_;
 };
 

@@ -16,7 +16,7 @@ namespace {
 bool PaintPdf(const ReportPainter& painter, const DocumentProperties& properties, QIODevice& device) {
   QPdfWriter writer(&device);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  writer.setResolution(600);
+  writer.setResolution(PdfDotsPerInch);
   writer.setTitle(QString::fromStdString(properties.title));
   writer.setCreator(QString::fromStdString(properties.creator));
   QPainter pdf;

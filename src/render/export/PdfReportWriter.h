@@ -5,6 +5,9 @@ class QIODevice;
 
 namespace fvx {
 
+// Text is measured and placed at this resolution.
+inline constexpr int PdfDotsPerInch = 600;
+
 class ReportPainter;
 struct DocumentProperties;
 

@@ -1,6 +1,5 @@
 #include "render/export/ReportExporter.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 #include <functional>
 #include <memory>
@@ -79,7 +78,7 @@ bool ExportPreparedReport(ExportFormat format, PreparedReport report, const std:
       });
     case ExportFormat::Html:
       return WriteWhole(target, [&](QIODevice& device) {
-        QByteArray html = HtmlReport(report, pictures, QFileInfo(target).completeBaseName());
+        QByteArray html = HtmlReport(report, pictures);
         return device.write(html) == html.size();
       });
     default: return WritePages(painter, ImageWriterFor(format), path);

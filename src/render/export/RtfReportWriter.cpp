@@ -12,14 +12,6 @@
 namespace fvx {
 namespace {
 
-// A device of 1440 dots per inch measures the layout directly in twips.
-QImage TwipDevice() {
-  QImage device(1, 1, QImage::Format_RGB32);
-  device.setDotsPerMeterX(qRound(1440 / 0.0254));
-  device.setDotsPerMeterY(qRound(1440 / 0.0254));
-  return device;
-}
-
 // Word processors measure text a little differently; an auto-width frame gets room to spare on
 // the side its alignment leaves free.
 constexpr double AutoWidthSlackTwips = 567 * 0.8;
@@ -121,7 +113,8 @@ QByteArray RtfEscaped(const QString& text) {
 }
 
 QByteArray RtfReport(const PreparedReport& report, const ReportPictures& pictures) {
-  const QImage device = TwipDevice();
+  // A device of 1440 dots per inch measures the layout directly in twips.
+  const QImage device = ReportPainter::MeasuringDevice(1440);
   const int margin = qRound(report_page::MarginMm * 1440 / 25.4);
   QByteArray rtf =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"

@@ -43,6 +43,8 @@ TEST_F(ProjectFinderTest, FindsProjectFilesOfAnyLetterCaseInPathOrder) {
   File("a b/Fan.Bfv");
   File("a/notes.txt");
   File("a/fan.BFV.bak");
+  File("a/fan.BFV~");
+  File("a/.#fan.BFV#");
   File("a/deeper/still/deep.bFv");
   const FoundProjects found = FindProjects({root_.string()});
   EXPECT_EQ(found.files, (std::vector<std::string>{At("a b/Fan.Bfv"), At("a/deeper/still/deep.bFv"), At("a/fan.BFV"),
@@ -79,6 +81,16 @@ TEST_F(ProjectFinderTest, FollowsALinkLoopOnce) {
   fs::create_directory_symlink(At("plant"), At("plant/again"));
   const FoundProjects found = FindProjects({At("plant")});
   EXPECT_EQ(found.files, std::vector<std::string>{fan});
+}
+
+// A folder of the plant kept elsewhere and linked in belongs to the plant like any other.
+TEST_F(ProjectFinderTest, SearchesAFolderReachedThroughALink) {
+  const std::string hall = File("plant/hall/fan.BFV");
+  const std::string yard = File("elsewhere/yard/pump.BFV");
+  fs::create_directory_symlink(At("elsewhere/yard"), At("plant/yard"));
+  const FoundProjects found = FindProjects({At("plant")});
+  EXPECT_EQ(found.files, (std::vector<std::string>{hall, At("plant/yard/pump.BFV")}));
+  EXPECT_TRUE(found.problems.empty());
 }
 
 TEST_F(ProjectFinderTest, NamesWhatCouldNotBeSearchedAndGoesOn) {
