@@ -9,8 +9,8 @@
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTables.h"
-#include "core/projectfile/ProjectFile.h"
 #include "core/setup/TMULTIP.h"
+#include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessPlatform.h"
@@ -37,7 +37,7 @@ struct Program {
   ParameterTables tables;
   TMULTIP setup{state, tables.ParameterTable, platform};
   FanFormCustomerPage customer;
-  ProjectFile file{state, customer, setup, platform};
+  ProjectDocument file{state, customer, setup, platform};
 };
 
 std::string BenchFile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }

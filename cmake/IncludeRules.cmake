@@ -12,20 +12,24 @@ set(FERRAVIX_INCLUDE_RULES
   "core/state: core/text core/platform"
   # Shown numbers, under the state's separators.
   "core/format: core/state"
+  # One project as its file holds it, typed.
+  "core/document: core/state"
+  # The drive on the real system: speed, pump (fan) efficiency and minimum speed at each flow.
+  "core/physics:"
+  # The estimate of a project: a pure function from its values to typed figures.
+  "core/estimate: core/document core/physics"
   # The settings store and every setting's declaration.
   "core/settings: core/platform"
   # Atomic saving, the system's error texts, the folder file dialogs open in.
   "core/files: core/settings"
-  "core/parameters: core/format core/forms"
-  # The drive on the real system: speed, pump (fan) efficiency and minimum speed at each flow.
-  "core/physics:"
+  "core/parameters: core/format core/forms core/document"
   # The window models.
   "core/setup: core/parameters core/files"
-  "core/analysis: core/setup core/physics"
+  "core/analysis: core/setup core/estimate"
   "core/formulas: core/format core/forms"
   "core/report: core/analysis"
-  # The project file fills the wizard's and the setup's models, so it sits above them.
-  "core/projectfile: core/analysis"
+  # The project file reads and writes a Project; the models it is shown in sit above it.
+  "core/projectfile: core/parameters core/files"
   "core/shell: core/projectfile core/report core/formulas"
   "core/summary: core/shell"
   # What savings are worth over a drive's life.

@@ -13,8 +13,8 @@
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTables.h"
-#include "core/projectfile/ProjectFile.h"
 #include "core/setup/TMULTIP.h"
+#include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
 #include "core/text/LineSplitter.h"
 #include "support/FakePlatform.h"
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fvx::RegisterParameters(tables, state, fake.platform);
   fvx::TMULTIP setup(state, tables.ParameterTable, fake.platform);
   fvx::FanFormCustomerPage customer;
-  fvx::ProjectFile file(state, customer, setup, fake.platform);
+  fvx::ProjectDocument file(state, customer, setup, fake.platform);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const fvx::ReadMode mode = size % 2 == 0 ? fvx::ReadMode::Load : fvx::ReadMode::Test;
   fvx::ParameterTable& table = mode == fvx::ReadMode::Load ? tables.ParameterTable : tables.ParameterCheckTable;

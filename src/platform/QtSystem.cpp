@@ -53,9 +53,13 @@ std::string QtSystem::TempPathProblem() const {
 
 int QtSystem::TempFolderLock() const { return Folder().LockDescriptor(); }
 
-std::string QtSystem::ShortDate() const {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+std::string ShortDateOf(const QLocale& locale, const QDate& date) {
+  QString format = locale.dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QStringLiteral("yyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  return locale.toString(date, format).toStdString();
 }
+
+std::string QtSystem::ShortDate() const { return ShortDateOf(QLocale::system(), QDate::currentDate()); }
 
 LocaleFacts LocaleFactsOf(const QLocale& locale) {
   LocaleFacts facts;

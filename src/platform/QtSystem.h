@@ -2,6 +2,8 @@
 // The system as Qt and the C library give it: the separators of the LC_NUMERIC locale, the short
 // date of the LC_TIME locale, the units and money of the user's locale, the run's own temporary
 // folder, error texts, ending the process.
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -22,6 +24,9 @@ class RunFolder;
 
 // The facts of `locale` the program asks about.
 LocaleFacts LocaleFactsOf(const QLocale& locale);
+// `date` in the locale's short form, with the year in four digits where the form gives two:
+// "1/3/27" would not say which century a project was saved in.
+std::string ShortDateOf(const QLocale& locale, const QDate& date);
 
 class QtSystem : public System {
  public:

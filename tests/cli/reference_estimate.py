@@ -162,9 +162,9 @@ def store_integer(store, section, name, default):
         return default
 
 
-def round3(value):
-    """Shown with three decimals and read back, as the setup dialog's fields do at start-up."""
-    return parse_local(grouped(3, value))
+def shown_and_read(decimals, value):
+    """Shown with `decimals` decimals and read back, as the setup dialog's fields do at start-up."""
+    return parse_local(grouped(decimals, value))
 
 
 # --- the project file -----------------------------------------------------------------------
@@ -285,17 +285,18 @@ def parse_plain(text):
 
 def settings_in_effect(project_path, store):
     values = {n: limits[3] for n, limits in LIMITS.items()}
-    # Start-up: the store's curves and factors, shown with three decimals, become the parameters.
+    # Start-up: the store's curves, shown with four decimals, and its factors, shown with three,
+    # become the parameters.
     for c, prefix in enumerate(CURVE_PREFIXES):
         for k in range(10):
-            stored = round3(store_number(store, "EFF", "%s%d" % (prefix, 100 - 10 * k), CURVE_DEFAULTS[c][k]))
+            stored = shown_and_read(4, store_number(store, "EFF", "%s%d" % (prefix, 100 - 10 * k), CURVE_DEFAULTS[c][k]))
             if c == 0 and k == 0:
                 values[20] = single(stored)
             elif c > 0:
                 values[21 + 10 * (c - 1) + k] = single(stored)
     for number, name, default in ((74, "CBFPCONV", "1.000"), (76, "CBFPCONV1", "0.705"),
                                   (77, "CBFPCONV2", "0.419"), (78, "CBFPCONV3", "0.550")):
-        values[number] = single(round3(store_number(store, "CARBONFP", name, default)))
+        values[number] = single(shown_and_read(3, store_number(store, "CARBONFP", name, default)))
     values[71] = 1.0 if store_flag(store, "EFF", "CUSTOM1", False) else 0.0
     values[72] = 1.0 if store_flag(store, "EFF", "CUSTOM2", False) else 0.0
 

@@ -70,7 +70,7 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(view->windowTitle(), QStringLiteral("Program Setup"));
     QCOMPARE(view->size(), QSize(690, 472));
     QCOMPARE(Find<QTabWidget>("PageControl1")->tabText(4), QStringLiteral("Report Layout"));
-    QCOMPARE(Find<QLineEdit>("DE90")->text(), QStringLiteral("0.768"));
+    QCOMPARE(Find<QLineEdit>("DE90")->text(), QStringLiteral("0.7683"));
     QCOMPARE(Find<QLineEdit>("CURRCUSTOM")->maxLength(), 3);
     QVERIFY(Find<QRadioButton>("HP")->isChecked());
     QVERIFY(Find<QRadioButton>("CUR002")->isChecked());
@@ -114,10 +114,10 @@ class TMULTIPViewTest : public QObject {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("result");
     QTest::addColumn<float>("parameter");
-    QTest::newRow("OK") << QByteArray("SelectBtn") << QStringLiteral("0.500") << int(QDialog::Accepted) << 0.5f;
-    QTest::newRow("Cancel") << QByteArray("cancel_button") << QStringLiteral("0.177") << int(QDialog::Rejected)
-                            << 0.177f;
-    QTest::newRow("close box") << QByteArray() << QStringLiteral("0.177") << int(QDialog::Rejected) << 0.177f;
+    QTest::newRow("OK") << QByteArray("SelectBtn") << QStringLiteral("0.5000") << int(QDialog::Accepted) << 0.5f;
+    QTest::newRow("Cancel") << QByteArray("cancel_button") << QStringLiteral("0.1767") << int(QDialog::Rejected)
+                            << 0.1767f;
+    QTest::newRow("close box") << QByteArray() << QStringLiteral("0.1767") << int(QDialog::Rejected) << 0.1767f;
   }
   void okStoresAndEveryOtherCloseChangesNothing() {
     QFETCH(QByteArray, button);
@@ -149,8 +149,8 @@ class TMULTIPViewTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
     QTest::newRow("letters and minus are not typed")
-        << QByteArray("DE90") << QStringLiteral("a-0.5x") << QStringLiteral("0.500") << 0;
-    QTest::newRow("above the maximum") << QByteArray("DE90") << QStringLiteral("1.5") << QStringLiteral("1.000") << 1;
+        << QByteArray("DE90") << QStringLiteral("a-0.5x") << QStringLiteral("0.5000") << 0;
+    QTest::newRow("above the maximum") << QByteArray("DE90") << QStringLiteral("1.5") << QStringLiteral("1.0000") << 1;
     QTest::newRow("oil takes 250") << QByteArray("CFPLBS3") << QStringLiteral("250") << QStringLiteral("250.00") << 0;
     QTest::newRow("coal stops at 100") << QByteArray("CFPLBS1") << QStringLiteral("250") << QStringLiteral("100.000")
                                        << 1;
@@ -180,7 +180,7 @@ class TMULTIPViewTest : public QObject {
       for (int flow = 100; flow >= 10; flow -= 10) names << prefix + QString::number(flow);
     }
     for (const QString& name : names)
-      QCOMPARE(Find<QLineEdit>(name.toLatin1().constData())->text(), QStringLiteral("1.000"));
+      QCOMPARE(Find<QLineEdit>(name.toLatin1().constData())->text(), QStringLiteral("1.0000"));
     for (const char* name : {"CFPLBS", "CFPLBS1", "CFPLBS2"})
       QCOMPARE(Find<QLineEdit>(name)->text(), QStringLiteral("100.000"));
     QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.000"));

@@ -57,6 +57,24 @@ TEST(QtSystem, WritesTheDateInTheShortForm) {
   EXPECT_EQ(std::count(date.begin(), date.end(), '/'), 2) << date;
 }
 
+// A project file's date names its century: the short form's two-digit year is written with four.
+TEST(QtSystem, TheShortDateHasAFourDigitYear) {
+  const QDate date(2027, 1, 3);
+  const struct {
+    QLocale locale;
+    const char* shown;
+  } cases[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates), "1/3/2027"},
+      {QLocale(QLocale::English, QLocale::UnitedKingdom), "03/01/2027"},
+      {QLocale(QLocale::German, QLocale::Germany), "03.01.2027"},
+      {QLocale(QLocale::Japanese, QLocale::Japan), "2027/01/03"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(ShortDateOf(c.locale, date), c.shown);
+  }
+}
+
 TEST(QtSystem, TellsWhatEachLocaleSaysAboutUnitsAndMoney) {
   const struct {
     QLocale locale;

@@ -51,7 +51,7 @@ std::string Held(const ProgramModels& m) {
   out << s.ProjectActive << s.ProjectModified << '|' << s.ProjectFileName << '|' << s.ApplicationType << '|'
       << static_cast<int>(s.ApplicationCode) << s.PowerUnitsKW << '|' << s.CurrencySymbol.str() << '|'
       << s.CarbonFootprintTitle << '|' << s.LogoFileName;
-  for (const auto& line : s.InfoLines) out << '|' << line.str();
+  out << '|' << s.CustomTitle1Text.str() << '|' << s.CustomTitle2Text.str();
   for (const auto& curve : s.EfficiencyCurves) {
     for (double value : curve) out << '|' << value;
   }
@@ -182,7 +182,7 @@ std::vector<const void*> BindingTargets(const HeadlessProgram& program) {
           &m.grsel,
           &m.guideIt,
           &m.saveDialogMsg,
-          &m.projectFile,
+          &m.document,
           &m.aboutBox,
           &m.fanform.Power_Label,
           &p,
@@ -223,7 +223,7 @@ std::vector<Part> BindingParts(const HeadlessProgram& program) {
   return {Between(&program, &m),
           Between(&m, &m.state),
           Whole(m.peers),
-          Whole(m.projectFile),
+          Whole(m.document),
           Bindings<TForm1Data>(m.form1),
           Bindings<TAboutBoxData>(m.aboutBox),
           Bindings<TMULTIPData>(m.multip),

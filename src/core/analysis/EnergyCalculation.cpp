@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "core/estimate/StepPower.h"
 #include "core/format/NumberFormat.h"
 #include "core/physics/DriveOperatingPoint.h"
 #include "core/state/ApplicationCode.h"
@@ -13,9 +14,6 @@
 
 namespace fvx {
 namespace {
-
-// Intermediate results carry extended precision; only stored members are doubles.
-using Extended = long double;
 
 // Thrown where a step cannot be computed; caught once, at the top, so the computation ends there.
 // It names the curve value divided by, when one was.
@@ -96,36 +94,26 @@ HoursFields HoursFieldsOf(ApplicationCode application) {
   return {&R::PumpDutyCycle, &R::PumpStepHours, &R::PumpTotalHours};
 }
 
-void ReadInputs(const EnergyInputs& in, EnergyResults& s) {
-  const Separators separators{in.decimal, in.thousand};
-  const EnergyFieldTexts& fields = in.fields;
-  s.HoursPerDay = ParseLocalInteger(separators, fields.hoursPerDay);
-  s.DaysPerWeek = ParseLocalInteger(separators, fields.daysPerWeek);
-  s.WeeksPerYear = ParseLocalInteger(separators, fields.weeksPerYear);
-  s.EnergyPrice = ParseLocalNumber(separators, fields.energyPrice);
-  s.MotorPower = ParseLocalNumber(separators, fields.motorPower);
-  s.MotorEfficiency = ParseLocalNumber(separators, fields.motorEfficiency);
+void ReadInputs(const EstimateInputs& in, EnergyResults& s) {
+  s.HoursPerDay = in.hoursPerDay;
+  s.DaysPerWeek = in.daysPerWeek;
+  s.WeeksPerYear = in.weeksPerYear;
+  s.EnergyPrice = in.energyPrice;
+  s.MotorPower = in.motorPower;
+  s.MotorEfficiency = in.motorEfficiency;
   s.DriveEfficiency = in.curves[CurveVFDE][0];
-  s.IncentiveRate = ParseLocalNumber(separators, fields.incentiveRate);
-  s.VfdCost = ParseLocalNumber(separators, fields.vfdCost);
-  s.StaticShare = ParseLocalNumber(separators, fields.staticShare);
-  s.MotorLoad = ParseLocalNumber(separators, fields.motorLoad);
-  s.MinimumSpeed = ParseLocalNumber(separators, fields.minimumSpeed);
-  s.ShutoffHead = ParseLocalNumber(separators, fields.shutoffHead);
+  s.IncentiveRate = in.incentiveRate;
+  s.VfdCost = in.vfdCost;
+  s.StaticShare = in.staticShare;
+  s.MotorLoad = in.motorLoad;
+  s.MinimumSpeed = in.minimumSpeed;
+  s.ShutoffHead = in.shutoffHead;
 }
 
-// A whole week of whole days stands for the 365 days of a year.
-int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear) {
-  const long long product = static_cast<long long>(hoursPerDay) * daysPerWeek * weeksPerYear;
-  if (product == 24 * 7 * 52) return 8760;
-  return static_cast<int>(product);
-}
-
-void ComputeHours(const EnergyInputs& in, EnergyResults& s, const HoursFields& fields) {
-  const Separators separators{in.decimal, in.thousand};
+void ComputeHours(const EstimateInputs& in, EnergyResults& s, const HoursFields& fields) {
   std::array<int, 10>& duty = s.*fields.duty;
   StepArray& hours = s.*fields.hours;
-  for (int k = 0; k < 10; ++k) duty[k] = ParseLocalInteger(separators, in.dutyCycle[k].str());
+  duty = in.dutyCycle;
   Extended total = 0;
   for (int k = 0; k < 10; ++k) {
     hours[k] = Stored(s.AnnualHours * (static_cast<Extended>(duty[k]) / 100));
@@ -134,16 +122,12 @@ void ComputeHours(const EnergyInputs& in, EnergyResults& s, const HoursFields& f
   s.*fields.totalHours = Stored(total);
 }
 
-// With the real-system terms at their defaults the design power is the motor power and the
-// drive's share the cube law's, both to the last bit.
 void ComputeStepPowers(const EnergyInputs& in, const EnergyResults& s, std::vector<MethodMembers>& methods) {
   const SystemTerms terms = SystemTermsOf(s);
   const Extended design = DesignShaftPower(s.MotorPower, terms);
-  const std::array<DriveOperatingPoint, 10> points = DriveOperatingPoints(terms);
   for (int k = 0; k < 10; ++k) {
-    const Extended flow = static_cast<Extended>(10 - k) / 10;
-    const Extended cube = flow * flow * flow * design;
-    const Extended drive = points[k].powerShare * design;
+    const Extended cube = CubeLawPowerAt(k, design);
+    const Extended drive = DrivePowerAt(k, design, terms);
     for (MethodMembers& method : methods) {
       method.power[k] = method.Drive()
                             ? Stored(drive)
@@ -168,7 +152,7 @@ void ComputeCosts(const EnergyInputs& in, const EnergyResults& s, std::vector<Me
   for (int k = 0; k < 10; ++k) {
     for (MethodMembers& method : methods) {
       const Extended perHour = static_cast<Extended>(method.power[k]) * in.powerFactor * s.EnergyPrice;
-      // The drive loses at each step what its curve gives there.
+      // The drive loses at each step what its efficiency curve gives there.
       const double driveEfficiency = in.curves[CurveVFDE][k];
       const Extended lossless = method.Drive() ? static_cast<Extended>(s.MotorEfficiency) * driveEfficiency
                                                : static_cast<Extended>(s.MotorEfficiency);
@@ -186,12 +170,12 @@ void ComputeCosts(const EnergyInputs& in, const EnergyResults& s, std::vector<Me
   }
 }
 
-void Compute(const EnergyInputs& in, EnergyResults& s) {
+void Compute(const EnergyInputs& in, const EstimateInputs& shown, EnergyResults& s) {
   s.EnergyPrice = Stored(static_cast<Extended>(s.EnergyPrice) / 100);
   s.MotorEfficiency = Stored(static_cast<Extended>(s.MotorEfficiency) / 100);
   s.AnnualHours = AnnualHoursOf(s.HoursPerDay, s.DaysPerWeek, s.WeeksPerYear);
   const HoursFields hours = HoursFieldsOf(in.application);
-  ComputeHours(in, s, hours);
+  ComputeHours(shown, s, hours);
   std::vector<MethodMembers> methods = MethodsOf(s, in.application);
   // The pump resets its totals and prices no speed control before its step powers; the order
   // shows only in which members a failed step leaves untouched.
@@ -218,10 +202,7 @@ SystemTerms SystemTermsOf(const EnergyResults& results) {
   return SystemTermsOf(results.StaticShare, results.MotorLoad, results.MinimumSpeed, results.ShutoffHead);
 }
 
-double RoundHourCost(long double cost) {
-  const Extended hundredths = std::round(cost * 100);
-  return Stored(hundredths) / 100.0;
-}
+double RoundHourCost(long double cost) { return Stored(HourCostHundredths(cost)) / 100.0; }
 
 bool operator==(const EnergyInputs& a, const EnergyInputs& b) {
   const EnergyFieldTexts& x = a.fields;
@@ -240,13 +221,37 @@ EnergyInputs EnergyInputsOf(const ProjectState& state, const EnergyFieldTexts& f
       state.PowerFactor};
 }
 
+EstimateInputs EstimateInputsOf(const EnergyInputs& in) {
+  const Separators separators{in.decimal, in.thousand};
+  const EnergyFieldTexts& fields = in.fields;
+  EstimateInputs shown;
+  shown.application = in.application;
+  shown.hoursPerDay = ParseLocalInteger(separators, fields.hoursPerDay);
+  shown.daysPerWeek = ParseLocalInteger(separators, fields.daysPerWeek);
+  shown.weeksPerYear = ParseLocalInteger(separators, fields.weeksPerYear);
+  for (int k = 0; k < 10; ++k) shown.dutyCycle[k] = ParseLocalInteger(separators, in.dutyCycle[k].str());
+  shown.energyPrice = ParseLocalNumber(separators, fields.energyPrice);
+  shown.motorPower = ParseLocalNumber(separators, fields.motorPower);
+  shown.motorEfficiency = ParseLocalNumber(separators, fields.motorEfficiency);
+  shown.incentiveRate = ParseLocalNumber(separators, fields.incentiveRate);
+  shown.vfdCost = ParseLocalNumber(separators, fields.vfdCost);
+  shown.staticShare = ParseLocalNumber(separators, fields.staticShare);
+  shown.motorLoad = ParseLocalNumber(separators, fields.motorLoad);
+  shown.minimumSpeed = ParseLocalNumber(separators, fields.minimumSpeed);
+  shown.shutoffHead = ParseLocalNumber(separators, fields.shutoffHead);
+  shown.powerFactor = in.powerFactor;
+  shown.curves = in.curves;
+  return shown;
+}
+
 bool ComputeEnergy(const EnergyInputs& inputs, EnergyResults& results) {
-  ReadInputs(inputs, results);
+  const EstimateInputs shown = EstimateInputsOf(inputs);
+  ReadInputs(shown, results);
   if (!IsFanOrPump(inputs.application)) return true;
   results.EnergyResultsComplete = false;
   results.StoppedAtCurve.reset();
   try {
-    Compute(inputs, results);
+    Compute(inputs, shown, results);
   } catch (const StepFailed& failed) {
     results.StoppedAtCurve = failed.at;
     return false;

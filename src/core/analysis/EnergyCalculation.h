@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+#include "core/estimate/EstimateInputs.h"
 #include "core/physics/SystemTerms.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/EnergyResults.h"
@@ -59,6 +60,9 @@ struct EnergyInputs {
 bool operator==(const EnergyInputs& a, const EnergyInputs& b);
 
 EnergyInputs EnergyInputsOf(const ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application);
+// The numbers the fields show, the duty cycle and the curves of `inputs`: what an estimate of the
+// wizard's project is computed from, beside the wizard's choices (custom controls, incentive, CO2).
+EstimateInputs EstimateInputsOf(const EnergyInputs& inputs);
 // The same computation over `inputs` alone, into `results`.
 bool ComputeEnergy(const EnergyInputs& inputs, EnergyResults& results);
 // Every member a complete computation of `application` writes, from `from` to `to`.

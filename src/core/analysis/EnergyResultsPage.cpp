@@ -4,24 +4,17 @@
 #include <cmath>
 #include <optional>
 
-#include "core/analysis/MethodSort.h"
 #include "core/analysis/Payback.h"
+#include "core/analysis/ShownFigures.h"
 #include "core/analysis/SystemTermsLine.h"
 #include "core/analysis/SystemWarningLines.h"
-#include "core/analysis/TFANFORMTexts.h"
+#include "core/estimate/MethodSort.h"
 #include "core/format/NumberFormat.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {
-
-namespace t = fanform_text;
-
-std::string Text(const char* key) { return TFANFORMTexts().Text(key); }
-
-// A figure that the last computation could not produce.
-const std::string kNoFigure = "-";
 
 void ShowRow(ResultRow row) {
   for (Label* label : {&row.method, &row.saving, &row.paybackCaption, &row.paybackValue}) label->visible = true;
@@ -34,15 +27,9 @@ void ClearRow(ResultRow row) {
   }
 }
 
-// A figure that is not a benefit, or that cannot be told, reads "None" in red.
-void SetFigure(Label& label, std::optional<double> value, const ProjectState& state) {
-  if (value && *value >= 0) {
-    label.text = FormatGrouped(state, 0, *value);
-    label.colour = colours::Black;
-  } else {
-    label.text = "None";
-    label.colour = colours::Red;
-  }
+void SetFigure(Label& label, const FigureText& figure) {
+  label.text = figure.text;
+  label.colour = figure.colour;
 }
 
 // Result panel height and the CO2 line's top, in pixels of the designed page, by rows shown.
@@ -62,9 +49,9 @@ std::array<double, 4> CarbonFactors(const ProjectState& s) {
 void EnergyResultsPage::Show(ApplicationCode application, bool yearlyIncentive, const CarbonSourceChoice& carbon) {
   if (IsFanOrPump(application)) {
     const bool fan = application == ApplicationCode::Fan;
-    page_.FLOWM.text = Text(fan ? t::FanHeading : t::PumpHeading);
-    FillCostList(fan);
-    FillRows(fan, yearlyIncentive);
+    page_.FLOWM.text = HeadingText(application);
+    FillCostList(fan, carbon);
+    FillRows(fan, yearlyIncentive, carbon);
     page_.StaticShareNote.text = SystemTermsLine(state_, application);
     page_.StaticShareNote.visible = !page_.StaticShareNote.text.empty();
     page_.SystemWarningsNote.text = JoinedLines(SystemWarningLines(state_, application));
@@ -74,33 +61,35 @@ void EnergyResultsPage::Show(ApplicationCode application, bool yearlyIncentive, 
   FillCarbonLine(carbon);
 }
 
-std::vector<EnergyResultsPage::Method> EnergyResultsPage::ListMethods(bool fan) const {
+std::vector<EnergyResultsPage::Method> EnergyResultsPage::ListMethods(bool fan, const EstimateWording& w) const {
+  using M = ComparedMethod;
   const ProjectState& s = state_;
-  std::vector<Method> methods{{Text(t::NoSpeedControl), s.AnnualCostNoControl, MethodClick::LINE1Click},
-                              {Text(t::VariableSpeedDrive), VfdCost(fan), MethodClick::LINE2Click}};
+  std::vector<Method> methods{{MethodName(M::NoControl, w), s.AnnualCostNoControl, MethodClick::LINE1Click},
+                              {MethodName(M::Drive, w), VfdCost(fan), MethodClick::LINE2Click}};
   if (fan) {
-    methods.push_back({Text(t::OutletDamper), s.AnnualCostDamper, MethodClick::LINE3Click});
-    methods.push_back({Text(t::InletVane), s.AnnualCostVane, MethodClick::LINE4Click});
+    methods.push_back({MethodName(M::OutletDamper, w), s.AnnualCostDamper, MethodClick::LINE3Click});
+    methods.push_back({MethodName(M::InletVane, w), s.AnnualCostVane, MethodClick::LINE4Click});
   } else {
-    methods.push_back({Text(t::ThrottlingValve), s.AnnualCostValve, MethodClick::LINE3Click});
+    methods.push_back({MethodName(M::Valve, w), s.AnnualCostValve, MethodClick::LINE3Click});
   }
   if (s.Custom1Selected)
-    methods.push_back({s.CustomTitle1Text.str(), s.AnnualCostCustom1, MethodClick::LINECUSTOM1Click});
+    methods.push_back({MethodName(M::Custom1, w), s.AnnualCostCustom1, MethodClick::LINECUSTOM1Click});
   if (s.Custom2Selected)
-    methods.push_back({s.CustomTitle2Text.str(), s.AnnualCostCustom2, MethodClick::LINECUSTOM2Click});
+    methods.push_back({MethodName(M::Custom2, w), s.AnnualCostCustom2, MethodClick::LINECUSTOM2Click});
   return methods;
 }
 
 // Every method of the list but the VFD itself, which the rows compare against.
-std::vector<EnergyResultsPage::Method> EnergyResultsPage::RowMethods(bool fan) const {
-  std::vector<Method> methods = ListMethods(fan);
+std::vector<EnergyResultsPage::Method> EnergyResultsPage::RowMethods(bool fan, const EstimateWording& w) const {
+  std::vector<Method> methods = ListMethods(fan, w);
   methods.erase(methods.begin() + 1);
   return methods;
 }
 
-void EnergyResultsPage::FillCostList(bool fan) {
+void EnergyResultsPage::FillCostList(bool fan, const CarbonSourceChoice& carbon) {
   if (fan) page_.LINE4.visible = page_.VAL4.visible = page_.CONTROL3.visible = page_.VALUE3.visible = true;
-  const std::vector<Method> methods = ListMethods(fan);
+  const EstimateWording wording = Wording(carbon);
+  const std::vector<Method> methods = ListMethods(fan, wording);
   std::vector<MethodEntry> entries;
   for (std::size_t m = 0; m < methods.size(); ++m) entries.push_back({methods[m].annualCost, static_cast<int>(m)});
   if (state_.EnergyResultsComplete) SortAscending(entries);
@@ -110,7 +99,7 @@ void EnergyResultsPage::FillCostList(bool fan) {
     const Method& method = methods[entries[p].method];
     buttons[p]->caption = method.name;
     buttons[p]->onClick = method.click;
-    values[p]->text = Money(method.annualCost);
+    values[p]->text = MoneyText(state_.EnergyResultsComplete, method.annualCost, wording);
   }
   HideUnusedListPositions(fan, static_cast<int>(entries.size()));
 }
@@ -133,10 +122,12 @@ void EnergyResultsPage::HideUnusedListPositions(bool fan, int count) {
   p.CONTROL3.visible = p.VALUE3.visible = false;
 }
 
-void EnergyResultsPage::FillRows(bool fan, bool yearlyIncentive) {
+void EnergyResultsPage::FillRows(bool fan, bool yearlyIncentive, const CarbonSourceChoice& carbon) {
   page_.CONTROL1.visible = page_.CONTROL2.visible = page_.VALUE1.visible = page_.VALUE2.visible = true;
   if (fan) page_.CONTROL3.visible = page_.VALUE3.visible = true;
-  const std::vector<Method> methods = RowMethods(fan);
+  const EstimateWording wording = Wording(carbon);
+  const bool complete = state_.EnergyResultsComplete;
+  const std::vector<Method> methods = RowMethods(fan, wording);
   const double vfdCost = VfdCost(fan);
   std::vector<MethodEntry> entries;
   // The rows are ordered by the saving in whole currency units, an exact half to the even one.
@@ -150,12 +141,11 @@ void EnergyResultsPage::FillRows(bool fan, bool yearlyIncentive) {
     state_.RowSavings[r] = saving;
     ResultRow row = page_.Row(static_cast<int>(r) + 1);
     row.method.text = row.paybackCaption.text = method.name;
-    row.saving.text = Money(saving);
-    PaybackText payback{kNoFigure, colours::Black};
-    if (state_.EnergyResultsComplete) {
-      payback = PaybackOf({saving, state_.MotorPower, state_.IncentiveRate, state_.VfdCost, yearlyIncentive},
-                          SeparatorsOf(state_));
-    }
+    row.saving.text = MoneyText(complete, saving, wording);
+    const Payback years =
+        complete ? PaybackOf({saving, state_.MotorPower, state_.IncentiveRate, state_.VfdCost, yearlyIncentive})
+                 : Payback{};
+    const PaybackText payback = PaybackTextOf(years, wording.separators);
     row.paybackValue.text = payback.text;
     row.paybackValue.colour = payback.colour;
   }
@@ -175,54 +165,47 @@ void EnergyResultsPage::LayOutRows(int count) {
 }
 
 void EnergyResultsPage::FillEnergyColumns(const CarbonSourceChoice& carbon) {
-  const std::array<double, 4> factors = CarbonFactors(state_);
-  const bool anySource = carbon.checked[0] || carbon.checked[1] || carbon.checked[2] || carbon.checked[3];
+  const EstimateWording wording = Wording(carbon);
+  const bool complete = state_.EnergyResultsComplete;
+  const std::optional<double> factor = ChosenFactor(carbon);
   for (int r = 1; r <= 5; ++r) {
     ResultRow row = page_.Row(r);
     state_.RowEnergySaved[r - 1] = state_.RowCarbonSaved[r - 1] = std::nullopt;
     row.kwh.visible = row.co2.visible = row.saving.visible;
     if (!row.saving.visible) {
-      row.kwh.text = kNoFigure;
-      continue;
-    }
-    if (!state_.EnergyResultsComplete || !anySource) {
-      row.co2.text = kNoFigure;
-      row.co2.colour = colours::Black;
-    }
-    if (!state_.EnergyResultsComplete) {
-      row.kwh.text = kNoFigure;
-      row.kwh.colour = colours::Black;
+      row.kwh.text = std::string(kNoFigure);
       continue;
     }
     // Without a price no energy can be told from the money saved.
-    std::optional<double> energy;
-    if (state_.EnergyPrice > 0) energy = state_.RowSavings[r - 1] / state_.EnergyPrice;
-    SetFigure(row.kwh, energy, state_);
+    std::optional<double> energy, co2;
+    if (complete && state_.EnergyPrice > 0) energy = state_.RowSavings[r - 1] / state_.EnergyPrice;
+    if (energy && factor) co2 = *energy * *factor;
+    SetFigure(row.kwh, SavedText(complete, energy, wording.separators));
+    SetFigure(row.co2, CarbonSavedText(complete, co2, wording));
+    if (!complete) continue;
     state_.RowEnergySaved[r - 1] = energy;
-    for (int source = 0; source < 4; ++source) {
-      if (!carbon.checked[source]) continue;
-      const std::optional<double> co2 = energy ? std::optional<double>(*energy * factors[source]) : std::nullopt;
-      SetFigure(row.co2, co2, state_);
-      state_.RowCarbonSaved[r - 1] = co2;
-    }
+    state_.RowCarbonSaved[r - 1] = co2;
   }
 }
 
 void EnergyResultsPage::FillCarbonLine(const CarbonSourceChoice& carbon) {
-  const std::array<double, 4> factors = CarbonFactors(state_);
-  const std::string unit = state_.CarbonFootprintWeight == CarbonWeight::Kilograms ? carbon.kilograms : carbon.pounds;
-  page_.WeightLabel.text = "(" + unit + ")";
-  for (int source = 0; source < 4; ++source) {
-    if (!carbon.checked[source]) continue;
-    page_.CO2LABELMAIN.text = carbon.introduction + " " + carbon.source[source] + " at " +
-                              FormatGrouped(state_, 3, factors[source]) + " " + unit + " of CO2/kWh";
+  const EstimateWording wording = Wording(carbon);
+  page_.WeightLabel.text = WeightLabelText(wording);
+  if (const std::optional<double> factor = ChosenFactor(carbon)) {
+    page_.CO2LABELMAIN.text = *CarbonLineText(wording, *factor);
   }
 }
 
-std::string EnergyResultsPage::Money(double value) const {
-  if (!state_.EnergyResultsComplete) return kNoFigure;
-  return state_.CurrencySymbol.str() + " " + FormatGrouped(state_, 0, value);
+std::optional<double> EnergyResultsPage::ChosenFactor(const CarbonSourceChoice& carbon) const {
+  const std::array<double, 4> factors = CarbonFactors(state_);
+  std::optional<double> factor;
+  for (int source = 0; source < 4; ++source) {
+    if (carbon.checked[source]) factor = factors[source];
+  }
+  return factor;
 }
+
+EstimateWording EnergyResultsPage::Wording(const CarbonSourceChoice& carbon) const { return WordingOf(state_, carbon); }
 
 double EnergyResultsPage::VfdCost(bool fan) const { return fan ? state_.AnnualCostVfdFan : state_.AnnualCostVfdPump; }
 

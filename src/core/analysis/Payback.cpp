@@ -4,25 +4,21 @@
 #include "core/format/NumberFormat.h"
 
 namespace fvx {
-namespace {
 
-PaybackText Years(double years, const Separators& separators) {
-  return {FormatGrouped(separators, 3, years) + TFANFORMTexts().Text(fanform_text::Years), colours::Black};
+PaybackText PaybackTextOf(const Payback& payback, const Separators& separators) {
+  namespace t = fanform_text;
+  switch (payback.kind) {
+    case PaybackKind::Years:
+      return {FormatGrouped(separators, 3, payback.years) + TFANFORMTexts().Text(t::Years), colours::Black};
+    case PaybackKind::Immediately: return {"Immediately", colours::Black};
+    case PaybackKind::Never: return {TFANFORMTexts().Text(t::Never), colours::Red};
+    case PaybackKind::None: break;
+  }
+  return {"-", colours::Black};
 }
 
-PaybackText Never() { return {TFANFORMTexts().Text(fanform_text::Never), colours::Red}; }
-
-}  // namespace
-
-PaybackText PaybackOf(const PaybackInputs& in, const Separators& separators) {
-  const double incentive = in.motorPower * in.incentiveRate;
-  if (in.yearlyIncentive) {
-    const double yearly = in.saving + incentive;
-    return yearly > 0 ? Years(in.vfdCost / yearly, separators) : Never();
-  }
-  if (in.saving <= 0) return Never();
-  const double net = in.vfdCost - incentive;
-  return net > 0 ? Years(net / in.saving, separators) : PaybackText{"Immediately", colours::Black};
+PaybackText PaybackOf(const PaybackInputs& inputs, const Separators& separators) {
+  return PaybackTextOf(PaybackOf(inputs), separators);
 }
 
 }  // namespace fvx

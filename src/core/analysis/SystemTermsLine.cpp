@@ -2,9 +2,8 @@
 
 #include <vector>
 
+#include "core/analysis/EnergyCalculation.h"
 #include "core/analysis/TFANFORMTexts.h"
-#include "core/format/NumberFormat.h"
-#include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
@@ -38,17 +37,23 @@ std::string ShutoffHeadCaption(ApplicationCode application) {
   return Text(ByApplication(application, t::ShutoffHeadLabel, t::ShutoffPressureLabel));
 }
 
-std::string SystemTermsLine(const ProjectState& state, ApplicationCode application) {
-  std::vector<std::string> terms;
-  const auto add = [&](bool given, const char* key, double percent) {
-    if (given) terms.push_back(Text(key) + FormatGrouped(state, 0, percent) + " " + Text(t::PercentUnit));
+std::string SystemTermsNoteText(const SystemTerms& terms, ApplicationCode application, const Separators& separators) {
+  std::vector<std::string> named;
+  const auto add = [&](bool given, const char* key, long double share) {
+    if (!given) return;
+    named.push_back(Text(key) + FormatGrouped(separators, 0, static_cast<double>(share * 100)) + " " +
+                    Text(t::PercentUnit));
   };
-  add(state.StaticShare > 0, ByApplication(application, t::StaticHeadTerm, t::StaticPressureTerm), state.StaticShare);
-  add(state.ShutoffHead > 0, ByApplication(application, t::ShutoffHeadTerm, t::ShutoffPressureTerm), state.ShutoffHead);
-  add(state.MinimumSpeed > 0, t::MinimumSpeedTerm, state.MinimumSpeed);
-  add(state.MotorLoad != 100, t::MotorLoadTerm, state.MotorLoad);
-  if (terms.empty()) return {};
-  return Text(t::TermsNoteStart) + Joined(terms);
+  add(terms.staticShare > 0, ByApplication(application, t::StaticHeadTerm, t::StaticPressureTerm), terms.staticShare);
+  add(terms.CurveGiven(), ByApplication(application, t::ShutoffHeadTerm, t::ShutoffPressureTerm), terms.shutoffHead);
+  add(terms.minimumSpeed > 0, t::MinimumSpeedTerm, terms.minimumSpeed);
+  add(terms.motorLoad != 1, t::MotorLoadTerm, terms.motorLoad);
+  if (named.empty()) return {};
+  return Text(t::TermsNoteStart) + Joined(named);
+}
+
+std::string SystemTermsLine(const ProjectState& state, ApplicationCode application) {
+  return SystemTermsNoteText(SystemTermsOf(state), application, SeparatorsOf(state));
 }
 
 }  // namespace fvx

@@ -3,6 +3,8 @@
 // and the line that tells the reader which terms the drive's figures include.
 #include <string>
 
+#include "core/format/NumberFormat.h"
+#include "core/physics/SystemTerms.h"
 #include "core/state/ApplicationCode.h"
 
 namespace fvx {
@@ -15,7 +17,9 @@ std::string StaticShareCaption(ApplicationCode application);
 std::string ShutoffHeadCaption(ApplicationCode application);
 // "VFD figures include a static head of 40 %, a shut-off head of 125 %, a minimum speed of 25 %
 // and a motor load of 80 %" ("static pressure", "shut-off pressure" for a fan), naming the terms
-// of the last computation that are not at their defaults; empty when none is.
+// that are not at their defaults; empty when none is.
+std::string SystemTermsNoteText(const SystemTerms& terms, ApplicationCode application, const Separators& separators);
+// The line of the terms of the last computation.
 std::string SystemTermsLine(const ProjectState& state, ApplicationCode application);
 
 }  // namespace fvx

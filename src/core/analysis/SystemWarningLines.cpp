@@ -2,7 +2,6 @@
 
 #include "core/analysis/EnergyCalculation.h"
 #include "core/analysis/TFANFORMTexts.h"
-#include "core/format/NumberFormat.h"
 #include "core/physics/SystemWarnings.h"
 #include "core/state/ProjectState.h"
 
@@ -13,10 +12,10 @@ namespace t = fanform_text;
 
 std::string Text(const char* key) { return TFANFORMTexts().Text(key); }
 
-std::string Line(const ProjectState& state, ApplicationCode application, const SystemWarning& warning) {
+std::string Line(const SystemWarning& warning, ApplicationCode application, const Separators& separators) {
   const bool pump = application == ApplicationCode::Pump;
-  const std::string percent = FormatGrouped(state, 0, static_cast<double>(warning.value * 100));
-  const std::string at = Text(t::WarningAt) + FormatGrouped(state, 0, warning.flowPercent);
+  const std::string percent = FormatGrouped(separators, 0, static_cast<double>(warning.value * 100));
+  const std::string at = Text(t::WarningAt) + FormatGrouped(separators, 0, warning.flowPercent);
   switch (warning.kind) {
     case SystemWarningKind::MinimumSpeed:
       return at + Text(t::MinimumSpeedWarning) + percent + Text(t::MinimumSpeedWarningEnd);
@@ -30,15 +29,21 @@ std::string Line(const ProjectState& state, ApplicationCode application, const S
 
 }  // namespace
 
-std::vector<std::string> SystemWarningLines(const ProjectState& state, ApplicationCode application) {
-  if (!IsFanOrPump(application)) return {};
-  const auto& duty = application == ApplicationCode::Pump ? state.PumpDutyCycle : state.FanDutyCycle;
-  const bool customCompared = state.Custom1Selected || state.Custom2Selected;
+std::vector<std::string> SystemWarningTexts(const SystemTerms& terms, const std::array<int, 10>& dutyCycle,
+                                            bool customControlCompared, ApplicationCode application,
+                                            const Separators& separators) {
   std::vector<std::string> lines;
-  for (const SystemWarning& warning : SystemWarnings(SystemTermsOf(state), duty, customCompared)) {
-    lines.push_back(Line(state, application, warning));
+  if (!IsFanOrPump(application)) return lines;
+  for (const SystemWarning& warning : SystemWarnings(terms, dutyCycle, customControlCompared)) {
+    lines.push_back(Line(warning, application, separators));
   }
   return lines;
+}
+
+std::vector<std::string> SystemWarningLines(const ProjectState& state, ApplicationCode application) {
+  const auto& duty = application == ApplicationCode::Pump ? state.PumpDutyCycle : state.FanDutyCycle;
+  return SystemWarningTexts(SystemTermsOf(state), duty, state.Custom1Selected || state.Custom2Selected, application,
+                            SeparatorsOf(state));
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines) {

@@ -322,11 +322,28 @@ void TFANFORM::RunEnergyEstimation() {
   if (GraphsWanted) Charts.RefreshDutyChart();
 }
 
-void TFANFORM::ComputeEnergy(ApplicationCode application) {
-  energy_.Compute(state_,
-                  {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text, A179.text,
-                   A180.text, A181.text, A182.text},
-                  application);
+void TFANFORM::ComputeEnergy(ApplicationCode application) { energy_.Compute(state_, EnergyFields(), application); }
+
+Estimate TFANFORM::EstimateShown() const {
+  const ApplicationCode application = state_.ApplicationCode;
+  EstimateInputs inputs = EstimateInputsOf(EnergyInputsOf(state_, EnergyFields(), application));
+  inputs.custom1Compared = state_.Custom1Selected;
+  inputs.custom2Compared = state_.Custom2Selected;
+  inputs.yearlyIncentive = Incentive02.checked;
+  const CarbonSourceChoice carbon = CarbonChoice();
+  const double factors[] = {state_.CarbonFactorCoal, state_.CarbonFactorGas, state_.CarbonFactorOil,
+                            state_.CarbonFactorCustom};
+  for (int source = 0; source < 4; ++source) {
+    if (carbon.checked[source]) inputs.carbonFactor = factors[source];
+  }
+  return EstimateOf(inputs);
+}
+
+EstimateWording TFANFORM::Wording() const { return WordingOf(state_, CarbonChoice()); }
+
+EnergyFieldTexts TFANFORM::EnergyFields() const {
+  return {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text,
+          A108.text, A109.text, A179.text, A180.text, A181.text, A182.text};
 }
 
 void TFANFORM::ShowEnergyResults(ApplicationCode application) {

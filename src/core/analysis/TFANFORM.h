@@ -13,6 +13,8 @@
 #include "core/analysis/FanFormEstimationPage.h"
 #include "core/analysis/FanFormReportPage.h"
 #include "core/analysis/FanFormSystemPage.h"
+#include "core/analysis/ShownFigures.h"
+#include "core/estimate/Estimate.h"
 #include "core/forms/PageControl.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
@@ -106,6 +108,11 @@ class TFANFORM : public FanFormCustomerPage,
   void RunEnergyEstimation();
   void ComputeEnergy(ApplicationCode application);
   void ShowEnergyResults(ApplicationCode application);
+  // The estimate of what the wizard's fields show now, with its choices of custom controls,
+  // incentive kind and CO2 source.
+  Estimate EstimateShown() const;
+  // The names and units the page shows the estimate with.
+  EstimateWording Wording() const;
   void MethodButtonClick(const MethodButton& button);
   void LINE1Click();        // "No Speed Control"; the list sorts by cost, each handler keeps its method
   void LINE2Click();        // "Variable Speed Drive"
@@ -157,6 +164,8 @@ class TFANFORM : public FanFormCustomerPage,
   void OpenOverview(ControlMethod method);
   void OpenOverviewOf(MethodClick click);
   CarbonSourceChoice CarbonChoice() const;
+  // The texts of the fields the calculation reads.
+  EnergyFieldTexts EnergyFields() const;
   void WarnOfUnusableCurve();
 
   ProjectState& state_;

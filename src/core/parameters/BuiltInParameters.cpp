@@ -1,17 +1,36 @@
 #include "core/parameters/BuiltInParameters.h"
 
 #include <array>
+#include <cmath>
+
+#include "core/document/Project.h"
 
 namespace fvx {
 namespace {
 
-using Curve = std::array<float, 10>;
 using Table = std::array<BuiltInParameter, 82>;
 
-// Defaults of the power multipliers at 100 % ... 10 % flow: they are the curves' defaults too.
-constexpr Curve kDamperCurve = {1, 0.7683f, 0.5725f, 0.4098f, 0.2789f, 0.1767f, 0.1012f, 0.049f, 0.0179f, 0.0033f};
-constexpr Curve kVaneCurve = {1, 0.81f, 0.64f, 0.49f, 0.36f, 0.25f, 0.16f, 0.091f, 0.04f, 0.0104f};
-constexpr Curve kFlatCurve = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr int kFirstCurveParameter = 20;
+constexpr int kLastCurveParameter = 70;
+
+// `path` names the member: [](auto& p) -> auto& { return p.hoursPerDay; }.
+template <typename Path>
+ProjectValue Number(Path path) {
+  return {[path](const Project& p) { return path(p); }, [path](Project& p, float value) { path(p) = value; }};
+}
+
+template <typename Path>
+ProjectValue Flag(Path path) {
+  return {[path](const Project& p) { return path(p) ? 1.0f : 0.0f; },
+          [path](Project& p, float value) { path(p) = std::lround(value) != 0; }};
+}
+
+ProjectValue IncentiveKindValue() {
+  return {[](const Project& p) { return p.incentive.kind == IncentiveKind::OneTime ? 1.0f : 0.0f; },
+          [](Project& p, float value) {
+            p.incentive.kind = std::lround(value) != 0 ? IncentiveKind::OneTime : IncentiveKind::Yearly;
+          }};
+}
 
 // "DE100", "DE90", ... "DE10" for steps 0 ... 9.
 std::string CurveField(const std::string& prefix, int step) {
@@ -19,40 +38,60 @@ std::string CurveField(const std::string& prefix, int step) {
   return prefix + static_cast<char>('0' + 10 - step) + '0';
 }
 
-void AddCurve(Table& table, int first, const std::string& prefix, const Curve& defaults) {
+template <typename Curve>
+void AddCurve(Table& table, int first, const std::string& prefix, Curve curve) {
   for (int step = 0; step < 10; ++step) {
-    table[first - 1 + step] = {CurveField(prefix, step), defaults[step], 0, 1, 1000, 0};
+    table[first - 1 + step] = {
+        CurveField(prefix, step), Number([ curve, step ](auto& p) -> auto& { return curve(p)[step]; }), 0, 1, 1000, 0};
   }
 }
 
-// Each row: field, default, minimum, maximum, step, edit type.
+void AddDutyCycle(Table& table) {
+  for (int step = 0; step < 10; ++step) {
+    table[9 + step] = {
+        "A1" + std::to_string(10 + step), Number([step](auto& p) -> auto& { return p.dutyCycle[step]; }), 0, 100, 1, 0};
+  }
+}
+
+// Each row: field, project value, minimum, maximum, step, edit type.
 Table MakeTable() {
   Table table{{
-      {"A101", 24, 1, 24, 1, 0},    {"A102", 7, 1, 7, 1, 0},           {"A103", 52, 1, 52, 1, 0},
-      {"A104", 10, 0, 100, 100, 0}, {"A105", 150, 0.2f, 5000, 10, 0},  {"A106", 95, 50, 100, 10, 0},
-      {"A107", 97, 50, 100, 10, 0}, {"A108", 0, 0, 100, 1, 0},         {"A109", 12000, 0, 1000000, 1, 0},
-      {"A110", 1, 0, 100, 1, 0},    {"A111", 2, 0, 100, 1, 0},         {"A112", 9, 0, 100, 1, 0},
-      {"A113", 17, 0, 100, 1, 0},   {"A114", 24, 0, 100, 1, 0},        {"A115", 17, 0, 100, 1, 0},
-      {"A116", 13, 0, 100, 1, 0},   {"A117", 11, 0, 100, 1, 0},        {"A118", 6, 0, 100, 1, 0},
-      {"A119", 0, 0, 100, 1, 0},    {"VFDE100", 0.97f, 0, 1, 1000, 0},
+      {"A101", Number([](auto& p) -> auto& { return p.hoursPerDay; }), 1, 24, 1, 0},
+      {"A102", Number([](auto& p) -> auto& { return p.daysPerWeek; }), 1, 7, 1, 0},
+      {"A103", Number([](auto& p) -> auto& { return p.weeksPerYear; }), 1, 52, 1, 0},
+      {"A104", Number([](auto& p) -> auto& { return p.energyPrice; }), 0, 100, 100, 0},
+      {"A105", Number([](auto& p) -> auto& { return p.motorPower; }), 0.2f, 5000, 10, 0},
+      {"A106", Number([](auto& p) -> auto& { return p.motorEfficiency; }), 50, 100, 10, 0},
+      {"A107", Number([](auto& p) -> auto& { return p.driveEfficiency; }), 50, 100, 10, 0},
+      {"A108", Number([](auto& p) -> auto& { return p.incentive.perPower; }), 0, 100, 1, 0},
+      {"A109", Number([](auto& p) -> auto& { return p.vfdCost; }), 0, 1000000, 1, 0},
   }};
-  AddCurve(table, 21, "DE", kDamperCurve);
-  AddCurve(table, 31, "IVE", kVaneCurve);
-  AddCurve(table, 41, "VAE", kDamperCurve);
-  AddCurve(table, 51, "C1E", kFlatCurve);
-  AddCurve(table, 61, "C2E", kFlatCurve);
-  table[70] = {"CST01", 0, 0, 1, 1, 1};
-  table[71] = {"CST02", 0, 0, 1, 1, 1};
-  table[72] = {"A173", 1, 0, 1, 1, 0};
-  table[73] = {"CFPLBS", 1, 0, 100, 1000, 0};
-  table[74] = {"A175", 0, 0, 1, 1, 1};
-  table[75] = {"CFPLBS1", 0.705f, 0, 100, 1000, 0};
-  table[76] = {"CFPLBS2", 0.419f, 0, 100, 1000, 0};
-  table[77] = {"CFPLBS3", 0.55f, 0, 1000, 100, 0};
-  table[78] = {"A179", 0, 0, 90, 1, 0};
-  table[79] = {"A180", 100, 10, 150, 1, 0};
-  table[80] = {"A181", 0, 0, 80, 1, 0};
-  table[81] = {"A182", 0, 0, 300, 1, 0};
+  AddDutyCycle(table);
+  table[19] = {"VFDE100", Number([](auto& p) -> auto& { return p.curves.vfdEfficiency; }), 0, 1, 1000, 0};
+  AddCurve(
+      table, 21, "DE", [](auto& p) -> auto& { return p.curves.damper; });
+  AddCurve(
+      table, 31, "IVE", [](auto& p) -> auto& { return p.curves.inletVane; });
+  AddCurve(
+      table, 41, "VAE", [](auto& p) -> auto& { return p.curves.valve; });
+  AddCurve(
+      table, 51, "C1E", [](auto& p) -> auto& { return p.custom1.curve; });
+  AddCurve(
+      table, 61, "C2E", [](auto& p) -> auto& { return p.custom2.curve; });
+  table[70] = {"CST01", Flag([](auto& p) -> auto& { return p.custom1.compared; }), 0, 1, 1, 1};
+  table[71] = {"CST02", Flag([](auto& p) -> auto& { return p.custom2.compared; }), 0, 1, 1, 1};
+  table[72] = {"A173", IncentiveKindValue(), 0, 1, 1, 0};
+  table[73] = {"CFPLBS", Number([](auto& p) -> auto& { return p.carbon.customFactor; }), 0, 100, 1000, 0};
+  table[74] = {"A175", Flag([](auto& p) -> auto& { return p.carbon.included; }), 0, 1, 1, 1};
+  table[75] = {"CFPLBS1", Number([](auto& p) -> auto& { return p.carbon.coalFactor; }), 0, 100, 1000, 0};
+  table[76] = {"CFPLBS2", Number([](auto& p) -> auto& { return p.carbon.gasFactor; }), 0, 100, 1000, 0};
+  table[77] = {"CFPLBS3", Number([](auto& p) -> auto& { return p.carbon.oilFactor; }), 0, 1000, 100, 0};
+  table[78] = {"A179", Number([](auto& p) -> auto& { return p.staticShare; }), 0, 90, 1, 0};
+  table[79] = {"A180", Number([](auto& p) -> auto& { return p.motorLoad; }), 10, 150, 1, 0};
+  table[80] = {"A181", Number([](auto& p) -> auto& { return p.minimumSpeed; }), 0, 80, 1, 0};
+  table[81] = {"A182", Number([](auto& p) -> auto& { return p.shutoffHead; }), 0, 300, 1, 0};
+  const Project fresh;
+  for (BuiltInParameter& parameter : table) parameter.defaultValue = parameter.project.get(fresh);
   return table;
 }
 
@@ -63,12 +102,21 @@ std::span<const BuiltInParameter> BuiltInParameters() {
   return table;
 }
 
+const BuiltInParameter* BuiltInParameterOf(int listNumber) {
+  const auto table = BuiltInParameters();
+  if (listNumber < 1 || listNumber > static_cast<int>(table.size())) return nullptr;
+  return &table[listNumber - 1];
+}
+
 bool WrittenOnlyWhenSet(int listNumber) { return listNumber >= kStaticShareParameter; }
 
 std::string_view ParameterFieldName(int listNumber) {
-  const auto table = BuiltInParameters();
-  if (listNumber < 1 || listNumber > static_cast<int>(table.size())) return {};
-  return table[listNumber - 1].field;
+  const BuiltInParameter* parameter = BuiltInParameterOf(listNumber);
+  return parameter != nullptr ? std::string_view(parameter->field) : std::string_view();
+}
+
+int ShownDecimals(int listNumber, int stepDecimals) {
+  return listNumber >= kFirstCurveParameter && listNumber <= kLastCurveParameter ? kCurveDecimals : stepDecimals;
 }
 
 }  // namespace fvx

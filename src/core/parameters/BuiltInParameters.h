@@ -1,24 +1,38 @@
 #pragma once
-// The program's 82 parameters: the field each is bound to, its limits, step, default and edit type.
-// Every one has letter "A", digit "1" and its number as list number.
+// The program's parameters, one row each: the input field it is bound to, the project value it
+// holds, its limits, step and edit type. Every one has letter "A", digit "1" and its number as
+// list number; its default is the value a new project holds.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace fvx {
 
+struct Project;
+
+// Where a parameter's value lives in a project, as the single-precision number the file and the
+// fields exchange; a choice reads as 0 or 1 and takes the nearest whole number.
+struct ProjectValue {
+  std::function<float(const Project&)> get;
+  std::function<void(Project&, float)> set;
+};
+
 struct BuiltInParameter {
   std::string field;  // the bound input field of the wizard or the setup dialog
-  float defaultValue;
+  ProjectValue project;
   float minimum;
   float maximum;
   float step;
   std::uint8_t editType;
+  float defaultValue = 0;  // the value of a new project, filled in from a fresh Project
 };
 
 // Parameters 1...82 in order: element i is parameter i + 1.
 std::span<const BuiltInParameter> BuiltInParameters();
+// The row of `listNumber`; nullptr when no parameter has it.
+const BuiltInParameter* BuiltInParameterOf(int listNumber);
 
 // The share of the design head (fan: pressure) that does not fall with flow, in %.
 inline constexpr int kStaticShareParameter = 79;
@@ -38,5 +52,10 @@ inline constexpr float kLowestShutoffHead = 105;
 bool WrittenOnlyWhenSet(int listNumber);
 // The field bound to `listNumber`; empty when no field carries it.
 std::string_view ParameterFieldName(int listNumber);
+// A curve value is shown and kept with 4 decimals, as the program's own curves have them.
+inline constexpr int kCurveDecimals = 4;
+// The decimals a field shows its parameter with: a curve value keeps its four decimals, every
+// other value has the decimals of its step.
+int ShownDecimals(int listNumber, int stepDecimals);
 
 }  // namespace fvx

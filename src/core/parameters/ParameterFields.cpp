@@ -50,7 +50,7 @@ void INITIALIZE_EDIT(Edit& box, FieldMode mode, ParameterTable& table, const Pro
   ParameterEntry& entry = TaggedEntry(table, box.tag, platform, parameter_texts::kListTagZero);
   if (mode == FieldMode::Show) {
     box.enabled = true;
-    box.text = FormatGrouped(state, entry.Decimals(), entry.value);
+    box.text = FormatGrouped(state, ShownDecimals(entry.listNumber, entry.Decimals()), entry.value);
   } else {
     entry.value = ParseLocalSingle(state, box.text);
   }

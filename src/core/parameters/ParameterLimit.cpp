@@ -6,20 +6,25 @@
 namespace fvx {
 namespace {
 
-// The smallest value above the minimum that the entry takes.
-float LowestAboveMinimum(const ParameterEntry& entry) {
-  const bool shutoffHead = entry.letter == 'A' && entry.digit == '1' && entry.listNumber == kShutoffHeadParameter;
-  return shutoffHead ? kLowestShutoffHead : entry.minimum;
+bool IsA1(const ParameterEntry& entry) { return entry.letter == 'A' && entry.digit == '1'; }
+
+// The smallest value above the minimum that parameter A1-`listNumber` takes.
+float LowestAboveMinimum(int listNumber, float minimum) {
+  return listNumber == kShutoffHeadParameter ? kLowestShutoffHead : minimum;
+}
+
+bool InGap(int listNumber, float minimum, float value) {
+  return value > minimum && value < LowestAboveMinimum(listNumber, minimum);
 }
 
 bool InGap(const ParameterEntry& entry, float value) {
-  return value > entry.minimum && value < LowestAboveMinimum(entry);
+  return IsA1(entry) && InGap(entry.listNumber, entry.minimum, value);
 }
 
 }  // namespace
 
-bool WithinLimits(const ParameterEntry& entry, float value) {
-  return value >= entry.minimum && value <= entry.maximum && !InGap(entry, value);
+bool WithinLimits(int listNumber, float minimum, float maximum, float value) {
+  return value >= minimum && value <= maximum && !InGap(listNumber, minimum, value);
 }
 
 LimitPassed TakeBackToLimit(const ParameterEntry& entry, float& value, Dialogs& dialogs) {
@@ -30,7 +35,7 @@ LimitPassed TakeBackToLimit(const ParameterEntry& entry, float& value, Dialogs& 
   dialogs.Beep();
   value = passed == LimitPassed::Maximum ? entry.maximum
           : value < entry.minimum        ? entry.minimum
-                                         : LowestAboveMinimum(entry);
+                                         : LowestAboveMinimum(entry.listNumber, entry.minimum);
   return passed;
 }
 

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "core/parameters/BuiltInParameters.h"
+#include "core/parameters/ParameterEntry.h"
 #include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterLine.h"
-#include "core/parameters/ParameterTable.h"
 #include "core/platform/Dialogs.h"
 #include "core/text/TTranslationFormTexts.h"
 
@@ -23,24 +24,22 @@ std::string ParameterMessage(const ParameterLine& line, const char* endKey) {
 
 }  // namespace
 
-bool StoreParameterValue(ParameterTable& table, int parameterCount, const ParameterLine& line, Dialogs& dialogs) {
+bool StoreParameterValue(Project& project, int parameterCount, const ParameterLine& line, Dialogs& dialogs) {
   if (line.position > parameterCount) {
     return Continues(dialogs, MessageKind::Confirmation,
                      TTranslationFormTexts().Text(translation_texts::kLineOutOfRange));
   }
-  bool matched = false, goOn = true;
-  table.ForEachWithListNumber(line.listNumber, [&](ParameterEntry& entry) {
-    if (!goOn || entry.letter != line.letter || entry.digit != line.digit) return;
-    matched = true;
-    if (!WithinLimits(entry, line.value)) {
-      goOn = Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterOutOfRange));
-    } else {
-      entry.value = line.value;
-    }
-  });
-  if (!goOn) return false;
-  if (matched) return true;
-  return Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterNoMatch));
+  const BuiltInParameter* parameter = line.letter == 'A' && line.digit == '1' && line.listNumber <= parameterCount
+                                          ? BuiltInParameterOf(line.listNumber)
+                                          : nullptr;
+  if (parameter == nullptr) {
+    return Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterNoMatch));
+  }
+  if (!WithinLimits(line.listNumber, parameter->minimum, parameter->maximum, line.value)) {
+    return Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterOutOfRange));
+  }
+  parameter->project.set(project, line.value);
+  return true;
 }
 
 }  // namespace fvx

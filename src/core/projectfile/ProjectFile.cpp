@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "core/analysis/FanFormCustomerPage.h"
+#include "core/document/Project.h"
 #include "core/files/AtomicFile.h"
 #include "core/files/OsError.h"
 #include "core/parameters/BuiltInParameters.h"
-#include "core/parameters/ParameterTable.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Platform.h"
 #include "core/platform/System.h"
@@ -21,9 +19,6 @@
 #include "core/projectfile/ProjectFileEncoding.h"
 #include "core/projectfile/ProjectFileReader.h"
 #include "core/projectfile/ProjectFileWriter.h"
-#include "core/settings/StoredSetting.h"
-#include "core/setup/SetCurrencyMode.h"
-#include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "core/text/LineSplitter.h"
 #include "core/text/TTranslationFormTexts.h"
@@ -38,18 +33,25 @@ constexpr std::size_t kLineBytes = 4 * kLineCharacters + 3;
 constexpr std::size_t kChunkBytes = 64 * 1024;
 // A file that says it is empty may have grown since, or be one whose size the system does not know.
 constexpr std::size_t kLeastChunkBytes = 4 * 1024;
-constexpr int kIncentiveKindParameter = 73;
 
 int LastError() { return errno != 0 ? errno : EIO; }
 
-// A file that lacks the line of a newer parameter was saved with its default: the read starts
-// from the defaults of those parameters, not from the values of the project open before.
-void ResetNewerParameters(ParameterTable& table) {
+// What a load read starts from. A file that lacks the line of a newer parameter was saved with
+// its default: the read starts from the defaults of those parameters, not from the values of the
+// project open before.
+Project LoadBase(const Project& project) {
+  Project base = project;
   const auto builtIn = BuiltInParameters();
   for (int number = 1; number <= static_cast<int>(builtIn.size()); ++number) {
-    ParameterEntry* entry = table.Entry(number);
-    if (entry != nullptr && WrittenOnlyWhenSet(entry->listNumber)) entry->value = builtIn[number - 1].defaultValue;
+    if (WrittenOnlyWhenSet(number)) builtIn[number - 1].project.set(base, builtIn[number - 1].defaultValue);
   }
+  return base;
+}
+
+// A file without an incentive section is one of a version that knew only the yearly incentive.
+void Finish(const ProjectFileContents& contents, Project& project) {
+  project = contents.project;
+  if (!contents.incentiveFound) project.incentive.kind = IncentiveKind::Yearly;
 }
 
 // The file opened for reading; not open once the box saying why has been shown.
@@ -92,16 +94,10 @@ auto BytesFeed(std::string_view bytes) {
 
 }  // namespace
 
-ProjectFile::ProjectFile(ProjectState& state, FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
-    : state_(state), customer_(customer), setup_(setup), platform_(platform) {}
+ProjectFile::ProjectFile(const ProjectState& state, Platform& platform) : state_(state), platform_(platform) {}
 
-bool ProjectFile::WriteProjectFile(const ParameterTable& table, const std::string& path) {
-  ProjectInfoTexts info;
-  const auto fields = customer_.CustomerFields();
-  for (std::size_t i = 0; i < fields.size(); ++i) info[i] = fields[i]->text;
-  info[10] = setup_.CustomTitle1.text;
-  info[11] = setup_.CustomTitle2.text;
-  const std::string text = ProjectFileText(table, state_, info, platform_.system.ShortDate());
+bool ProjectFile::WriteProjectFile(const Project& project, const std::string& path) {
+  const std::string text = ProjectFileText(project, state_, platform_.system.ShortDate());
   if (const int error = ReplaceFileContents(path, EncodeFileText(text)); error != 0) {
     platform_.dialogs.Message(MessageKind::Warning,
                               "The project could not be saved to " + path + ": " + platform_.system.ErrorText(error),
@@ -113,24 +109,23 @@ bool ProjectFile::WriteProjectFile(const ParameterTable& table, const std::strin
   return true;
 }
 
-bool ProjectFile::ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode) {
+bool ProjectFile::ReadProjectFile(const std::string& path, Project& project, ReadMode mode) {
   FileToRead file = OpenForRead(path, platform_);
-  return file.file && Read(table, mode, FileFeed(file));
+  return file.file && Read(project, mode, FileFeed(file));
 }
 
-bool ProjectFile::ReadProjectBytes(std::string_view bytes, ParameterTable& table, ReadMode mode) {
-  return Read(table, mode, BytesFeed(bytes));
+bool ProjectFile::ReadProjectBytes(std::string_view bytes, Project& project, ReadMode mode) {
+  return Read(project, mode, BytesFeed(bytes));
 }
 
-bool ProjectFile::ReadCheckedProjectFile(const std::string& path, ParameterTable& checkTable, ParameterTable& table) {
+bool ProjectFile::ReadCheckedProjectFile(const std::string& path, Project& project) {
   FileToRead file = OpenForRead(path, platform_);
   return file.file &&
-         ReadChecked(checkTable, table, FileFeed(file), [&] { return ReadProjectFile(path, table, ReadMode::Load); });
+         ReadChecked(project, FileFeed(file), [&] { return ReadProjectFile(path, project, ReadMode::Load); });
 }
 
-bool ProjectFile::ReadCheckedProjectBytes(std::string_view bytes, ParameterTable& checkTable, ParameterTable& table) {
-  return ReadChecked(checkTable, table, BytesFeed(bytes),
-                     [&] { return ReadProjectBytes(bytes, table, ReadMode::Load); });
+bool ProjectFile::ReadCheckedProjectBytes(std::string_view bytes, Project& project) {
+  return ReadChecked(project, BytesFeed(bytes), [&] { return ReadProjectBytes(bytes, project, ReadMode::Load); });
 }
 
 template <typename Feed>
@@ -147,75 +142,31 @@ bool ProjectFile::Gather(ProjectFileReader& reader, Feed feed) {
   return !cancelled && reader.Complete();
 }
 
-ParameterTable ProjectFile::LoadCopy(const ParameterTable& table) {
-  ParameterTable copy = table;
-  ResetNewerParameters(copy);
-  return copy;
-}
-
+// A test read only checks: were the load read after it cancelled or failed, nothing of the file
+// would be in effect.
 template <typename Feed>
-bool ProjectFile::Read(ParameterTable& table, ReadMode mode, Feed feed) {
-  ProjectFileContents contents(state_);
-  // A test read stores no value, so only a load read needs a copy to apply whole at the end.
-  std::optional<ParameterTable> copy;
-  if (mode == ReadMode::Load) copy = LoadCopy(table);
-  ParameterTable& read = copy ? *copy : table;
-  ProjectFileReader reader(contents, read, state_.ParameterCount, mode, platform_.dialogs);
+bool ProjectFile::Read(Project& project, ReadMode mode, Feed feed) {
+  ProjectFileContents contents(mode == ReadMode::Load ? LoadBase(project) : project);
+  ProjectFileReader reader(contents, state_.ParameterCount, mode, platform_.dialogs);
   if (!Gather(reader, feed)) return false;
-  Apply(contents, table, read, mode);
+  if (mode == ReadMode::Load) Finish(contents, project);
   return true;
 }
 
 template <typename Feed, typename ReadAgain>
-bool ProjectFile::ReadChecked(ParameterTable& checkTable, ParameterTable& table, Feed feed, ReadAgain readAgain) {
-  ProjectFileContents contents(state_);
-  ProjectFileReader check(contents, checkTable, state_.ParameterCount, ReadMode::Test, platform_.dialogs);
+bool ProjectFile::ReadChecked(Project& project, Feed feed, ReadAgain readAgain) {
+  ProjectFileContents contents(LoadBase(project));
+  ProjectFileReader check(contents, state_.ParameterCount, ReadMode::Test, platform_.dialogs);
   check.KeepParameterLines();
   if (!Gather(check, feed)) return false;
   const std::vector<KeptParameterLine>* kept = check.KeptLines();
   if (!kept) return readAgain();
   // The test read found every section, so the load read of the same lines gathers the same
   // contents and lacks none of them.
-  ParameterTable read = LoadCopy(table);
-  ProjectFileReader load(contents, read, state_.ParameterCount, ReadMode::Load, platform_.dialogs);
+  ProjectFileReader load(contents, state_.ParameterCount, ReadMode::Load, platform_.dialogs);
   if (!load.Replay(*kept)) return false;
-  Apply(contents, table, read, ReadMode::Load);
+  Finish(contents, project);
   return true;
-}
-
-void ProjectFile::Apply(const ProjectFileContents& contents, ParameterTable& table, const ParameterTable& read,
-                        ReadMode mode) {
-  // A test read only checks: were the load read after it cancelled or failed, nothing of the
-  // file would be in effect.
-  if (mode == ReadMode::Test) return;
-  contents.ApplyTo(state_);
-  table = read;
-  const auto fields = customer_.CustomerFields();
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->text = state_.InfoLines[i].str();
-  state_.CustomTitle1Text = state_.InfoLines[10].str();
-  state_.CustomTitle2Text = state_.InfoLines[11].str();
-  // The titles are written back from the setup's fields, so they show the loaded ones too.
-  setup_.CustomTitle1.text = state_.CustomTitle1Text.str();
-  setup_.CustomTitle2.text = state_.CustomTitle2Text.str();
-  ApplyCurrency();
-  setup_.KW.checked = state_.PowerUnitsKW;
-  setup_.HP.checked = !state_.PowerUnitsKW;
-  setup_.REGIST.OpenSection();
-  Write(setup_.REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
-  Write(setup_.REGIST, setting::CurrencyMode, static_cast<int>(state_.CurrencyMode));
-  Write(setup_.REGIST, setting::CustomCurrency, state_.CustomCurrency.str());
-  setup_.REGIST.EndSection();
-  if (!contents.incentiveFound) {
-    if (ParameterEntry* kind = table.Entry(kIncentiveKindParameter)) kind->value = 0;
-  }
-}
-
-void ProjectFile::ApplyCurrency() {
-  RadioButton* const buttons[] = {&setup_.CUR001, &setup_.CUR002, &setup_.CUR003, &setup_.CUR004};
-  for (RadioButton* button : buttons) button->checked = false;
-  buttons[static_cast<int>(state_.CurrencyMode)]->checked = true;
-  SetCurrencyMode(state_, state_.CurrencyMode, state_.CustomCurrency.str());
-  if (setup_.CUR004.checked) setup_.CURRCUSTOM.text = state_.CustomCurrency.str();
 }
 
 }  // namespace fvx

@@ -1,33 +1,16 @@
 #pragma once
-// What a read of a project file gathers before anything is applied: the shared-state members the
-// file names, its information lines, and which of the required sections it had.
-#include <array>
-#include <string>
-
-#include "core/state/ApplicationCode.h"
-#include "core/state/ProjectTextCharacters.h"
-#include "core/state/StoredCodes.h"
-#include "core/text/BoundedText.h"
+// What a read of a project file gathers before anything is applied: the project as the file
+// gives it, and which of the required sections it had.
+#include "core/document/Project.h"
 
 namespace fvx {
 
-struct ProjectState;
-
 struct ProjectFileContents {
-  // Starts from the state's current members, so that what the file leaves out keeps its value;
-  // the information lines start empty.
-  explicit ProjectFileContents(const ProjectState& state);
-  // Puts the gathered members into the state.
-  void ApplyTo(ProjectState& state) const;
+  // Starts from `base`, so that what the file leaves out keeps its value; the texts of the
+  // "[INFO]" section start empty, as a file without them has none.
+  explicit ProjectFileContents(const Project& base);
 
-  ApplicationCode FileApplicationCode;
-  bool PowerUnitsKW;
-  fvx::CurrencyMode CurrencyMode;
-  BoundedText<5> CustomCurrency;
-  CarbonSource CarbonFootprintMode;
-  CarbonWeight CarbonFootprintWeight;
-  std::string CarbonFootprintTitle;
-  std::array<BoundedText<80>, 20> InfoLines{};
+  Project project;
   int infoLineCount = 0;
 
   bool applicationFound = false;

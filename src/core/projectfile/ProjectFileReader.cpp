@@ -4,10 +4,10 @@
 
 #include "core/format/NumberFormat.h"
 #include "core/parameters/ParameterLine.h"
-#include "core/parameters/ParameterTable.h"
 #include "core/parameters/StoreParameterValue.h"
 #include "core/platform/Dialogs.h"
 #include "core/state/ApplicationCode.h"
+#include "core/state/ProjectTextCharacters.h"
 #include "core/text/TTranslationFormTexts.h"
 #include "core/text/Utf8.h"
 
@@ -15,6 +15,10 @@ namespace fvx {
 namespace {
 
 constexpr int kInfoLinesRead = 14;
+constexpr std::size_t kCustomTitleCharacters = 30;
+constexpr std::size_t kCustomCurrencyCharacters = 5;
+// Room for every parameter a project has, so a plain file's lines are kept without regrowing.
+constexpr std::size_t kUsualKeptLines = 300;
 // Far more parameter lines than a project has (300 slots): a larger file is read again instead,
 // so that its size costs no memory.
 constexpr std::size_t kMostKeptLines = 4096;
@@ -27,9 +31,8 @@ int SmallNumber(std::string_view comparison, int last) {
 
 }  // namespace
 
-ProjectFileReader::ProjectFileReader(ProjectFileContents& contents, ParameterTable& table, int parameterCount,
-                                     ReadMode mode, Dialogs& dialogs)
-    : contents_(contents), table_(table), parameterCount_(parameterCount), mode_(mode), dialogs_(dialogs) {}
+ProjectFileReader::ProjectFileReader(ProjectFileContents& contents, int parameterCount, ReadMode mode, Dialogs& dialogs)
+    : contents_(contents), parameterCount_(parameterCount), mode_(mode), dialogs_(dialogs) {}
 
 bool ProjectFileReader::Line(std::string_view line) {
   ++lineCount_;
@@ -49,8 +52,7 @@ bool ProjectFileReader::Line(std::string_view line) {
 
 void ProjectFileReader::KeepParameterLines() {
   keeping_ = true;
-  // Room for every parameter a project has, so a plain file's lines are kept without regrowing.
-  kept_.reserve(ParameterTable::kSlots);
+  kept_.reserve(kUsualKeptLines);
 }
 
 void ProjectFileReader::Keep(int lineNumber, const ParameterLineRead& read) {
@@ -70,6 +72,7 @@ bool ProjectFileReader::Replay(const std::vector<KeptParameterLine>& lines) {
 }
 
 void ProjectFileReader::SectionLine(std::string_view line, std::string_view comparison) {
+  Project& project = contents_.project;
   switch (section_) {
     case ProjectLineKind::Application: {
       const ApplicationCode code = comparison == "FAN"             ? ApplicationCode::Fan
@@ -77,44 +80,56 @@ void ProjectFileReader::SectionLine(std::string_view line, std::string_view comp
                                    : comparison == "COOLING TOWER" ? ApplicationCode::CoolingTower
                                                                    : ApplicationCode::None;
       if (code != ApplicationCode::None) {
-        contents_.FileApplicationCode = code;
+        project.application = code;
         contents_.applicationFound = true;
       }
       break;
     }
     case ProjectLineKind::Power:
       if (comparison == "KW" || comparison == "HP") {
-        contents_.PowerUnitsKW = comparison == "KW";
+        project.powerUnitsKW = comparison == "KW";
         contents_.powerFound = true;
       }
       break;
     case ProjectLineKind::CurrencyMode:
       if (const int mode = SmallNumber(comparison, 3); mode >= 0) {
-        contents_.CurrencyMode = static_cast<CurrencyMode>(mode);
+        project.currency.mode = static_cast<CurrencyMode>(mode);
         contents_.currencyFound = true;
       }
       break;
     case ProjectLineKind::CustomCurrency:
-      if (!comparison.empty()) contents_.CustomCurrency = line;
+      if (!comparison.empty()) project.currency.customSymbol = Utf8Prefix(line, kCustomCurrencyCharacters);
       break;
     case ProjectLineKind::CarbonFootprintMode:
       if (const int mode = SmallNumber(comparison, 3); mode >= 0)
-        contents_.CarbonFootprintMode = static_cast<CarbonSource>(mode);
+        project.carbon.source = static_cast<CarbonSource>(mode);
       break;
     case ProjectLineKind::CarbonFootprintWeight:
       if (const int weight = SmallNumber(comparison, 1); weight >= 0)
-        contents_.CarbonFootprintWeight = static_cast<CarbonWeight>(weight);
+        project.carbon.weight = static_cast<CarbonWeight>(weight);
       break;
     case ProjectLineKind::CarbonFootprintTitle:
-      if (!comparison.empty()) contents_.CarbonFootprintTitle = Utf8Prefix(line, kProjectTextCharacters);
+      if (!comparison.empty()) project.carbon.title = Utf8Prefix(line, kProjectTextCharacters);
       break;
     case ProjectLineKind::Incentive: contents_.incentiveFound = true; break;
     case ProjectLineKind::Info:
-      if (contents_.infoLineCount < kInfoLinesRead) {
-        contents_.InfoLines[contents_.infoLineCount++] = Utf8Prefix(line, kProjectTextCharacters);
-      }
+      if (contents_.infoLineCount < kInfoLinesRead) InfoLine(contents_.infoLineCount++, line);
       break;
     default: break;
+  }
+}
+
+// The ten customer texts, then the titles of the two custom controls; the lines after them are
+// read and kept by no one.
+void ProjectFileReader::InfoLine(int index, std::string_view line) {
+  Project& project = contents_.project;
+  const std::string text = Utf8Prefix(line, kProjectTextCharacters);
+  if (index < static_cast<int>(kCustomerTexts.size())) {
+    project.customer.*kCustomerTexts[index] = text;
+  } else if (index == 10) {
+    project.custom1.title = Utf8Prefix(text, kCustomTitleCharacters);
+  } else if (index == 11) {
+    project.custom2.title = Utf8Prefix(text, kCustomTitleCharacters);
   }
 }
 
@@ -129,7 +144,7 @@ bool ProjectFileReader::ParameterSectionLine(const ParameterLineRead& read, int 
       return dialogs_.Message(MessageKind::Confirmation, text, MessageButtons::OkCancel) != MessageAnswer::Cancel;
     }
     case ParameterLineRead::Status::WellFormed:
-      return mode_ == ReadMode::Test || StoreParameterValue(table_, parameterCount_, read.line, dialogs_);
+      return mode_ == ReadMode::Test || StoreParameterValue(contents_.project, parameterCount_, read.line, dialogs_);
   }
   return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The line-by-line rules of reading a project file: sections, their keywords, parameter lines and
-// their boxes. It fills a ProjectFileContents and a parameter table that the caller applies
-// only when the whole read succeeded.
+// their boxes. It fills a ProjectFileContents that the caller takes only when the whole read
+// succeeded.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +14,6 @@
 namespace fvx {
 
 class Dialogs;
-class ParameterTable;
 
 // A parameter line as a test read found it, kept for the load read that follows.
 struct KeptParameterLine {
@@ -25,8 +24,7 @@ struct KeptParameterLine {
 class ProjectFileReader {
  public:
   // A test read checks the structure only: it stores no parameter value.
-  ProjectFileReader(ProjectFileContents& contents, ParameterTable& table, int parameterCount, ReadMode mode,
-                    Dialogs& dialogs);
+  ProjectFileReader(ProjectFileContents& contents, int parameterCount, ReadMode mode, Dialogs& dialogs);
 
   // One line as read (decoded, at most 60 characters). False when the user cancelled a box,
   // which ends the read.
@@ -46,11 +44,11 @@ class ProjectFileReader {
 
  private:
   void SectionLine(std::string_view line, std::string_view comparison);
+  void InfoLine(int index, std::string_view line);
   void Keep(int lineNumber, const ParameterLineRead& read);
   bool ParameterSectionLine(const ParameterLineRead& read, int lineNumber);
 
   ProjectFileContents& contents_;
-  ParameterTable& table_;
   int parameterCount_;
   ReadMode mode_;
   Dialogs& dialogs_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/format/NumberFormat.h"
+#include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterTable.h"
 #include "core/platform/Dialogs.h"
@@ -89,7 +90,7 @@ constexpr std::array<RadioField, 2> kWeightButtons{&TMULTIP::W01, &TMULTIP::W02}
 constexpr std::size_t kClosingLineLength = 80;
 constexpr std::size_t kCustomCurrencyLength = 5;
 constexpr std::size_t kCurrencySymbolLength = 10;
-constexpr int kShownDecimals = 3;
+constexpr int kFactorDecimals = 3;
 
 std::string T(const char* key) { return TMULTIPTexts().Text(key); }
 
@@ -311,11 +312,11 @@ void TMULTIP::ShowCurvesAndFactors() {
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     const auto fields = CurveFields(curve);
     for (int step = 0; step < 10; ++step) {
-      fields[step]->text = FormatGrouped(state_, kShownDecimals, state_.EfficiencyCurves[curve][step]);
+      fields[step]->text = FormatGrouped(state_, kCurveDecimals, state_.EfficiencyCurves[curve][step]);
     }
   }
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
-    (this->*kFactorFields[i]).text = FormatGrouped(state_, kShownDecimals, state_.*kFactors[i]);
+    (this->*kFactorFields[i]).text = FormatGrouped(state_, kFactorDecimals, state_.*kFactors[i]);
   }
 }
 
@@ -331,7 +332,7 @@ void TMULTIP::Load_OPT2() {
   CustomTitle2.text = state_.CustomTitle2Text;
   ReadCommonSettings(true);
   REGIST.EndSection();
-  // The settings in effect are taken back from the 3-decimal texts, so they are what is shown.
+  // The settings in effect are taken back from the shown texts, so they are what is shown.
   ShowCurvesAndFactors();
   Save_Opt();
   Set_Fields(1);
@@ -570,7 +571,7 @@ void TMULTIP::MULTEXIT(Edit& field) {
   if (entry == nullptr || field.text.empty()) return;
   float value = ParseLocalSingle(state_, field.text);
   TakeBackToLimit(*entry, value, platform_.dialogs);
-  field.text = FormatGrouped(state_, entry->Decimals(), value);
+  field.text = FormatGrouped(state_, ShownDecimals(entry->listNumber, entry->Decimals()), value);
   state_.ProjectModified = true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/shell/EstimatePage.h"
 
-#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/Payback.h"
+#include "core/analysis/SystemTermsLine.h"
 #include "core/analysis/SystemWarningLines.h"
 #include "core/analysis/TFANFORM.h"
 #include "core/physics/DriveOperatingPoint.h"
@@ -10,10 +11,9 @@
 namespace fvx {
 namespace {
 
-// The drive's operating points, where they differ from the speed following the flow at the best
-// efficiency by more than the static share.
-void AddOperatingPoints(const ProjectState& state, OverviewEntry& entry) {
-  const SystemTerms terms = SystemTermsOf(state);
+// The drive's speed and relative efficiency at each step, where the terms take them off the flow
+// and the best efficiency by more than the static share does.
+void AddOperatingPoints(const SystemTerms& terms, OverviewEntry& entry) {
   if (!terms.BeyondStaticShare()) return;
   const auto points = DriveOperatingPoints(terms);
   StepArray speed{}, efficiency{};
@@ -25,69 +25,60 @@ void AddOperatingPoints(const ProjectState& state, OverviewEntry& entry) {
   entry.relativeEfficiency = efficiency;
 }
 
-std::vector<ResultEntry> ShownRows(TFANFORM& wizard, const ProjectState& state) {
+bool CustomControlCompared(const Estimate& e) {
+  for (const ListedCost& cost : e.costList) {
+    if (cost.method == ComparedMethod::Custom1 || cost.method == ComparedMethod::Custom2) return true;
+  }
+  return false;
+}
+
+std::vector<ResultEntry> RowsOf(const Estimate& e, const EstimateWording& w) {
   std::vector<ResultEntry> rows;
-  for (int r = 1; r <= 5; ++r) {
-    const ResultRow row = wizard.Row(r);
-    if (!row.saving.visible) continue;
-    rows.push_back({row.method.text, row.saving.text, state.RowSavings[r - 1], row.paybackValue.text,
-                    row.paybackValue.colour == colours::Red, row.kwh.text, row.co2.text, state.RowEnergySaved[r - 1],
-                    state.RowCarbonSaved[r - 1]});
+  for (const DriveSaving& saving : e.savings) {
+    const PaybackText payback = PaybackTextOf(saving.payback, w.separators);
+    rows.push_back({MethodName(saving.method, w), MoneyText(e.complete, saving.saving, w), saving.saving, payback.text,
+                    payback.colour == colours::Red, SavedText(e.complete, saving.energy, w.separators).text,
+                    CarbonSavedText(e.complete, saving.carbon, w).text, saving.energy, saving.carbon, saving.payback});
   }
   return rows;
 }
 
-// Each list button but the one for no speed control opens its method's overview; the overview's
-// figures are what that window shows for the method. The page was just brought up to date, so
-// they are taken from its computation instead of opening the window, which would compute again.
-void ReadCostList(TFANFORM& wizard, const ProjectState& state, EstimatePage& page) {
-  const auto buttons = wizard.ListButtons();
-  const auto values = wizard.ListValues();
-  for (std::size_t p = 0; p < buttons.size(); ++p) {
-    MethodButton& button = *buttons[p];
-    if (!button.visible) continue;
-    CostEntry cost{button.caption, values[p]->text, state.AnnualCostNoControl};
-    if (button.onClick != MethodClick::LINE1Click) {
-      if (const std::optional<ControlMethod> method = wizard.OverviewMethodOf(button.onClick)) {
-        wizard.SelectOverview(*method);
-      }
-      const auto figures = OverviewFiguresOf(state, state.OverviewApplication, state.OverviewMethod);
-      cost.annualCost = figures ? figures->annualCost : 0;
-      if (figures) {
-        page.overview.push_back({button.caption, *figures->stepPower, *figures->stepHourCost, *figures->stepYearCost,
-                                 figures->annualCost, std::nullopt, std::nullopt});
-        if (state.OverviewMethod == ControlMethod::Vfd) AddOperatingPoints(state, page.overview.back());
-      }
+// Each method of the cost list but no speed control has an overview of its figures.
+void ListCosts(const Estimate& e, const EstimateWording& w, EstimatePage& page) {
+  for (const ListedCost& cost : e.costList) {
+    const std::string name = MethodName(cost.method, w);
+    page.costList.push_back({name, MoneyText(e.complete, cost.annualCost, w), cost.annualCost});
+    if (const MethodFigures* figures = e.FiguresOf(cost.method)) {
+      page.overview.push_back({name, figures->power, figures->hourCost, figures->yearCost, figures->annualCost,
+                               std::nullopt, std::nullopt});
+      if (cost.method == ComparedMethod::Drive) AddOperatingPoints(SystemTermsOf(e), page.overview.back());
     }
-    page.costList.push_back(cost);
   }
 }
 
-EstimatePage ReadPage(ProgramModels& models) {
-  TFANFORM& wizard = models.fanform;
-  const ProjectState& state = models.state;
-  const bool fan = state.ApplicationCode == ApplicationCode::Fan;
+}  // namespace
+
+EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::string& applicationType) {
   EstimatePage page;
-  page.heading = wizard.FLOWM.text;
-  page.application = state.ApplicationType;
-  page.annualHours = state.AnnualHours;
-  page.totalHours = fan ? state.FanTotalHours : state.PumpTotalHours;
-  page.dutyCycle = fan ? state.FanDutyCycle : state.PumpDutyCycle;
-  page.staticShare = state.StaticShare;
-  if (wizard.StaticShareNote.visible) page.staticShareNote = wizard.StaticShareNote.text;
-  page.motorLoad = state.MotorLoad;
-  page.minimumSpeed = state.MinimumSpeed;
-  page.shutoffHead = state.ShutoffHead;
-  page.warnings = SystemWarningLines(state, state.ApplicationCode);
-  page.rows = ShownRows(wizard, state);
-  page.weightLabel = wizard.WeightLabel.text;
-  page.co2Label = wizard.CO2LABELMAIN.text;
-  page.complete = state.EnergyResultsComplete;
-  ReadCostList(wizard, state, page);
+  if (IsFanOrPump(e.application)) page.heading = HeadingText(e.application);
+  page.application = applicationType;
+  page.annualHours = e.annualHours;
+  page.totalHours = e.totalHours;
+  page.dutyCycle = e.dutyCycle;
+  page.staticShare = e.staticShare;
+  const SystemTerms terms = SystemTermsOf(e);
+  page.staticShareNote = SystemTermsNoteText(terms, e.application, w.separators);
+  page.motorLoad = e.motorLoad;
+  page.minimumSpeed = e.minimumSpeed;
+  page.shutoffHead = e.shutoffHead;
+  page.warnings = SystemWarningTexts(terms, e.dutyCycle, CustomControlCompared(e), e.application, w.separators);
+  page.rows = RowsOf(e, w);
+  page.weightLabel = WeightLabelText(w);
+  if (e.carbonFactor) page.co2Label = CarbonLineText(w, *e.carbonFactor).value_or(std::string());
+  page.complete = e.complete;
+  ListCosts(e, w, page);
   return page;
 }
-
-}  // namespace
 
 OpenedProject OpenForEstimate(ProgramModels& models, const std::string& path) {
   models.form1.OpenUnlisted(path);
@@ -107,7 +98,7 @@ std::optional<EstimatePage> EstimateOpenedProject(ProgramModels& models) {
   // The user reaches the page by its tab, which brings the results up to date.
   wizard.PageControl1.activePageIndex = TFANFORM::PageEstimation;
   wizard.PageControl1Change();
-  return ReadPage(models);
+  return PageOf(wizard.EstimateShown(), wizard.Wording(), models.state.ApplicationType);
 }
 
 }  // namespace fvx

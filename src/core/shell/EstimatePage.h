@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/ShownFigures.h"
+#include "core/estimate/Estimate.h"
 #include "core/state/EnergyResults.h"
 
 namespace fvx {
@@ -27,6 +29,7 @@ struct ResultEntry {
   std::string kwh, co2;
   // Unrounded, for sums over many projects; none where the page shows no figure.
   std::optional<double> kwhValue, co2Value;
+  Payback paybackFigure;  // the payback as a number or a kind
 };
 
 struct OverviewEntry {
@@ -57,6 +60,10 @@ struct EstimatePage {
   // those of an earlier run, so the page shows "-" and the numbers here are left out (null).
   bool complete = true;
 };
+
+// The page that shows `estimate` with `wording`; `applicationType` is the file's name of the
+// application ("FAN").
+EstimatePage PageOf(const Estimate& estimate, const EstimateWording& wording, const std::string& applicationType);
 
 // How a project opened for an estimate.
 enum class OpenedProject { Estimable, NotLoaded, NoWizard };

@@ -11,11 +11,11 @@
 #include "core/formulas/TFM2.h"
 #include "core/parameters/ParameterTables.h"
 #include "core/platform/Platform.h"
-#include "core/projectfile/ProjectFile.h"
 #include "core/report/TCALCREP.h"
 #include "core/setup/TCLG.h"
 #include "core/setup/TMULTIP.h"
 #include "core/shell/ProgramPeers.h"
+#include "core/shell/ProjectDocument.h"
 #include "core/shell/TAPPSEL2.h"
 #include "core/shell/TAboutBox.h"
 #include "core/shell/TForm1.h"
@@ -61,8 +61,8 @@ class ProgramModels {
   TGRSEL grsel;
   TGuideIt guideIt;
   TSaveDialogMsg saveDialogMsg;
-  // The project file, over the wizard's customer texts and the setup dialog's choices.
-  ProjectFile projectFile;
+  // The open project, shown in the wizard's customer texts, the setup dialog's choices and the tables.
+  ProjectDocument document;
 
   // The formula calculators are built when first asked for: a run that never shows them, as a
   // plant summary's project runs, does not pay for their pages.

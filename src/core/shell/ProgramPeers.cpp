@@ -6,24 +6,27 @@ namespace fvx {
 
 bool ProgramPeers::ReadProjectFile(const std::string& path, ReadMode mode) {
   ParameterTables& tables = models_.tables;
-  return models_.projectFile.ReadProjectFile(
+  return models_.document.ReadProjectFile(
       path, mode == ReadMode::Test ? tables.ParameterCheckTable : tables.ParameterTable, mode);
 }
 
 bool ProgramPeers::ReadCheckedProjectFile(const std::string& path) {
   ParameterTables& tables = models_.tables;
-  return models_.projectFile.ReadCheckedProjectFile(path, tables.ParameterCheckTable, tables.ParameterTable);
+  return models_.document.ReadCheckedProjectFile(path, tables.ParameterCheckTable, tables.ParameterTable);
 }
 
 bool ProgramPeers::WriteProjectFile(const std::string& path) {
-  return models_.projectFile.WriteProjectFile(models_.tables.ParameterTable, path);
+  return models_.document.WriteProjectFile(models_.tables.ParameterTable, path);
 }
 
 void ProgramPeers::Load_OPT() { models_.multip.Load_OPT(); }
 
 void ProgramPeers::Load_OPT2() { models_.multip.Load_OPT2(); }
 
-void ProgramPeers::set_default_values() { models_.fanform.set_default_values(); }
+void ProgramPeers::set_default_values() {
+  models_.document.StartNew();
+  models_.fanform.set_default_values();
+}
 
 std::string ProgramPeers::ProjectName() const { return models_.fanform.PROJECTNAME.text; }
 

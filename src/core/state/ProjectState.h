@@ -54,7 +54,6 @@ struct ProjectState : ProgramSettings, EnergyResults {
   double CarbonFactorOil = 0;
 
   // Project texts.
-  std::array<BoundedText<80>, 20> InfoLines{};
   std::array<BoundedText<5>, 10> DutyCycleText{};
   BoundedText<30> CustomTitle1Text;
   BoundedText<30> CustomTitle2Text;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "WizardFixture.h"
-#include "core/projectfile/ProjectFile.h"
+#include "core/shell/ProjectDocument.h"
 
 namespace fvx {
 namespace {
@@ -449,7 +449,7 @@ TEST_F(TFANFORMTest, ACustomerTextTakesNoMoreThanTheProjectFileKeeps) {
     }
     wizard.CustomerTextChanged(*field, sixty + "tail");
   }
-  ProjectFile file(state, wizard, setup, fake.platform);
+  ProjectDocument file(state, wizard, setup, fake.platform);
   const std::string path = testing::TempDir() + "/customer_texts.BFV";
   ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
   for (Edit* field : wizard.CustomerFields()) field->text.clear();

@@ -10,8 +10,8 @@
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTables.h"
-#include "core/projectfile/ProjectFile.h"
 #include "core/setup/TMULTIP.h"
+#include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
@@ -32,7 +32,7 @@ struct Opener {
   ParameterTables tables;
   TMULTIP setup{state, tables.ParameterTable, fake.platform};
   FanFormCustomerPage customer;
-  ProjectFile file{state, customer, setup, fake.platform};
+  ProjectDocument file{state, customer, setup, fake.platform};
 };
 
 using Shown = std::vector<std::tuple<MessageKind, std::string, MessageButtons>>;
@@ -63,7 +63,8 @@ void ExpectAlike(Opener& twice, bool twiceResult, Opener& once, bool onceResult)
   EXPECT_EQ(once.state.PowerUnitsKW, twice.state.PowerUnitsKW);
   EXPECT_EQ(once.state.CurrencyMode, twice.state.CurrencyMode);
   EXPECT_EQ(once.state.CarbonFootprintTitle, twice.state.CarbonFootprintTitle);
-  EXPECT_EQ(once.state.InfoLines, twice.state.InfoLines);
+  EXPECT_EQ(once.state.CustomTitle1Text, twice.state.CustomTitle1Text);
+  EXPECT_EQ(once.customer.PREPFOR.text, twice.customer.PREPFOR.text);
   EXPECT_EQ(once.customer.PROJECTNAME.text, twice.customer.PROJECTNAME.text);
 }
 
@@ -168,7 +169,7 @@ TEST_F(ProjectFileCheckedReadTest, AFileReadInPiecesOpensAsItsBytesDo) {
     EXPECT_TRUE(OpenAsItsBytes(bytes, fromFile));
     EXPECT_EQ(fromFile.tables.ParameterTable.Entry(2)->value, 3);
     EXPECT_EQ(fromFile.fake.dialogs.messages.size(), 2u) << "the malformed line's box in each read";
-    EXPECT_EQ(fromFile.state.InfoLines[0], c.info);
+    EXPECT_EQ(fromFile.customer.PREPFOR.text, c.info);
   }
 }
 

@@ -9,8 +9,8 @@
 
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/parameters/ParameterTables.h"
-#include "core/projectfile/ProjectFile.h"
 #include "core/setup/TMULTIP.h"
+#include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
@@ -34,7 +34,7 @@ class ProjectFileFixture : public testing::Test {
   ParameterTables tables;
   TMULTIP setup{state, tables.ParameterTable, fake.platform};
   FanFormCustomerPage customer;
-  ProjectFile file{state, customer, setup, fake.platform};
+  ProjectDocument file{state, customer, setup, fake.platform};
   std::filesystem::path folder;
 };
 

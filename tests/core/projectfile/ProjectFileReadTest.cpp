@@ -257,7 +257,6 @@ TEST_F(ProjectFileReadTest, AFileWithoutPowerAndCurrencyIsNotLoaded) {
     EXPECT_EQ(message.buttons, MessageButtons::Ok);
   }
   EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Pump) << "nothing of a failed read is applied";
-  EXPECT_EQ(state.InfoLines[0], "");
   EXPECT_EQ(customer.PREPFOR.text, "kept");
 }
 
@@ -272,7 +271,7 @@ TEST_F(ProjectFileReadTest, ACancelledReadChangesNothing) {
   EXPECT_EQ(state.FileApplicationCode, before.FileApplicationCode);
   EXPECT_EQ(state.PowerUnitsKW, before.PowerUnitsKW);
   EXPECT_EQ(state.CurrencyMode, before.CurrencyMode);
-  EXPECT_EQ(state.InfoLines, before.InfoLines);
+  EXPECT_EQ(state.CustomTitle1Text, before.CustomTitle1Text);
   EXPECT_EQ(customer.PREPFOR.text, "kept");
   EXPECT_TRUE(fake.registry.keys.empty());
 }
@@ -281,9 +280,23 @@ TEST_F(ProjectFileReadTest, InformationLinesAreCutAndCounted) {
   std::string info = "[INFO]\r\n" + std::string(70, 'x') + "\r\n";
   for (int line = 2; line <= 15; ++line) info += "line " + std::to_string(line) + "\r\n";
   ASSERT_TRUE(Load(info + kHeader));
-  EXPECT_EQ(state.InfoLines[0], std::string(60, 'x'));
-  EXPECT_EQ(state.InfoLines[13], "line 14");
-  EXPECT_EQ(state.InfoLines[14], "") << "a 15th line is ignored";
+  EXPECT_EQ(customer.PREPFOR.text, std::string(60, 'x'));
+  EXPECT_EQ(customer.PROJECTNAME.text, "line 10");
+  EXPECT_EQ(state.CustomTitle1Text, "line 11");
+  EXPECT_EQ(state.CustomTitle2Text, "line 12") << "the lines after the custom titles are kept by no one";
+}
+
+// Earlier saves wrote the year with two digits, saves now with four: a file of either kind opens.
+TEST_F(ProjectFileReadTest, ADateWithATwoOrFourDigitYearOpens) {
+  for (const char* date : {"1/3/27", "12/30/2026", "03.01.2027", ""}) {
+    SCOPED_TRACE(date);
+    fake.dialogs.messages.clear();
+    EXPECT_TRUE(
+        Load(std::string("[FILE INFO]\r\nFILE TYPE  : BRENNIVALDATRONICS ENERGY FILE 1.03.00\r\nDATE       : ") + date +
+             "\r\n" + kHeader + "P001=A1-01=16;\r\n"));
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(Value(1), 16);
+  }
 }
 
 TEST_F(ProjectFileReadTest, ACoolingTowerFileLoads) {

@@ -8,6 +8,7 @@
 #include "core/format/NumberFormat.h"
 #include "core/parameters/ParameterEntry.h"
 #include "core/parameters/ParameterRegistration.h"
+#include "core/projectfile/ProjectFileWriter.h"
 
 namespace fvx::test {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ProjectFileWriteTest, WritesTheFixedLayout) {
   EXPECT_EQ(head, expected);
   EXPECT_EQ(lines[37], "P001=A1-01=24;" + std::string(12 + 7, ' '));
   EXPECT_EQ(lines[37 + 19], "P020=A1-20=0.970;" + std::string(9 + 7, ' '));
-  EXPECT_EQ(lines[37 + 21], "P022=A1-22=0.768;" + std::string(9 + 7, ' '));
+  EXPECT_EQ(lines[37 + 21], "P022=A1-22=0.7683;" + std::string(8 + 7, ' ')) << "a curve value keeps its 4 decimals";
   EXPECT_EQ(lines[37 + 77], "P078=A1-78=0.55;" + std::string(10 + 7, ' '));
   EXPECT_EQ(lines[115], "");
   EXPECT_EQ(lines[116], "[INFO]");
@@ -95,6 +96,24 @@ TEST_F(ProjectFileWriteTest, KeepsTextsOutsideWindows1252AsUtf8AndLineBreaksOutO
   ASSERT_EQ(lines.size(), 129u);
   EXPECT_EQ(lines[119], "Zakład Łódź");
   EXPECT_EQ(lines[120], "line one  line two");
+}
+
+// A value is written with as many decimals as it holds, at least those of its step and at most 4,
+// as far as it fits the 8 characters a reader takes.
+TEST(FileDecimalsTest, AValueKeepsTheDecimalsItHolds) {
+  const struct {
+    int stepDecimals;
+    float value;
+    const char* written;
+  } cases[] = {
+      {0, 24, "24"},           {0, 23.5f, "23.5"},          {3, 0.97f, "0.970"},    {3, 0.7683f, "0.7683"},
+      {3, 0.0033f, "0.0033"},  {3, 0.123456f, "0.1235"},    {1, 150.25f, "150.25"}, {1, 4999.1234f, "4999.124"},
+      {0, 1000000, "1000000"}, {0, 999999.56f, "999999.6"}, {2, 12.5f, "12.50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    EXPECT_EQ(FormatPlain(FileDecimals(c.stepDecimals, c.value), c.value), c.written);
+  }
 }
 
 TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
@@ -130,11 +149,13 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
     SCOPED_TRACE(number);
     const ParameterEntry& entry = *written.Entry(number);
     double shown = 0;
-    ASSERT_TRUE(ReadPlainNumber(FormatPlain(entry.Decimals(), entry.value), shown));
-    EXPECT_EQ(Value(number), static_cast<float>(shown));
+    ASSERT_TRUE(ReadPlainNumber(FormatPlain(FileDecimals(entry.Decimals(), entry.value), entry.value), shown));
+    // A choice (custom controls compared, incentive kind, carbon footprint shown) is one or the other.
+    const bool choice = number == 71 || number == 72 || number == 73 || number == 75;
+    EXPECT_EQ(Value(number), choice ? 0.0f : static_cast<float>(shown));
     EXPECT_EQ(tables.ParameterCheckTable.Entry(number)->value, reloaded.ParameterCheckTable.Entry(number)->value);
   }
-  EXPECT_EQ(Value(22), 0.768f);
+  EXPECT_EQ(Value(22), 0.7683f);
   EXPECT_TRUE(state.PowerUnitsKW);
   EXPECT_EQ(state.CurrencyMode, CurrencyMode::UserDefined);
   EXPECT_EQ(state.CustomCurrency, "CHF");

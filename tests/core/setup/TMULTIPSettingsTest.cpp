@@ -27,10 +27,10 @@ TEST_F(SettingsTest, FirstRunStoresEverySetting) {
       {"PROGRAM", "CS", "1"},
       {"PROGRAM", "PS", "0"},
       {"PROGRAM", "CC", "-"},
-      {"EFF", "DE90", "0.768"},
-      {"EFF", "VFDE100", "0.970"},
-      {"EFF", "VFDE10", "0.970"},
-      {"EFF", "IVE10", "0.010"},
+      {"EFF", "DE90", "0.7683"},
+      {"EFF", "VFDE100", "0.9700"},
+      {"EFF", "VFDE10", "0.9700"},
+      {"EFF", "IVE10", "0.0104"},
       {"CARBONFP", "CBFPCONV3", "0.550"},
       {"CARBONFP", "CBFPCONV", "1.000"},
       {"CARBONFP", "CFP", "0"},
@@ -58,16 +58,18 @@ TEST_F(SettingsTest, FirstRunStoresEverySetting) {
   }
 }
 
-TEST_F(SettingsTest, StartUpRoundsTheCurvesToTheShownDecimals) {
+// The program's own curves have 4 decimals: a start shows and keeps every one of them.
+TEST_F(SettingsTest, StartUpKeepsTheCurvesAtTheirFourDecimals) {
   window->Load_OPT2();
-  const double damper[] = {1.000, 0.768, 0.573, 0.410, 0.279, 0.177, 0.101, 0.049, 0.018, 0.003};
+  const double damper[] = {1.000, 0.7683, 0.5725, 0.4098, 0.2789, 0.1767, 0.1012, 0.049, 0.0179, 0.0033};
   for (int step = 0; step < 10; ++step) {
     EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][step], damper[step]) << step;
   }
   EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][7], 0.091);
   EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][8], 0.040);
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][9], 0.010);
-  EXPECT_FLOAT_EQ(Parameter(26), 0.177f) << "the table takes the shown value back";
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][9], 0.0104);
+  EXPECT_EQ(window->DE10.text, "0.0033");
+  EXPECT_EQ(Parameter(26), 0.1767f) << "the table takes the shown value back";
   EXPECT_DOUBLE_EQ(state.CarbonFactorCoal, 0.705);
   EXPECT_EQ(state.CurrencySymbol, "$");
   EXPECT_EQ(state.CurrencySubunit, "Cents");
@@ -95,8 +97,8 @@ TEST_F(SettingsTest, ReadNumberSettingRepairsOnlyDamagedTexts) {
 TEST_F(SettingsTest, ADamagedCurveValueTakesItsDefaultAtStartUp) {
   Plant("EFF", "DE50", "abc");
   window->Load_OPT2();
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.177);
-  EXPECT_EQ(Stored("EFF", "DE50"), "0.177");
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.1767);
+  EXPECT_EQ(Stored("EFF", "DE50"), "0.1767");
 }
 
 // A hand-edited store must not carry a value into the table that its limits refuse: a project
@@ -105,8 +107,8 @@ TEST_F(SettingsTest, AStoredValueOutsideItsLimitsTakesItsDefaultAtStartUp) {
   Plant("EFF", "DE40", "8.0955");
   Plant("CARBONFP", "CBFPCONV", "-3");
   window->Load_OPT2();
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][6], 0.101);
-  EXPECT_EQ(Stored("EFF", "DE40"), "0.101");
+  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][6], 0.1012);
+  EXPECT_EQ(Stored("EFF", "DE40"), "0.1012");
   EXPECT_NE(Stored("CARBONFP", "CBFPCONV"), "-3");
   for (int number = 1; number <= ParameterTable::kSlots; ++number) {
     const ParameterEntry* entry = tables.ParameterTable.Entry(number);
@@ -118,7 +120,7 @@ TEST_F(SettingsTest, AStoredValueOutsideItsLimitsTakesItsDefaultAtStartUp) {
 TEST_F(SettingsTest, CommaLocaleStoresPointsAndReadsThemBack) {
   UseGermanSeparators();
   window->Load_OPT2();
-  EXPECT_EQ(window->DE90.text, "0,768");
+  EXPECT_EQ(window->DE90.text, "0,7683");
   window->DE90.text = "0,85";
   window->CFPLBS3.text = "1.000,0";  // the factor's largest value
   window->Save_Opt();
@@ -327,7 +329,7 @@ TEST_F(SettingsTest, AClearedFieldIsStoredEmptyAndRepairedAtTheNextStart) {
   EXPECT_EQ(Stored("EFF", "VFDE100"), "");
   Restart();
   EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveVFDE][0], 0.97);
-  EXPECT_EQ(Stored("EFF", "VFDE100"), "0.970");
+  EXPECT_EQ(Stored("EFF", "VFDE100"), "0.9700");
 }
 
 TEST_F(SettingsTest, ResetRestoresTheCurvesOnly) {
@@ -340,7 +342,7 @@ TEST_F(SettingsTest, ResetRestoresTheCurvesOnly) {
   window->PRBY.text = "me\r\n";
   window->Save_Opt();
   window->BitBtn20Click();
-  EXPECT_EQ(window->DE50.text, "0.177");
+  EXPECT_EQ(window->DE50.text, "0.1767");
   EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.1767);
   EXPECT_FALSE(window->CUST1SELECT.checked);
   EXPECT_EQ(window->CST01.itemIndex, 0);

@@ -17,15 +17,16 @@ TEST_F(WindowTest, LeavingANumberFieldCorrectsItToTheLimitsWithABeep) {
     const char* shown;
     int beeps;
   } cases[] = {
-      {"above the maximum", &TMULTIP::DE90, false, "1.5", "1.000", 1},
-      {"within, comma locale", &TMULTIP::DE90, true, "0,0004", "0,000", 0},
+      {"above the maximum", &TMULTIP::DE90, false, "1.5", "1.0000", 1},
+      {"within, comma locale", &TMULTIP::DE90, true, "0,0004", "0,0004", 0},
+      {"a curve keeps 4 decimals", &TMULTIP::DE90, false, "0.76834", "0.7683", 0},
       {"grouped in comma locale", &TMULTIP::CFPLBS3, true, "1.000", "1.000,00", 0},
       {"oil has the wider range and two decimals", &TMULTIP::CFPLBS3, false, "250", "250.00", 0},
       {"an eighth rounds its half away from zero", &TMULTIP::CFPLBS3, false, "0.125", "0.13", 0},
       {"coal stops at 100", &TMULTIP::CFPLBS1, false, "250", "100.000", 1},
-      {"at the maximum exactly", &TMULTIP::VFDE100, false, "1", "1.000", 0},
-      {"zero is the minimum", &TMULTIP::C2E10, false, "0", "0.000", 0},
-      {"repeated separators read what leads", &TMULTIP::IVE50, false, "0.5.5", "0.500", 0},
+      {"at the maximum exactly", &TMULTIP::VFDE100, false, "1", "1.0000", 0},
+      {"zero is the minimum", &TMULTIP::C2E10, false, "0", "0.0000", 0},
+      {"repeated separators read what leads", &TMULTIP::IVE50, false, "0.5.5", "0.5000", 0},
       {"empty stays empty", &TMULTIP::DE90, false, "", "", 0},
   };
   for (const auto& c : cases) {
@@ -124,8 +125,8 @@ TEST_F(WindowTest, OkStoresTheTypedCurveEverywhereAndCancelNowhere) {
     float inEffect;
     const char* shownNext;
   } cases[] = {
-      {"OK", ModalResult::Ok, "0.500", 0.5f, "0.500"},
-      {"Cancel", ModalResult::Cancel, "0.177", 0.177f, "0.177"},
+      {"OK", ModalResult::Ok, "0.5000", 0.5f, "0.5000"},
+      {"Cancel", ModalResult::Cancel, "0.1767", 0.1767f, "0.1767"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,7 +158,7 @@ TEST_F(WindowTest, ShowFillsTheFieldsFromTheSettings) {
   Plant("USER", "PREP", "Sales");
   window->SelectPage(TMULTIP::PageReportLayout);
   window->FormShow();
-  EXPECT_EQ(window->C1E70.text, "0.457");
+  EXPECT_EQ(window->C1E70.text, "0.4567");
   EXPECT_EQ(window->CFPLBS3.text, "12.345");
   EXPECT_EQ(window->CustomTitle2.text, "Bypass");
   EXPECT_TRUE(window->CUST2SELECT.checked);

@@ -32,7 +32,7 @@ TEST_F(ProjectRoundTripTest, AnOpenCancelledDuringTheLoadChangesNothing) {
   EXPECT_EQ(models.state.CurrencyMode, CurrencyMode::Dollar);
   EXPECT_EQ(models.state.CurrencySymbol, "$");
   EXPECT_EQ(models.state.FileApplicationCode, ApplicationCode::None);
-  EXPECT_EQ(models.state.InfoLines[0].str(), "");
+  EXPECT_EQ(models.fanform.PREPFOR.text, "");
   EXPECT_EQ(fake.registry.keys, storeBefore);
 
   fake.windows.onShow[WindowId::TAPPSEL2] = [&] {

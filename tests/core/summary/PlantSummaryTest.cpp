@@ -28,7 +28,16 @@ ProjectOutcome Estimated(const std::string& path, const std::string& currency, d
   for (const auto& [method, cost] : others) {
     page.costList.push_back({method, "", cost});
     const double saving = cost - vfd;
-    page.rows.push_back({method, "", saving, "0.5 Years", false, "", "", saving / 0.1, saving / 0.1 * 0.705});
+    page.rows.push_back({method,
+                         "",
+                         saving,
+                         "0.5 Years",
+                         false,
+                         "",
+                         "",
+                         saving / 0.1,
+                         saving / 0.1 * 0.705,
+                         {PaybackKind::Years, 0.5}});
   }
   outcome.page = page;
   return outcome;

@@ -1,4 +1,4 @@
-#include "core/analysis/MethodSort.h"
+#include "core/estimate/MethodSort.h"
 
 #include <functional>
 #include <utility>

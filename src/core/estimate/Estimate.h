@@ -1,0 +1,82 @@
+#pragma once
+// The typed result of one estimate: hours, the figures of every compared method per flow step and
+// per year, the cost list cheapest first, the savings of the drive largest first with their
+// paybacks, energy and CO2, and why the figures are blank when they are.
+//
+// `EstimateOf` is a pure function of its inputs: it reads nothing else, allocates nothing, and
+// the same inputs give the same bits.
+#include <array>
+#include <optional>
+
+#include "core/estimate/EstimateInputs.h"
+#include "core/estimate/FixedList.h"
+#include "core/estimate/Payback.h"
+#include "core/physics/SystemTerms.h"
+#include "core/state/EnergyResults.h"
+
+namespace fvx {
+
+// A way of controlling the flow the drive is compared with, or the drive itself.
+enum class ComparedMethod : int { NoControl, Drive, OutletDamper, InletVane, Valve, Custom1, Custom2 };
+
+// The curve a method's figures follow; none for no speed control.
+std::optional<int> CurveOf(ComparedMethod method);
+
+struct MethodFigures {
+  ComparedMethod method = ComparedMethod::Drive;
+  StepArray power{};     // shaft power at each step, in kW or HP
+  StepArray hourCost{};  // rounded to hundredths
+  StepArray yearCost{};
+  double annualCost = 0;
+};
+
+struct ListedCost {
+  ComparedMethod method = ComparedMethod::NoControl;
+  double annualCost = 0;
+};
+
+struct DriveSaving {
+  ComparedMethod method = ComparedMethod::NoControl;
+  double saving = 0;  // the method's annual cost minus the drive's
+  Payback payback;
+  // kWh and CO2 a year; none without an energy price, or without a CO2 source.
+  std::optional<double> energy, carbon;
+};
+
+struct Estimate {
+  ApplicationCode application = ApplicationCode::None;
+  int annualHours = 0;
+  std::array<int, 10> dutyCycle{};
+  StepArray stepHours{};
+  double totalHours = 0;
+  double energyPrice = 0;      // currency per kWh
+  double motorEfficiency = 0;  // a fraction
+  double driveEfficiency = 0;  // a fraction
+  double staticShare = 0;      // %
+  double motorLoad = 100;      // % of the motor power at 100 % flow
+  double minimumSpeed = 0;     // % of full speed
+  double shutoffHead = 0;      // % of the design head at zero flow; 0 when not given
+  double annualCostNoControl = 0;
+  std::optional<double> carbonFactor;  // CO2 per kWh of the chosen source
+  // The drive first, then the throttling methods and the compared custom controls.
+  FixedList<MethodFigures, 5> methods;
+  // Every method with its annual cost, cheapest first; in the list's own order when incomplete.
+  FixedList<ListedCost, 6> costList;
+  // Every method but the drive, largest saving first; in the list's order when incomplete.
+  FixedList<DriveSaving, 5> savings;
+  // False when a step could not be computed: the figures after it are left at 0 and are not shown.
+  bool complete = false;
+  // The curve value that stopped it, when one did (a drive efficiency of 0 is element 0 of its curve).
+  std::optional<CurveStep> stoppedAt;
+
+  // The figures of `method`; none for no speed control or a method not compared.
+  const MethodFigures* FiguresOf(ComparedMethod method) const;
+};
+
+// The real-system terms the estimate's drive figures follow.
+SystemTerms SystemTermsOf(const Estimate& estimate);
+
+// Another application than a fan or a pump gives an estimate with no method and no figure.
+Estimate EstimateOf(const EstimateInputs& inputs);
+
+}  // namespace fvx

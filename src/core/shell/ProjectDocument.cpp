@@ -1,0 +1,141 @@
+#include "core/shell/ProjectDocument.h"
+
+#include "core/analysis/FanFormCustomerPage.h"
+#include "core/format/NumberFormat.h"
+#include "core/parameters/BuiltInParameters.h"
+#include "core/parameters/ParameterTable.h"
+#include "core/settings/StoredSetting.h"
+#include "core/setup/SetCurrencyMode.h"
+#include "core/setup/TMULTIP.h"
+#include "core/state/ProjectState.h"
+
+namespace fvx {
+namespace {
+
+ApplicationCode ApplicationOfType(const std::string& type) {
+  if (type == "PUMP") return ApplicationCode::Pump;
+  if (type == "COOLING TOWER") return ApplicationCode::CoolingTower;
+  return ApplicationCode::Fan;
+}
+
+// The parameter's value as its field shows it.
+std::string Shown(const ProjectState& state, const ParameterEntry& entry, float value) {
+  return FormatGrouped(state, ShownDecimals(entry.listNumber, entry.Decimals()), value);
+}
+
+}  // namespace
+
+ProjectDocument::ProjectDocument(ProjectState& state, FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
+    : state_(state), customer_(customer), setup_(setup), platform_(platform), file_(state, platform) {}
+
+ProjectDocument::ProjectDocument(const ProjectDocument& started, ProjectState& state, FanFormCustomerPage& customer,
+                                 TMULTIP& setup, Platform& platform)
+    : project_(started.project_),
+      state_(state),
+      customer_(customer),
+      setup_(setup),
+      platform_(platform),
+      file_(state, platform) {}
+
+Project ProjectDocument::Current(const ParameterTable& table) const {
+  Project project = project_;
+  project.application = ApplicationOfType(state_.ApplicationType);
+  project.powerUnitsKW = state_.PowerUnitsKW;
+  project.currency = {state_.CurrencyMode, state_.CustomCurrency.str()};
+  project.carbon.source = state_.CarbonFootprintMode;
+  project.carbon.weight = state_.CarbonFootprintWeight;
+  project.carbon.title = state_.CarbonFootprintTitle;
+  const auto parameters = BuiltInParameters();
+  for (int number = 1; number <= static_cast<int>(parameters.size()); ++number) {
+    const ParameterEntry* entry = table.Entry(number);
+    if (entry == nullptr) continue;
+    const ProjectValue& value = parameters[number - 1].project;
+    if (Shown(state_, *entry, entry->value) != Shown(state_, *entry, value.get(project_))) {
+      value.set(project, entry->value);
+    }
+  }
+  const auto fields = customer_.CustomerFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) project.customer.*kCustomerTexts[i] = fields[i]->text;
+  project.custom1.title = setup_.CustomTitle1.text;
+  project.custom2.title = setup_.CustomTitle2.text;
+  return project;
+}
+
+bool ProjectDocument::WriteProjectFile(const ParameterTable& table, const std::string& path) {
+  const Project project = Current(table);
+  if (!file_.WriteProjectFile(project, path)) return false;
+  project_ = project;
+  return true;
+}
+
+template <typename ReadInto>
+bool ProjectDocument::Load(ParameterTable& table, ReadInto readInto) {
+  Project project = Current(table);
+  if (!readInto(project)) return false;
+  Show(project, table);
+  return true;
+}
+
+bool ProjectDocument::ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode) {
+  if (mode == ReadMode::Test) {
+    Project project = Current(table);
+    return file_.ReadProjectFile(path, project, mode);
+  }
+  return Load(table, [&](Project& project) { return file_.ReadProjectFile(path, project, mode); });
+}
+
+bool ProjectDocument::ReadProjectBytes(std::string_view bytes, ParameterTable& table, ReadMode mode) {
+  if (mode == ReadMode::Test) {
+    Project project = Current(table);
+    return file_.ReadProjectBytes(bytes, project, mode);
+  }
+  return Load(table, [&](Project& project) { return file_.ReadProjectBytes(bytes, project, mode); });
+}
+
+bool ProjectDocument::ReadCheckedProjectFile(const std::string& path, ParameterTable&, ParameterTable& table) {
+  return Load(table, [&](Project& project) { return file_.ReadCheckedProjectFile(path, project); });
+}
+
+bool ProjectDocument::ReadCheckedProjectBytes(std::string_view bytes, ParameterTable&, ParameterTable& table) {
+  return Load(table, [&](Project& project) { return file_.ReadCheckedProjectBytes(bytes, project); });
+}
+
+void ProjectDocument::Show(const Project& project, ParameterTable& table) {
+  project_ = project;
+  state_.FileApplicationCode = project.application;
+  state_.PowerUnitsKW = project.powerUnitsKW;
+  state_.CurrencyMode = project.currency.mode;
+  state_.CustomCurrency = project.currency.customSymbol;
+  state_.CarbonFootprintMode = project.carbon.source;
+  state_.CarbonFootprintWeight = project.carbon.weight;
+  state_.CarbonFootprintTitle = project.carbon.title;
+  const auto parameters = BuiltInParameters();
+  for (int number = 1; number <= static_cast<int>(parameters.size()); ++number) {
+    if (ParameterEntry* entry = table.Entry(number)) entry->value = parameters[number - 1].project.get(project);
+  }
+  const auto fields = customer_.CustomerFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->text = project.customer.*kCustomerTexts[i];
+  state_.CustomTitle1Text = project.custom1.title;
+  state_.CustomTitle2Text = project.custom2.title;
+  // The titles are written back from the setup's fields, so they show the loaded ones too.
+  setup_.CustomTitle1.text = state_.CustomTitle1Text.str();
+  setup_.CustomTitle2.text = state_.CustomTitle2Text.str();
+  ShowCurrency();
+  setup_.KW.checked = state_.PowerUnitsKW;
+  setup_.HP.checked = !state_.PowerUnitsKW;
+  setup_.REGIST.OpenSection();
+  Write(setup_.REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
+  Write(setup_.REGIST, setting::CurrencyMode, static_cast<int>(state_.CurrencyMode));
+  Write(setup_.REGIST, setting::CustomCurrency, state_.CustomCurrency.str());
+  setup_.REGIST.EndSection();
+}
+
+void ProjectDocument::ShowCurrency() {
+  RadioButton* const buttons[] = {&setup_.CUR001, &setup_.CUR002, &setup_.CUR003, &setup_.CUR004};
+  for (RadioButton* button : buttons) button->checked = false;
+  buttons[static_cast<int>(state_.CurrencyMode)]->checked = true;
+  SetCurrencyMode(state_, state_.CurrencyMode, state_.CustomCurrency.str());
+  if (setup_.CUR004.checked) setup_.CURRCUSTOM.text = state_.CustomCurrency.str();
+}
+
+}  // namespace fvx

@@ -1,0 +1,189 @@
+#include "core/estimate/Estimate.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace fvx {
+namespace {
+
+using M = ComparedMethod;
+
+// The worked example (tests/data/estimate_worked_example.BFV) as its wizard shows it.
+EstimateInputs WorkedExample() {
+  EstimateInputs in;
+  in.application = ApplicationCode::Fan;
+  in.hoursPerDay = 24;
+  in.daysPerWeek = 7;
+  in.weeksPerYear = 52;
+  in.dutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+  in.energyPrice = 10;
+  in.motorPower = 150;
+  in.motorEfficiency = 95;
+  in.vfdCost = 12000;
+  in.powerFactor = 0.7457;
+  in.curves[CurveVFDE].fill(static_cast<double>(0.97f));
+  in.curves[CurveDE] = {1, 0.7683f, 0.5725f, 0.4098f, 0.2789f, 0.1767f, 0.1012f, 0.049f, 0.0179f, 0.0033f};
+  in.curves[CurveIVE] = {1, 0.81f, 0.64f, 0.49f, 0.36f, 0.25f, 0.16f, 0.091f, 0.04f, 0.0104f};
+  in.curves[CurveVAE] = in.curves[CurveDE];
+  in.curves[CurveC1E].fill(1);
+  in.curves[CurveC2E].fill(1);
+  in.carbonFactor = static_cast<double>(0.705f);
+  return in;
+}
+
+std::vector<M> CostOrder(const Estimate& e) {
+  std::vector<M> order;
+  for (const ListedCost& cost : e.costList) order.push_back(cost.method);
+  return order;
+}
+
+std::vector<M> SavingOrder(const Estimate& e) {
+  std::vector<M> order;
+  for (const DriveSaving& saving : e.savings) order.push_back(saving.method);
+  return order;
+}
+
+// The figures as published with the worked example, and as --estimate prints them.
+TEST(Estimate, WorkedExample) {
+  const Estimate e = EstimateOf(WorkedExample());
+  ASSERT_TRUE(e.complete);
+  EXPECT_EQ(e.annualHours, 8760);
+  EXPECT_EQ(e.totalHours, 8760);
+  EXPECT_EQ(e.FiguresOf(M::Drive)->hourCost, (StepArray{12.14, 8.85, 6.21, 4.16, 2.62, 1.52, 0.78, 0.33, 0.1, 0.01}));
+  EXPECT_EQ(e.FiguresOf(M::InletVane)->hourCost,
+            (StepArray{11.77, 10.6, 9.42, 8.24, 7.06, 5.89, 4.71, 3.49, 2.35, 1.13}));
+  EXPECT_EQ(e.FiguresOf(M::OutletDamper)->hourCost,
+            (StepArray{11.77, 11.17, 10.53, 9.85, 9.12, 8.33, 7.45, 6.49, 5.26, 3.57}));
+  EXPECT_EQ(CostOrder(e), (std::vector<M>{M::Drive, M::InletVane, M::OutletDamper, M::NoControl}));
+  EXPECT_EQ(e.costList[0].annualCost, 22735.704);
+  EXPECT_EQ(e.costList[1].annualCost, 56162.112);
+  EXPECT_EQ(e.costList[2].annualCost, 75039.912);
+  EXPECT_EQ(e.costList[3].annualCost, 103142.08421052633);
+  EXPECT_EQ(SavingOrder(e), (std::vector<M>{M::NoControl, M::OutletDamper, M::InletVane}));
+  const double savings[] = {80406.38021052633, 52304.208, 33426.407999999996};
+  const double years[] = {12000 / savings[0], 12000 / savings[1], 12000 / savings[2]};
+  for (std::size_t r = 0; r < 3; ++r) {
+    EXPECT_EQ(e.savings[r].saving, savings[r]);
+    EXPECT_EQ(e.savings[r].payback, (Payback{PaybackKind::Years, years[r]}));
+    EXPECT_EQ(e.savings[r].energy, savings[r] / 0.1);
+    EXPECT_EQ(e.savings[r].carbon, savings[r] / 0.1 * static_cast<double>(0.705f));
+  }
+}
+
+// What a change of the worked example does to the estimate's kinds and blanks.
+TEST(Estimate, KindsAndBlanks) {
+  struct Case {
+    const char* name;
+    std::function<void(EstimateInputs&)> change;
+    bool complete;
+    std::optional<CurveStep> stoppedAt;
+    PaybackKind firstPayback;
+    bool energy, carbon;
+  };
+  const Case cases[] = {
+      {"as published", [](EstimateInputs&) {}, true, std::nullopt, PaybackKind::Years, true, true},
+      // A custom control the fan does not compare still stops every figure.
+      {"a zero in an unused custom curve", [](EstimateInputs& in) { in.curves[CurveC2E][9] = 0; }, false,
+       CurveStep{CurveC2E, 9}, PaybackKind::None, false, false},
+      {"a drive efficiency of 0", [](EstimateInputs& in) { in.curves[CurveVFDE].fill(0); }, false,
+       CurveStep{CurveVFDE, 0}, PaybackKind::None, false, false},
+      {"a motor efficiency of 0", [](EstimateInputs& in) { in.motorEfficiency = 0; }, false, std::nullopt,
+       PaybackKind::None, false, false},
+      // The fan finds the curve before the motor; the pump prices no speed control first.
+      {"a fan with both", [](EstimateInputs& in) { in.motorEfficiency = 0, in.curves[CurveDE][3] = 0; }, false,
+       CurveStep{CurveDE, 3}, PaybackKind::None, false, false},
+      {"a pump with both",
+       [](EstimateInputs& in) {
+         in.application = ApplicationCode::Pump;
+         in.motorEfficiency = 0, in.curves[CurveVAE][3] = 0;
+       },
+       false, std::nullopt, PaybackKind::None, false, false},
+      {"a one-time incentive above the drive's cost", [](EstimateInputs& in) { in.incentiveRate = 100; }, true,
+       std::nullopt, PaybackKind::Immediately, true, true},
+      {"a drive dearer than any control", [](EstimateInputs& in) { in.curves[CurveVFDE].fill(0.1); }, true,
+       std::nullopt, PaybackKind::Never, true, true},
+      {"no energy price", [](EstimateInputs& in) { in.energyPrice = 0; }, true, std::nullopt, PaybackKind::Never, false,
+       false},
+      {"no CO2 source", [](EstimateInputs& in) { in.carbonFactor.reset(); }, true, std::nullopt, PaybackKind::Years,
+       true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EstimateInputs in = WorkedExample();
+    c.change(in);
+    const Estimate e = EstimateOf(in);
+    EXPECT_EQ(e.complete, c.complete);
+    EXPECT_EQ(e.stoppedAt, c.stoppedAt);
+    ASSERT_FALSE(e.savings.empty());
+    EXPECT_EQ(e.savings[0].payback.kind, c.firstPayback);
+    EXPECT_EQ(e.savings[0].energy.has_value(), c.energy);
+    EXPECT_EQ(e.savings[0].carbon.has_value(), c.carbon);
+  }
+}
+
+// A blank estimate keeps the list's own order, which the page shows with "-" for every figure.
+TEST(Estimate, ABlankEstimateIsNotSorted) {
+  EstimateInputs in = WorkedExample();
+  in.custom1Compared = in.custom2Compared = true;
+  in.curves[CurveC1E][0] = 0;
+  const Estimate e = EstimateOf(in);
+  EXPECT_EQ(CostOrder(e),
+            (std::vector<M>{M::NoControl, M::Drive, M::OutletDamper, M::InletVane, M::Custom1, M::Custom2}));
+  EXPECT_EQ(SavingOrder(e), (std::vector<M>{M::NoControl, M::OutletDamper, M::InletVane, M::Custom1, M::Custom2}));
+}
+
+TEST(Estimate, APumpComparesTheValveAndTheCustomControlsItChose) {
+  EstimateInputs in = WorkedExample();
+  in.application = ApplicationCode::Pump;
+  in.custom2Compared = true;
+  const Estimate e = EstimateOf(in);
+  ASSERT_EQ(e.methods.size(), 4u);
+  EXPECT_EQ(e.methods[1].method, M::Valve);
+  EXPECT_EQ(e.costList.size(), 4u);
+  EXPECT_EQ(e.FiguresOf(M::OutletDamper), nullptr);
+  EXPECT_NE(e.FiguresOf(M::Custom2), nullptr);
+}
+
+TEST(Estimate, AnotherApplicationHasNoFigures) {
+  EstimateInputs in = WorkedExample();
+  in.application = ApplicationCode::CoolingTower;
+  const Estimate e = EstimateOf(in);
+  EXPECT_FALSE(e.complete);
+  EXPECT_TRUE(e.methods.empty());
+  EXPECT_TRUE(e.savings.empty());
+}
+
+// With no static share the drive's power is the cube law's to the bit; a share raises it.
+TEST(Estimate, TheDrivesPowerFollowsTheStaticShare) {
+  EstimateInputs in = WorkedExample();
+  const Estimate cube = EstimateOf(in);
+  for (int k = 0; k < 10; ++k) {
+    const double flow = (10 - k) / 10.0L;
+    EXPECT_EQ(cube.FiguresOf(M::Drive)->power[k],
+              static_cast<double>((10 - k) / 10.0L * ((10 - k) / 10.0L) * ((10 - k) / 10.0L) * 150))
+        << flow;
+  }
+  in.staticShare = 50;
+  const Estimate share = EstimateOf(in);
+  EXPECT_EQ(share.FiguresOf(M::Drive)->power[0], 150);
+  EXPECT_GT(share.FiguresOf(M::Drive)->power[5], cube.FiguresOf(M::Drive)->power[5]);
+  EXPECT_EQ(share.FiguresOf(M::OutletDamper)->power, cube.FiguresOf(M::OutletDamper)->power);
+}
+
+TEST(Payback, SortsImmediatelyFirstThenYearsThenNeverThenBlank) {
+  const Payback order[] = {{PaybackKind::Immediately},
+                           {PaybackKind::Years, 2.094},
+                           {PaybackKind::Years, 12.5},
+                           {PaybackKind::Never},
+                           {PaybackKind::None}};
+  for (std::size_t a = 0; a < std::size(order); ++a) {
+    for (std::size_t b = 0; b < std::size(order); ++b) {
+      EXPECT_EQ(PaysBackSooner(order[a], order[b]), a < b) << a << " " << b;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fvx
