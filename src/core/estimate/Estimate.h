@@ -66,7 +66,7 @@ struct Estimate {
   FixedList<DriveSaving, 5> savings;
   // False when a step could not be computed: the figures after it are left at 0 and are not shown.
   bool complete = false;
-  // The curve value that stopped it, when one did (a drive efficiency of 0 is element 0 of its curve).
+  // The curve value that stopped it, when one did (a drive efficiency of 0 at a step is that step of its curve).
   std::optional<CurveStep> stoppedAt;
 
   // The figures of `method`; none for no speed control or a method not compared.
