@@ -153,7 +153,6 @@ TMULTIP::TMULTIP(ProjectState& state, ParameterTable& table, Platform& platform)
   CUR003 = {T(text::PoundSterling), false};
   CUR004 = {T(text::UserCurrency), false};
   CURRCUSTOM = MakeEdit("-", 3);
-  for (Edit* field : CurveFields(CurveVFDE)) field->visible = field == &VFDE100;
   BitBtn20 = {T(text::Reset), T(text::ResetHint)};
   DAMPERSELECT = INLETVANESELECT = VALVESELECT = {T(text::Selected), false, true, false};
   CUST1SELECT = CUST2SELECT = {T(text::Selected), false};
@@ -234,8 +233,8 @@ void TMULTIP::ReadCurvesAndFactors() {
   const int repairsBefore = repairs_;
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
-      state_.EfficiencyCurves[curve][step] = ReadNumberSetting(EffKey, CurveValueName(curve, step),
-                                                               CurveDefaultText(curve, step), CurveFields(curve)[step]);
+      state_.EfficiencyCurves[curve][step] =
+          ReadNumberSetting(EffKey, CurveValueName(curve, step), CurveDefault(curve, step), CurveFields(curve)[step]);
     }
   }
   const auto& factors = CarbonFactorSettings();
@@ -244,6 +243,21 @@ void TMULTIP::ReadCurvesAndFactors() {
         ReadNumberSetting(CarbonKey, factors[i].name, factors[i].defaultText, &(this->*kFactorFields[i]));
   }
   storedNumbersSound_ = repairs_ == repairsBefore;
+}
+
+// A drive's efficiency at a lower flow, not stored yet, is taken as the one at full flow.
+std::string TMULTIP::CurveDefault(int curve, int step) {
+  if (curve != CurveVFDE || step == 0) return CurveDefaultText(curve, step);
+  return REGIST.ReadString(EffKey, CurveValueName(CurveVFDE, 0), CurveDefaultText(CurveVFDE, 0));
+}
+
+// The project keeps the drive's efficiency at full flow; the drive's curve in effect keeps its
+// shape over the lower steps, scaled to it. An even curve stays even, to the bit.
+void TMULTIP::TakeDriveEfficiency(double fullFlow) {
+  EfficiencyCurve& drive = state_.EfficiencyCurves[CurveVFDE];
+  const double before = drive[0];
+  for (double& value : drive) value = before > 0 ? fullFlow * (value / before) : fullFlow;
+  drive[0] = fullFlow;
 }
 
 void TMULTIP::ReadEffFlags() {
@@ -343,7 +357,7 @@ void TMULTIP::Load_OPT() {
   // Read for the repairs only: the project's own copy in the parameter table is what counts.
   // A store only this run writes needs none where this window last left every value sound.
   if (!(StorePrivate && storedNumbersSound_)) ReadCurvesAndFactors();
-  state_.EfficiencyCurves[CurveVFDE].fill(table_.Entry(kDriveEntry)->value);
+  TakeDriveEfficiency(table_.Entry(kDriveEntry)->value);
   for (int curve = CurveDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
       state_.EfficiencyCurves[curve][step] = table_.Entry(kFirstCurveEntry + 10 * (curve - CurveDE) + step)->value;
