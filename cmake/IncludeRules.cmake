@@ -28,6 +28,8 @@ set(FERRAVIX_INCLUDE_RULES
   "core/analysis: core/setup core/estimate"
   "core/formulas: core/format core/forms"
   "core/report: core/analysis"
+  # Plant logs read into a measured duty cycle, and the dialog that takes it into the wizard.
+  "core/dutylog: core/analysis"
   # The project file reads and writes a Project; the models it is shown in sit above it.
   "core/projectfile: core/parameters core/files"
   "core/shell: core/projectfile core/report core/formulas"

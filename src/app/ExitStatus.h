@@ -14,12 +14,12 @@ struct ExitStatus {
 
 // The lines --help shows, one per status.
 inline constexpr const char* ExitStatusHelp =
-    "Exit status of --estimate and --export:\n"
+    "Exit status of --estimate, --export and --duty:\n"
     "  0  done\n"
-    "  1  the command line names no format, output or project file\n"
-    "  2  the project file does not load, or is no fan or pump project\n"
+    "  1  the command line names no format, output or project file (--duty: or no one column of the log)\n"
+    "  2  the project file does not load, or is no fan or pump project (--duty: or the log gives no duty cycle)\n"
     "  3  the project's duty cycle does not total 100 %\n"
-    "  4  the graph pictures or the report could not be written\n"
+    "  4  the graph pictures, the report or the copy of the project could not be written\n"
     "  5  done, but the file had a value that could not be used and was replaced (see the messages)\n"
     "  6  done, but a curve value of 0 stopped the calculation, so the figures are blank (see the messages)\n";
 

@@ -23,7 +23,9 @@ ExportCommand::ExportCommand(QCommandLineParser& parser)
               QStringLiteral("Write the project's report without a window, as FORMAT: pdf, rtf, html, gif, bmp, "
                              "jpeg or tiff. Image formats write the second page beside the first, as NAME_2."),
               QStringLiteral("FORMAT")),
-      output_(QStringLiteral("output"), QStringLiteral("The file --export writes."), QStringLiteral("PATH")) {
+      output_(QStringLiteral("output"),
+              QStringLiteral("The file --export writes, or the copy of the project --duty writes."),
+              QStringLiteral("PATH")) {
   parser.addOption(export_);
   parser.addOption(output_);
 }

@@ -1,6 +1,7 @@
 // Start-up of the desktop program and the headless commands.
 #include "app/CommandLine.h"
 #include "app/DesktopStart.h"
+#include "app/DutyCommand.h"
 #include "app/EstimateCommand.h"
 #include "app/ExportCommand.h"
 #include "app/SummaryCommand.h"
@@ -11,9 +12,11 @@ int main(int argc, char** argv) {
   const fvx::EstimateCommand estimate(commandLine.parser);
   const fvx::ExportCommand exportReport(commandLine.parser);
   const fvx::SummaryCommand summary(commandLine.parser);
+  const fvx::DutyCommand duty(commandLine.parser);
   if (const auto exitCode = commandLine.Parse(argc, argv)) return *exitCode;
   // ... and run here when it is set.
-  // Before the estimate, which would take the summary's --json for its own.
+  // Before the estimate, which would take their --json for its own.
+  if (duty.Requested()) return duty.Run(argc, argv, commandLine.Files());
   if (summary.Requested()) return summary.Run(argc, argv, commandLine.Files());
   if (estimate.Requested()) return estimate.Run(argc, argv, commandLine.Files());
   if (exportReport.Requested()) return exportReport.Run(argc, argv, commandLine.Files());

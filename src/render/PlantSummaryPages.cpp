@@ -77,15 +77,14 @@ class Pages {
     font.setPointSizeF(8);
     painter.setFont(font);
     line_ = QFontMetricsF(font, &device).height() * 1.5;
-    double total = 0;
-    for (const auto& c : kPrinted) total += c.weight;
-    for (const auto& c : kPrinted) widths_.push_back(width_ * c.weight / total);
+    LayOutColumns();
   }
 
   void Paint() {
     const std::vector<SummaryTotal> totals = summary_.Totals();
     const std::size_t lines = summary_.Rows().size() + totals.size();
-    const int perPage = std::max(1, static_cast<int>((height_ - TableTop() - 2 * line_) / line_));
+    // Below the table's top: the two lines of the headings, the rows, the page number.
+    const int perPage = std::max(1, static_cast<int>((height_ - TableTop() - 3 * line_) / line_));
     const int pageCount = std::max<int>(1, static_cast<int>((lines + perPage - 1) / perPage));
     std::size_t line = 0;
     for (int page = 1; page <= pageCount; ++page) {
@@ -93,7 +92,7 @@ class Pages {
       double y = Header(page, pageCount);
       for (int n = 0; n < perPage && line < lines; ++n, ++line, y += line_) {
         const bool total = line >= summary_.Rows().size();
-        Row(y, total, [&](const SummaryColumn& c) {
+        Row(y, line_, total, false, [&](const SummaryColumn& c) {
           return total ? summary_.TotalCell(totals[line - summary_.Rows().size()], c)
                        : ProjectCell(summary_.Rows()[line], c);
         });
@@ -102,6 +101,39 @@ class Pages {
   }
 
  private:
+  // Each column at least as wide as the longest word of its heading, which then never needs
+  // cutting; the rest of the page is shared by weight among the columns wider than that.
+  void LayOutColumns() {
+    QFont bold = painter_.font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold, &device_);
+    std::vector<double> least;
+    for (const auto& c : kPrinted) {
+      double word = 0;
+      for (const QString& part : Q(summary_.Header(c.column)).split(QLatin1Char(' ')))
+        word = std::max(word, metrics.horizontalAdvance(part));
+      least.push_back(word + 2 * Gap());
+    }
+    std::vector<bool> atLeast(kPrinted.size(), false);
+    widths_.assign(kPrinted.size(), 0);
+    for (bool changed = true; changed;) {
+      changed = false;
+      double room = width_, weight = 0;
+      for (std::size_t c = 0; c < kPrinted.size(); ++c) {
+        if (atLeast[c])
+          room -= least[c];
+        else
+          weight += kPrinted[c].weight;
+      }
+      for (std::size_t c = 0; c < kPrinted.size(); ++c) {
+        widths_[c] = atLeast[c] ? least[c] : room * kPrinted[c].weight / weight;
+        if (!atLeast[c] && widths_[c] < least[c]) atLeast[c] = changed = true;
+      }
+    }
+  }
+
+  double Gap() const { return line_ / 4; }
+
   // A project without a name (one that did not load) is named by its file.
   SummaryCell ProjectCell(const SummaryRow& row, const SummaryColumn& column) const {
     SummaryCell cell = summary_.Cell(row, column);
@@ -128,13 +160,15 @@ class Pages {
     painter_.drawText(QRectF(0, height_ - line_, width_, line_), Qt::AlignHCenter | Qt::AlignVCenter,
                       QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
     const double top = TableTop();
-    Row(top, true, [&](const SummaryColumn& c) { return SummaryCell{summary_.Header(c), {}}; });
-    painter_.drawLine(QPointF(0, top + line_), QPointF(width_, top + line_));
-    return top + line_;
+    Row(top, 2 * line_, true, true, [&](const SummaryColumn& c) { return SummaryCell{summary_.Header(c), {}}; });
+    painter_.drawLine(QPointF(0, top + 2 * line_), QPointF(width_, top + 2 * line_));
+    return top + 2 * line_;
   }
 
+  // One line of the table, `height` high. A heading breaks between its words onto the lines of
+  // its row; a cell that does not fit ends in "…".
   template <typename CellOf>
-  void Row(double y, bool bold, CellOf cellOf) {
+  void Row(double y, double height, bool bold, bool heading, CellOf cellOf) {
     painter_.save();
     QFont font = painter_.font();
     font.setBold(bold);
@@ -142,12 +176,15 @@ class Pages {
     double x = 0;
     for (std::size_t c = 0; c < kPrinted.size(); ++c) {
       const SummaryCell cell = cellOf(kPrinted[c].column);
-      const double gap = line_ / 4;
-      const QRectF box(x + gap, y, widths_[c] - 2 * gap, line_);
+      const QRectF box(x + Gap(), y, widths_[c] - 2 * Gap(), height);
       const Qt::Alignment align = IsFigure(kPrinted[c].column.kind) ? Qt::AlignRight : Qt::AlignLeft;
-      const QString text =
-          painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));
-      painter_.drawText(box, align | Qt::AlignVCenter, text);
+      if (heading) {
+        painter_.drawText(box, align | Qt::AlignBottom | Qt::TextWordWrap, Q(cell.text));
+      } else {
+        const QString text =
+            painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));
+        painter_.drawText(box, align | Qt::AlignVCenter, text);
+      }
       x += widths_[c];
     }
     painter_.restore();

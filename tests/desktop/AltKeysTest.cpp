@@ -9,9 +9,11 @@
 #include <QtTest>
 
 #include "WholeProgram.h"
+#include "core/dutylog/MeasuredDutyImport.h"
 #include "core/report/PreparedReport.h"
 #include "core/shell/ProgramModels.h"
 #include "core/shell/ReportStepModels.h"
+#include "desktop/analysis/MeasuredDutyImportView.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "desktop/platform/HelpWindow.h"
 #include "desktop/report/ReportPreviewDialog.h"
@@ -132,6 +134,11 @@ class AltKeysTest : public QObject {
     ReportPreviewDialog preview{PreparedReport{}};
     preview.show();
     shared << SharedAltKeysOnEveryPage(&preview);
+    // The System Data page makes the import dialog itself.
+    MeasuredDutyImport dutyImport(program.models.fanform, program.models.state, program.desktop.platform.dialogs);
+    MeasuredDutyImportView dutyView(dutyImport, program.models.state);
+    dutyView.show();
+    shared << SharedAltKeysOnEveryPage(&dutyView);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
   }
 };

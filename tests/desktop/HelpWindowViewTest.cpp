@@ -39,12 +39,22 @@ class HelpWindowViewTest : public QObject {
     QCOMPARE(QApplication::activeModalWidget(), &wizard);
     QCOMPARE(window->parentWidget(), &wizard);
     QCOMPARE(window->windowHandle()->transientParent(), wizard.windowHandle());
+    // A tool window of the wizard: the window manager keeps it above the wizard while it is used.
+    QCOMPARE(window->windowType(), Qt::Tool);
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
     // A click reaches it although the wizard is modal, and Contents keeps it where it is.
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("HelpContents")), Qt::LeftButton);
     QCOMPARE(window->CurrentPage(), HelpWindow::PageOf(QStringLiteral("HLP_CONTENTS")));
     QVERIFY(window->isVisible());
     QCOMPARE(window->parentWidget(), &wizard);
+
+    // A click on the wizard leaves it up, above the wizard, until it is closed.
+    wizard.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowType(), Qt::Tool);
+    QCOMPARE(window->windowHandle()->transientParent(), wizard.windowHandle());
   }
 
   void askedAgainTheSameWindowComesBackWhereItWas() {

@@ -4,8 +4,11 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +61,16 @@ class PlantSummaryViewTest : public QObject {
     QVERIFY(model.index(2, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("Application Information")));
     QCOMPARE(Cell(model, 3, QStringLiteral("Path")), QStringLiteral("Total"));
     QVERIFY(view.findChild<QPushButton*>(QStringLiteral("ExportCsv"))->isEnabled());
+    // The project that did not load is not counted as estimated.
+    auto* state = view.findChild<QLabel*>(QStringLiteral("SummaryState"));
+    QVERIFY(state != nullptr);
+    QCOMPARE(state->text(), QStringLiteral("2 / 3 projects estimated, 1 not estimated"));
+    // Every heading shows whole.
+    QHeaderView* header = table->horizontalHeader();
+    for (int c = 0; c < model.columnCount(); ++c) {
+      QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+               qPrintable(model.headerData(c, Qt::Horizontal).toString()));
+    }
 
     // Sorted down by status, the totals stay below the projects.
     for (int c = 0; c < model.columnCount(); ++c) {
@@ -115,6 +128,32 @@ class PlantSummaryViewTest : public QObject {
     QVERIFY(pages.contains(QStringLiteral("Page 1 of")));
     QVERIFY(!pages.contains(QStringLiteral("Page 1 of 1")));
     QVERIFY(pages.contains(QStringLiteral("not a project file")));
+  }
+
+  // Each printed heading shows every word of it whole, over two lines where it needs them.
+  void pdfHeadingsAreNotCut() {
+    QTemporaryDir folder;
+    PlantSummary summary;
+    ProjectOutcome outcome;
+    outcome.path = "p.BFV";
+    outcome.status = SummaryStatus::NotProjectFile;
+    summary.Add(outcome);
+    const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
+    QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", FERRAVIX_TEST_DATA "/report_logo.png"}, pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(!pages.contains(QChar(0x2026)), qPrintable(pages));
+    const QStringList words = QStringLiteral(
+                                  "Project name Company Application Motor power Power unit Best saving against "
+                                  "Energy saved (kWh) CO2 saved CO2 unit Status")
+                                  .split(QLatin1Char(' '));
+    for (const QString& word : words) {
+      QVERIFY2(
+          pages.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(word)))),
+          qPrintable(word + QStringLiteral(" in: ") + pages));
+    }
   }
 };
 

@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 
+#include "core/dutylog/MeasuredDutyImport.h"
 #include "core/shell/ProgramModels.h"
 #include "core/shell/ReportStepModels.h"
+#include "desktop/analysis/MeasuredDutyImportView.h"
 #include "desktop/analysis/TFANFORMView.h"
 #include "desktop/analysis/TGRSELView.h"
 #include "desktop/formulas/TFM2View.h"
@@ -52,6 +54,7 @@ struct ProgramWindows {
         {QStringLiteral("TEMAILREPORT"), {466, 271}},
         {QStringLiteral("TFANFORM"), {860, 600}},
         {QStringLiteral("TGRSEL"), {}},
+        {QStringLiteral("MeasuredDutyImport"), {}},
     };
     return sizes;
   }
@@ -70,6 +73,11 @@ struct ProgramWindows {
         {QStringLiteral("TCALCREP"), [this] { return new TCALCREPView(models.calcrep); }},
         {QStringLiteral("TEMAILREPORT"), [this] { return new TEMAILREPORTView(report.emailReport); }},
         {QStringLiteral("TGRSEL"), [this] { return new TGRSELView(models.grsel, models.state); }},
+        {QStringLiteral("MeasuredDutyImport"),
+         [this] {
+           dutyImport = std::make_unique<MeasuredDutyImport>(models.fanform, models.state, fake.dialogs);
+           return new MeasuredDutyImportView(*dutyImport, models.state);
+         }},
         {QStringLiteral("TFANFORM"),
          [this] {
            auto* wizard = new TFANFORMView(models.fanform, models.state, models.platform);
@@ -85,6 +93,8 @@ struct ProgramWindows {
   ProgramModels models{fake.platform, logo, {}};
   ReportFileOutput output;
   ReportStepModels report{models, output, [] { return 0; }};
+  // The import dialog is made by the System Data page each time it opens.
+  std::unique_ptr<MeasuredDutyImport> dutyImport;
 };
 
 }  // namespace fvx::test

@@ -67,13 +67,13 @@ class ShellDialogsViewTest : public QObject {
     QFETCH(int, answer);
     test::FakeDialogs dialogs;
     WidgetWindows windows(dialogs);
-    TSaveDialogMsg model(windows);
+    TSaveDialogMsg model(windows, ProjectState().ProgramTitle);
     TSaveDialogMsgView view(model);
     windows.Register(WindowId::TSaveDialogMsg, [&view] { return &view; });
     model.SaveChoice = SaveYes;
     WhenShown([&] {
       QCOMPARE(view.size(), QSize(464, 111));
-      QCOMPARE(view.windowTitle(), QStringLiteral("Information"));
+      QCOMPARE(view.windowTitle(), QStringLiteral("Brennivaldatronics Ferravix"));
       if (button.isEmpty()) {
         view.close();
       } else {
@@ -88,7 +88,7 @@ class ShellDialogsViewTest : public QObject {
   void savePromptShowsTheProjectItNames() {
     test::FakeDialogs dialogs;
     WidgetWindows windows(dialogs);
-    TSaveDialogMsg model(windows);
+    TSaveDialogMsg model(windows, ProjectState().ProgramTitle);
     TSaveDialogMsgView view(model);
     windows.Register(WindowId::TSaveDialogMsg, [&view] { return &view; });
     const QString text = QStringLiteral("Save active project?\n<b>Pump</b> station (plant.BFV)");

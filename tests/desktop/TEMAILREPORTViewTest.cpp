@@ -76,7 +76,7 @@ class TEMAILREPORTViewTest : public QObject {
     QVERIFY(view.isVisible());
     QVERIFY(Child<QPushButton>(view, "CreateMail")->isEnabled());
     QCOMPARE(Child<QPlainTextEdit>(view, "Memo1")->toPlainText(), QStringLiteral("kept"));
-    QVERIFY(fake.dialogs.messages.back().text.starts_with("E-Mail function [MAPI] is not available.\n"));
+    QVERIFY(fake.dialogs.messages.back().text.starts_with("E-mail is not available.\n"));
   }
 };
 

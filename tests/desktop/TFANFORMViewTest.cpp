@@ -302,6 +302,24 @@ class TFANFORMViewTest : public QObject {
     }
   }
 
+  // The wizard has no default button: Enter in a field leaves it for the next one, as Tab does.
+  void enterMovesToTheNextField() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    QLineEdit* hours = wizard.Find<QLineEdit>("A101");
+    hours->setFocus();
+    hours->selectAll();
+    QTest::keyClicks(hours, QStringLiteral("30"));
+    QTest::keyClick(hours, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), wizard.Find<QWidget>("A102"));
+    QCOMPARE(hours->text(), QStringLiteral("24"));
+    QCOMPARE(wizard.fake.dialogs.beeps, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget(), wizard.Find<QWidget>("A103"));
+    QVERIFY(wizard.view->isVisible());
+  }
+
   // A field's maximum length stops typing only: what the program puts in is shown whole.
   void everyNumberFieldShowsItsLargestValueWhole() {
     Wizard wizard;
@@ -323,6 +341,54 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.Find<QLineEdit>("A105")->text(), QStringLiteral("5,000.0"));
   }
 
+  void everyNumberFieldTakesItsLargestValueTyped_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("digit by digit") << "digits";
+    QTest::newRow("with thousands separators") << "grouped";
+    QTest::newRow("pasted") << "pasted";
+  }
+  // The largest value of every field, typed or pasted, is shown whole and is what the
+  // estimation computes with; the duty cycle then totals 100 with the first step's 100 %.
+  void everyNumberFieldTakesItsLargestValueTyped() {
+    QFETCH(QString, way);
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    std::vector<int> numbers{79};
+    for (int number = 1; number <= 19; ++number) {
+      if (number != 7) numbers.push_back(number);  // the drive's efficiency comes from the setup
+    }
+    for (int number : numbers) {
+      const ParameterEntry* entry = wizard.tables.ParameterTable.Entry(number);
+      const QByteArray name = QStringLiteral("A1%1").arg(entry->listNumber, 2, 10, QLatin1Char('0')).toLatin1();
+      const QString grouped = QString::fromStdString(FormatGrouped(wizard.state, entry->Decimals(), entry->maximum));
+      QLineEdit* field = wizard.Find<QLineEdit>(name.constData());
+      field->setFocus();
+      field->selectAll();
+      if (way == QStringLiteral("pasted")) {
+        field->insert(grouped);  // what a paste hands the field
+      } else {
+        QTest::keyClicks(field, way == QStringLiteral("grouped") ? grouped : QString(grouped).remove(QLatin1Char(',')));
+      }
+      wizard.Find<QLineEdit>(number == 1 ? "A102" : "A101")->setFocus();
+      QCOMPARE(field->text(), grouped);
+      if (number > 10 && number <= 19) wizard.TypeAndLeave(name.constData(), QStringLiteral("0"));
+    }
+    QCOMPARE(wizard.fake.dialogs.beeps, 0);
+    QTest::mouseClick(wizard.Find<QPushButton>("ContinueStep2"), Qt::LeftButton);
+    QCOMPARE(wizard.Tabs()->currentIndex(), 2);
+    const ProjectState& s = wizard.state;
+    QCOMPARE(s.HoursPerDay, 24);
+    QCOMPARE(s.DaysPerWeek, 7);
+    QCOMPARE(s.WeeksPerYear, 52);
+    QCOMPARE(s.EnergyPrice, 1.0);  // 100 cents
+    QCOMPARE(s.MotorPower, 5000.0);
+    QCOMPARE(s.MotorEfficiency, 1.0);  // 100 %
+    QCOMPARE(s.IncentiveRate, 100.0);
+    QCOMPARE(s.VfdCost, 1000000.0);
+    QCOMPARE(s.StaticShare, 90.0);
+  }
+
   // Shortening a long shown value and typing its last digit again gives the value back.
   void aLongValueCanBeEditedBackToItself() {
     Wizard wizard;
@@ -333,7 +399,7 @@ class TFANFORMViewTest : public QObject {
     field->setFocus();
     field->end(false);
     QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, QStringLiteral("09"));
+    QTest::keyClicks(field, QStringLiteral("0"));
     QCOMPARE(field->text(), QStringLiteral("150,000"));
     wizard.Find<QLineEdit>("A101")->setFocus();
     QCOMPARE(field->text(), QStringLiteral("150,000"));

@@ -36,7 +36,7 @@ class TForm1ViewTest : public QObject {
     TWelc welc{state, fake.registry};
     TAPPSEL2 appsel2;
     TGuideIt guideIt;
-    TSaveDialogMsg saveDialogMsg{fake.windows};
+    TSaveDialogMsg saveDialogMsg{fake.windows, state.ProgramTitle};
     TForm1 model{state, fake.platform, peers, TForm1Dialogs{welc, appsel2, guideIt, saveDialogMsg}};
     TForm1View view{model, fake.shell};
     Window() { peers.state = &state; }

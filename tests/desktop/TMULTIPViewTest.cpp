@@ -12,9 +12,15 @@
 #include <QTextCursor>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "FindWidget.h"
+#include "core/format/NumberFormat.h"
+#include "core/parameters/BuiltInParameters.h"
+#include "core/parameters/ParameterEntry.h"
 #include "core/parameters/ParameterRegistration.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/parameters/ParameterTables.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
@@ -43,14 +49,16 @@ class TMULTIPViewTest : public QObject {
   }
   int Page() { return Find<QTabWidget>("PageControl1")->currentIndex(); }
   void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
-  // Types into a number field as a user would, then leaves it with Enter.
+  // Types into a number field as a user would, then leaves it with Tab.
   void Type(const char* name, const QString& keys) {
     auto* field = Find<QLineEdit>(name);
+    view->activateWindow();  // Tab moves the focus of the active window only
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, keys);
-    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Tab);
   }
 
  private slots:
@@ -143,6 +151,70 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Find<QCheckBox>("L3")->isChecked(), result == QDialog::Accepted);
   }
 
+  void aCloseThatKeepsNothingMarksNothing_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("Cancel") << false;
+  }
+  // A curve typed and not left, then the window closed without OK: the project is not marked.
+  void aCloseThatKeepsNothingMarksNothing() {
+    QFETCH(bool, escape);
+    view->show();
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(TMULTIP::PageEfficiency);
+    auto* field = Find<QLineEdit>("DE50");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("0.5"));
+    if (escape)
+      QTest::keyClick(field, Qt::Key_Escape);
+    else
+      Click("cancel_button");
+    QVERIFY(!view->isVisible());
+    QVERIFY(!state->ProjectModified);
+    QCOMPARE(tables->ParameterTable.Entry(26)->value, 0.1767f);
+  }
+
+  void enterIsOkAndAFocusedButtonTakesIt_data() {
+    QTest::addColumn<QByteArray>("focused");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("in a field: OK, the field checked first")
+        << QByteArray("DE50") << int(QDialog::Accepted) << QStringLiteral("1.0000");
+    QTest::newRow("on Cancel: Cancel") << QByteArray("cancel_button") << int(QDialog::Rejected)
+                                       << QStringLiteral("0.1767");
+  }
+  // OK is the default button; Enter on another button presses that one, as a click would.
+  void enterIsOkAndAFocusedButtonTakesIt() {
+    QFETCH(QByteArray, focused);
+    QFETCH(int, result);
+    QFETCH(QString, stored);
+    view->show();
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    QVERIFY(Find<QPushButton>("SelectBtn")->isDefault());
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(TMULTIP::PageEfficiency);
+    auto* field = Find<QLineEdit>("DE50");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("1.5"));
+    QWidget* target = Find(focused.constData());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(view->result(), result);
+    QCOMPARE(Stored("EFF", "DE50"), stored);
+  }
+
+  void f1ShowsTheHelp() {
+    view->show();
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    QTest::keyClick(view.get(), Qt::Key_F1);
+    QCOMPARE(fake->help.topics, std::vector<std::string>{"HLP_CONTENTS"});
+  }
+
   void numberFieldsFilterKeysAndCheckTheirRange_data() {
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("keys");
@@ -186,6 +258,63 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.000"));
     Type("CFPLBS3", QStringLiteral("1000"));
     QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.00"));
+  }
+
+  void everyNumberFieldTakesItsLargestValueTyped_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("digit by digit") << "digits";
+    QTest::newRow("with thousands separators") << "grouped";
+    QTest::newRow("pasted") << "pasted";
+  }
+  // The largest value of every curve and factor field, typed or pasted, is shown whole and is
+  // the value in effect after OK.
+  void everyNumberFieldTakesItsLargestValueTyped() {
+    QFETCH(QString, way);
+    view->show();
+    struct Field {
+      QByteArray name;
+      Edit* edit;
+      double* inEffect;
+    };
+    std::vector<Field> fields{{"VFDE100", &model->VFDE100, &state->EfficiencyCurves[CurveVFDE][0]}};
+    const std::pair<int, const char*> curves[] = {
+        {CurveDE, "DE"}, {CurveIVE, "IVE"}, {CurveVAE, "VAE"}, {CurveC1E, "C1E"}, {CurveC2E, "C2E"}};
+    for (const auto& [curve, prefix] : curves) {
+      for (int step = 0; step < 10; ++step) {
+        fields.push_back({QByteArray(prefix) + QByteArray::number(100 - 10 * step), model->CurveFields(curve)[step],
+                          &state->EfficiencyCurves[curve][step]});
+      }
+    }
+    fields.push_back({"CFPLBS", &model->CFPLBS, &state->CarbonFactorCustom});
+    fields.push_back({"CFPLBS1", &model->CFPLBS1, &state->CarbonFactorCoal});
+    fields.push_back({"CFPLBS2", &model->CFPLBS2, &state->CarbonFactorGas});
+    fields.push_back({"CFPLBS3", &model->CFPLBS3, &state->CarbonFactorOil});
+    auto* pages = Find<QTabWidget>("PageControl1");
+    for (const Field& field : fields) {
+      const ParameterEntry* entry = tables->ParameterTable.Entry(field.edit->tag);
+      QVERIFY(entry != nullptr);
+      const QString grouped = QString::fromStdString(
+          FormatGrouped(*state, ShownDecimals(entry->listNumber, entry->Decimals()), entry->maximum));
+      auto* widget = Find<QLineEdit>(field.name.constData());
+      for (int page = 0; page < pages->count(); ++page) {
+        if (pages->widget(page)->isAncestorOf(widget)) pages->setCurrentIndex(page);
+      }
+      if (way == QStringLiteral("pasted")) {
+        widget->setFocus();
+        widget->selectAll();
+        widget->insert(grouped);  // what a paste hands the field
+        QTest::keyClick(widget, Qt::Key_Tab);
+      } else {
+        Type(field.name.constData(),
+             way == QStringLiteral("grouped") ? grouped : QString(grouped).remove(QLatin1Char(',')));
+      }
+      QCOMPARE(widget->text(), grouped);
+    }
+    QCOMPARE(fake->dialogs.beeps, 0);
+    Click("SelectBtn");
+    for (const Field& field : fields) {
+      QCOMPARE(*field.inEffect, static_cast<double>(tables->ParameterTable.Entry(field.edit->tag)->maximum));
+    }
   }
 
   void opensOnTheChosenPageAndKeepsTheLastOne() {

@@ -1,6 +1,7 @@
 // Every window as it opens on the screen the test runs on (the suite runs it on the default
-// screen and on 1280 x 1024 at 200 %): it starts at its first field, fits the screen with every
-// control reachable, opens at its designed size where that fits, and opens again where it was.
+// screen, on 1280 x 1024 at 200 % and on 1024 x 768 and 1920 x 1080 at 150 %): it starts at its
+// first field, fits the screen with every control reachable, opens at its designed size where
+// that fits, keeps the wizard's tabs in view, and opens again where it was.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 #include <QtTest>
@@ -79,6 +81,8 @@ class WindowsOnScreenViewTest : public QObject {
                               << "SpeedButton1";
     QTest::newRow("graph type: the first picture") << "TGRSEL"
                                                    << "Image1";
+    QTest::newRow("measured duty: Browse") << "MeasuredDutyImport"
+                                           << "Browse";
     QTest::newRow("guide: its default button") << "TGuideIt"
                                                << "<default>";
     QTest::newRow("about: its default button") << "TAboutBox"
@@ -177,6 +181,28 @@ class WindowsOnScreenViewTest : public QObject {
     QCOMPARE(first->objectName(), QStringLiteral("A101"));
     const QRect shown(first->mapTo(scroll->viewport(), QPoint(0, 0)), first->size());
     QVERIFY(scroll->viewport()->rect().contains(shown));
+  }
+
+  // However far down a page's first field lies, the tabs stay in view to go on with.
+  void theWizardsTabsStayInViewOnEveryPage() {
+    test::ProgramWindows program;
+    auto view = program.Make(QStringLiteral("TFANFORM"));
+    Show(*view);
+    auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* scroll = view->findChild<QScrollArea*>(QStringLiteral("ScreenFitScroll"));
+    const QWidget* bar = tabs->tabBar();
+    for (int page : {1, 2, 3, 4, 0}) {
+      tabs->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      const QRect shown(bar->mapTo(scroll->viewport(), QPoint(0, 0)), bar->size());
+      QVERIFY2(scroll->viewport()->rect().contains(shown),
+               qPrintable(QStringLiteral("page %1: tabs at %2,%3").arg(page).arg(shown.left()).arg(shown.top())));
+      // A field wider than half the window shows its beginning.
+      const QWidget* first = view->focusWidget();
+      const QRect field(first->mapTo(scroll->viewport(), QPoint(0, 0)),
+                        first->size().boundedTo(scroll->viewport()->size() / 2));
+      QVERIFY2(scroll->viewport()->rect().contains(field), qPrintable(first->objectName()));
+    }
   }
 
   void theMainWindowFitsTheScreen() {

@@ -26,6 +26,7 @@ struct FanFormSystemPage {
   Label LimitNote;
   RadioButton Incentive01, Incentive02;
   Button Help, BitBtn19, ContinueStep2, GoBackStep2;
+  Button ImportDuty;  // "Import Measured Duty Cycle..."
 
   // The duty fields, 100 % flow first.
   std::array<Edit*, 10> DutyFields() { return {&A110, &A111, &A112, &A113, &A114, &A115, &A116, &A117, &A118, &A119}; }

@@ -11,6 +11,7 @@
 #include "core/parameters/ParameterFields.h"
 #include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterTable.h"
+#include "core/parameters/TypingRoom.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Help.h"
 #include "core/setup/TMULTIP.h"
@@ -34,6 +35,7 @@ void TFANFORM::InitialiseCaptions() {
   NOTE2.text = Text(t::Note2);
   NOTE3.text = Text(t::Note3);
   for (Button* reset : {&ResetStep1, &BitBtn19}) reset->caption = Text(t::ResetButton);
+  ImportDuty.caption = Text(t::ImportDutyButton);
   for (Button* help : {&HelpStep1, &Help, &BitBtn7, &BitBtn12, &BitBtn10}) help->caption = Text(t::HelpButton);
   for (Button* next : {&ContinueStep1, &ContinueStep2, &ContinueStep4, &ContinueStep5})
     next->caption = Text(t::ContinueButton);
@@ -101,12 +103,14 @@ TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& set
                                Text(t::PageReport)};
   PageControl1.activePageIndex = PageCustomer;
   InitialiseCaptions();
-  for (Edit* field : NumericFields()) field->maxLength = 6;
   for (Edit* field : CustomerFields()) field->maxLength = static_cast<int>(kProjectTextCharacters);
-  A105.maxLength = 8;
   A107.visible = A173.visible = A175.visible = false;
   Caption = state_.ProgramTitle;
   FormActivate();
+  for (Edit* field : NumericFields()) {
+    if (const ParameterEntry* entry = parameters_.Entry(field->tag))
+      field->maxLength = TypingRoom(*entry, SeparatorsOf(state_), field == &A105 ? 8 : 6);
+  }
   state_.WizardReady = true;
   state_.GraphType = SeriesKind::Bar;
 }
@@ -463,6 +467,17 @@ void TFANFORM::BitBtn19Click() {
     fields[k]->text = FormatGrouped(state_, 0, BuiltInParameters()[9 + k].defaultValue);
     MarkIfChanged(*fields[k]);
   }
+  RefreshDutyDisplay();
+}
+
+void TFANFORM::TakeMeasuredDuty(const std::array<int, 10>& shares, const std::optional<std::array<int, 3>>& hours) {
+  const auto fields = DutyFields();
+  for (int k = 0; k < 10; ++k) fields[k]->text = FormatGrouped(state_, 0, shares[k]);
+  if (hours) {
+    const std::array<Edit*, 3> operation{&A101, &A102, &A103};
+    for (int i = 0; i < 3; ++i) operation[i]->text = FormatGrouped(state_, 0, (*hours)[i]);
+  }
+  MarkModified();
   RefreshDutyDisplay();
 }
 

@@ -146,6 +146,10 @@ class TFANFORM : public FanFormCustomerPage,
   void CBFP_SELECTClick();   // "Include Carbon Footprint"
   void RefreshCustomerNote();
 
+  // A duty cycle measured from a plant's log (whole percent, 100 % flow first) into the duty
+  // fields, with Hours per Day, Days per Week and Weeks per Year when the user takes those too.
+  void TakeMeasuredDuty(const std::array<int, 10>& shares, const std::optional<std::array<int, 3>>& hours);
+
  private:
   // The numeric fields in the order `set_fields` treats them.
   std::array<Edit*, 25> NumericFields();

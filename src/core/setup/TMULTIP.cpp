@@ -8,6 +8,7 @@
 #include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterTable.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/Help.h"
 #include "core/platform/System.h"
 #include "core/settings/StoredSetting.h"
 #include "core/settings/StoredSettings.h"
@@ -522,6 +523,7 @@ void TMULTIP::ShowSettings() {
 
 void TMULTIP::FormShow() {
   shownWith_ = state_;
+  closed_ = false;
   ShowSettings();
   PageControl1Click();
 }
@@ -534,6 +536,7 @@ void TMULTIP::FormClose(ModalResult result) {
     ShowSettings();
   }
   shownWith_.reset();
+  closed_ = true;
 }
 
 void TMULTIP::PageControl1Click() {
@@ -578,11 +581,13 @@ void TMULTIP::VIEVLogo() {
   LOGOFILENHint = state_.LogoFileName;
 }
 
+void TMULTIP::HelpKeyPressed() { platform_.help.ShowTopic("HLP_CONTENTS"); }
+
 bool TMULTIP::MULTkeyPress(char32_t key) const { return IsNumberKey(SeparatorsOf(state_), key); }
 
 void TMULTIP::MULTEXIT(Edit& field) {
   const ParameterEntry* entry = table_.Entry(field.tag);
-  if (entry == nullptr || field.text.empty()) return;
+  if (entry == nullptr || field.text.empty() || closed_) return;
   float value = ParseLocalSingle(state_, field.text);
   TakeBackToLimit(*entry, value, platform_.dialogs);
   field.text = FormatGrouped(state_, ShownDecimals(entry->listNumber, entry->Decimals()), value);

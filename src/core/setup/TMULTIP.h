@@ -87,6 +87,9 @@ struct TMULTIPData {
   // True while every curve and factor value in the store is one this window read back or wrote
   // sound, as far as this window knows.
   bool storedNumbersSound_ = false;
+  // Closed since it was last shown: a field the closing window leaves takes nothing, for the close
+  // has kept or put back what the fields hold.
+  bool closed_ = false;
 };
 
 class TMULTIP : public TMULTIPData {
@@ -129,6 +132,7 @@ class TMULTIP : public TMULTIPData {
   ModalResult cancel_buttonClick();  // "&Cancel"
   void BitBtn20Click();              // "&Reset"
   void VIEVLogo();                   // "&View/Select Company Logo"
+  void HelpKeyPressed();             // F1: the help's contents, the window has no page of its own
   // True when `key` may be typed into a number field.
   bool MULTkeyPress(char32_t key) const;
   // A bound number field was left: range check with a beep, shown with the field's decimals.

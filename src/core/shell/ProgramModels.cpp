@@ -40,7 +40,7 @@ ProgramModels::ProgramModels(Platform& platform, PictureBox& logoPicture, const 
       welc(state, platform.registry),
       clg(state, platform, logoPicture),
       grsel(state),
-      saveDialogMsg(platform.windows),
+      saveDialogMsg(platform.windows, state.ProgramTitle),
       document(state, fanform, multip, platform) {
   SetHooks();
 }

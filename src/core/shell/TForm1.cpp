@@ -161,6 +161,7 @@ void TForm1::StartApplication(ApplicationCode code, const char* type) {
   state_.ProjectActive = true;
   state_.ProjectFileName.clear();
   Caption = state_.ProgramTitle;
+  StatusMessage.text.clear();
   peers_.set_default_values();
   ShowWizard();
 }
@@ -185,7 +186,8 @@ void TForm1::OpenfilebuttonClick() {
 
 void TForm1::OpenUnlisted(const std::string& path) {
   if (!SavePrompt()) return;
-  OpenChecked(path);
+  // The command says in its own words that a project has no estimation.
+  if (peers_.ReadCheckedProjectFile(path)) ProjectLoaded(path, NoWizardNotice::Quiet);
   UpdateStatusBar();
 }
 
@@ -199,7 +201,7 @@ std::string TForm1::CompanyLogo() const { return state_.UseCustomLogo ? state_.L
 
 bool TForm1::OpenChecked(const std::string& path) {
   if (!peers_.ReadCheckedProjectFile(path)) return false;
-  ProjectLoaded(path);
+  ProjectLoaded(path, NoWizardNotice::Told);
   return true;
 }
 
@@ -209,19 +211,30 @@ void TForm1::OpenProjectFile(const std::string& path) {
     platform_.dialogs.Message(MessageKind::Error, Text(t::FileMissing), MessageButtons::Ok);
     return;
   }
-  if (peers_.ReadProjectFile(path, ReadMode::Load)) ProjectLoaded(path);
+  if (peers_.ReadProjectFile(path, ReadMode::Load)) ProjectLoaded(path, NoWizardNotice::Told);
 }
 
-void TForm1::ProjectLoaded(const std::string& path) {
+void TForm1::ProjectLoaded(const std::string& path, NoWizardNotice notice) {
   state_.ProjectFileName = path;
   state_.ProjectModified = false;
   state_.ProjectActive = true;
-  Caption = state_.ProgramTitle + ": " + fs::path(path).filename().string();
+  NameFileInCaption(path);
+  StatusMessage.text.clear();
   peers_.Load_OPT();
   // Save writes the application back, so it is the one this file named, whatever came before.
   state_.ApplicationType = ApplicationTypeOf(state_.FileApplicationCode);
   state_.ApplicationCode = state_.FileApplicationCode;
-  if (HasWizard()) ShowWizard();
+  if (HasWizard()) {
+    ShowWizard();
+  } else if (notice == NoWizardNotice::Told) {
+    // Without the note the user sees an active project and no window for it.
+    UpdateStatusBar();
+    platform_.dialogs.Message(MessageKind::Information, Text(t::NoWizardForApplication), MessageButtons::Ok);
+  }
+}
+
+void TForm1::NameFileInCaption(const std::string& path) {
+  Caption = state_.ProgramTitle + ": " + fs::path(path).filename().string();
 }
 
 // A cooling-tower project opens without a window of its own: the wizard estimates fans and pumps.
@@ -263,6 +276,7 @@ void TForm1::SaveAsLargeButton1Click() {
       RememberFileFolder(platform_, target);
       state_.ProjectFileName = target;
       state_.ProjectModified = false;
+      NameFileInCaption(target);
       ShowWritten(t::ProjectSavedTo, target);
     }
   }
@@ -277,6 +291,7 @@ void TForm1::CloseProjectClick() {
   if (!SavePrompt()) return;
   Caption = state_.ProgramTitle;
   state_.ProjectFileName.clear();
+  StatusMessage.text.clear();
   UpdateStatusBar();
 }
 

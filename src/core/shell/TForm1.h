@@ -104,8 +104,11 @@ class TForm1 : public TForm1Data {
   // the command; otherwise the project is no longer active.
   bool SavePrompt();
   void StartApplication(ApplicationCode code, const char* type);
+  // Whether opening a project the wizard cannot estimate says so.
+  enum class NoWizardNotice { Told, Quiet };
   // What a successful read of `path` leads to: the project open, its settings in effect, the wizard.
-  void ProjectLoaded(const std::string& path);
+  void ProjectLoaded(const std::string& path, NoWizardNotice notice);
+  void NameFileInCaption(const std::string& path);
   // The Open command's checked read of `path`: a trial read, then the load. True when it opened.
   bool OpenChecked(const std::string& path);
   FileDialogRequest ProjectFileRequest(const char* verb) const;

@@ -1,6 +1,12 @@
 #include "core/shell/TSaveDialogMsg.h"
 
+#include <utility>
+
 namespace fvx {
+
+TSaveDialogMsg::TSaveDialogMsg(Windows& windows, std::string caption) : windows_(windows) {
+  Caption = std::move(caption);
+}
 
 TSaveDialogMsg::TSaveDialogMsg(const TSaveDialogMsg& started, Windows& windows)
     : TSaveDialogMsgData(started), windows_(windows) {

@@ -13,6 +13,7 @@ enum SaveAnswer { SaveYes = 6, SaveNo = 7, SaveCancel = 2 };
 // The prompt's controls and answer, apart from the windows it is shown by, so that a copy takes
 // every one.
 struct TSaveDialogMsgData {
+  std::string Caption;  // the program's title, as every question of the program has
   Label Message1;
   int SaveChoice = SaveCancel;
   ModalResult Result = ModalResult::None;
@@ -20,7 +21,7 @@ struct TSaveDialogMsgData {
 
 class TSaveDialogMsg : public TSaveDialogMsgData {
  public:
-  explicit TSaveDialogMsg(Windows& windows) : windows_(windows) {}
+  TSaveDialogMsg(Windows& windows, std::string caption);
   // `started`'s controls, shown by another program's windows.
   TSaveDialogMsg(const TSaveDialogMsg& started, Windows& windows);
   TSaveDialogMsg(const TSaveDialogMsg&) = delete;

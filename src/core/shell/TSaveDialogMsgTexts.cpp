@@ -4,7 +4,6 @@ namespace fvx {
 
 const TextTable& TSaveDialogMsgTexts() {
   static const TextTable table{
-      {"IDS_0", "Information"},
       {"IDS_1", "&Yes"},
       {"IDS_2", "&No"},
       {"IDS_3", "&Cancel"},

@@ -7,7 +7,6 @@ namespace fvx {
 const TextTable& TSaveDialogMsgTexts();
 
 namespace savedialog_text {
-inline constexpr const char* Caption = "IDS_0";
 inline constexpr const char* Yes = "IDS_1";
 inline constexpr const char* No = "IDS_2";
 inline constexpr const char* Cancel = "IDS_3";

@@ -20,6 +20,7 @@ const TextTable& PlantSummaryTexts() {
       {"IDS_13", "CSV files (*.csv)"},
       {"IDS_14", "PDF files (*.pdf)"},
       {"IDS_15", "Project files (*.BFV *.bfv)"},
+      {"IDS_16", "not estimated"},
   };
   return table;
 }

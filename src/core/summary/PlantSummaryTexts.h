@@ -23,6 +23,7 @@ inline constexpr const char* NotSaved = "IDS_12";
 inline constexpr const char* CsvFilter = "IDS_13";
 inline constexpr const char* PdfFilter = "IDS_14";
 inline constexpr const char* ProjectFilter = "IDS_15";
+inline constexpr const char* NotEstimated = "IDS_16";
 }  // namespace summary_text
 
 }  // namespace fvx

@@ -20,7 +20,7 @@ const TextTable& TTranslationFormTexts() {
       {"IDS_13", "Cents"},
       {"IDS_14", "Pence"},
       {"IDS_15", "/100"},
-      {"IDS_16", "E-Mail function [MAPI] is not available."},
+      {"IDS_16", "E-mail is not available."},
       {"IDS_17", "Error detected while sending mail ["},
       {"IDS_18", "]"},
       {"IDS_19", "UNKNOWN"},

@@ -8,9 +8,12 @@
 
 #include "core/analysis/TFANFORM.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/dutylog/MeasuredDutyImport.h"
 #include "core/format/NumberFormat.h"
 #include "core/forms/Named.h"
+#include "core/platform/Platform.h"
 #include "desktop/analysis/DutyChartWidget.h"
+#include "desktop/analysis/MeasuredDutyImportView.h"
 #include "desktop/forms/NumberKeyFilter.h"
 #include "render/QtConversions.h"
 
@@ -55,9 +58,9 @@ constexpr int kChartLeft = kDutyLeft + 146;
 
 }  // namespace
 
-SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, Bindings& bindings,
+SystemDataPage::SystemDataPage(TFANFORM& model, const ProjectState& state, const Platform& platform, Bindings& bindings,
                                std::function<void()> handled, QWidget* parent)
-    : WizardPage(model, bindings, std::move(handled), parent) {
+    : WizardPage(model, bindings, std::move(handled), parent), state_(state), platform_(platform) {
   BuildSystemData();
   BuildDutyCycle(state);
   BuildButtons();
@@ -149,8 +152,15 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
   build_.Place(FVX_CONTROL(model_, LabelMustEqual100), {kDutyLeft, totalTop + 26, kChartLeft - kDutyLeft, 20});
   OnClick(build_.Place(FVX_CONTROL(model_, BitBtn19), {kDutyLeft, totalTop + 54, 116, 28}),
           [this] { model_.BitBtn19Click(); });
+  OnClick(build_.Place(FVX_CONTROL(model_, ImportDuty), {kDutyLeft, totalTop + 88, 240, 28}),
+          [this] { ImportMeasuredDuty(); });
   chart_ = new DutyChartWidget(model_.Charts, state, this);
   chart_->setGeometry(kChartLeft, 40, 264, 340);
+}
+
+void SystemDataPage::ImportMeasuredDuty() {
+  MeasuredDutyImport dialog(model_, state_, platform_.dialogs);
+  MeasuredDutyImportView(dialog, state_, this).exec();
 }
 
 void SystemDataPage::BuildButtons() {

@@ -1,6 +1,7 @@
 #pragma once
 // Page 1 of the wizard window: operation, motor and drive data with the incentive (step 2), and
 // the duty cycle with its total and chart (step 3).
+#include "core/platform/Platform.h"
 #include "desktop/analysis/WizardPage.h"
 
 class QLineEdit;
@@ -13,8 +14,8 @@ class DutyChartWidget;
 
 class SystemDataPage : public WizardPage {
  public:
-  SystemDataPage(TFANFORM& model, const ProjectState& state, Bindings& bindings, std::function<void()> handled,
-                 QWidget* parent);
+  SystemDataPage(TFANFORM& model, const ProjectState& state, const Platform& platform, Bindings& bindings,
+                 std::function<void()> handled, QWidget* parent);
   void Refresh();
 
  private:
@@ -22,9 +23,13 @@ class SystemDataPage : public WizardPage {
   void BuildRealSystem(int top);
   void BuildDutyCycle(const ProjectState& state);
   void BuildButtons();
+  // "Import Measured Duty Cycle...": the dialog over the wizard; its OK fills the duty fields.
+  void ImportMeasuredDuty();
   // A numeric field: typed keys pass the key filter; leaving it runs `exit`.
   QLineEdit* Numeric(Edit& edit, const char* name, QRect place, void (TFANFORM::*exit)(Edit&));
 
+  const ProjectState& state_;
+  Platform platform_;  // the services the import dialog asks
   DutyChartWidget* chart_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "desktop/analysis/TFANFORMView.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -40,7 +42,7 @@ TFANFORMView::TFANFORMView(TFANFORM& model, const ProjectState& state, const Pla
   });
   const auto handled = [this] { Handled(); };
   auto* customerPage = new CustomerInformationPage(model_, bindings_, handled, tabs_);
-  systemPage_ = new SystemDataPage(model_, state, bindings_, handled, tabs_);
+  systemPage_ = new SystemDataPage(model_, state, platform, bindings_, handled, tabs_);
   estimationPage_ = new EnergyEstimationPage(model_, bindings_, handled, tabs_);
   graphsPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
   reportPage_ = new ContentPage(model_, bindings_, handled, 40, tabs_);
@@ -147,6 +149,16 @@ void TFANFORMView::showEvent(QShowEvent* event) {
 void TFANFORMView::hideEvent(QHideEvent* event) {
   model_.FormDeactivate();
   QDialog::hideEvent(event);
+}
+
+// The wizard has no default button for Enter to press: in a field, Enter moves on as Tab does.
+void TFANFORMView::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && qobject_cast<QLineEdit*>(focusWidget()) != nullptr) {
+    focusNextChild();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TFANFORMView::changeEvent(QEvent* event) {

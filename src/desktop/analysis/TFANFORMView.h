@@ -37,6 +37,7 @@ class TFANFORMView : public QDialog {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildGraphsPage(const ProjectState& state, const Platform& platform);

@@ -6,6 +6,9 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -17,9 +20,17 @@ namespace {
 
 // The smallest a window of the program may be made: every one still shows a few controls.
 constexpr QSize kSmallest{240, 160};
+// Room left around a control scrolled into view, where there is room for it, as Qt leaves it.
+constexpr int kViewMargin = 50;
 
 // The size a window of `wanted` size takes in `room`, the screen's free area less the frame.
 QSize FittedSize(QSize wanted, QSize room) { return wanted.boundedTo(room.expandedTo(kSmallest)); }
+
+// The frame's corner nearest to `corner` at which a frame of `outer` size lies in `available`.
+QPoint Inside(QPoint corner, QSize outer, QRect available) {
+  return {std::clamp(corner.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
+          std::clamp(corner.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()))};
+}
 
 // The window's children go onto one page of its designed size in a scroll area that fills it.
 QScrollArea* ScrollContent(QWidget& window, QSize designedSize) {
@@ -77,6 +88,12 @@ class ScreenFitter : public QObject {
     if (watched == &window_ && !event->spontaneous()) {
       if (event->type() == QEvent::Show) Showing();
       if (event->type() == QEvent::Hide) place_ = window_.pos();
+    } else if (watched == &window_ && settling_ && FrameKnown()) {
+      // The window manager's first word on the window tells its frame; the check waits until
+      // that event is handled.
+      settling_ = false;
+      QMetaObject::invokeMethod(
+          this, [this] { KeepFrameOnScreen(); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
   }
@@ -88,9 +105,23 @@ class ScreenFitter : public QObject {
     const QScreen* screen = anchor->screen();
     return screen ? screen->availableGeometry() : QRect();
   }
-  QMargins Frame() const {
-    const QMargins frame = window_.windowHandle() ? window_.windowHandle()->frameMargins() : QMargins();
-    return frame.isNull() ? AssumedFrame : frame;
+  bool FrameKnown() const { return window_.windowHandle() && !window_.windowHandle()->frameMargins().isNull(); }
+  QMargins Frame() const { return FrameKnown() ? window_.windowHandle()->frameMargins() : AssumedFrame; }
+
+  // A window placed before the window manager told its frame reaches past the screen's free area
+  // where the frame takes more than the one assumed (the title bar above the screen's top, the
+  // bottom edge below it): it is fitted and placed again with the frame it has.
+  void KeepFrameOnScreen() {
+    const QRect available = Available();
+    if (available.isEmpty() || available.contains(window_.frameGeometry())) return;
+    const QMargins frame = Frame();
+    const QSize room = (available - frame).size();
+    if (sizing_ == WindowSizing::Fixed) {
+      SizeFixed(room);
+    } else {
+      window_.resize(FittedSize(window_.size(), room));
+    }
+    window_.move(Inside(window_.pos(), window_.size().grownBy(frame), available));
   }
 
   // Before the window appears: its size for this screen, then its place.
@@ -106,25 +137,54 @@ class ScreenFitter : public QObject {
     }
     Place(available, window_.size().grownBy(frame));
     first_ = false;
+    settling_ = !FrameKnown();
   }
 
   // The place is the frame's corner; the whole frame of `outer` size stays on the screen.
   void Place(QRect available, QSize outer) {
     if (place_) {
       // Moved, a dialog is not centred again by its own showing.
-      window_.move(
-          std::clamp(place_->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
-          std::clamp(place_->y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+      window_.move(Inside(*place_, outer, available));
     } else if (first_ && qobject_cast<QDialog*>(&window_) == nullptr) {
       // A dialog centres itself over its parent; a main window is centred on the screen.
       window_.move(available.center() - QRect(QPoint(), outer).center());
     }
   }
 
-  // The control that takes the focus, by Tab or because a page starts there, is scrolled into view.
+  // The control that takes the focus, by Tab or because a page starts there, is scrolled into
+  // view; so are the tabs of its page where both fit, for the user goes on by them.
   void KeepInView(QWidget* focused) {
-    if (focused != nullptr && scroll_->widget()->isAncestorOf(focused)) scroll_->ensureWidgetVisible(focused);
+    if (focused == nullptr || !scroll_->widget()->isAncestorOf(focused)) return;
+    ShowBeginning(*focused);
+    for (QWidget* above = focused->parentWidget(); above != scroll_->widget(); above = above->parentWidget()) {
+      auto* tabs = qobject_cast<QTabWidget*>(above);
+      if (tabs == nullptr) continue;
+      const QPoint scrolled = Scrolled();
+      ShowBeginning(*tabs->tabBar());
+      if (!Shows(*focused)) {
+        scroll_->horizontalScrollBar()->setValue(scrolled.x());
+        scroll_->verticalScrollBar()->setValue(scrolled.y());
+      }
+      break;
+    }
   }
+
+  // Of a control larger than half the view, the beginning is shown: where its text starts.
+  QRect Beginning(const QWidget& control) const {
+    const QSize half = scroll_->viewport()->size() / 2;
+    return QRect(control.mapTo(scroll_->widget(), QPoint(0, 0)), control.size().boundedTo(half.expandedTo({1, 1})));
+  }
+  void ShowBeginning(const QWidget& control) {
+    const QRect part = Beginning(control);
+    scroll_->ensureVisible(part.center().x(), part.center().y(), part.width() / 2 + kViewMargin,
+                           part.height() / 2 + kViewMargin);
+  }
+  bool Shows(const QWidget& control) const {
+    const QRect shown(scroll_->widget()->mapTo(scroll_->viewport(), Beginning(control).topLeft()),
+                      Beginning(control).size());
+    return scroll_->viewport()->rect().contains(shown);
+  }
+  QPoint Scrolled() const { return {scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()}; }
 
   void SizeFixed(QSize room) {
     if (designed_.isEmpty()) {
@@ -147,6 +207,7 @@ class ScreenFitter : public QObject {
   QScrollArea* scroll_ = nullptr;
   std::optional<QPoint> place_;
   bool first_ = true;
+  bool settling_ = false;  // shown before its frame was known: checked once the frame is
 };
 
 }  // namespace

@@ -64,11 +64,32 @@ QWidget* HelpWindow::AskingWindow() const {
   return asking == this ? nullptr : asking;
 }
 
-// Owned by the window that asked, the help stays above it and takes input beside it even while
-// that window is modal; it keeps its place when it moves to another owner.
+// A tool window of the window that asked: the window manager keeps it above that window, also
+// when that window is clicked, and it takes input beside it even while that window is modal; it
+// keeps its place when it moves to another owner.
 void HelpWindow::KeepAbove(QWidget* owner) {
   if (owner == nullptr || owner == parentWidget()) return;
-  setParent(owner, windowFlags());
+  setParent(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+}
+
+// Some window managers raise a modal window that is clicked above the windows it owns: while the
+// help is up, a click into its owner puts it back above, once the window manager is done.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool intoOwner = event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+                         parentWidget() != nullptr && static_cast<QWidget*>(watched)->window() == parentWidget();
+  if (intoOwner) QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
+  return QDialog::eventFilter(watched, event);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  qApp->installEventFilter(this);
+  QDialog::showEvent(event);
+}
+
+void HelpWindow::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QDialog::hideEvent(event);
 }
 
 QString HelpWindow::CurrentPage() const { return browser_->source().toString(); }

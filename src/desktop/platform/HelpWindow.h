@@ -20,6 +20,11 @@ class HelpWindow : public QDialog {
 
   static QString PageOf(const QString& topic);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   QWidget* AskingWindow() const;
   void KeepAbove(QWidget* owner);

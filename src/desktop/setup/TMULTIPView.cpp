@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -165,7 +166,6 @@ void TMULTIPView::BuildEfficiency(QWidget* page) {
   auto* reset = new QPushButton(page);
   reset->setObjectName(QStringLiteral("BitBtn20"));
   reset->setGeometry(560, top + 9 * kRowPitch - 6, 100, 30);
-  reset->setAutoDefault(false);
   bindings_.Show(model_.BitBtn20, reset);
   connect(reset, &QPushButton::clicked, this, [this] { Run([this] { model_.BitBtn20Click(); }); });
 }
@@ -250,7 +250,6 @@ void TMULTIPView::BuildReportLayout(QWidget* page) {
   auto* viewLogo = new QPushButton(page);
   viewLogo->setObjectName(QStringLiteral("VIEWLOGO"));
   viewLogo->setGeometry(16, 296, 220, 30);
-  viewLogo->setAutoDefault(false);
   bindings_.Show(model_.VIEWLOGO, viewLogo);
   connect(viewLogo, &QPushButton::clicked, this, [this] { Run([this] { model_.VIEVLogo(); }); });
 }
@@ -279,10 +278,13 @@ void TMULTIPView::BuildButtons() {
     auto* widget = new QPushButton(this);
     widget->setObjectName(QString::fromLatin1(button.name));
     widget->setGeometry(button.left, kHeight - kPanelHeight + 11, 108, 30);
-    widget->setAutoDefault(false);
     bindings_.Show(button.model, widget);
     connect(widget, &QPushButton::clicked, this, button.action);
   }
+  // Enter in a field is OK; a button with the focus takes Enter itself.
+  findChild<QPushButton*>(QStringLiteral("SelectBtn"))->setDefault(true);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          [this] { Run([this] { model_.HelpKeyPressed(); }); });
 }
 
 // ---- Events --------------------------------------------------------------------------------

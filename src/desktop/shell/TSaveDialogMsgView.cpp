@@ -24,7 +24,7 @@ QString Text(const char* key) { return Q(TSaveDialogMsgTexts().Text(key)); }
 
 TSaveDialogMsgView::TSaveDialogMsgView(TSaveDialogMsg& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TSaveDialogMsg"));
-  setWindowTitle(Text(t::Caption));
+  setWindowTitle(Q(model_.Caption));
   auto* message1 = new QLabel(this);
   message1->setObjectName(QStringLiteral("Message1"));
   message1->setTextFormat(Qt::PlainText);  // it names the user's project

@@ -13,12 +13,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
 #include "core/files/AtomicFile.h"
 #include "core/summary/PlantSummaryCsv.h"
 #include "core/summary/PlantSummaryTexts.h"
+#include "core/summary/SummaryFileName.h"
+#include "core/summary/SummaryProgress.h"
 #include "desktop/summary/PlantSummaryTableModel.h"
 #include "platform/PlantSummaryJob.h"
 #include "platform/PlantSummaryRun.h"
@@ -95,6 +98,7 @@ void PlantSummaryView::BuildWidgets() {
     if (job_) job_->Cancel();
   });
   state_ = new QLabel(this);
+  state_->setObjectName(QStringLiteral("SummaryState"));
   status->addWidget(progress_);
   status->addWidget(cancel_);
   status->addWidget(state_, 1);
@@ -133,8 +137,9 @@ void PlantSummaryView::ChooseFiles() {
 
 void PlantSummaryView::Summarize(const std::vector<std::string>& paths) {
   job_.reset();  // a summary still running is cancelled
+  paths_ = paths;
   summary_.Clear();
-  table_->Reload();
+  Reload();
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   job_ = std::make_unique<PlantSummaryJob>(*run_, paths);
   poll_->start();
@@ -148,9 +153,22 @@ void PlantSummaryView::TakeOutcomes() {
   const bool finished = job_->Finished();  // read first: what came in before it is all taken below
   std::vector<ProjectOutcome> outcomes = job_->Take();
   for (const ProjectOutcome& outcome : outcomes) summary_.Add(outcome);
-  if (!outcomes.empty() || finished) table_->Reload();
-  if (finished) poll_->stop();
+  if (!outcomes.empty() || finished) Reload();
+  if (finished) {
+    poll_->stop();
+    view_->resizeColumnsToContents();
+  }
   ShowState();
+}
+
+// A reload sets every column back to its default width: each is widened again to show its
+// heading whole, which costs nothing however many rows there are.
+void PlantSummaryView::Reload() {
+  table_->Reload();
+  QHeaderView* header = view_->horizontalHeader();
+  for (int column = 0; column < header->count(); ++column) {
+    header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
+  }
 }
 
 void PlantSummaryView::ShowState() {
@@ -164,7 +182,7 @@ void PlantSummaryView::ShowState() {
   if (running && found == 0)
     text = Text(t::Searching);
   else if (job_)
-    text = QStringLiteral("%1 / %2 ").arg(done).arg(found) + Text(t::Estimated);
+    text = QString::fromStdString(SummaryProgress(summary_.Rows(), found, run_->ShownSeparators()));
   if (job_ && job_->Finished() && job_->Cancelled()) text = Text(t::Cancelled);
   if (job_ && job_->Finished()) {
     for (const std::string& problem : job_->Problems()) text += QStringLiteral("\n") + QString::fromStdString(problem);
@@ -177,8 +195,12 @@ void PlantSummaryView::OpenRow(int row) {
   if (project && open_) open_(project->path);
 }
 
+QString PlantSummaryView::ProposedName(const char* extension) const {
+  return QString::fromStdString(SummaryFileName(paths_, PlantSummaryTexts().Text(t::Caption), extension));
+}
+
 void PlantSummaryView::ExportCsv() {
-  const QString path = QFileDialog::getSaveFileName(this, Text(t::ExportCsv), {}, Text(t::CsvFilter));
+  const QString path = QFileDialog::getSaveFileName(this, Text(t::ExportCsv), ProposedName("csv"), Text(t::CsvFilter));
   if (path.isEmpty()) return;
   std::ostringstream csv;
   WritePlantSummaryCsv(summary_, csv);
@@ -190,7 +212,7 @@ void PlantSummaryView::ExportCsv() {
 }
 
 void PlantSummaryView::SavePdf() {
-  const QString path = QFileDialog::getSaveFileName(this, Text(t::SavePdf), {}, Text(t::PdfFilter));
+  const QString path = QFileDialog::getSaveFileName(this, Text(t::SavePdf), ProposedName("pdf"), Text(t::PdfFilter));
   if (path.isEmpty()) return;
   const SummaryPageTexts texts{Text(t::Caption).toStdString(), run_->ShortDate(), logoPath_};
   if (!SavePlantSummaryPdf(summary_, texts, path.toStdString())) {

@@ -47,11 +47,15 @@ class PlantSummaryView : public QDialog {
   void PrintSummary();
   void OpenRow(int row);
   void ShowState();
+  void Reload();
+  // What the save dialogs propose: the caption in the folder summarized.
+  QString ProposedName(const char* extension) const;
 
   std::function<void(const std::string&)> open_;
   std::string logoPath_;
   std::unique_ptr<PlantSummaryRun> run_;
   std::unique_ptr<PlantSummaryJob> job_;
+  std::vector<std::string> paths_;  // what was summarized
   PlantSummary summary_;
   PlantSummaryTableModel* table_ = nullptr;
   QTableView* view_ = nullptr;

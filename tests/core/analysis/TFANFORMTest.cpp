@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "WizardFixture.h"
+#include "core/format/NumberFormat.h"
+#include "core/parameters/ParameterEntry.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/shell/ProjectDocument.h"
 
 namespace fvx {
@@ -169,6 +173,38 @@ TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
   EXPECT_EQ(Parameter(1), 24);  // the table learns the value only when the fields are stored
   wizard.FormDeactivate();
   EXPECT_EQ(Parameter(1), 12);
+}
+
+// Every number field takes its largest value as the user types it, with or without thousands
+// separators, and one beyond it is taken back to the limit with the note.
+TEST_F(TFANFORMTest, EveryNumberFieldTakesItsLargestValueTypedInFull) {
+  wizard.FormShow();
+  std::vector<Edit*> fields{&wizard.A101, &wizard.A102, &wizard.A103, &wizard.A104, &wizard.A105,
+                            &wizard.A106, &wizard.A108, &wizard.A109, &wizard.A179};
+  for (Edit* duty : wizard.DutyFields()) fields.push_back(duty);
+  for (Edit* field : fields) {
+    const ParameterEntry* entry = tables.ParameterTable.Entry(field->tag);
+    ASSERT_NE(entry, nullptr);
+    const std::string largest = FormatGrouped(state, entry->Decimals(), entry->maximum);
+    SCOPED_TRACE(largest);
+    // A digit more reaches the range check whole: "10,000,000" is taken back, not cut to a value.
+    EXPECT_GE(field->maxLength, static_cast<int>(largest.size()) + 1);
+  }
+  const struct {
+    const char* typed;
+    const char* shown;
+    int beeps;
+  } cases[] = {{"1000000", "1,000,000", 0}, {"1,000,000", "1,000,000", 0}, {"10,000,000", "1,000,000", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    fake.dialogs.beeps = 0;
+    wizard.A109.text = c.typed;
+    wizard.CheckRange(wizard.A109);
+    EXPECT_EQ(wizard.A109.text, c.shown);
+    EXPECT_EQ(fake.dialogs.beeps, c.beeps);
+    wizard.CONTINUECLICK();
+    EXPECT_EQ(state.VfdCost, 1000000);
+  }
 }
 
 TEST_F(TFANFORMTest, OnlyARealChangeMarksTheProjectAndTellsTheMainWindow) {

@@ -16,6 +16,7 @@
 #include "core/analysis/EnergyChartsTexts.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/analysis/TGRSELTexts.h"
+#include "core/dutylog/MeasuredDutyTexts.h"
 #include "core/formulas/TFM2Texts.h"
 #include "core/formulas/TFMTexts.h"
 #include "core/parameters/ParameterTableTexts.h"
@@ -51,6 +52,7 @@ const std::vector<Table>& Tables() {
       {"EnergyCharts", EnergyChartsTexts},
       {"TFANFORM", TFANFORMTexts},
       {"TGRSEL", TGRSELTexts},
+      {"MeasuredDuty", MeasuredDutyTexts},
       {"TFM", TFMTexts},
       {"TFM2", TFM2Texts},
       {"ParameterTable", ParameterTableTexts},
@@ -85,6 +87,7 @@ const std::map<std::string, std::vector<std::string>>& KeyNamespaces() {
   static const std::map<std::string, std::vector<std::string>> namespaces{
       {"fanform_text", {"TFANFORM"}},
       {"grsel_text", {"TGRSEL"}},
+      {"measured_duty_text", {"MeasuredDuty"}},
       {"formula_text", {"TFM", "TFM2"}},
       {"parameter_texts", {"ParameterTable"}},
       {"translation_texts", {"TTranslationForm"}},

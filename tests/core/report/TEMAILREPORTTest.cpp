@@ -113,7 +113,7 @@ TEST_F(TEMAILREPORTTest, MailProgramFailuresAreReportedAndTheDialogCloses) {
 }
 
 constexpr const char* kNoMailProgram =
-    "E-Mail function [MAPI] is not available.\n\n"
+    "E-mail is not available.\n\n"
     "No mail program is set up on this computer, so the report cannot be handed to one.\n"
     "Do you want to save the report as a PDF file, to attach it to a message yourself?";
 

@@ -117,6 +117,23 @@ TEST_F(WindowTest, OkTellsWhenTheStoreCannotBeWritten) {
   EXPECT_EQ(Stored("PROGRAM", "CS"), "0") << "the old store stays whole";
 }
 
+// Escape and the close box close the window before the field being typed in is left: what the
+// close put back stays so, and the project is not marked.
+TEST_F(WindowTest, AFieldLeftAsTheWindowClosesChangesNothing) {
+  for (const ModalResult close : {ModalResult::Cancel, ModalResult::Ok}) {
+    SCOPED_TRACE(close == ModalResult::Ok ? "OK" : "Cancel");
+    window->Load_OPT();
+    window->FormShow();
+    state.ProjectModified = false;
+    window->DE50.text = "0.5";
+    window->FormClose(close);
+    const std::string shown = window->DE50.text;
+    window->MULTEXIT(window->DE50);
+    EXPECT_FALSE(state.ProjectModified);
+    EXPECT_EQ(window->DE50.text, shown);
+  }
+}
+
 TEST_F(WindowTest, OkStoresTheTypedCurveEverywhereAndCancelNowhere) {
   const struct {
     const char* name;

@@ -21,6 +21,7 @@ TEST(ProgramModels, StartsInTheProgramsOrderAndWiresTheMainWindowToTheOtherModel
   EXPECT_EQ(models.state.DecimalChar, ',') << "the separators are read before any window";
   EXPECT_EQ(models.state.CommandLineFile, "/nonexistent/My Project.BFV");
   EXPECT_EQ(models.state.CurrencySymbol, "$");
+  EXPECT_EQ(models.saveDialogMsg.Caption, "Brennivaldatronics Ferravix") << "the save question is the program's";
 
   models.form1.FormShow();
   EXPECT_TRUE(models.form1.Timer1Enabled) << "no such file: the welcome screen instead";

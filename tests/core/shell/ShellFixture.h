@@ -77,7 +77,7 @@ class ShellTest : public ::testing::Test {
   TWelc welc{state, fake.registry};
   TAPPSEL2 appsel2;
   TGuideIt guideIt;
-  TSaveDialogMsg saveDialogMsg{fake.windows};
+  TSaveDialogMsg saveDialogMsg{fake.windows, state.ProgramTitle};
   TForm1 form1{state, fake.platform, peers, TForm1Dialogs{welc, appsel2, guideIt, saveDialogMsg}};
   std::filesystem::path folder;
 };

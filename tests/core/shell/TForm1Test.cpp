@@ -85,6 +85,56 @@ TEST_F(TForm1Test, TheStatusBarSaysWhereTheProjectWasSaved) {
   EXPECT_EQ(form1.StatusMessage.text, "Project saved to " + copy) << "a failed save claims nothing";
 }
 
+// The title names the file the next Save writes; a failed Save As names the one it had.
+TEST_F(TForm1Test, SaveAsNamesTheNewFileInTheTitle) {
+  peers.fileApplicationCode = ApplicationCode::Fan;
+  form1.OpenProjectFile(ExistingFile("plant.BFV"));
+  EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix: plant.BFV");
+  fake.dialogs.saveFileAnswers.push_back((folder / "copy.BFV").string());
+  form1.SaveAsLargeButton1Click();
+  EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix: copy.BFV");
+  peers.writeSucceeds = false;
+  fake.dialogs.saveFileAnswers.push_back((folder / "other.BFV").string());
+  form1.SaveAsLargeButton1Click();
+  EXPECT_EQ(form1.Caption, "Brennivaldatronics Ferravix: copy.BFV");
+}
+
+// What was written where belongs to the project it was written for.
+TEST_F(TForm1Test, TheStatusBarForgetsThePreviousProjectsSave) {
+  const struct {
+    const char* name;
+    std::function<void()> next;
+  } cases[] = {
+      {"Open Project",
+       [&] {
+         fake.dialogs.openFileAnswers.push_back(ExistingFile("next.BFV"));
+         form1.OpenfilebuttonClick();
+       }},
+      {"open by path", [&] { form1.OpenProjectFile(ExistingFile("next.BFV")); }},
+      {"Close Project", [&] { form1.CloseProjectClick(); }},
+      {"New Project",
+       [&] {
+         fake.windows.onShow[WindowId::TAPPSEL2] = [&] {
+           appsel2.FormShow();
+           appsel2.SpeedButton2Click();
+           return appsel2.Result;
+         };
+         GuideAnswers(true);
+         form1.NewProjectClick();
+         EXPECT_EQ(state.ApplicationCode, ApplicationCode::Pump);
+       }},
+  };
+  peers.fileApplicationCode = ApplicationCode::Fan;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form1.OpenProjectFile(ExistingFile("plant.BFV"));
+    form1.SavefilebuttonClick();
+    ASSERT_FALSE(form1.StatusMessage.text.empty());
+    c.next();
+    EXPECT_EQ(form1.StatusMessage.text, "");
+  }
+}
+
 TEST_F(TForm1Test, SavePromptYesSavesAndNoDoesNotThenTheProjectCloses) {
   for (const int answer : {int(SaveYes), int(SaveNo)}) {
     for (const PromptedCommand& command : kPromptedCommands) {
@@ -394,6 +444,40 @@ TEST_F(TForm1Test, ACoolingTowerProjectKeepsItsApplicationAndActiveProjectSaysWh
   fake.windows.shown.clear();
   form1.ActiveLargeButton1Click();
   EXPECT_EQ(Count(WindowId::TFANFORM), 1);
+}
+
+// Opened by Open, by path or from the command line, a cooling tower says once why no wizard comes.
+TEST_F(TForm1Test, OpeningACoolingTowerSaysOnceThatItHasNoEstimation) {
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } cases[] = {
+      {"Open Project",
+       [&] {
+         fake.dialogs.openFileAnswers.push_back(ExistingFile("tower.BFV"));
+         form1.OpenfilebuttonClick();
+       }},
+      {"open by path", [&] { form1.OpenProjectFile(ExistingFile("tower.BFV")); }},
+      {"command line",
+       [&] {
+         state.CommandLineFile = ExistingFile("tower.BFV");
+         form1.FormShow();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form1.CloseProjectClick();
+    fake.dialogs.messages.clear();
+    peers.fileApplicationCode = ApplicationCode::CoolingTower;
+    c.open();
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(fake.dialogs.messages[0].text, TForm1Texts().Text(form1_text::NoWizardForApplication));
+    EXPECT_EQ(form1.StatusPanel3.text, "Active");
+  }
+  fake.dialogs.messages.clear();
+  form1.OpenUnlisted(ExistingFile("tower.BFV"));  // a command says it in its own words
+  EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
 TEST_F(TForm1Test, FailedOrCancelledOpenLeavesNoProjectOpen) {

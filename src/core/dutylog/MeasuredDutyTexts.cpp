@@ -1,0 +1,62 @@
+#include "core/dutylog/MeasuredDutyTexts.h"
+
+namespace fvx {
+
+const TextTable& MeasuredDutyTexts() {
+  static const TextTable table{
+      {"IDS_0", "Import Measured Duty Cycle"},
+      {"IDS_1", "Log file:"},
+      {"IDS_2", "&Browse..."},
+      {"IDS_3", "Column:"},
+      {"IDS_4", "Values:"},
+      {"IDS_5", "Flow in % of design"},
+      {"IDS_6", "Flow in a unit"},
+      {"IDS_7", "Drive speed in Hz"},
+      {"IDS_8", "Drive power in kW"},
+      {"IDS_9", "Full scale:"},
+      {"IDS_10", "Nominal frequency (Hz):"},
+      {"IDS_11", "Power at 100 % flow (kW):"},
+      {"IDS_12", "Dates:"},
+      {"IDS_13", "Day/Month"},
+      {"IDS_14", "Month/Day"},
+      {"IDS_15", "Stopped when the value is:"},
+      {"IDS_16", "Take the running hours into Hours per Day, Days per Week and Weeks per Year"},
+      {"IDS_17", "&OK"},
+      {"IDS_18", "&Cancel"},
+      {"IDS_19", "Open a Plant Log"},
+      {"IDS_20", "Logs (*.csv *.tsv *.txt)|*.csv *.tsv *.txt|All files (*.*)|*.*"},
+      {"IDS_22", "Measured Duty Cycle"},
+      {"IDS_23", "Readings: "},
+      {"IDS_24", ", of them stopped: "},
+      {"IDS_25", "Lines skipped: "},
+      {"IDS_26", " (lines "},
+      {"IDS_27", "Gaps not counted: "},
+      {"IDS_28", " hours"},
+      {"IDS_29", "Running hours a year: "},
+      {"IDS_30", " % of the logged time)"},
+      {"IDS_31", " % of the readings)"},
+      {"IDS_32", "Hours per Day, Days per Week, Weeks per Year: "},
+      {"IDS_33", "The values are read as fractions of the design flow, as none is above 1."},
+      {"IDS_34", "Line "},
+      {"IDS_35", "The log is empty."},
+      {"IDS_36", "No column of the log holds numbers."},
+      {"IDS_37", "The log has several columns of numbers; name one of them: "},
+      {"IDS_38", "The log has no column named "},
+      {"IDS_39", ": the column holds text, not numbers: "},
+      {"IDS_40", "Give the full scale of the flow, above 0."},
+      {"IDS_41", "Give the motor's nominal frequency in Hz, above 0."},
+      {"IDS_42", "Give the drive's power at 100 % flow in kW, above 0."},
+      {"IDS_43", ": the time goes back from the time of line "},
+      {"IDS_44", ": the value is above the full scale of "},
+      {"IDS_45", "The dates read as day/month and as month/day alike; choose the order of the dates."},
+      {"IDS_46", "No line of the log holds a reading that can be read."},
+      {"IDS_47", "Every reading shows the drive stopped; there is no duty cycle to take."},
+      {"IDS_48", "The log could not be opened: "},
+      {"IDS_49", "Flow"},
+      {"IDS_50", "Time"},
+      {"IDS_51", " (line "},
+  };
+  return table;
+}
+
+}  // namespace fvx
