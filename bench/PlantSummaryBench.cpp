@@ -1,6 +1,6 @@
-// The plant summary, side by side: the program's start-up, which a summary runs once, against the
-// copy of the started program that each project's run takes; projects opened, estimated and made
-// rows on one core, and 10,000 projects on all cores.
+// The plant summary, side by side: the program's start-up, which a summary runs once, and the copy
+// of the started program a project's run once took; one project opened, estimated and made a row,
+// 100 projects on one core, and 10,000 projects on all cores.
 // The projects are copies of the test projects that estimate, over a user's settings store as
 // the program's own start-up leaves it.
 #include <benchmark/benchmark.h>
@@ -18,6 +18,7 @@
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/PlantSummaryRun.h"
+#include "platform/ProjectEstimator.h"
 #include "platform/StartedProgram.h"
 
 namespace {
@@ -120,6 +121,24 @@ void OpenEstimateAndRowOnOneCore(benchmark::State& state) {
       static_cast<double>(files.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(OpenEstimateAndRowOnOneCore)->Unit(benchmark::kMicrosecond);
+
+// One project opened, estimated and made a row on this thread, over a program started once: the
+// work each project of a summary costs, without the summary's threads and hand-overs.
+void OneProjectOpenEstimateAndRow(benchmark::State& state) {
+  UsersSettings settings;
+  QTemporaryDir folder;
+  const std::vector<std::string> files = Projects(folder, static_cast<int>(std::size(kProjects)));
+  const ProjectEstimator estimator(settings.store.values, settings.system);
+  PlantSummary summary;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    summary.Add(estimator.Estimate(files[next]));
+    next = (next + 1) % files.size();
+    if (summary.Rows().size() == 1000) summary.Clear();
+  }
+  if (!summary.AllClean()) state.SkipWithError("a project was not estimated cleanly");
+}
+BENCHMARK(OneProjectOpenEstimateAndRow)->Unit(benchmark::kMicrosecond);
 
 void TenThousandProjectsOnAllCores(benchmark::State& state) {
   Setup setup;

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the project file reader as a file's contents. The input's length picks
 // the read (odd: test, even: load, a multiple of 4: test then load from one read, as opening a
 // project does) and which of the first boxes are answered with Cancel, so the seeds stay plain
-// project files. After any read every parameter must still lie within its limits, and the bytes
-// must split into the same lines however they are cut into pieces, as a file is read.
+// project files. After any read every parameter, in the table and in the open project, must still
+// lie within its limits, and the bytes must split into the same lines however they are cut into
+// pieces, as a file is read.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/analysis/FanFormCustomerPage.h"
+#include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTables.h"
 #include "core/setup/TMULTIP.h"
@@ -25,6 +27,14 @@ void CheckLimits(const fvx::ParameterTable& table) {
   for (int number = 1; number <= fvx::ParameterTable::kSlots; ++number) {
     const fvx::ParameterEntry* entry = table.Entry(number);
     if (entry != nullptr && !(entry->value >= entry->minimum && entry->value <= entry->maximum)) __builtin_trap();
+  }
+}
+
+// The open project holds only values its parameters' limits allow.
+void CheckLimits(const fvx::Project& project) {
+  for (const fvx::BuiltInParameter& parameter : fvx::BuiltInParameters()) {
+    const float value = parameter.project.get(project);
+    if (!(value >= parameter.minimum && value <= parameter.maximum)) __builtin_trap();
   }
 }
 
@@ -64,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.ReadProjectBytes(bytes, table, mode);
   }
   CheckLimits(table);
+  CheckLimits(file.project());
   const std::size_t keep = 1 + size % 11;
   if (SplitInPieces(bytes, keep, bytes.size() + 1) != SplitInPieces(bytes, keep, 1 + size % 7)) __builtin_trap();
   const int currency = static_cast<int>(state.CurrencyMode);

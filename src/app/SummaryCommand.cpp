@@ -43,20 +43,30 @@ SummaryCommand::SummaryCommand(QCommandLineParser& parser)
                               "folder unreadable or no project was found, 3 when some project was not "
                               "estimated, 4 when every project was estimated but some opened with "
                               "corrections.")),
-      csv_(QStringLiteral("csv"), QStringLiteral("With --summary: print the summary as CSV.")) {
+      csv_(QStringLiteral("csv"), QStringLiteral("With --summary: print the summary as CSV.")),
+      sort_(QStringLiteral("sort"),
+            QStringLiteral("With --summary: order the projects by KEY: payback (against each project's best saving, "
+                           "soonest first) or path (the default)."),
+            QStringLiteral("KEY")) {
   parser.addOption(summary_);
   parser.addOption(csv_);
+  parser.addOption(sort_);
 }
 
-bool SummaryCommand::Requested() const { return parser_.isSet(summary_) || parser_.isSet(csv_); }
+bool SummaryCommand::Requested() const {
+  return parser_.isSet(summary_) || parser_.isSet(csv_) || parser_.isSet(sort_);
+}
 
 int SummaryCommand::Run(int& argc, char** argv, const std::vector<std::string>& paths) const {
   QCoreApplication application(argc, argv);
-  const char* mistake = !parser_.isSet(summary_) ? "--csv goes with --summary"
-                        : paths.empty()          ? "--summary needs a file or folder"
-                        : parser_.isSet(csv_) && parser_.isSet(QStringLiteral("json"))
-                            ? "--csv and --json exclude each other"
-                            : nullptr;
+  const QString key = parser_.value(sort_);
+  const char* mistake =
+      !parser_.isSet(summary_) ? (parser_.isSet(csv_) ? "--csv goes with --summary" : "--sort goes with --summary")
+      : paths.empty()          ? "--summary needs a file or folder"
+      : parser_.isSet(csv_) && parser_.isSet(QStringLiteral("json")) ? "--csv and --json exclude each other"
+      : parser_.isSet(sort_) && key != QStringLiteral("payback") && key != QStringLiteral("path")
+          ? "--sort takes payback or path"
+          : nullptr;
   if (mistake) {
     std::cerr << "ferravix: " << mistake << ".\nTry 'ferravix --help'.\n";
     return 1;
@@ -64,10 +74,10 @@ int SummaryCommand::Run(int& argc, char** argv, const std::vector<std::string>& 
   const Format format = parser_.isSet(csv_)                     ? Format::Csv
                         : parser_.isSet(QStringLiteral("json")) ? Format::Json
                                                                 : Format::Text;
-  return Summarize(paths, format, std::cout);
+  return Summarize(paths, format, std::cout, key == QStringLiteral("payback") ? Order::Payback : Order::Paths);
 }
 
-int SummaryCommand::Summarize(const std::vector<std::string>& paths, Format format, std::ostream& out) {
+int SummaryCommand::Summarize(const std::vector<std::string>& paths, Format format, std::ostream& out, Order order) {
   const PlantSummaryRun run;
   if (!run.StoreNotice().empty()) std::cerr << "Warning: " << run.StoreNotice() << '\n';
   for (const std::string& message : run.StartupMessages()) std::cerr << message << '\n';
@@ -79,12 +89,22 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, Format form
   const bool nothingFound = found.files.empty();
   std::optional<SummaryJsonWriter> json;
   if (format == Format::Json) json.emplace(out);
+  // Sorted JSON keeps the projects until all are in; in path order each is written as it comes.
+  const bool sorted = order == Order::Payback;
+  std::vector<ProjectOutcome> kept;
   run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), [&](ProjectOutcome&& outcome) {
     ReportMessages(outcome);
-    if (json) json->Project(outcome);
     summary.Add(outcome);
+    if (json && sorted) kept.push_back(std::move(outcome));
+    if (json && !sorted) json->Project(outcome);
     return true;
   });
+  if (sorted) {
+    const std::vector<std::size_t> placed = summary.SortByBestPayback();
+    if (json) {
+      for (std::size_t from : placed) json->Project(kept[from]);
+    }
+  }
   switch (format) {
     case Format::Json: json->Finish(summary); break;
     case Format::Csv: WritePlantSummaryCsv(summary, out); break;

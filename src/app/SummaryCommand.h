@@ -1,5 +1,5 @@
 #pragma once
-// `ferravix --summary [--csv | --json] PATH...`: every project file found in the paths
+// `ferravix --summary [--csv | --json] [--sort payback] PATH...`: every project file found in the paths
 // estimated as `--estimate` does for it alone, one row each, then the totals per currency.
 // The settings store is read, never written; the recent list is never touched.
 #include <QCommandLineOption>
@@ -22,12 +22,17 @@ class SummaryCommand {
   explicit SummaryCommand(QCommandLineParser& parser);
   bool Requested() const;
   int Run(int& argc, char** argv, const std::vector<std::string>& paths) const;
-  static int Summarize(const std::vector<std::string>& paths, Format format, std::ostream& out);
+  // How the rows are ordered: as the paths were given and searched, or by the payback against
+  // each project's best saving, "Immediately" first and "Never" last.
+  enum class Order { Paths, Payback };
+  static int Summarize(const std::vector<std::string>& paths, Format format, std::ostream& out,
+                       Order order = Order::Paths);
 
  private:
   const QCommandLineParser& parser_;
   QCommandLineOption summary_;
   QCommandLineOption csv_;
+  QCommandLineOption sort_;
 };
 
 }  // namespace fvx

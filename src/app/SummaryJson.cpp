@@ -23,6 +23,27 @@ Json TotalJson(const PlantSummary& summary, const SummaryTotal& total) {
           {"co2Unit", total.co2Unit}};
 }
 
+const char* PaybackKindName(PaybackKind kind) {
+  switch (kind) {
+    case PaybackKind::Years: return "years";
+    case PaybackKind::Immediately: return "immediately";
+    case PaybackKind::Never: return "never";
+    case PaybackKind::None: break;
+  }
+  return "none";
+}
+
+// Each compared method's payback as a number of years, or null with the kind that has none.
+Json PaybacksJson(const EstimatePage& page) {
+  Json paybacks = Json::array();
+  for (const ResultEntry& row : page.rows) {
+    const Payback& payback = row.paybackFigure;
+    const Json years = payback.kind == PaybackKind::Years ? Json(payback.years) : Json(nullptr);
+    paybacks.push_back({{"method", row.method}, {"years", years}, {"kind", PaybackKindName(payback.kind)}});
+  }
+  return paybacks;
+}
+
 }  // namespace
 
 SummaryJsonWriter::SummaryJsonWriter(std::ostream& out) : out_(out) { out_ << "{\"projects\": ["; }
@@ -30,7 +51,10 @@ SummaryJsonWriter::SummaryJsonWriter(std::ostream& out) : out_(out) { out_ << "{
 void SummaryJsonWriter::Project(const ProjectOutcome& outcome) {
   Json project = {
       {"path", Utf8Replaced(outcome.path)}, {"status", StatusText(outcome.status)}, {"messages", outcome.messages}};
-  if (outcome.page) project["estimate"] = EstimateJson(*outcome.page);
+  if (outcome.page) {
+    project["estimate"] = EstimateJson(*outcome.page);
+    project["paybacks"] = PaybacksJson(*outcome.page);
+  }
   out_ << (first_ ? "\n" : ",\n") << Dumped(project);
   first_ = false;
 }

@@ -2,13 +2,20 @@
 
 #include <exception>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 #include <system_error>
 #include <vector>
 
+#include "core/analysis/TFANFORMTexts.h"
+#include "core/estimate/ShownInputs.h"
 #include "core/platform/System.h"
 #include "core/projectfile/FileToRead.h"
+#include "core/projectfile/ProjectFile.h"
+#include "core/setup/SetCurrencyMode.h"
+#include "core/shell/ProgramModels.h"
 #include "core/summary/WorkerSystem.h"
+#include "core/text/BoundedText.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/StartedProgram.h"
@@ -18,10 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Why the file cannot be read, before the reader opens it: a device or a pipe would never end
+// Why the file cannot be read, before the reader reads it: a device or a pipe would never end
 // or never start, and the reader's own message about an unopenable file names no file.
-std::optional<std::string> UnreadableReason(const std::string& path, const System& system) {
-  const FileToRead opened = OpenToRead(path);
+std::optional<std::string> UnreadableReason(const FileToRead& opened, const System& system) {
   if (opened.typeError) return opened.typeError.message();
   if (opened.type == fs::file_type::directory) return "it is a folder";
   if (opened.type != fs::file_type::regular) return "it is not a regular file (a device, a pipe or a socket)";
@@ -29,30 +35,92 @@ std::optional<std::string> UnreadableReason(const std::string& path, const Syste
   return std::nullopt;
 }
 
-void Run(HeadlessProgram& program, const std::string& path, ProjectHappening& happened, ProjectOutcome& outcome) {
-  ProgramModels& models = program.models();
-  happened.opened = OpenForEstimate(models, path);
-  if (happened.opened == OpenedProject::NotLoaded) return;
-  outcome.texts = TextsOf(models);
-  if (happened.opened != OpenedProject::Estimable) return;
-  outcome.page = EstimateOpenedProject(models);
-  happened.dutyTotal100 = outcome.page.has_value();
-  happened.figuresComplete = outcome.page && outcome.page->complete;
-  if (outcome.page) outcome.texts = TextsOf(models);  // the motor power as the estimate read it
+// The setup's captions of the carbon sources and weight units, and the page's introduction.
+EstimateWording StartedWording(const ProgramModels& models) {
+  EstimateWording wording;
+  wording.separators = SeparatorsOf(models.state);
+  const TMULTIP& setup = models.multip;
+  wording.carbon.source = {setup.CFP01.caption, setup.CFP02.caption, setup.CFP03.caption, {}};
+  wording.carbon.pounds = setup.W01.caption;
+  wording.carbon.kilograms = setup.W02.caption;
+  wording.carbon.introduction = TFANFORMTexts().Text(fanform_text::CarbonIntroduction);
+  return wording;
 }
+
+// A choice read from a file keeps any number; the setup shows one of its buttons for it.
+int InRangeOr(int value, int last, int fallback) { return value >= 0 && value <= last ? value : fallback; }
 
 }  // namespace
 
 ProjectEstimator::ProjectEstimator(const SettingsValues& store, System& system)
-    : system_(system), started_(std::make_unique<const StartedProgram>(store, system)) {}
+    : system_(system), started_(std::make_unique<const StartedProgram>(store, system)) {
+  std::vector<std::string> ignored;
+  try {
+    const ProgramModels& models = started_->Program(ignored).models();
+    state_ = &models.state;
+    start_ = models.document.Current(models.tables.ParameterTable);
+    wording_ = StartedWording(models);
+  } catch (const ProjectRunEnded&) {
+    // Every project then ends as the start-up did.
+  }
+}
 
 ProjectEstimator::~ProjectEstimator() = default;
+
+EstimateWording ProjectEstimator::WordingOf(const Project& project) const {
+  EstimateWording wording = wording_;
+  const ProjectCurrency& currency = project.currency;
+  wording.currency = BoundedText<10>(CurrencySymbolOf(currency.mode, currency.customSymbol)).str();
+  wording.custom1Title = BoundedText<30>(project.custom1.title).str();
+  wording.custom2Title = BoundedText<30>(project.custom2.title).str();
+  wording.carbon.checked[InRangeOr(static_cast<int>(project.carbon.source), 3, 0)] = true;
+  wording.carbon.source[3] = project.carbon.title;
+  wording.weight = static_cast<CarbonWeight>(InRangeOr(static_cast<int>(project.carbon.weight), 1, 0));
+  return wording;
+}
+
+void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vector<std::string>& messages,
+                           ProjectHappening& happened, ProjectOutcome& outcome) const {
+  HeadlessDialogs dialogs(messages);
+  const Platform& started = started_->Program(messages).models().platform;
+  messages.clear();  // the start-up says the same for every project; the summary says it once
+  Platform platform{dialogs, started.windows, started.registry, started.shell, started.mail, started.help, system_};
+  Project project = start_;
+  if (!ProjectFile(*state_, platform).ReadCheckedProjectFile(opened, path, project)) {
+    happened.opened = OpenedProject::NotLoaded;
+    return;
+  }
+  const EstimateInputs inputs = ShownInputsOf(project);
+  const EstimateWording wording = WordingOf(project);
+  outcome.texts = {project.customer.projectName,       project.customer.company, ApplicationTypeOf(project.application),
+                   project.powerUnitsKW ? "kW" : "HP", wording.currency,         inputs.motorPower};
+  if (!IsFanOrPump(project.application)) {
+    happened.opened = OpenedProject::NoWizard;
+    return;
+  }
+  happened.opened = OpenedProject::Estimable;
+  const int dutyTotal = std::accumulate(inputs.dutyCycle.begin(), inputs.dutyCycle.end(), 0);
+  if (dutyTotal != 100) {
+    platform.dialogs.Message(MessageKind::Error, DutyTotalMessage(dutyTotal, wording.separators), MessageButtons::Ok);
+    return;
+  }
+  const fvx::Estimate estimate = EstimateOf(inputs);
+  if (estimate.stoppedAt) {
+    platform.dialogs.Message(MessageKind::Warning, UnusableCurveMessage(*estimate.stoppedAt, wording.separators),
+                             MessageButtons::Ok);
+  }
+  happened.dutyTotal100 = true;
+  happened.figuresComplete = estimate.complete;
+  outcome.texts.annualHours = estimate.annualHours;
+  outcome.page = PageOf(estimate, wording, outcome.texts.application);
+}
 
 ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
   ProjectOutcome outcome;
   outcome.path = path;
   ProjectHappening happened;
-  if (const auto reason = UnreadableReason(path, system_)) {
+  FileToRead opened = OpenToRead(path);
+  if (const auto reason = UnreadableReason(opened, system_)) {
     happened.readable = false;
     outcome.messages.push_back("Error: the file could not be read: " + *reason + ".");
     outcome.status = StatusOf(happened);
@@ -60,12 +128,7 @@ ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
   }
   std::vector<std::string> messages;
   try {
-    HeadlessDialogs dialogs(messages);
-    const HeadlessProgram& started = started_->Program(messages);
-    messages.clear();  // the start-up says the same for every project; the summary says it once
-    SnapshotRegistry registry(started_->Written());
-    HeadlessProgram program(started, dialogs, registry, system_);
-    Run(program, path, happened, outcome);
+    Run(opened, path, messages, happened, outcome);
   } catch (const ProjectRunEnded&) {
     happened.opened = OpenedProject::NotLoaded;
     outcome.page.reset();

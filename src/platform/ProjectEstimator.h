@@ -1,25 +1,29 @@
 #pragma once
-// Estimates one project of a plant summary as `--estimate` does for that file alone: the
-// program's models of its own, a copy of the program started once over the settings read before
-// the summary, the boxes collected instead of shown. Nothing is shared with another project's run
-// but the started program, the settings read and the system, all only read, so projects can be
-// estimated in parallel.
+// Estimates one project of a plant summary as `--estimate` does for that file alone, without a
+// window model: the file is read into a Project, starting from what the program started once
+// over the settings holds, and the Project is estimated and shown as the Energy Estimation page
+// shows it. Nothing is shared between projects but the started program, the settings read and
+// the system, all only read, so projects can be estimated in parallel.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/analysis/ShownFigures.h"
+#include "core/document/Project.h"
 #include "core/summary/ProjectOutcome.h"
 #include "core/summary/SnapshotRegistry.h"
 
 namespace fvx {
 
 class System;
+struct FileToRead;
 class StartedProgram;
+struct ProjectState;
 
 class ProjectEstimator {
  public:
   // `system` must be safe to read from several threads (a WorkerSystem is).
-  // Starts the program the projects' runs copy.
+  // Starts the program once, for the settings in effect.
   ProjectEstimator(const SettingsValues& store, System& system);
   ~ProjectEstimator();
 
@@ -28,8 +32,17 @@ class ProjectEstimator {
   std::vector<std::string> StartupMessages() const;
 
  private:
+  void Run(FileToRead& opened, const std::string& path, std::vector<std::string>& messages, ProjectHappening& happened,
+           ProjectOutcome& outcome) const;
+  EstimateWording WordingOf(const Project& project) const;
+
   System& system_;
   std::unique_ptr<const StartedProgram> started_;
+  // Of the started program, when its start-up went through: the state the reader takes the
+  // file's signature from, the project a file's read starts from, and the setup's captions.
+  const ProjectState* state_ = nullptr;
+  Project start_;
+  EstimateWording wording_;
 };
 
 }  // namespace fvx

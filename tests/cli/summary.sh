@@ -60,6 +60,30 @@ paths = [p["path"] for p in json.load(open(sys.argv[1]))["projects"]]
 assert paths == sorted(paths) and len(paths) > 20, paths
 PY
 
+# Sorted by payback: by the number of years against each project's best saving, "Immediately"
+# first, "Never" and the projects without a figure last; the CSV in the same order as the JSON.
+summarize plant-sorted-json "$store" --json --sort payback "$work/plant"
+summarize plant-sorted-csv "$store" --csv --sort payback "$work/plant"
+$check csv "$work/plant-sorted-csv.out" "$work/plant-sorted-json.out" || fail "sorted: the CSV differs from the JSON"
+python3 - "$work/plant-sorted-json.out" "$work/plant-json.out" <<'PY' || fail "sorted: not in payback order"
+import json, sys
+projects = json.load(open(sys.argv[1]))["projects"]
+unsorted = json.load(open(sys.argv[2]))["projects"]
+assert sorted(p["path"] for p in projects) == sorted(p["path"] for p in unsorted), "not the same projects"
+def key(project):
+    page = project.get("estimate")
+    if not page or not page["rows"] or page["rows"][0]["savingValue"] is None:
+        return (3, 0)
+    best = max(range(len(page["rows"])), key=lambda r: (page["rows"][r]["savingValue"], -r))
+    payback = project["paybacks"][best]
+    return {"immediately": (0, 0), "years": (1, payback["years"]), "never": (2, 0), "none": (3, 0)}[payback["kind"]]
+keys = [key(p) for p in projects]
+assert keys == sorted(keys), keys
+assert len({k[1] for k in keys if k[0] == 1}) > 5, keys
+PY
+timeout 20 "$program" --summary --sort cost "$work/plant" </dev/null >/dev/null 2>"$work/usage.err"
+[ $? = 1 ] && grep -q -- "--sort takes payback or path" "$work/usage.err" || fail "--sort with an unknown key"
+
 # Every test project at once: the statuses, and the exit status of a summary with rows that
 # were not estimated.
 store=$(fresh_store all)

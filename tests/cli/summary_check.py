@@ -48,6 +48,25 @@ def expected_page(project):
         return None
 
 
+def payback_reads_as(years, kind, shown):
+    """A payback given as a number of years or a kind reads as the page shows it."""
+    if shown.endswith(" Years"):
+        return kind == "years" and isinstance(years, float) and "{:,.3f} Years".format(years) == shown
+    return years is None and kind == {"Immediately": "immediately", "Never": "never", "-": "none"}.get(shown)
+
+
+def check_paybacks(project):
+    page = project.get("estimate")
+    if not page:
+        check("paybacks" not in project, "%s: paybacks without an estimate" % project["path"])
+        return
+    paybacks = project.get("paybacks", [])
+    check([p["method"] for p in paybacks] == [r["method"] for r in page["rows"]], "%s: payback methods" % project["path"])
+    for payback, row in zip(paybacks, page["rows"]):
+        check(payback_reads_as(payback["years"], payback["kind"], row["payback"]),
+              "%s: payback %r for %r" % (project["path"], payback, row["payback"]))
+
+
 def check_json(summary_path, projects):
     summary = json.load(open(summary_path, encoding="utf-8"))
     by_path = {p["path"]: p for p in summary["projects"]}
@@ -57,6 +76,7 @@ def check_json(summary_path, projects):
         check(row is not None, "%s: no row" % project)
         if row is None:
             continue
+        check_paybacks(row)
         expected = expected_page(project)
         if expected is None:
             check("estimate" not in row, "%s: an estimate for a project that was not estimated" % project)
@@ -112,8 +132,14 @@ def check_csv(csv_path, summary_path):
             if shown not in ("-", "None"):
                 check(round(float(record[column])) == int(shown.replace(",", "")),
                       "%s: %s %r, the page shows %s" % (project["path"], column, record[column], shown))
+        # A payback in years is a number; one that has none is its kind, as the page shows it.
         for row in page["rows"]:
-            check(record["Payback against " + row["method"]] == row["payback"], "%s: payback" % project["path"])
+            cell = record["Payback against " + row["method"]]
+            number = cell not in ("Immediately", "Never", "-")
+            check(payback_reads_as(float(cell) if number else None,
+                                   "years" if number else {"Immediately": "immediately", "Never": "never",
+                                                           "-": "none"}[cell], row["payback"]),
+                  "%s: payback %r for %r" % (project["path"], cell, row["payback"]))
     for line, total in zip(totals, summary["totals"]):
         record = dict(zip(header, line))
         check(record["Currency"] == total["currency"], "total currency %r" % record["Currency"])

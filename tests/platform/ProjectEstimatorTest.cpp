@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/shell/EstimatePage.h"
+#include "core/shell/ProgramModels.h"
 #include "core/summary/WorkerSystem.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/HeadlessProgram.h"
 #include "platform/QtSystem.h"
+#include "platform/SettingsSnapshot.h"
 
 namespace fvx {
 namespace {
@@ -46,6 +56,85 @@ TEST(ProjectEstimatorTest, AStartUpThatEndsTheRunLeavesEveryProjectUnestimated) 
       EXPECT_EQ(outcome.messages, std::vector<std::string>{});
     }
   }
+}
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> AllProjects() {
+  std::vector<fs::path> projects;
+  const fs::path data(FERRAVIX_TEST_DATA);
+  for (const fs::path& folder : {data, data.parent_path().parent_path() / "examples"}) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".BFV") projects.push_back(entry.path());
+    }
+  }
+  std::sort(projects.begin(), projects.end());
+  return projects;
+}
+
+// Every text and figure of a page, numbers to the last digit.
+std::string PageText(const std::optional<EstimatePage>& page) {
+  if (!page) return "no page";
+  std::ostringstream out;
+  out.precision(17);
+  out << page->heading << '|' << page->application << '|' << page->annualHours << '|' << page->totalHours << '|'
+      << page->staticShare << '|' << page->staticShareNote << '|' << page->weightLabel << '|' << page->co2Label << '|'
+      << page->complete;
+  for (const CostEntry& cost : page->costList) out << '|' << cost.method << '=' << cost.value << ',' << cost.annualCost;
+  for (const ResultEntry& row : page->rows) {
+    out << '|' << row.method << ':' << row.saving << ',' << row.savingValue << ',' << row.payback << ','
+        << row.paybackRed << ',' << row.kwh << ',' << row.co2 << ',' << row.kwhValue.value_or(-1) << ','
+        << row.co2Value.value_or(-1) << ',' << static_cast<int>(row.paybackFigure.kind) << ','
+        << row.paybackFigure.years;
+  }
+  for (const OverviewEntry& overview : page->overview) {
+    out << '|' << overview.method << '=' << overview.annualCost;
+    for (const StepArray* steps : {&overview.stepPower, &overview.stepHourCost, &overview.stepYearCost}) {
+      for (double value : *steps) out << ',' << value;
+    }
+  }
+  return out.str();
+}
+
+// A summary reads each file into a project and estimates it without a window model: it gives
+// what `--estimate` gives for that file alone on the whole program, boxes and figures alike.
+TEST(ProjectEstimatorTest, EachProjectIsWhatTheWholeProgramGivesForIt) {
+  QtSystem qtSystem;
+  WorkerSystem system(qtSystem);
+  int estimated = 0;
+  for (const fs::path& project : AllProjects()) {
+    SCOPED_TRACE(project.filename().string());
+    fs::path conf = project;
+    conf.replace_extension(".conf");
+    const SettingsSnapshot snapshot =
+        fs::exists(conf) ? ReadSettingsSnapshot(QString::fromStdString(conf.string())) : SettingsSnapshot{};
+    const ProjectOutcome outcome = ProjectEstimator(snapshot.values, system).Estimate(project.string());
+
+    std::vector<std::string> messages;
+    HeadlessDialogs dialogs(messages);
+    SnapshotRegistry registry(snapshot.values);
+    HeadlessProgram program(dialogs, registry, system);
+    program.Start();
+    messages.clear();
+    ProgramModels& models = program.models();
+    const OpenedProject opened = OpenForEstimate(models, project.string());
+    std::optional<EstimatePage> page;
+    if (opened == OpenedProject::Estimable) page = EstimateOpenedProject(models);
+    EXPECT_EQ(outcome.messages, messages);
+    EXPECT_EQ(PageText(outcome.page), PageText(page));
+    if (opened == OpenedProject::NotLoaded) continue;
+    const ProjectTexts texts = TextsOf(models);
+    EXPECT_EQ(outcome.texts.projectName, texts.projectName);
+    EXPECT_EQ(outcome.texts.company, texts.company);
+    EXPECT_EQ(outcome.texts.application, texts.application);
+    EXPECT_EQ(outcome.texts.powerUnit, texts.powerUnit);
+    EXPECT_EQ(outcome.texts.currency, texts.currency);
+    if (!page || !page->complete) continue;
+    EXPECT_EQ(outcome.texts.motorPower, texts.motorPower);
+    EXPECT_EQ(outcome.texts.annualHours, texts.annualHours);
+    ++estimated;
+  }
+  EXPECT_GE(estimated, 20);
 }
 
 }  // namespace

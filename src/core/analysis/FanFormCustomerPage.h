@@ -2,6 +2,7 @@
 // The controls of the wizard's first page: the ten customer texts and the customer-information note.
 #include <array>
 
+#include "core/document/Project.h"
 #include "core/forms/Button.h"
 #include "core/forms/Edit.h"
 #include "core/forms/Label.h"
@@ -21,6 +22,18 @@ struct FanFormCustomerPage {
   std::array<const Edit*, 10> CustomerFields() const {
     return {&PREPFOR,    &Titlefor, &Companyfor, &AddressFor, &ZipFor,
             &CountryFor, &Telfor,   &Faxfor,     &EmailFor,   &PROJECTNAME};
+  }
+
+  // The fields bound to the project's customer texts.
+  void ShowCustomer(const ProjectCustomer& customer) {
+    const auto fields = CustomerFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->text = customer.*kCustomerTexts[i];
+  }
+  ProjectCustomer Customer() const {
+    ProjectCustomer customer;
+    const auto fields = CustomerFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) customer.*kCustomerTexts[i] = fields[i]->text;
+    return customer;
   }
 };
 

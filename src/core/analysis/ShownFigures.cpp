@@ -1,6 +1,7 @@
 #include "core/analysis/ShownFigures.h"
 
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/setup/TMULTIPTexts.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
@@ -75,6 +76,19 @@ std::optional<std::string> CarbonLineText(const EstimateWording& wording, double
 
 std::string HeadingText(ApplicationCode application) {
   return Text(application == ApplicationCode::Fan ? t::FanHeading : t::PumpHeading);
+}
+
+std::string DutyTotalMessage(int total, const Separators& separators) {
+  return Text(t::DutyTotalWrong) + "\n" + Text(t::DutyTotalNow) + FormatGrouped(separators, 0, total) + "%";
+}
+
+std::string UnusableCurveMessage(const CurveStep& at, const Separators& separators) {
+  namespace setup = tmultip_text;
+  static constexpr const char* kCurveNames[] = {setup::VfdInverter,     setup::OutletDamper,   setup::InletGuideVane,
+                                                setup::ThrottlingValve, setup::CustomControl1, setup::CustomControl2};
+  const std::string flow = FormatGrouped(separators, 0, (10 - at.step) * 10);
+  return Text(t::UnusableCurveStart) + TMULTIPTexts().Text(kCurveNames[at.curve]) + Text(t::UnusableCurveAt) + flow +
+         Text(t::UnusableCurveEnd);
 }
 
 }  // namespace fvx

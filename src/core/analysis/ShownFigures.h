@@ -50,5 +50,9 @@ std::string WeightLabelText(const EstimateWording& wording);
 std::optional<std::string> CarbonLineText(const EstimateWording& wording, double factor);
 // "Payback Estimation: Fan Application ".
 std::string HeadingText(ApplicationCode application);
+// The box of a duty cycle that does not total 100 %.
+std::string DutyTotalMessage(int total, const Separators& separators);
+// The box of the curve value that stopped an estimate, named as Program Setup names the curve.
+std::string UnusableCurveMessage(const CurveStep& at, const Separators& separators);
 
 }  // namespace fvx

@@ -15,7 +15,6 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Help.h"
 #include "core/setup/TMULTIP.h"
-#include "core/setup/TMULTIPTexts.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
 #include "core/state/ProjectTextCharacters.h"
@@ -264,10 +263,7 @@ bool TFANFORM::DutyTotalValid() {
   const int total = DutyTotal();
   if (total == 100) return true;
   if (PageControl1.activePageIndex == PageSystem) {
-    platform_.dialogs.Message(
-        MessageKind::Error,
-        Text(t::DutyTotalWrong) + "\n" + Text(t::DutyTotalNow) + FormatGrouped(state_, 0, total) + "%",
-        MessageButtons::Ok);
+    platform_.dialogs.Message(MessageKind::Error, DutyTotalMessage(total, SeparatorsOf(state_)), MessageButtons::Ok);
   }
   return false;
 }
@@ -360,14 +356,7 @@ void TFANFORM::WarnOfUnusableCurve() {
   if (at == warnedCurve_) return;
   warnedCurve_ = at;
   if (!at) return;
-  namespace setup = tmultip_text;
-  static constexpr const char* kCurveNames[] = {setup::VfdInverter,     setup::OutletDamper,   setup::InletGuideVane,
-                                                setup::ThrottlingValve, setup::CustomControl1, setup::CustomControl2};
-  const std::string flow = FormatGrouped(state_, 0, (10 - at->step) * 10);
-  platform_.dialogs.Message(MessageKind::Warning,
-                            Text(t::UnusableCurveStart) + TMULTIPTexts().Text(kCurveNames[at->curve]) +
-                                Text(t::UnusableCurveAt) + flow + Text(t::UnusableCurveEnd),
-                            MessageButtons::Ok);
+  platform_.dialogs.Message(MessageKind::Warning, UnusableCurveMessage(*at, SeparatorsOf(state_)), MessageButtons::Ok);
 }
 
 CarbonSourceChoice TFANFORM::CarbonChoice() const {

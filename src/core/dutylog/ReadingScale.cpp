@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/analysis/DriveOnSystemCurve.h"
+#include "core/estimate/DriveOnSystemCurve.h"
 
 namespace fvx {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/estimate/ShownInputs.h"
 
-#include <cmath>
+#include "core/estimate/StepPower.h"
 
 namespace fvx {
 namespace {
@@ -33,7 +33,7 @@ double CarbonFactorOf(const ProjectCarbon& carbon) {
 // values is then the double nearest the shown decimal, which is what reading its text gives.
 double ShownValue(float value, int decimals) {
   const long double scale = kPowersOfTen[decimals];
-  const long double units = std::round(static_cast<long double>(value) * scale);
+  const long double units = RoundHalfAway(static_cast<long double>(value) * scale);
   return static_cast<double>(units) / static_cast<double>(scale);
 }
 

@@ -23,6 +23,18 @@ int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear) {
   return static_cast<int>(product);
 }
 
-Extended HourCostHundredths(Extended cost) { return std::round(cost * 100); }
+// The library's rounding of an extended value is a slow call; below 2^62 a conversion to a whole
+// number truncates exactly and the rest it leaves is exact, so a half is told apart exactly.
+Extended RoundHalfAway(Extended value) {
+  constexpr Extended kExactBelow = 4611686018427387904.0L;  // 2^62
+  if (!(value > -kExactBelow && value < kExactBelow)) return std::round(value);
+  const auto whole = static_cast<long long>(value);
+  const Extended rest = value - static_cast<Extended>(whole);
+  if (rest >= 0.5L) return static_cast<Extended>(whole + 1);
+  if (rest <= -0.5L) return static_cast<Extended>(whole - 1);
+  return std::copysign(static_cast<Extended>(whole), value);  // -0.4 rounds to -0, as the library's does
+}
+
+Extended HourCostHundredths(Extended cost) { return RoundHalfAway(cost * 100); }
 
 }  // namespace fvx

@@ -26,6 +26,8 @@ Extended DrivePowerAt(int step, Extended designPower, const SystemTerms& terms);
 // A whole week of whole days stands for the 365 days of a year.
 int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear);
 
+// The nearest whole number, halves away from zero, as std::round gives it.
+Extended RoundHalfAway(Extended value);
 // An hour cost in hundredths, halves away from zero; not finite when the cost is too large.
 Extended HourCostHundredths(Extended cost);
 

@@ -1,14 +1,15 @@
 #include "core/parameters/BuiltInParameters.h"
 
-#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "core/document/Project.h"
 
 namespace fvx {
 namespace {
 
-using Table = std::array<BuiltInParameter, 82>;
+using Table = std::vector<BuiltInParameter>;
 
 constexpr int kFirstCurveParameter = 20;
 constexpr int kLastCurveParameter = 70;
@@ -39,23 +40,24 @@ std::string CurveField(const std::string& prefix, int step) {
 }
 
 template <typename Curve>
-void AddCurve(Table& table, int first, const std::string& prefix, Curve curve) {
+void AddCurve(Table& table, const std::string& prefix, Curve curve) {
   for (int step = 0; step < 10; ++step) {
-    table[first - 1 + step] = {
-        CurveField(prefix, step), Number([ curve, step ](auto& p) -> auto& { return curve(p)[step]; }), 0, 1, 1000, 0};
+    table.push_back({CurveField(prefix, step), Number([ curve, step ](auto& p) -> auto& { return curve(p)[step]; }), 0,
+                     1, 1000, 0});
   }
 }
 
 void AddDutyCycle(Table& table) {
   for (int step = 0; step < 10; ++step) {
-    table[9 + step] = {
-        "A1" + std::to_string(10 + step), Number([step](auto& p) -> auto& { return p.dutyCycle[step]; }), 0, 100, 1, 0};
+    table.push_back({"A1" + std::to_string(10 + step), Number([step](auto& p) -> auto& { return p.dutyCycle[step]; }),
+                     0, 100, 1, 0});
   }
 }
 
-// Each row: field, project value, minimum, maximum, step, edit type.
+// Each row: field, project value, minimum, maximum, step, edit type; a row's place is its number.
+// A new parameter is a row at the end, and its project value a member of Project.
 Table MakeTable() {
-  Table table{{
+  Table table = {
       {"A101", Number([](auto& p) -> auto& { return p.hoursPerDay; }), 1, 24, 1, 0},
       {"A102", Number([](auto& p) -> auto& { return p.daysPerWeek; }), 1, 7, 1, 0},
       {"A103", Number([](auto& p) -> auto& { return p.weeksPerYear; }), 1, 52, 1, 0},
@@ -65,31 +67,34 @@ Table MakeTable() {
       {"A107", Number([](auto& p) -> auto& { return p.driveEfficiency; }), 50, 100, 10, 0},
       {"A108", Number([](auto& p) -> auto& { return p.incentive.perPower; }), 0, 100, 1, 0},
       {"A109", Number([](auto& p) -> auto& { return p.vfdCost; }), 0, 1000000, 1, 0},
-  }};
+  };
   AddDutyCycle(table);
-  table[19] = {"VFDE100", Number([](auto& p) -> auto& { return p.curves.vfdEfficiency; }), 0, 1, 1000, 0};
+  table.push_back({"VFDE100", Number([](auto& p) -> auto& { return p.curves.vfdEfficiency; }), 0, 1, 1000, 0});
   AddCurve(
-      table, 21, "DE", [](auto& p) -> auto& { return p.curves.damper; });
+      table, "DE", [](auto& p) -> auto& { return p.curves.damper; });
   AddCurve(
-      table, 31, "IVE", [](auto& p) -> auto& { return p.curves.inletVane; });
+      table, "IVE", [](auto& p) -> auto& { return p.curves.inletVane; });
   AddCurve(
-      table, 41, "VAE", [](auto& p) -> auto& { return p.curves.valve; });
+      table, "VAE", [](auto& p) -> auto& { return p.curves.valve; });
   AddCurve(
-      table, 51, "C1E", [](auto& p) -> auto& { return p.custom1.curve; });
+      table, "C1E", [](auto& p) -> auto& { return p.custom1.curve; });
   AddCurve(
-      table, 61, "C2E", [](auto& p) -> auto& { return p.custom2.curve; });
-  table[70] = {"CST01", Flag([](auto& p) -> auto& { return p.custom1.compared; }), 0, 1, 1, 1};
-  table[71] = {"CST02", Flag([](auto& p) -> auto& { return p.custom2.compared; }), 0, 1, 1, 1};
-  table[72] = {"A173", IncentiveKindValue(), 0, 1, 1, 0};
-  table[73] = {"CFPLBS", Number([](auto& p) -> auto& { return p.carbon.customFactor; }), 0, 100, 1000, 0};
-  table[74] = {"A175", Flag([](auto& p) -> auto& { return p.carbon.included; }), 0, 1, 1, 1};
-  table[75] = {"CFPLBS1", Number([](auto& p) -> auto& { return p.carbon.coalFactor; }), 0, 100, 1000, 0};
-  table[76] = {"CFPLBS2", Number([](auto& p) -> auto& { return p.carbon.gasFactor; }), 0, 100, 1000, 0};
-  table[77] = {"CFPLBS3", Number([](auto& p) -> auto& { return p.carbon.oilFactor; }), 0, 1000, 100, 0};
-  table[78] = {"A179", Number([](auto& p) -> auto& { return p.staticShare; }), 0, 90, 1, 0};
-  table[79] = {"A180", Number([](auto& p) -> auto& { return p.motorLoad; }), 10, 150, 1, 0};
-  table[80] = {"A181", Number([](auto& p) -> auto& { return p.minimumSpeed; }), 0, 80, 1, 0};
-  table[81] = {"A182", Number([](auto& p) -> auto& { return p.shutoffHead; }), 0, 300, 1, 0};
+      table, "C2E", [](auto& p) -> auto& { return p.custom2.curve; });
+  const std::initializer_list<BuiltInParameter> rest = {
+      {"CST01", Flag([](auto& p) -> auto& { return p.custom1.compared; }), 0, 1, 1, 1},
+      {"CST02", Flag([](auto& p) -> auto& { return p.custom2.compared; }), 0, 1, 1, 1},
+      {"A173", IncentiveKindValue(), 0, 1, 1, 0},
+      {"CFPLBS", Number([](auto& p) -> auto& { return p.carbon.customFactor; }), 0, 100, 1000, 0},
+      {"A175", Flag([](auto& p) -> auto& { return p.carbon.included; }), 0, 1, 1, 1},
+      {"CFPLBS1", Number([](auto& p) -> auto& { return p.carbon.coalFactor; }), 0, 100, 1000, 0},
+      {"CFPLBS2", Number([](auto& p) -> auto& { return p.carbon.gasFactor; }), 0, 100, 1000, 0},
+      {"CFPLBS3", Number([](auto& p) -> auto& { return p.carbon.oilFactor; }), 0, 1000, 100, 0},
+      {"A179", Number([](auto& p) -> auto& { return p.staticShare; }), 0, 90, 1, 0},
+      {"A180", Number([](auto& p) -> auto& { return p.motorLoad; }), 10, 150, 1, 0},
+      {"A181", Number([](auto& p) -> auto& { return p.minimumSpeed; }), 0, 80, 1, 0},
+      {"A182", Number([](auto& p) -> auto& { return p.shutoffHead; }), 0, 300, 1, 0},
+  };
+  table.insert(table.end(), rest);
   const Project fresh;
   for (BuiltInParameter& parameter : table) parameter.defaultValue = parameter.project.get(fresh);
   return table;

@@ -29,7 +29,7 @@ struct BuiltInParameter {
   float defaultValue = 0;  // the value of a new project, filled in from a fresh Project
 };
 
-// Parameters 1...82 in order: element i is parameter i + 1.
+// Every parameter in order: element i is parameter i + 1.
 std::span<const BuiltInParameter> BuiltInParameters();
 // The row of `listNumber`; nullptr when no parameter has it.
 const BuiltInParameter* BuiltInParameterOf(int listNumber);

@@ -13,7 +13,7 @@ struct Platform;
 // default) into the slot of its number in both tables.
 void RegisterParameter(ParameterTables& tables, ProjectState& state, Platform& platform,
                        const ParameterEntry& definition);
-// Registers parameters 1...82 in order.
+// Registers every built-in parameter in order.
 void RegisterParameters(ParameterTables& tables, ProjectState& state, Platform& platform);
 
 }  // namespace fvx

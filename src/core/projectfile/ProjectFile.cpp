@@ -120,8 +120,12 @@ bool ProjectFile::ReadProjectBytes(std::string_view bytes, Project& project, Rea
 
 bool ProjectFile::ReadCheckedProjectFile(const std::string& path, Project& project) {
   FileToRead file = OpenForRead(path, platform_);
-  return file.file &&
-         ReadChecked(project, FileFeed(file), [&] { return ReadProjectFile(path, project, ReadMode::Load); });
+  return ReadCheckedProjectFile(file, path, project);
+}
+
+bool ProjectFile::ReadCheckedProjectFile(FileToRead& opened, const std::string& path, Project& project) {
+  return opened.file &&
+         ReadChecked(project, FileFeed(opened), [&] { return ReadProjectFile(path, project, ReadMode::Load); });
 }
 
 bool ProjectFile::ReadCheckedProjectBytes(std::string_view bytes, Project& project) {

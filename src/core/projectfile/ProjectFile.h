@@ -10,6 +10,7 @@
 namespace fvx {
 
 struct Project;
+struct FileToRead;
 struct ProjectState;
 struct Platform;
 class ProjectFileReader;
@@ -31,6 +32,8 @@ class ProjectFile {
   // boxes in the same order; the file is read and parsed once for both, so both also see the
   // same bytes.
   bool ReadCheckedProjectFile(const std::string& path, Project& project);
+  // The same from `opened`, the file at `path` opened already.
+  bool ReadCheckedProjectFile(FileToRead& opened, const std::string& path, Project& project);
   // The same as ReadCheckedProjectFile over a file's bytes.
   bool ReadCheckedProjectBytes(std::string_view bytes, Project& project);
 

@@ -388,7 +388,8 @@ bool TMULTIP::WriteCurves() {
     const auto fields = CurveFields(curve);
     for (int step = 0; step < 10; ++step) {
       sound = WriteNumberSetting(EffKey, CurveValueName(curve, step), *fields[step]) && sound;
-      state_.EfficiencyCurves[curve][step] = ParseLocalNumber(state_, fields[step]->text);
+      // In effect at the precision the parameter table and the project file hold it.
+      state_.EfficiencyCurves[curve][step] = ParseLocalSingle(state_, fields[step]->text);
     }
   }
   return sound;
@@ -460,7 +461,7 @@ bool TMULTIP::Save_Opt() {
   storedNumbersSound_ = numbersSound && !REGIST.WritesFailed();
   MirrorCustomSelections();
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
-    state_.*kFactors[i] = ParseLocalNumber(state_, (this->*kFactorFields[i]).text);
+    state_.*kFactors[i] = ParseLocalSingle(state_, (this->*kFactorFields[i]).text);
   }
   return true;
 }
@@ -479,6 +480,33 @@ void TMULTIP::SET_DEFAULT() {
   state_.Custom1Selected = state_.Custom2Selected = false;
   state_.CustomTitle1Text = state_.CustomTitle2Text = "";
   CustomTitle1.text = CustomTitle2.text = "";
+}
+
+void TMULTIP::ShowProjectChoices(const Project& project) {
+  state_.PowerUnitsKW = project.powerUnitsKW;
+  state_.CurrencyMode = project.currency.mode;
+  state_.CustomCurrency = project.currency.customSymbol;
+  state_.CustomTitle1Text = project.custom1.title;
+  state_.CustomTitle2Text = project.custom2.title;
+  // The titles are written back from these fields, so they show the loaded ones too.
+  CustomTitle1.text = state_.CustomTitle1Text.str();
+  CustomTitle2.text = state_.CustomTitle2Text.str();
+  for (const RadioField button : kCurrencyButtons) (this->*button).checked = false;
+  (this->*kCurrencyButtons[static_cast<int>(state_.CurrencyMode)]).checked = true;
+  SetCurrency(state_.CurrencyMode, state_.CustomCurrency.str());
+  if (CUR004.checked) CURRCUSTOM.text = state_.CustomCurrency.str();
+  KW.checked = state_.PowerUnitsKW;
+  HP.checked = !state_.PowerUnitsKW;
+  REGIST.OpenSection();
+  Write(REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
+  Write(REGIST, setting::CurrencyMode, static_cast<int>(state_.CurrencyMode));
+  Write(REGIST, setting::CustomCurrency, state_.CustomCurrency.str());
+  REGIST.EndSection();
+}
+
+void TMULTIP::TakeCustomTitles(Project& project) const {
+  project.custom1.title = CustomTitle1.text;
+  project.custom2.title = CustomTitle2.text;
 }
 
 void TMULTIP::Set_Fields(int direction) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/document/Project.h"
 #include "core/forms/Button.h"
 #include "core/forms/CheckBox.h"
 #include "core/forms/ComboBox.h"
@@ -139,6 +140,12 @@ class TMULTIP : public TMULTIPData {
   void MULTEXIT(Edit& field);
   // Shows `page` and updates the page buttons; the wizard opens the window on a page this way.
   void SelectPage(int page);
+
+  // An opened project's choices: its power units and currency are shown and stored as the
+  // settings in effect, its custom titles shown; the shared state takes them all.
+  void ShowProjectChoices(const Project& project);
+  // The custom titles as the fields hold them.
+  void TakeCustomTitles(Project& project) const;
 
   // The field bound to a parameter number, for the parameter binding; neither where none.
   BoundField FieldOf(int listNumber);

@@ -4,8 +4,6 @@
 #include "core/format/NumberFormat.h"
 #include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterTable.h"
-#include "core/settings/StoredSetting.h"
-#include "core/setup/SetCurrencyMode.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 
@@ -50,14 +48,13 @@ Project ProjectDocument::Current(const ParameterTable& table) const {
     const ParameterEntry* entry = table.Entry(number);
     if (entry == nullptr) continue;
     const ProjectValue& value = parameters[number - 1].project;
-    if (Shown(state_, *entry, entry->value) != Shown(state_, *entry, value.get(project_))) {
+    const float held = value.get(project_);
+    if (entry->value != held && Shown(state_, *entry, entry->value) != Shown(state_, *entry, held)) {
       value.set(project, entry->value);
     }
   }
-  const auto fields = customer_.CustomerFields();
-  for (std::size_t i = 0; i < fields.size(); ++i) project.customer.*kCustomerTexts[i] = fields[i]->text;
-  project.custom1.title = setup_.CustomTitle1.text;
-  project.custom2.title = setup_.CustomTitle2.text;
+  project.customer = customer_.Customer();
+  setup_.TakeCustomTitles(project);
   return project;
 }
 
@@ -103,9 +100,6 @@ bool ProjectDocument::ReadCheckedProjectBytes(std::string_view bytes, ParameterT
 void ProjectDocument::Show(const Project& project, ParameterTable& table) {
   project_ = project;
   state_.FileApplicationCode = project.application;
-  state_.PowerUnitsKW = project.powerUnitsKW;
-  state_.CurrencyMode = project.currency.mode;
-  state_.CustomCurrency = project.currency.customSymbol;
   state_.CarbonFootprintMode = project.carbon.source;
   state_.CarbonFootprintWeight = project.carbon.weight;
   state_.CarbonFootprintTitle = project.carbon.title;
@@ -113,29 +107,8 @@ void ProjectDocument::Show(const Project& project, ParameterTable& table) {
   for (int number = 1; number <= static_cast<int>(parameters.size()); ++number) {
     if (ParameterEntry* entry = table.Entry(number)) entry->value = parameters[number - 1].project.get(project);
   }
-  const auto fields = customer_.CustomerFields();
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->text = project.customer.*kCustomerTexts[i];
-  state_.CustomTitle1Text = project.custom1.title;
-  state_.CustomTitle2Text = project.custom2.title;
-  // The titles are written back from the setup's fields, so they show the loaded ones too.
-  setup_.CustomTitle1.text = state_.CustomTitle1Text.str();
-  setup_.CustomTitle2.text = state_.CustomTitle2Text.str();
-  ShowCurrency();
-  setup_.KW.checked = state_.PowerUnitsKW;
-  setup_.HP.checked = !state_.PowerUnitsKW;
-  setup_.REGIST.OpenSection();
-  Write(setup_.REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
-  Write(setup_.REGIST, setting::CurrencyMode, static_cast<int>(state_.CurrencyMode));
-  Write(setup_.REGIST, setting::CustomCurrency, state_.CustomCurrency.str());
-  setup_.REGIST.EndSection();
-}
-
-void ProjectDocument::ShowCurrency() {
-  RadioButton* const buttons[] = {&setup_.CUR001, &setup_.CUR002, &setup_.CUR003, &setup_.CUR004};
-  for (RadioButton* button : buttons) button->checked = false;
-  buttons[static_cast<int>(state_.CurrencyMode)]->checked = true;
-  SetCurrencyMode(state_, state_.CurrencyMode, state_.CustomCurrency.str());
-  if (setup_.CUR004.checked) setup_.CURRCUSTOM.text = state_.CustomCurrency.str();
+  customer_.ShowCustomer(project.customer);
+  setup_.ShowProjectChoices(project);
 }
 
 }  // namespace fvx

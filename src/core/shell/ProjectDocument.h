@@ -49,7 +49,6 @@ class ProjectDocument {
 
  private:
   void Show(const Project& project, ParameterTable& table);
-  void ShowCurrency();
   template <typename ReadInto>
   bool Load(ParameterTable& table, ReadInto readInto);
 

@@ -37,15 +37,6 @@ bool FileExists(const std::string& path) {
   return !path.empty() && fs::is_regular_file(fs::path(path), error);
 }
 
-// The application of a project file's code (1, 2 or 3), as a project file names it.
-const char* ApplicationTypeOf(ApplicationCode fileCode) {
-  switch (fileCode) {
-    case ApplicationCode::Fan: return "FAN";
-    case ApplicationCode::Pump: return "PUMP";
-    default: return "COOLING TOWER";
-  }
-}
-
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/analysis/Payback.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -76,12 +77,12 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
     // Exactly the room the methods take: grown one by one, a row of five would hold room for eight.
     row.methods.reserve(page->costList.size());
     for (const CostEntry& cost : page->costList) {
-      SummaryMethod method{MethodOf(cost.method), std::nullopt, {}};
+      SummaryMethod method{MethodOf(cost.method), std::nullopt, std::nullopt};
       if (page->complete) method.annualCost = cost.annualCost;
       for (const ResultEntry& result : page->rows) {
-        if (result.method == cost.method) method.payback = result.payback;
+        if (result.method == cost.method) method.payback = result.paybackFigure;
       }
-      if (!method.payback.empty()) compared_[method.method] = true;
+      if (method.payback) compared_[method.method] = true;
       row.methods.push_back(method);
     }
     if (const ResultEntry* best = BestRow(*page); best && page->complete) {
@@ -179,7 +180,11 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
     case Kind::Co2Unit: return {Label(row.co2Unit), {}};
     case Kind::Payback: {
       const SummaryMethod* method = FindMethod(row, column.method);
-      return {method ? method->payback : std::string(), {}};
+      if (!method || !method->payback) return {};
+      const Payback& payback = *method->payback;
+      const std::optional<double> years =
+          payback.kind == PaybackKind::Years ? std::optional<double>(payback.years) : std::nullopt;
+      return {PaybackTextOf(payback, separators_).text, years};
     }
     case Kind::Status: return {StatusText(row.status), {}};
   }
@@ -187,6 +192,10 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
 }
 
 void PlantSummary::Sort(const SummaryColumn& column, bool ascending) {
+  if (column.kind == Kind::Payback) {
+    SortByPayback(column.method, ascending);
+    return;
+  }
   std::vector<std::pair<SummaryCell, std::size_t>> keys;
   keys.reserve(rows_.size());
   for (std::size_t r = 0; r < rows_.size(); ++r) keys.emplace_back(Cell(rows_[r], column), r);
@@ -200,9 +209,37 @@ void PlantSummary::Sort(const SummaryColumn& column, bool ascending) {
     return ascending ? x.text < y.text : y.text < x.text;
   };
   std::stable_sort(keys.begin(), keys.end(), before);
+  std::vector<std::size_t> order;
+  order.reserve(keys.size());
+  for (const auto& key : keys) order.push_back(key.second);
+  Reorder(order);
+}
+
+// Immediately first, then the years, then Never (the other way round when descending); a row
+// with no payback for the method goes last either way.
+std::vector<std::size_t> PlantSummary::SortByPayback(std::optional<MethodId> method, bool ascending) {
+  std::vector<std::pair<std::optional<Payback>, std::size_t>> keys;
+  keys.reserve(rows_.size());
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const std::optional<MethodId> against = method ? method : rows_[r].bestMethod;
+    const SummaryMethod* m = against ? FindMethod(rows_[r], *against) : nullptr;
+    keys.emplace_back(m ? m->payback : std::nullopt, r);
+  }
+  std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) {
+    if (!a.first || !b.first) return a.first && !b.first;
+    return ascending ? PaysBackSooner(*a.first, *b.first) : PaysBackSooner(*b.first, *a.first);
+  });
+  std::vector<std::size_t> order;
+  order.reserve(keys.size());
+  for (const auto& key : keys) order.push_back(key.second);
+  Reorder(order);
+  return order;
+}
+
+void PlantSummary::Reorder(const std::vector<std::size_t>& order) {
   std::vector<SummaryRow> sorted;
   sorted.reserve(rows_.size());
-  for (auto& key : keys) sorted.push_back(std::move(rows_[key.second]));
+  for (std::size_t r : order) sorted.push_back(std::move(rows_[r]));
   rows_ = std::move(sorted);
 }
 

@@ -65,7 +65,11 @@ class PlantSummary {
   std::string Header(const SummaryColumn& column) const;
   SummaryCell Cell(const SummaryRow& row, const SummaryColumn& column) const;
   // Stable, so rows equal in that column keep their order; a row without the figure goes last.
+  // Paybacks sort by the number, "Immediately" before every number and "Never" after.
   void Sort(const SummaryColumn& column, bool ascending);
+  // By the payback against the method of each row's best saving, soonest first. Row i then is
+  // the one that was row order[i] before.
+  std::vector<std::size_t> SortByBestPayback() { return SortByPayback(std::nullopt, true); }
 
   // In the order each currency first appears.
   std::vector<SummaryTotal> Totals() const;
@@ -76,6 +80,10 @@ class PlantSummary {
   SummaryCell PowerTotalCell(const PowerTotal& total, const SummaryColumn& column) const;
 
  private:
+  // By the payback against `method`; none: against each row's best saving.
+  std::vector<std::size_t> SortByPayback(std::optional<MethodId> method, bool ascending);
+  // Puts row order[i] at place i.
+  void Reorder(const std::vector<std::size_t>& order);
   MethodId MethodOf(const std::string& name);
   LabelId LabelOf(const std::string& text);
   std::string Money(const std::string& currency, const std::optional<double>& value) const;

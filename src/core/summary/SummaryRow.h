@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/estimate/Payback.h"
 #include "core/summary/SummaryStatus.h"
 
 namespace fvx {
@@ -16,7 +17,7 @@ using LabelId = std::uint16_t;  // a short text that many rows share: an applica
 struct SummaryMethod {
   MethodId method = 0;
   std::optional<double> annualCost;
-  std::string payback;  // empty for the drive itself, which the others are compared with
+  std::optional<Payback> payback;  // none for the drive itself, which the others are compared with
 };
 
 struct SummaryRow {

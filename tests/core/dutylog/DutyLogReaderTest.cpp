@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/analysis/DriveOnSystemCurve.h"
 #include "core/dutylog/DutyLogReader.h"
 #include "core/dutylog/LargestRemainder.h"
 #include "core/dutylog/LogLines.h"
+#include "core/estimate/DriveOnSystemCurve.h"
 
 namespace fvx {
 namespace {

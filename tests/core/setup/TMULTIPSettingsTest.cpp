@@ -61,16 +61,17 @@ TEST_F(SettingsTest, FirstRunStoresEverySetting) {
 // The program's own curves have 4 decimals: a start shows and keeps every one of them.
 TEST_F(SettingsTest, StartUpKeepsTheCurvesAtTheirFourDecimals) {
   window->Load_OPT2();
-  const double damper[] = {1.000, 0.7683, 0.5725, 0.4098, 0.2789, 0.1767, 0.1012, 0.049, 0.0179, 0.0033};
+  // In effect as the parameter table and a project file hold them: single-precision values.
+  const float damper[] = {1.000f, 0.7683f, 0.5725f, 0.4098f, 0.2789f, 0.1767f, 0.1012f, 0.049f, 0.0179f, 0.0033f};
   for (int step = 0; step < 10; ++step) {
-    EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][step], damper[step]) << step;
+    EXPECT_EQ(state.EfficiencyCurves[CurveDE][step], damper[step]) << step;
   }
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][7], 0.091);
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][8], 0.040);
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][9], 0.0104);
+  EXPECT_EQ(state.EfficiencyCurves[CurveIVE][7], 0.091f);
+  EXPECT_EQ(state.EfficiencyCurves[CurveIVE][8], 0.040f);
+  EXPECT_EQ(state.EfficiencyCurves[CurveIVE][9], 0.0104f);
   EXPECT_EQ(window->DE10.text, "0.0033");
   EXPECT_EQ(Parameter(26), 0.1767f) << "the table takes the shown value back";
-  EXPECT_DOUBLE_EQ(state.CarbonFactorCoal, 0.705);
+  EXPECT_EQ(state.CarbonFactorCoal, 0.705f);
   EXPECT_EQ(state.CurrencySymbol, "$");
   EXPECT_EQ(state.CurrencySubunit, "Cents");
   EXPECT_EQ(state.CustomTitle1Text, "Custom Control 1");
@@ -97,7 +98,7 @@ TEST_F(SettingsTest, ReadNumberSettingRepairsOnlyDamagedTexts) {
 TEST_F(SettingsTest, ADamagedCurveValueTakesItsDefaultAtStartUp) {
   Plant("EFF", "DE50", "abc");
   window->Load_OPT2();
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][5], 0.1767);
+  EXPECT_FLOAT_EQ(state.EfficiencyCurves[CurveDE][5], 0.1767f);
   EXPECT_EQ(Stored("EFF", "DE50"), "0.1767");
 }
 
@@ -107,7 +108,7 @@ TEST_F(SettingsTest, AStoredValueOutsideItsLimitsTakesItsDefaultAtStartUp) {
   Plant("EFF", "DE40", "8.0955");
   Plant("CARBONFP", "CBFPCONV", "-3");
   window->Load_OPT2();
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][6], 0.1012);
+  EXPECT_FLOAT_EQ(state.EfficiencyCurves[CurveDE][6], 0.1012f);
   EXPECT_EQ(Stored("EFF", "DE40"), "0.1012");
   EXPECT_NE(Stored("CARBONFP", "CBFPCONV"), "-3");
   for (int number = 1; number <= ParameterTable::kSlots; ++number) {
@@ -127,7 +128,7 @@ TEST_F(SettingsTest, CommaLocaleStoresPointsAndReadsThemBack) {
   EXPECT_EQ(Stored("EFF", "DE90"), "0.85");
   EXPECT_EQ(Stored("CARBONFP", "CBFPCONV3"), "1000.0");
   Restart();
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveDE][1], 0.85);
+  EXPECT_FLOAT_EQ(state.EfficiencyCurves[CurveDE][1], 0.85f);
   EXPECT_DOUBLE_EQ(state.CarbonFactorOil, 1000);
 }
 
@@ -199,7 +200,12 @@ TEST_F(SettingsTest, TheDrivesLowerStepsStartFromItsFullFlowEfficiency) {
   Plant("EFF", "VFDE30", "0.9");
   window->Load_OPT2();
   const EfficiencyCurve& drive = state.EfficiencyCurves[CurveVFDE];
-  for (int step = 0; step < 10; ++step) EXPECT_EQ(drive[step], step == 7 ? 0.9 : 0.965) << step;
+  for (int step = 0; step < 10; ++step) {
+    EXPECT_FLOAT_EQ(drive[step], step == 7 ? 0.9 : 0.965) << step;
+    if (step != 7) {
+      EXPECT_EQ(drive[step], drive[0]) << step;
+    }
+  }
   EXPECT_EQ(window->VFDE90.text, "0.9650");
   EXPECT_EQ(window->VFDE30.text, "0.9000");
 }
@@ -344,7 +350,7 @@ TEST_F(SettingsTest, AClearedFieldIsStoredEmptyAndRepairedAtTheNextStart) {
   window->Save_Opt();
   EXPECT_EQ(Stored("EFF", "VFDE100"), "");
   Restart();
-  EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveVFDE][0], 0.97);
+  EXPECT_FLOAT_EQ(state.EfficiencyCurves[CurveVFDE][0], 0.97f);
   EXPECT_EQ(Stored("EFF", "VFDE100"), "0.9700");
 }
 
@@ -370,7 +376,7 @@ TEST_F(SettingsTest, ResetRestoresTheCurvesOnly) {
   EXPECT_EQ(window->PRBY.text, "me\r\n");
   window->Save_Opt();
   EXPECT_EQ(Stored("CARBONFP", "CBFPCONV1"), "0.705") << "a reset and OK keep the CO2 factors";
-  EXPECT_DOUBLE_EQ(state.CarbonFactorCoal, 0.705);
+  EXPECT_FLOAT_EQ(state.CarbonFactorCoal, 0.705f);
   EXPECT_EQ(Stored("PROGRAM", "CS"), "0");
 }
 

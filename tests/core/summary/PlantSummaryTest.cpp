@@ -136,6 +136,43 @@ TEST(PlantSummaryTest, SortsByFiguresAndTextsWithEmptyCellsLast) {
   }
 }
 
+// "12.500 Years" would sort before "2.094 Years" as a text: the payback sorts by its number.
+TEST(PlantSummaryTest, SortsByPaybackImmediatelyFirstAndNeverLast) {
+  const std::pair<const char*, Payback> paybacks[] = {{"twelve.BFV", {PaybackKind::Years, 12.5}},
+                                                      {"never.BFV", {PaybackKind::Never}},
+                                                      {"two.BFV", {PaybackKind::Years, 2.094}},
+                                                      {"now.BFV", {PaybackKind::Immediately}}};
+  PlantSummary summary;
+  for (const auto& [path, payback] : paybacks) {
+    ProjectOutcome outcome = Estimated(path, "$", 100, {{"No Speed Control", 500}});
+    outcome.page->rows[0].paybackFigure = payback;
+    summary.Add(outcome);
+  }
+  summary.Add(NotEstimated("unread.BFV", SummaryStatus::Unreadable));
+  const SummaryColumn payback = summary.Columns()[summary.Columns().size() - 2];
+  ASSERT_EQ(summary.Header(payback), "Payback against No Speed Control");
+  const struct {
+    bool ascending;
+    std::vector<std::string> paths;
+  } cases[] = {
+      {true, {"now.BFV", "two.BFV", "twelve.BFV", "never.BFV", "unread.BFV"}},
+      {false, {"never.BFV", "twelve.BFV", "two.BFV", "now.BFV", "unread.BFV"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ascending);
+    summary.Sort(payback, c.ascending);
+    std::vector<std::string> paths;
+    for (const SummaryRow& row : summary.Rows()) paths.push_back(row.path);
+    EXPECT_EQ(paths, c.paths);
+  }
+  summary.Sort(payback, true);
+  EXPECT_EQ(summary.Cell(summary.Rows()[0], payback).text, "Immediately");
+  EXPECT_FALSE(summary.Cell(summary.Rows()[0], payback).number.has_value());
+  EXPECT_EQ(summary.Cell(summary.Rows()[1], payback).text, "2.094 Years");
+  EXPECT_EQ(summary.Cell(summary.Rows()[1], payback).number, 2.094);
+  EXPECT_EQ(summary.Cell(summary.Rows()[3], payback).text, "Never");
+}
+
 TEST(PlantSummaryTest, CsvHoldsAHeaderEveryRowAndTheTotals) {
   PlantSummary summary;
   summary.Add(Estimated("=cmd|' /C calc'!A0.BFV", "$", 100, {{"No Speed Control", 500}}));
@@ -148,7 +185,7 @@ TEST(PlantSummaryTest, CsvHoldsAHeaderEveryRowAndTheTotals) {
       "Annual cost: Variable Speed Drive,Annual cost: No Speed Control,Best saving against,Best saving,"
       "Energy saved (kWh),CO2 saved,CO2 unit,Payback against No Speed Control,Status\r\n"
       "'=cmd|' /C calc'!A0.BFV,Project =cmd|' /C calc'!A0.BFV,Acme,FAN,150,HP,8760,$,100,500,No Speed Control,400,"
-      "4000,2820,Lbs,0.5 Years,ok\r\n"
+      "4000,2820,Lbs,0.5,ok\r\n"
       "\"hall 3, \"\"north\"\".BFV\",,,,,,,,,,,,,,,,unreadable\r\n"
       "Total,1 project,,,,,,$,100,500,,400,4000,2820,Lbs,,\r\n"
       "Total,1 project,,,150,HP,,,,,,,,,,,\r\n");

@@ -1,4 +1,4 @@
-#include "core/analysis/DriveOnSystemCurve.h"
+#include "core/estimate/DriveOnSystemCurve.h"
 
 #include <cmath>
 
