@@ -1,7 +1,9 @@
 // One full estimation as the wizard runs it whenever the duty cycle totals 100: the wizard's
 // ComputeEnergy over its fields, then ShowEnergyResults filling the Energy Estimation page
 // (sorts, paybacks, energy and CO2 columns). The program's models are built as at start-up,
-// over an empty settings store, with the worked example's fan and both custom controls.
+// over an empty settings store, with the worked example's fan and both custom controls; run 1
+// puts the drive on the real system (40 % static share, 80 % motor load, 25 % minimum speed,
+// 125 % shut-off head), so the two runs side by side show what its terms and warnings cost.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -28,14 +30,23 @@ void FullEstimation(benchmark::State& run) {
   models.state.Custom1Selected = models.state.Custom2Selected = true;
   TFANFORM& wizard = models.fanform;
   wizard.FormShow();  // the default fields: 24 h, 7 days, 52 weeks, 150 HP, duty 1, 2, 9 ... 0 %
+  const bool realSystem = run.range(0) == 1;
+  if (realSystem) {
+    wizard.A179.text = "40";
+    wizard.A180.text = "80";
+    wizard.A181.text = "25";
+    wizard.A182.text = "125";
+  }
   for (auto _ : run) {
     wizard.ComputeEnergy(ApplicationCode::Fan);
     wizard.ShowEnergyResults(ApplicationCode::Fan);
     benchmark::DoNotOptimize(wizard.PAYBACKVALUE1.text.data());
   }
-  if (wizard.VAL1.text != "$ 22,044") run.SkipWithError(("unexpected estimate: " + wizard.VAL1.text).c_str());
+  const char* expected = realSystem ? "$ 17,630" : "$ 22,044";
+  if (wizard.VAL1.text != expected) run.SkipWithError(("unexpected estimate: " + wizard.VAL1.text).c_str());
+  if (realSystem && !wizard.SystemWarningsNote.visible) run.SkipWithError("no warnings on the real system");
 }
-BENCHMARK(FullEstimation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullEstimation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
