@@ -24,7 +24,7 @@ set(FERRAVIX_INCLUDE_RULES
   "core/files: core/settings"
   "core/parameters: core/format core/forms core/document"
   # The window models.
-  "core/setup: core/parameters core/files"
+  "core/setup: core/parameters core/files core/physics"
   "core/analysis: core/setup core/estimate"
   "core/formulas: core/format core/forms"
   "core/report: core/analysis"

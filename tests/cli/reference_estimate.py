@@ -283,6 +283,17 @@ def parse_plain(text):
 
 # --- start-up, open, Load_OPT --------------------------------------------------------------
 
+def drive_curve(full_flow, store):
+    """The project keeps the drive's efficiency at full flow; the store's drive curve (each value
+    not stored taken as its value at full flow) gives its shape below, scaled to it."""
+    top = store_number(store, "EFF", "VFDE100", "0.97")
+    shape = [shown_and_read(4, store_number(store, "EFF", "VFDE%d" % (100 - 10 * k), repr(top))) for k in range(10)]
+    if not shape[0] > 0:
+        return [full_flow] * 10
+    return [full_flow] + [to_double(Fraction(full_flow) * (Fraction(shape[k]) / Fraction(shape[0])))
+                          for k in range(1, 10)]
+
+
 def settings_in_effect(project_path, store):
     values = {n: limits[3] for n, limits in LIMITS.items()}
     # Start-up: the store's curves, shown with four decimals, and its factors, shown with three,
@@ -319,7 +330,7 @@ def settings_in_effect(project_path, store):
     return {
         "values": values, "application": project["application"], "kw": project["power"] == "KW",
         "symbol": symbol[:10], "subunit": subunit,
-        "curves": [[values[20]] * 10] + [[values[21 + 10 * c + k] for k in range(10)] for c in range(5)],
+        "curves": [drive_curve(values[20], store)] + [[values[21 + 10 * c + k] for k in range(10)] for c in range(5)],
         "custom": [round(values[71]) != 0, round(values[72]) != 0],
         "titles": [info[10][:30], info[11][:30]],
         "factors": {"coal": values[76], "gas": values[77], "oil": values[78], "custom": values[74]},

@@ -1,6 +1,7 @@
 #include "core/estimate/ShownInputs.h"
 
 #include "core/estimate/StepPower.h"
+#include "core/physics/DriveEfficiencyCurve.h"
 
 namespace fvx {
 namespace {
@@ -37,7 +38,7 @@ double ShownValue(float value, int decimals) {
   return static_cast<double>(units) / static_cast<double>(scale);
 }
 
-EstimateInputs ShownInputsOf(const Project& p) {
+EstimateInputs ShownInputsOf(const Project& p, const EfficiencyCurve& driveCurve) {
   const FieldDecimals& d = kFieldDecimals;
   EstimateInputs in;
   in.application = p.application;
@@ -55,7 +56,7 @@ EstimateInputs ShownInputsOf(const Project& p) {
   in.minimumSpeed = ShownValue(p.minimumSpeed, d.realSystemTerms);
   in.shutoffHead = ShownValue(p.shutoffHead, d.realSystemTerms);
   in.powerFactor = p.powerUnitsKW ? 1.0 : 0.7457;
-  in.curves[CurveVFDE].fill(p.curves.vfdEfficiency);
+  in.curves[CurveVFDE] = DriveEfficiencyCurve(p.curves.vfdEfficiency, driveCurve);
   in.curves[CurveDE] = AsCurve(p.curves.damper);
   in.curves[CurveIVE] = AsCurve(p.curves.inletVane);
   in.curves[CurveVAE] = AsCurve(p.curves.valve);

@@ -7,6 +7,7 @@
 #include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterTable.h"
+#include "core/physics/DriveEfficiencyCurve.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Help.h"
 #include "core/platform/System.h"
@@ -252,13 +253,8 @@ std::string TMULTIP::CurveDefault(int curve, int step) {
   return REGIST.ReadString(EffKey, CurveValueName(CurveVFDE, 0), CurveDefaultText(CurveVFDE, 0));
 }
 
-// The project keeps the drive's efficiency at full flow; the drive's curve in effect keeps its
-// shape over the lower steps, scaled to it. An even curve stays even, to the bit.
 void TMULTIP::TakeDriveEfficiency(double fullFlow) {
-  EfficiencyCurve& drive = state_.EfficiencyCurves[CurveVFDE];
-  const double before = drive[0];
-  for (double& value : drive) value = before > 0 ? fullFlow * (value / before) : fullFlow;
-  drive[0] = fullFlow;
+  state_.EfficiencyCurves[CurveVFDE] = DriveEfficiencyCurve(fullFlow, state_.EfficiencyCurves[CurveVFDE]);
 }
 
 void TMULTIP::ReadEffFlags() {

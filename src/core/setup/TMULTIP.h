@@ -157,6 +157,7 @@ class TMULTIP : public TMULTIPData {
  private:
   void ReadCurvesAndFactors();
   std::string CurveDefault(int curve, int step);
+  // The project's drive efficiency at full flow, with the shape of the drive's curve in effect.
   void TakeDriveEfficiency(double fullFlow);
   void ReadEffFlags();
   void ReadCommonSettings(bool fromStart);
