@@ -11,6 +11,7 @@
 #include "app/DutyOutput.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessProject.h"
+#include "app/UsageError.h"
 #include "core/analysis/TFANFORM.h"
 #include "core/dutylog/LogNumber.h"
 #include "core/dutylog/MeasuredDutyText.h"
@@ -166,7 +167,7 @@ int DutyCommand::Run(int& argc, char** argv, const std::vector<std::string>& fil
   std::string problem;
   std::optional<Request> request = RequestOf(files, problem);
   if (!request) {
-    std::cerr << "ferravix: " << problem << ".\nTry 'ferravix --help'.\n";
+    PrintUsageError(std::cerr, problem);
     return ExitStatus::UsageError;
   }
   return Duty(std::move(*request), std::cout, std::cerr);

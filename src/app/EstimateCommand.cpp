@@ -4,12 +4,14 @@
 
 #include <iostream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/AlignedTable.h"
 #include "app/EstimateJson.h"
 #include "app/HeadlessProject.h"
+#include "app/UsageError.h"
 #include "core/shell/CommandLinePath.h"
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
@@ -33,6 +35,18 @@ void PrintText(std::ostream& out, const EstimatePage& page) {
   for (const std::string& warning : page.warnings) out << ControlsShown(warning) << '\n';
 }
 
+// What a run that ends early prints with --json: its status and every message it gave.
+void PrintStatusJson(std::ostream& out, int status, nlohmann::ordered_json messages) {
+  out << nlohmann::ordered_json{{"status", status}, {"messages", std::move(messages)}}.dump(1) << '\n';
+}
+
+nlohmann::ordered_json WithError(nlohmann::ordered_json messages, std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '.')) text.pop_back();
+  if (text.starts_with("Error: ")) text.erase(0, 7);
+  messages.push_back({{"kind", "Error"}, {"text", text}});
+  return messages;
+}
+
 }  // namespace
 
 EstimateCommand::EstimateCommand(QCommandLineParser& parser)
@@ -49,11 +63,20 @@ bool EstimateCommand::Requested() const { return parser_.isSet(estimate_) || par
 int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& out) {
   HeadlessProject project;
   project.LeaveGraphsUndrawn();
-  if (!project.OpenFanOrPump(path, "there is nothing to estimate", std::cerr)) return NotLoaded;
+  std::ostringstream refusal;
+  if (!project.OpenFanOrPump(path, "there is nothing to estimate", refusal)) {
+    std::cerr << refusal.str();
+    if (json) PrintStatusJson(out, NotLoaded, WithError(MessagesJson(project.Messages()), refusal.str()));
+    return NotLoaded;
+  }
   const std::optional<EstimatePage> page = EstimateOpenedProject(project.models());
-  if (!page) return DutyNot100;
+  if (!page) {
+    if (json) PrintStatusJson(out, DutyNot100, MessagesJson(project.Messages()));
+    return DutyNot100;
+  }
   if (json) {
     nlohmann::ordered_json estimate = EstimateJson(*page);
+    estimate["status"] = project.FinishedStatus();
     estimate["messages"] = MessagesJson(project.Messages());
     out << estimate.dump(1) << '\n';
   } else {
@@ -62,13 +85,19 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
   return project.FinishedStatus();
 }
 
+int EstimateCommand::RefuseCommandLine(const std::string& mistake, std::ostream& out, std::ostream& err) const {
+  PrintUsageError(err, mistake);
+  if (parser_.isSet(estimate_) && parser_.isSet(json_))
+    PrintStatusJson(out, ExitStatus::UsageError, WithError({}, mistake));
+  return ExitStatus::UsageError;
+}
+
 int EstimateCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {
   // The estimate draws nothing, so it needs neither a display nor a platform plugin.
   QCoreApplication application(argc, argv);
   if (!parser_.isSet(estimate_) || files.empty()) {
-    std::cerr << "ferravix: " << (files.empty() ? "--estimate needs a project file" : "--json goes with --estimate")
-              << ".\nTry 'ferravix --help'.\n";
-    return 1;
+    return RefuseCommandLine(files.empty() ? "--estimate needs a project file" : "--json goes with --estimate",
+                             std::cout, std::cerr);
   }
   return Estimate(CommandLinePath(files), parser_.isSet(json_), std::cout);
 }

@@ -25,7 +25,11 @@ class EstimateCommand {
   bool Requested() const;
   // Creates the Qt application object itself.
   int Run(int& argc, char** argv, const std::vector<std::string>& files) const;
-  // The command proper, once the application object exists.
+  // Refuses the command line with `mistake` on `err`, and on `out` too as the JSON object of
+  // status 1 when --estimate --json was asked for; answers 1.
+  int RefuseCommandLine(const std::string& mistake, std::ostream& out, std::ostream& err) const;
+  // The command proper, once the application object exists. With `json`, one JSON object with
+  // "status" and "messages" is printed whatever the status.
   static int Estimate(const std::string& path, bool json, std::ostream& out);
 
  private:

@@ -7,15 +7,42 @@
 #include <utility>
 
 #include "app/HeadlessProject.h"
+#include "app/UsageError.h"
+#include "core/files/OutputTarget.h"
+#include "core/platform/System.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportActionsTexts.h"
 #include "core/report/ReportSourcesOf.h"
 #include "core/shell/CommandLinePath.h"
 #include "core/shell/ProgramModels.h"
+#include "core/text/Utf8.h"
 #include "render/GraphPictures.h"
 #include "render/ReportFileOutput.h"
 
 namespace fvx {
+namespace {
+
+// Why `path` may not take the report, checked before the project is opened so that nothing is
+// written to it; empty when it may.
+std::string RefusedOutput(const std::string& path, const std::string& project) {
+  const OutputTarget target = ResolveOutputTarget(path);
+  if (target.refusal != OutputRefusal::None) return RefusalReason(target.refusal);
+  return SameFile(target.path, project) ? "it is the project being read" : std::string();
+}
+
+bool OutputsRefused(ExportFormat format, const std::string& output, const std::string& project, std::ostream& err) {
+  std::vector<std::string> paths{output};
+  if (format >= ExportFormat::Gif) paths.push_back(SecondPagePath(output));  // a picture per page
+  for (const std::string& path : paths) {
+    const std::string reason = RefusedOutput(path, project);
+    if (reason.empty()) continue;
+    err << "Error: the report was not written to " << NameEscaped(path) << ": " << reason << ".\n";
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 ExportCommand::ExportCommand(QCommandLineParser& parser)
     : parser_(parser),
@@ -34,6 +61,7 @@ bool ExportCommand::Requested() const { return parser_.isSet(export_); }
 
 int ExportCommand::Export(ExportFormat format, const std::string& output, const std::string& project,
                           std::ostream& err) {
+  if (OutputsRefused(format, output, project, err)) return NotWritten;
   HeadlessProject headless;
   if (!headless.OpenFanOrPump(project, "there is no report to write", err)) return NotLoaded;
   ProgramModels& models = headless.models();
@@ -59,7 +87,10 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
   ReportActions report(models.state, models.platform, files,
                        [&] { return ReportSourcesOf(wizard, models.multip, models.state); }, {});
   if (!report.ExportTo(format, output)) {
-    err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << output << ")\n";
+    err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << NameEscaped(output)
+        << ")";
+    if (const int cause = report.ExportError()) err << ": " << models.platform.system.ErrorText(cause);
+    err << '\n';
     return NotWritten;
   }
   return headless.FinishedStatus();
@@ -76,7 +107,7 @@ int ExportCommand::Run(int& argc, char** argv, const std::vector<std::string>& f
                         : files.empty()  ? "--export needs a project file"
                                          : nullptr;
   if (problem) {
-    std::cerr << "ferravix: " << problem << ".\nTry 'ferravix --help'.\n";
+    PrintUsageError(std::cerr, problem);
     return UsageError;
   }
   return Export(*format, output, CommandLinePath(files), std::cerr);

@@ -5,21 +5,26 @@
 #include <vector>
 
 #include "app/ExitStatus.h"
-#include "core/settings/DeferredFlushRegistry.h"
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
 #include "core/state/ProjectState.h"
+#include "core/summary/SnapshotRegistry.h"
+#include "core/text/Utf8.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/QSettingsRegistry.h"
 #include "platform/QtSystem.h"
+#include "platform/SettingsSnapshot.h"
 
 namespace fvx {
 
+// The user's store is read once and never written: what the start-up and the project write
+// (the currency of the last project, the recent files) stays in this run, so a script's runs
+// leave the preferences as the user set them.
 struct HeadlessProject::Services {
   HeadlessDialogs dialogs;
-  QSettingsRegistry store;
-  DeferredFlushRegistry registry{store};
+  SettingsSnapshot snapshot = ReadSettingsSnapshot(QSettingsRegistry::DefaultPath());
+  SnapshotRegistry registry{snapshot.values};
   QtSystem system;
   HeadlessProgram program{dialogs, registry, system};
 };
@@ -30,14 +35,11 @@ void HeadlessProject::ChooseOffscreenWithoutDisplay() {
 }
 
 HeadlessProject::HeadlessProject() : services_(std::make_unique<Services>()) {
-  const QSettingsRegistry& store = services_->store;
-  if (store.DamagedStoreFound()) std::cerr << "Warning: " << store.DamagedStoreNotice().toStdString() << '\n';
+  if (!services_->snapshot.notice.empty()) std::cerr << "Warning: " << services_->snapshot.notice << '\n';
   services_->program.Start();
 }
 
-HeadlessProject::~HeadlessProject() {
-  if (!services_->registry.EndDeferral()) std::cerr << "Warning: the settings could not be saved.\n";
-}
+HeadlessProject::~HeadlessProject() = default;
 
 void HeadlessProject::LeaveGraphsUndrawn() { services_->program.LeaveGraphsUndrawn(); }
 
@@ -48,10 +50,10 @@ bool HeadlessProject::OpenFanOrPump(const std::string& path, std::string_view no
   switch (opened) {
     case OpenedProject::NotLoaded:
       // The reader's own messages do not name the file; a script running many needs to know which.
-      std::cerr << "Error: the project " << path << " was not opened.\n";
+      err << "Error: the project " << NameEscaped(path) << " was not opened.\n";
       return false;
     case OpenedProject::NoWizard:
-      err << "Error: " << path << " is not a fan or pump project; " << nothingToDo << ".\n";
+      err << "Error: " << NameEscaped(path) << " is not a fan or pump project; " << nothingToDo << ".\n";
       return false;
     case OpenedProject::Estimable: break;
   }

@@ -8,6 +8,7 @@
 
 #include "app/SummaryJson.h"
 #include "app/SummaryText.h"
+#include "app/UsageError.h"
 #include "core/summary/PlantSummary.h"
 #include "core/summary/PlantSummaryCsv.h"
 #include "core/summary/ProjectFinder.h"
@@ -68,7 +69,7 @@ int SummaryCommand::Run(int& argc, char** argv, const std::vector<std::string>& 
           ? "--sort takes payback or path"
           : nullptr;
   if (mistake) {
-    std::cerr << "ferravix: " << mistake << ".\nTry 'ferravix --help'.\n";
+    PrintUsageError(std::cerr, mistake);
     return 1;
   }
   const Format format = parser_.isSet(csv_)                     ? Format::Csv

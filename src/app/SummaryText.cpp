@@ -15,6 +15,24 @@ using Kind = SummaryColumnKind;
 const std::vector<SummaryColumn> kShown{{Kind::Path},     {Kind::ProjectName}, {Kind::BestMethod}, {Kind::BestSaving},
                                         {Kind::KwhSaved}, {Kind::Co2Saved},    {Kind::Co2Unit},    {Kind::Status}};
 
+// A path longer than this is cut at its start, so that one deep folder does not pad every row of
+// the table to its width; the end, which names the file, stays.
+constexpr std::size_t kWidestPath = 48;
+
+std::string CutPath(const std::string& path) {
+  const std::size_t length = Utf8Length(path);
+  if (length <= kWidestPath) return path;
+  std::string cut = "\xE2\x80\xA6";  // …
+  std::size_t skip = length - (kWidestPath - 1);
+  std::size_t pos = 0;
+  while (skip > 0 && pos < path.size()) {
+    ++pos;
+    while (pos < path.size() && (static_cast<unsigned char>(path[pos]) & 0xC0) == 0x80) ++pos;
+    --skip;
+  }
+  return cut + path.substr(pos);
+}
+
 }  // namespace
 
 std::string TerminalText(std::string_view text) {
@@ -30,7 +48,10 @@ void PrintSummaryText(const PlantSummary& summary, std::ostream& out) {
   for (const SummaryColumn& column : kShown) table[0].push_back(summary.Header(column));
   for (const SummaryRow& row : summary.Rows()) {
     table.emplace_back();
-    for (const SummaryColumn& column : kShown) table.back().push_back(TerminalText(summary.Cell(row, column).text));
+    for (const SummaryColumn& column : kShown) {
+      const std::string text = TerminalText(summary.Cell(row, column).text);
+      table.back().push_back(column.kind == Kind::Path ? CutPath(text) : text);
+    }
   }
   for (const SummaryTotal& total : summary.Totals()) {
     table.emplace_back();

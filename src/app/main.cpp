@@ -1,5 +1,8 @@
 // Start-up of the desktop program and the headless commands.
+#include <iostream>
+
 #include "app/CommandLine.h"
+#include "app/CommandMistake.h"
 #include "app/DesktopStart.h"
 #include "app/DutyCommand.h"
 #include "app/EstimateCommand.h"
@@ -14,6 +17,9 @@ int main(int argc, char** argv) {
   const fvx::SummaryCommand summary(commandLine.parser);
   const fvx::DutyCommand duty(commandLine.parser);
   if (const auto exitCode = commandLine.Parse(argc, argv)) return *exitCode;
+  if (const auto mistake = fvx::CommandMistake(commandLine.parser, commandLine.Files())) {
+    return estimate.RefuseCommandLine(*mistake, std::cout, std::cerr);
+  }
   // ... and run here when it is set.
   // Before the estimate, which would take their --json for its own.
   if (duty.Requested()) return duty.Run(argc, argv, commandLine.Files());

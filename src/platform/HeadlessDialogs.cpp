@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "core/text/Utf8.h"
+
 namespace fvx {
 
 const char* MessageKindName(MessageKind kind) {
@@ -32,7 +34,8 @@ MessageAnswer HeadlessDialogs::Message(MessageKind kind, const std::string& text
   if (collected_) {
     collected_->push_back(std::string(MessageKindName(kind)) + ": " + text);
   } else {
-    out_ << MessageKindName(kind) << ": " << text << '\n' << std::flush;
+    // A box may name a file, whose name may hold anything: no control character reaches the terminal.
+    out_ << MessageKindName(kind) << ": " << ControlsShown(text) << '\n' << std::flush;
   }
   return DefaultButton(buttons);
 }

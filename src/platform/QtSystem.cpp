@@ -39,7 +39,7 @@ const RunFolder& QtSystem::Folder() const {
     const PrivateFolder shared =
         OpenPrivateTempDir(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(), QDir::tempPath().toStdString());
     privateProblem_ = shared.problem;
-    folder_ = std::make_unique<RunFolder>(shared.path);
+    folder_ = std::make_unique<RunFolder>(shared.path, shared.ofThisRun);
   });
   return *folder_;
 }

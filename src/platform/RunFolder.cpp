@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 namespace fvx {
@@ -16,49 +15,88 @@ namespace {
 
 constexpr const char* kPrefix = "run-";
 
-int OpenFolder(const std::string& path) {
-  return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// Removes the folder when nobody holds its lock. A folder of another user, or a link, is left.
-bool RemoveIfUnheld(const std::string& path) {
-  const int folder = OpenFolder(path);
-  if (folder < 0) return false;
-  struct stat info {};
-  const bool ours = ::fstat(folder, &info) == 0 && info.st_uid == ::geteuid();
-  const bool unheld = ours && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
-  if (unheld) {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);  // removes links inside, never what they point to
-  }
-  ::close(folder);
-  return unheld;
-}
+int OpenFolder(const std::string& path) { return ::open(path.c_str(), kFolderFlags); }
 
-std::vector<std::string> RunFolderNames(const std::string& privateDir) {
+std::vector<std::string> NamesIn(int folder) {
   std::vector<std::string> names;
-  DIR* listing = ::opendir(privateDir.c_str());
-  if (listing == nullptr) return names;
+  const int listed = ::dup(folder);
+  DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+  if (listing == nullptr) {
+    if (listed >= 0) ::close(listed);
+    return names;
+  }
   while (const dirent* entry = ::readdir(listing)) {
-    if (std::strncmp(entry->d_name, kPrefix, std::strlen(kPrefix)) == 0) names.emplace_back(entry->d_name);
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+      names.emplace_back(entry->d_name);
+    }
   }
   ::closedir(listing);
   return names;
 }
 
+// Everything inside the open `folder`, reached by descriptors alone: a link is removed, never
+// followed, and a folder swapped for a link half-way is not entered.
+void RemoveContentsAt(int folder) {
+  for (const std::string& name : NamesIn(folder)) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISDIR(info.st_mode)) {
+      ::unlinkat(folder, name.c_str(), 0);
+      continue;
+    }
+    const int inner = ::openat(folder, name.c_str(), kFolderFlags);
+    if (inner < 0) continue;
+    RemoveContentsAt(inner);
+    ::close(inner);
+    ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+  }
+}
+
+// Removes the folder `name` of the open `parent` when nobody holds its lock. A folder of another
+// user, or a link, is left.
+bool RemoveIfUnheldAt(int parent, const std::string& name) {
+  const int folder = ::openat(parent, name.c_str(), kFolderFlags);
+  if (folder < 0) return false;
+  struct stat info {};
+  const bool ours = ::fstat(folder, &info) == 0 && info.st_uid == ::geteuid();
+  const bool unheld = ours && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
+  if (unheld) {
+    RemoveContentsAt(folder);
+    ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+  }
+  ::close(folder);
+  return unheld;
+}
+
+void SweepAt(int privateDir) {
+  for (const std::string& name : NamesIn(privateDir)) {
+    if (name.starts_with(kPrefix)) RemoveIfUnheldAt(privateDir, name);
+  }
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 }  // namespace
 
 void SweepRunFolders(const std::string& privateDir) {
-  for (const std::string& name : RunFolderNames(privateDir)) RemoveIfUnheld(privateDir + "/" + name);
+  const int folder = OpenFolder(privateDir);
+  if (folder < 0) return;
+  SweepAt(folder);
+  ::close(folder);
 }
 
 // Runs start one at a time under a lock of the private folder: a sweep then never meets a
 // folder that another run has made but not locked yet.
-RunFolder::RunFolder(const std::string& privateDir) {
+RunFolder::RunFolder(const std::string& privateDir, bool privateDirOfThisRun)
+    : privateDir_(privateDir), privateDirOfThisRun_(privateDirOfThisRun) {
   if (privateDir.empty()) return;
   const int shared = OpenFolder(privateDir);
-  if (shared >= 0) ::flock(shared, LOCK_EX);
-  SweepRunFolders(privateDir);
+  if (shared >= 0) {
+    ::flock(shared, LOCK_EX);
+    SweepAt(shared);
+  }
   Make(privateDir);
   if (shared >= 0) ::close(shared);  // lets the next run start
 }
@@ -88,7 +126,11 @@ void RunFolder::Release() {
   if (lock_ < 0) return;
   ::close(lock_);
   lock_ = -1;
-  RemoveIfUnheld(path_);
+  const int shared = OpenFolder(privateDir_);
+  if (shared < 0) return;
+  RemoveIfUnheldAt(shared, NameOf(path_));
+  ::close(shared);
+  if (privateDirOfThisRun_) ::rmdir(privateDir_.c_str());  // only when nothing is left in it
 }
 
 }  // namespace fvx

@@ -10,8 +10,9 @@ namespace fvx {
 class RunFolder {
  public:
   // Makes the folder inside `privateDir` after sweeping the folders of runs that are gone; no
-  // folder when `privateDir` is empty or the folder cannot be made.
-  explicit RunFolder(const std::string& privateDir);
+  // folder when `privateDir` is empty or the folder cannot be made. A `privateDir` made for this
+  // run alone goes with the run's folder.
+  explicit RunFolder(const std::string& privateDir, bool privateDirOfThisRun = false);
   ~RunFolder();
   RunFolder(const RunFolder&) = delete;
   RunFolder& operator=(const RunFolder&) = delete;
@@ -28,12 +29,15 @@ class RunFolder {
  private:
   void Make(const std::string& privateDir);
 
+  std::string privateDir_;
+  bool privateDirOfThisRun_ = false;
   std::string path_;
   std::string problem_;
   int lock_ = -1;
 };
 
-// Removes every run folder in `privateDir` that no live process holds. Safe while other runs
+// Removes every run folder in `privateDir` that no live process holds, through descriptors of the
+// folder it opened (never by a path another user could change under it). Safe while other runs
 // start only under the lock of `privateDir` that RunFolder takes.
 void SweepRunFolders(const std::string& privateDir);
 

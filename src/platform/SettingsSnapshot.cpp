@@ -10,7 +10,9 @@ namespace fvx {
 SettingsSnapshot ReadSettingsSnapshot(const QString& path) {
   SettingsSnapshot snapshot;
   if (QSettingsRegistry::IsDamaged(path)) {
-    snapshot.notice = QStringLiteral("The settings file %1 could not be read; the summary uses the first-run settings.")
+    snapshot.notice = QStringLiteral(
+                          "The settings file %1 could not be read; this run uses the first-run settings and "
+                          "leaves the file as it is.")
                           .arg(path)
                           .toStdString();
     return snapshot;

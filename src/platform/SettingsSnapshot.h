@@ -1,5 +1,5 @@
 #pragma once
-// The user's settings store read once, for runs that must never write it (the plant summary):
+// The user's settings store read once, for runs that must never write it (the headless commands):
 // a damaged store is not set aside but read as empty, with a notice for the user.
 #include <QString>
 

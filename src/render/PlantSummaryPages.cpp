@@ -1,5 +1,6 @@
 #include "render/PlantSummaryPages.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -7,12 +8,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <memory>
 #include <vector>
 
+#include "core/files/AtomicFile.h"
 #include "core/summary/PlantSummary.h"
 #include "render/MetafileDecoder.h"
 #include "render/QtConversions.h"
@@ -209,19 +210,19 @@ bool PaintPlantSummary(const PlantSummary& summary, const SummaryPageTexts& text
 }
 
 bool SavePlantSummaryPdf(const PlantSummary& summary, const SummaryPageTexts& texts, const std::string& path) {
-  // Written beside the old file and renamed over it, so a failed save leaves the old one whole.
-  QSaveFile file(Q(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Painted in memory, then written beside the old file and renamed over it, so a failed save
+  // leaves the old one whole, as a project's save does.
+  QByteArray pdf;
+  QBuffer file(&pdf);
+  file.open(QIODevice::WriteOnly);
   QPdfWriter writer(&file);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
                                    QPageLayout::Millimeter));
   writer.setResolution(300);
   writer.setTitle(Q(texts.title));
-  if (!PaintPlantSummary(summary, texts, writer)) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  if (!PaintPlantSummary(summary, texts, writer)) return false;
+  file.close();
+  return ReplaceFileContents(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))) == 0;
 }
 
 }  // namespace fvx

@@ -5,7 +5,8 @@
 namespace fvx {
 
 bool ReportFileOutput::Export(ExportFormat format, const PreparedReport& report, const std::string& path) {
-  return ExportPreparedReport(format, report, path, drawn_);
+  exportError_ = WritePreparedReport(format, report, path, drawn_);
+  return exportError_ == 0;
 }
 
 }  // namespace fvx

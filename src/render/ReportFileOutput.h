@@ -15,9 +15,11 @@ class ReportFileOutput : public ReportOutput {
   bool Export(ExportFormat format, const PreparedReport& report, const std::string& path) override;
   void Preview(const PreparedReport&) override {}
   void Print(const PreparedReport&) override {}
+  int ExportError() const override { return exportError_; }
 
  private:
   DrawnGraphs drawn_;
+  int exportError_ = 0;
 };
 
 }  // namespace fvx

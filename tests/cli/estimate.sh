@@ -58,7 +58,11 @@ import json, sys
 texts = [m["text"] for m in json.load(open(sys.argv[1]))["messages"]]
 sys.exit(0 if sum("The efficiency of Custom Control 2 at 10% flow is 0" in t for t in texts) == 1 else 1)
 ' "$work/estimate_fan_zero_curve.out" || fail "estimate_fan_zero_curve: the JSON messages do not name the unusable curve value once"
-[ -s "$work/estimate_duty_99.out" ] && fail "a duty cycle of 99 % still printed an estimate"
+python3 -c '
+import json, sys
+printed = json.load(open(sys.argv[1]))
+sys.exit(0 if sorted(printed) == ["messages", "status"] and printed["status"] == 3 else 1)
+' "$work/estimate_duty_99.out" || fail "a duty cycle of 99 % printed more than its status and messages"
 
 # The worked example, figure for figure as published.
 python3 - "$work/estimate_worked_example.out" <<'PY' || fail "worked example figures"

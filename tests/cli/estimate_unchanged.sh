@@ -2,7 +2,7 @@
 # Projects without a static share estimate exactly as they did before the system curve came in:
 # `ferravix --estimate --json` of every test project is compared byte for byte with the output
 # kept in estimate_golden/, after only the keys added since ("staticShare", "messages") are
-# taken out of today's output. A missing key that the golden output holds fails too.
+# taken out of today's output ("status" too). A missing key that the golden output holds fails too.
 set -uo pipefail
 source "$(dirname "$0")/lib/harness.sh"
 
@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib/harness.sh"
 without_added_keys() {  # file
   python3 - "$1" <<'PY'
 import re, sys
-ADDED = {"staticShare", "messages"}
+ADDED = {"staticShare", "messages", "status"}
 text = open(sys.argv[1], encoding="utf-8").read()
 lines = text.split("\n")
 assert lines[0] == "{" and lines[-2] == "}" and lines[-1] == "", "not one JSON object a line per member"

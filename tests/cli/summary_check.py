@@ -152,9 +152,11 @@ def check_same(summary_path, estimate_path):
     estimate = json.load(open(estimate_path, encoding="utf-8"))
     # --estimate lists the run's message boxes beside the page; a summary row keeps them in its own
     # "messages", one level up.
+    # and its exit status; a run that ended early printed those alone and the row has no estimate.
     estimate.pop("messages")
+    estimate.pop("status")
     check(len(summary["projects"]) == 1, "%d projects" % len(summary["projects"]))
-    check(summary["projects"][0].get("estimate") == estimate, "the estimate differs from --estimate --json")
+    check(summary["projects"][0].get("estimate") == (estimate or None), "the estimate differs from --estimate --json")
 
 
 def main():

@@ -5,8 +5,14 @@
 #include <unistd.h>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace fvx {
 namespace {
@@ -90,6 +96,40 @@ TEST_F(RunFolderTest, AChildHoldingTheLockKeepsTheFolderUntilItEnds) {
   ::close(inherited);
   SweepRunFolders(Root());
   EXPECT_FALSE(fs::exists(path));
+}
+
+// A start that has made its folder but not locked it yet holds the private folder's lock; the
+// next start waits for it rather than sweeping that folder as one of a run that is gone.
+TEST_F(RunFolderTest, AStartWaitsForTheStartBeforeItToLockItsFolder) {
+  const int shared = ::open(Root().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(shared, LOCK_EX), 0);
+  const std::string midway = Made("run-midway");
+  std::atomic<bool> started{false};
+  std::thread next([&] {
+    RunFolder folder(Root());
+    started = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(fs::exists(midway)) << "swept while the start before was still at work";
+  EXPECT_FALSE(started);
+  ::close(shared);
+  next.join();
+  EXPECT_TRUE(started);
+}
+
+TEST_F(RunFolderTest, APrivateFolderOfThisRunAloneGoesWithIt) {
+  const std::string own = Root() + "/ferravix-0-abcdef";
+  ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
+  {
+    RunFolder folder(own, true);
+    ASSERT_FALSE(folder.Path().empty());
+    std::ofstream(folder.Path() + "/FVXGRAPH1.svg") << "<svg/>";
+  }
+  EXPECT_FALSE(fs::exists(own));
+  const std::string shared = Root() + "/ferravix";
+  ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+  { RunFolder folder(shared); }
+  EXPECT_TRUE(fs::exists(shared)) << "a folder that other runs share stays";
 }
 
 TEST_F(RunFolderTest, AFolderOfAnotherUserIsLeftAlone) {

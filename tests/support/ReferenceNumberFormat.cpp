@@ -107,7 +107,7 @@ int SeparatorCount(double magnitude) {
 
 std::string Grouped(double value, int decimals, char decimalChar, char thousandChar) {
   const bool negative = value < 0;
-  const double magnitude = negative ? -value : value;
+  const double magnitude = std::fabs(value);  // a negative zero shows as zero
   if (!std::isfinite(magnitude)) return negative ? "-0" : "0";
   const std::string fixed = FixedText(magnitude, decimals);
   const std::size_t integerEnd = std::min(fixed.find('.'), fixed.size());

@@ -1,15 +1,22 @@
 #include "core/files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <random>
+#include <set>
+
+#include "core/files/FallbackCopy.h"
+#include "core/files/OutputTarget.h"
 
 namespace fvx {
 namespace {
@@ -28,15 +35,6 @@ std::string RandomSuffix() {
   std::string suffix;
   for (std::uint64_t bits = generator(), i = 0; i < kSuffixDigits; ++i, bits >>= 4) suffix += kDigits[bits & 15];
   return suffix;
-}
-
-fs::path WrittenPath(const std::string& path) {
-  std::error_code error;
-  if (fs::is_symlink(path, error)) {
-    fs::path target = fs::canonical(path, error);
-    if (!error) return target;
-  }
-  return path;
 }
 
 fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
@@ -92,9 +90,9 @@ int Closed(int file, int error) {
   return error != 0 ? error : closed ? 0 : LastError();
 }
 
-// The rename is only lasting once the folder's entry is on the disk too.
-void FlushFolder(const fs::path& target) {
-  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// A rename is only lasting once the folder's entry is on the disk too.
+void FlushFolder(const fs::path& path) {
+  const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
   ::fsync(folder);
   ::close(folder);
@@ -119,6 +117,13 @@ bool MayWriteInPlace(const fs::path& target, int createError) {
          S_ISREG(info.st_mode) && ::access(target.c_str(), W_OK) == 0;
 }
 
+int WriteInPlaceKeepingACopy(const fs::path& target, std::string_view bytes) {
+  const FallbackCopy copy(target.string());
+  const int error = WriteInPlace(target, bytes);
+  if (error == 0) copy.Remove();
+  return error;
+}
+
 // Keeps the old file's permissions: the user's umask applies to a file that is new.
 int KeepPermissions(int file, const fs::path& target) {
   struct stat info {};
@@ -126,29 +131,128 @@ int KeepPermissions(int file, const fs::path& target) {
   return ::fchmod(file, info.st_mode & 07777) == 0 ? 0 : LastError();
 }
 
+// One file written beside its target under a hidden name, waiting for its rename.
+struct Staged {
+  fs::path target;
+  std::string temporary;
+  std::string_view bytes;
+};
+
+int Stage(Staged& file) {
+  RemoveStaleTemporaries(file.target);
+  errno = 0;
+  const int descriptor = CreateTemporary(file.target, file.temporary);
+  if (descriptor < 0) {
+    file.temporary.clear();
+    return LastError();
+  }
+  int error = KeepPermissions(descriptor, file.target);
+  if (error == 0) error = WriteAll(descriptor, file.bytes);
+  return Closed(descriptor, error);
+}
+
+constexpr int kHeldSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+volatile std::sig_atomic_t heldSignal = 0;
+
+extern "C" void HoldSignal(int signal) { heldSignal = signal; }
+
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT wait while the files take their places, so that a run
+// stopped by one still leaves a whole set. A signal mask would hold them for this thread only,
+// and the toolkit's other threads would take them: the process's own actions are swapped for one
+// that notes the signal, which is raised again once the old actions are back.
+class CatchableSignalsHeld {
+ public:
+  CatchableSignalsHeld() {
+    struct sigaction holding {};
+    holding.sa_handler = HoldSignal;
+    sigemptyset(&holding.sa_mask);
+    for (std::size_t n = 0; n < std::size(kHeldSignals); ++n) {
+      ::sigaction(kHeldSignals[n], nullptr, &before_[n]);
+      if (before_[n].sa_handler != SIG_IGN) ::sigaction(kHeldSignals[n], &holding, nullptr);
+    }
+  }
+  ~CatchableSignalsHeld() {
+    for (std::size_t n = 0; n < std::size(kHeldSignals); ++n) ::sigaction(kHeldSignals[n], &before_[n], nullptr);
+    if (const int signal = heldSignal) {
+      heldSignal = 0;
+      ::raise(signal);
+    }
+  }
+  CatchableSignalsHeld(const CatchableSignalsHeld&) = delete;
+  CatchableSignalsHeld& operator=(const CatchableSignalsHeld&) = delete;
+
+ private:
+  struct sigaction before_[std::size(kHeldSignals)]{};
+};
+
+int Rename(const Staged& file) {
+  errno = 0;
+  return std::rename(file.temporary.c_str(), file.target.c_str()) == 0 ? 0 : LastError();
+}
+
+// The first file's old version goes before the others change and its new one comes last.
+int PutInPlace(std::vector<Staged>& files) {
+  errno = 0;
+  if (files.size() > 1 && ::unlink(files.front().target.c_str()) != 0 && errno != ENOENT) return LastError();
+  for (std::size_t n = files.size(); n-- > 1;) {
+    if (const int error = Rename(files[n])) return error;
+    files[n].temporary.clear();
+  }
+  if (const int error = Rename(files.front())) return error;
+  files.front().temporary.clear();
+  return 0;
+}
+
+void FlushFolders(const std::vector<Staged>& files) {
+  std::set<fs::path> folders;
+  for (const Staged& file : files) folders.insert(FolderOf(file.target));
+  for (const fs::path& folder : folders) FlushFolder(folder);
+}
+
+void RemoveLeftovers(const std::vector<Staged>& files) {
+  for (const Staged& file : files) {
+    if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
+  }
+}
+
+// When no folder takes a new file but every file may be written, each is written in place.
+int WriteAllInPlace(const std::vector<Staged>& files, int createError) {
+  for (const Staged& file : files) {
+    if (!MayWriteInPlace(file.target, createError)) return createError;
+  }
+  for (const Staged& file : files) {
+    if (const int error = WriteInPlaceKeepingACopy(file.target, file.bytes)) return error;
+  }
+  return 0;
+}
+
 }  // namespace
 
+int ReplaceFilesTogether(const std::vector<FileContents>& contents) {
+  std::vector<Staged> files;
+  for (const FileContents& content : contents) {
+    const OutputTarget target = ResolveOutputTarget(content.path);
+    if (target.refusal != OutputRefusal::None) return RefusalError(target.path, target.refusal);
+    files.push_back({target.path, {}, content.bytes});
+  }
+  for (Staged& file : files) {
+    const int error = Stage(file);
+    if (error == 0) continue;
+    RemoveLeftovers(files);
+    return file.temporary.empty() ? WriteAllInPlace(files, error) : error;
+  }
+  // One thread at a time swaps the process's signal actions, or one would keep the other's.
+  static std::mutex swapping;
+  const std::lock_guard<std::mutex> oneAtATime(swapping);
+  const CatchableSignalsHeld held;
+  const int error = PutInPlace(files);
+  RemoveLeftovers(files);
+  if (error == 0) FlushFolders(files);
+  return error;
+}
+
 int ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  const fs::path target = WrittenPath(path);
-  RemoveStaleTemporaries(target);
-  std::string temporary;
-  errno = 0;
-  const int file = CreateTemporary(target, temporary);
-  if (file < 0) {
-    const int error = LastError();
-    return MayWriteInPlace(target, error) ? WriteInPlace(target, bytes) : error;
-  }
-  int error = KeepPermissions(file, target);
-  if (error == 0) error = WriteAll(file, bytes);
-  error = Closed(file, error);
-  errno = 0;
-  if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) error = LastError();
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  FlushFolder(target);
-  return 0;
+  return ReplaceFilesTogether({{path, bytes}});
 }
 
 }  // namespace fvx

@@ -28,9 +28,11 @@ char* CopyShort(const char* from, std::size_t count, char* to) {
   return to + count;
 }
 
+// A negative value that rounds to zero keeps its sign (-0.001 shows as -0.00), but a zero is
+// zero whatever its sign bit: a price of -0 read from a file shows as 0.
 std::string Grouped(double value, int decimals, char decimalChar, char thousandChar) {
   const bool negative = value < 0;
-  const double magnitude = negative ? -value : value;
+  const double magnitude = std::fabs(value);
   if (!std::isfinite(magnitude)) return negative ? "-0" : "0";
   const FixedText fixed(magnitude, decimals);
   const std::string_view whole = fixed.Whole();

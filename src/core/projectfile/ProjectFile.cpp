@@ -57,7 +57,10 @@ void Finish(const ProjectFileContents& contents, Project& project) {
 // The file opened for reading; not open once the box saying why has been shown.
 FileToRead OpenForRead(const std::string& path, Platform& platform) {
   FileToRead opened = OpenToRead(path);
-  if (const std::string reason = NotAProjectFile(opened.type); !reason.empty()) {
+  std::string reason = NotAProjectFile(opened.type);
+  if (reason.empty() && opened.file) reason = NotProjectText(opened.file);
+  if (!reason.empty()) {
+    opened.file = FileDescriptor();
     platform.dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
                              MessageButtons::Ok);
   } else if (!opened.file) {

@@ -104,6 +104,8 @@ bool ReportActions::ExportTo(ExportFormat format, const std::string& path) {
   return output_.Export(format, report, path);
 }
 
+int ReportActions::ExportError() const { return output_.ExportError(); }
+
 void ReportActions::ExportReport() {
   if (MakePictures(false)) ExportChosen(ExportFormatByIndex(ExportSelection.itemIndex).value_or(ExportFormat::Pdf));
 }

@@ -45,6 +45,8 @@ class ReportActions {
   // Prepares the report for `format` and writes it to `path` without asking anything: the
   // e-mail attachment and the headless export.
   bool ExportTo(ExportFormat format, const std::string& path);
+  // Why the last ExportTo failed: the system's error number, 0 when the output gave none.
+  int ExportError() const;
   // Asks where to write the report in `format` and writes it there, saying so when it fails.
   // True when it was written.
   bool ExportChosen(ExportFormat format);

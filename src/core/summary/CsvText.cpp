@@ -3,14 +3,29 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/text/Utf8.h"
+
 namespace fvx {
+namespace {
+
+// A line break of a memo stays one; every other control character (escapes, bells, NUL, C1) is
+// shown as U+FFFD, as the JSON does, so that a CSV printed on a terminal cannot steer it.
+std::string ShownText(std::string_view text) {
+  std::string unixLines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') unixLines += text[i];
+  }
+  return ControlsShown(unixLines);
+}
+
+}  // namespace
 
 std::string CsvText(std::string_view text) {
-  std::string field(text);
-  if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos) {
+  std::string field = ShownText(text);
+  if (!field.empty() && std::string_view("=+-@").find(field.front()) != std::string_view::npos) {
     field.insert(field.begin(), '\'');
   }
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+  if (field.find_first_of(",\"\n") == std::string::npos) return field;
   std::string quoted = "\"";
   for (const char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + '"';

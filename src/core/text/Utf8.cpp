@@ -1,5 +1,6 @@
 #include "core/text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -104,6 +105,26 @@ std::string Utf8Replaced(std::string_view bytes) {
       out.append(bytes.substr(pos, length));
       pos += length;
     }
+  }
+  return out;
+}
+
+std::string NameEscaped(std::string_view name) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(name.size());
+  const auto escape = [&out](unsigned char byte) { out.append({'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]}); };
+  for (std::size_t pos = 0; pos < name.size();) {
+    const std::size_t length = ValidSequenceAt(name, pos);
+    const auto lead = static_cast<unsigned char>(name[pos]);
+    const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(name[pos + 1]) <= 0x9F;
+    if (length == 0 || lead < 0x20 || lead == 0x7F || c1) {
+      for (std::size_t i = 0; i < std::max<std::size_t>(length, 1); ++i)
+        escape(static_cast<unsigned char>(name[pos + i]));
+    } else {
+      out.append(lead == '\\' ? "\\\\" : name.substr(pos, length));
+    }
+    pos += std::max<std::size_t>(length, 1);
   }
   return out;
 }

@@ -19,6 +19,10 @@ std::string ControlsShown(std::string_view text);
 // The text with every byte that is not part of a well-formed sequence shown as U+FFFD, for
 // names from outside (a file name) that must be written as UTF-8.
 std::string Utf8Replaced(std::string_view bytes);
+// A file name as a message shows it: every control character (C0, DEL, C1) and every byte that is
+// not part of a well-formed sequence written as \xHH, and the backslash as \\, so that a name
+// cannot steer the terminal and two names never look alike.
+std::string NameEscaped(std::string_view name);
 // Windows-1252 bytes to UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; empty when some character has no place in that code page.

@@ -1,10 +1,14 @@
 #include "render/export/ReportExporter.h"
 
-#include <QSaveFile>
+#include <QBuffer>
+#include <cerrno>
 #include <functional>
-#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/files/AtomicFile.h"
 #include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
 #include "render/export/GifReportWriter.h"
@@ -31,58 +35,66 @@ PageWriter ImageWriterFor(ExportFormat format) {
   }
 }
 
-bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!write(file)) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+// The bytes of a file are made in memory first: the files are then written whole or not at all.
+std::optional<QByteArray> Rendered(const std::function<bool(QIODevice&)>& write) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!write(buffer)) return std::nullopt;
+  buffer.close();
+  return bytes;
 }
 
-// Both pages are written completely before either is renamed into place; when the first page
-// cannot take its place, the second is dropped.
-bool WritePages(const ReportPainter& painter, const PageWriter& writer, const std::string& path) {
-  std::vector<std::unique_ptr<QSaveFile>> files;
+int WriteFiles(const std::vector<std::pair<std::string, QByteArray>>& files) {
+  std::vector<FileContents> contents;
+  for (const auto& [path, bytes] : files) {
+    contents.push_back({path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))});
+  }
+  return ReplaceFilesTogether(contents);
+}
+
+int WriteWhole(const std::string& path, const std::function<bool(QIODevice&)>& write) {
+  std::optional<QByteArray> bytes = Rendered(write);
+  return bytes ? WriteFiles({{path, *bytes}}) : EIO;
+}
+
+// Every page is drawn before any file changes, and the pages take their places together.
+int WritePages(const ReportPainter& painter, const PageWriter& writer, const std::string& path) {
+  std::vector<std::pair<std::string, QByteArray>> files;
   for (int page = 0; page < painter.PageCount(); ++page) {
-    std::string pagePath = page == 0 ? path : SecondPagePath(path);
-    auto& file = files.emplace_back(std::make_unique<QSaveFile>(QString::fromStdString(pagePath)));
-    if (!file->open(QIODevice::WriteOnly) || !writer(painter.PageImage(page, ReportImageDpi), *file)) {
-      for (auto& written : files) written->cancelWriting();
-      return false;
-    }
+    const QImage picture = painter.PageImage(page, ReportImageDpi);
+    std::optional<QByteArray> bytes = Rendered([&](QIODevice& device) { return writer(picture, device); });
+    if (!bytes) return EIO;
+    files.emplace_back(page == 0 ? path : SecondPagePath(path), std::move(*bytes));
   }
-  for (std::size_t page = 0; page < files.size(); ++page) {
-    if (files[page]->commit()) continue;
-    for (std::size_t rest = page + 1; rest < files.size(); ++rest) files[rest]->cancelWriting();
-    return false;
-  }
-  return true;
+  return WriteFiles(files);
 }
 
 }  // namespace
 
-bool ExportPreparedReport(ExportFormat format, PreparedReport report, const std::string& path,
-                          const DrawnGraphs& drawn) {
+int WritePreparedReport(ExportFormat format, PreparedReport report, const std::string& path, const DrawnGraphs& drawn) {
   ReportPictures pictures(report, drawn);
   ReportPainter painter(report, pictures);
-  QString target = QString::fromStdString(path);
   switch (format) {
     case ExportFormat::Pdf:
-      return WriteWhole(target, [&](QIODevice& device) { return WritePdfReport(painter, report.properties, device); });
+      return WriteWhole(path, [&](QIODevice& device) { return WritePdfReport(painter, report.properties, device); });
     case ExportFormat::Rtf:
-      return WriteWhole(target, [&](QIODevice& device) {
+      return WriteWhole(path, [&](QIODevice& device) {
         QByteArray rtf = RtfReport(report, pictures);
         return device.write(rtf) == rtf.size();
       });
     case ExportFormat::Html:
-      return WriteWhole(target, [&](QIODevice& device) {
+      return WriteWhole(path, [&](QIODevice& device) {
         QByteArray html = HtmlReport(report, pictures);
         return device.write(html) == html.size();
       });
     default: return WritePages(painter, ImageWriterFor(format), path);
   }
+}
+
+bool ExportPreparedReport(ExportFormat format, PreparedReport report, const std::string& path,
+                          const DrawnGraphs& drawn) {
+  return WritePreparedReport(format, std::move(report), path, drawn) == 0;
 }
 
 }  // namespace fvx

@@ -5,7 +5,7 @@
 namespace fvx {
 namespace {
 
-TEST(CsvTextTest, QuotesWhatWouldSplitAFieldAndDisarmsFormulas) {
+TEST(CsvTextTest, QuotesWhatWouldSplitAFieldDisarmsFormulasAndShowsControls) {
   const struct {
     const char* name;
     std::string text, field;
@@ -18,8 +18,21 @@ TEST(CsvTextTest, QuotesWhatWouldSplitAFieldAndDisarmsFormulas) {
       {"plus", "+49 30 1234", "'+49 30 1234"},
       {"minus", "-2+3", "'-2+3"},
       {"at", "@SUM(A1)", "'@SUM(A1)"},
-      {"tab", "\t=1", "'\t=1"},
-      {"carriage return", "\r=1", "\"'\r=1\""},
+      {"tab", "\t=1", "\xEF\xBF\xBD=1"},
+      {"carriage return", "\r=1", "\xEF\xBF\xBD=1"},
+      {"Windows line break", "line\r\nbreak", "\"line\nbreak\""},
+      {"escape, bell, NUL",
+       std::string("a\x1B[2Jb\x07"
+                   "c\0d",
+                   10),
+       "a\xEF\xBF\xBD[2Jb\xEF\xBF\xBD"
+       "c\xEF\xBF\xBD"
+       "d"},
+      {"C1 control",
+       "a\xC2\x9B"
+       "31mb",
+       "a\xEF\xBF\xBD"
+       "31mb"},
       {"formula sign later", "a=b", "a=b"},
       {"empty", "", ""},
       {"utf-8", "Gebläse €", "Gebläse €"},

@@ -50,6 +50,32 @@ TEST(Utf8, ControlCharactersAreShownNotObeyed) {
   }
 }
 
+// A file name on standard error: what could steer a terminal, or is no character at all, is
+// written as \xHH; the backslash is doubled so that no name looks like another.
+TEST(Utf8, FileNamesShowTheirControlsEscaped) {
+  const struct {
+    const char* name;
+    std::string text, shown;
+  } cases[] = {
+      {"plain", "/home/ann/Hall 3/fan.BFV", "/home/ann/Hall 3/fan.BFV"},
+      {"UTF-8 kept", "Gebläse €.BFV", "Gebläse €.BFV"},
+      {"escape and bell", "a\x1B]0;x\x07.BFV", "a\\x1B]0;x\\x07.BFV"},
+      {"line break, tab, DEL", "a\nb\tc\x7F", "a\\x0Ab\\x09c\\x7F"},
+      {"NUL", std::string("a\0b", 3), "a\\x00b"},
+      {"C1 control",
+       "a\xC2\x9B"
+       "1m",
+       "a\\xC2\\x9B"
+       "1m"},
+      {"a byte of no character", "a\x9B\xFF", "a\\x9B\\xFF"},
+      {"backslash", "a\\x1B", "a\\\\x1B"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NameEscaped(c.text), c.shown);
+  }
+}
+
 TEST(Utf8, EveryWindows1252ByteSurvivesTheRoundTrip) {
   std::string all;
   for (int byte = 1; byte < 256; ++byte) all += static_cast<char>(byte);
