@@ -1,4 +1,5 @@
-// One full estimation as the wizard runs it whenever the duty cycle totals 100: the wizard's
+// Side by side: the typed estimate of a project, and one full estimation as the wizard runs it
+// whenever the duty cycle totals 100: the wizard's
 // ComputeEnergy over its fields, then ShowEnergyResults filling the Energy Estimation page
 // (sorts, paybacks, energy and CO2 columns). The program's models are built as at start-up,
 // over an empty settings store, with the worked example's fan and both custom controls; run 1
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/estimate/Estimate.h"
+#include "core/estimate/ShownInputs.h"
 #include "core/shell/ProgramModels.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
@@ -47,6 +50,22 @@ void FullEstimation(benchmark::State& run) {
   if (realSystem && !wizard.SystemWarningsNote.visible) run.SkipWithError("no warnings on the real system");
 }
 BENCHMARK(FullEstimation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same project's typed estimate alone, from the worked example read as its fields show it:
+// what --estimate, the summary and the page compute, before any text is made of it.
+void TypedEstimate(benchmark::State& run) {
+  Project project;
+  project.custom1.compared = project.custom2.compared = true;
+  EfficiencyCurve evenDrive;  // the setup's drive curve of a fresh store
+  evenDrive.fill(0.97);
+  const EstimateInputs inputs = ShownInputsOf(project, evenDrive);
+  for (auto _ : run) {
+    const Estimate estimate = EstimateOf(inputs);
+    benchmark::DoNotOptimize(estimate.savings[0].payback.years);
+  }
+  if (!EstimateOf(inputs).complete) run.SkipWithError("the estimate is blank");
+}
+BENCHMARK(TypedEstimate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

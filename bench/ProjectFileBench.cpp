@@ -37,7 +37,7 @@ struct Program {
   ParameterTables tables;
   TMULTIP setup{state, tables.ParameterTable, platform};
   FanFormCustomerPage customer;
-  ProjectDocument file{state, customer, setup, platform};
+  ProjectDocument file{state, tables.ParameterTable, customer, setup, platform};
 };
 
 std::string BenchFile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
@@ -45,7 +45,7 @@ std::string BenchFile(const char* name) { return (std::filesystem::temp_director
 void SaveProject(benchmark::State& run) {
   Program program;
   const std::string path = BenchFile("ferravix-bench-save.BFV");
-  for (auto _ : run) benchmark::DoNotOptimize(program.file.WriteProjectFile(program.tables.ParameterTable, path));
+  for (auto _ : run) benchmark::DoNotOptimize(program.file.WriteProjectFile(path));
   std::filesystem::remove(path);
 }
 BENCHMARK(SaveProject)->Unit(benchmark::kMicrosecond);
@@ -53,11 +53,10 @@ BENCHMARK(SaveProject)->Unit(benchmark::kMicrosecond);
 void OpenProject(benchmark::State& run) {
   Program program;
   const std::string path = BenchFile("ferravix-bench-open.BFV");
-  program.file.WriteProjectFile(program.tables.ParameterTable, path);
+  program.file.WriteProjectFile(path);
   for (auto _ : run) {
     // As the Open command does: a test read and a load read, from one reading of the file.
-    benchmark::DoNotOptimize(
-        program.file.ReadCheckedProjectFile(path, program.tables.ParameterCheckTable, program.tables.ParameterTable));
+    benchmark::DoNotOptimize(program.file.ReadCheckedProjectFile(path));
   }
   std::filesystem::remove(path);
 }
@@ -73,7 +72,7 @@ void OpenHundredMegabyteFile(benchmark::State& run) {
     for (int i = 0; i < 100 * 1024; ++i) out << line;
   }
   for (auto _ : run) {
-    benchmark::DoNotOptimize(program.file.ReadProjectFile(path, program.tables.ParameterTable, ReadMode::Load));
+    benchmark::DoNotOptimize(program.file.ReadProjectFile(path, ReadMode::Load));
   }
   run.SetBytesProcessed(static_cast<std::int64_t>(run.iterations()) *
                         static_cast<std::int64_t>(std::filesystem::file_size(path)));

@@ -64,16 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fvx::RegisterParameters(tables, state, fake.platform);
   fvx::TMULTIP setup(state, tables.ParameterTable, fake.platform);
   fvx::FanFormCustomerPage customer;
-  fvx::ProjectDocument file(state, customer, setup, fake.platform);
+  fvx::ProjectDocument file(state, tables.ParameterTable, customer, setup, fake.platform);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const fvx::ReadMode mode = size % 2 == 0 ? fvx::ReadMode::Load : fvx::ReadMode::Test;
-  fvx::ParameterTable& table = mode == fvx::ReadMode::Load ? tables.ParameterTable : tables.ParameterCheckTable;
   if (size % 4 == 0) {
-    file.ReadCheckedProjectBytes(bytes, tables.ParameterCheckTable, tables.ParameterTable);
+    file.ReadCheckedProjectBytes(bytes);
   } else {
-    file.ReadProjectBytes(bytes, table, mode);
+    file.ReadProjectBytes(bytes, mode);
   }
-  CheckLimits(table);
+  CheckLimits(tables.ParameterTable);
   CheckLimits(file.project());
   const std::size_t keep = 1 + size % 11;
   if (SplitInPieces(bytes, keep, bytes.size() + 1) != SplitInPieces(bytes, keep, 1 + size % 7)) __builtin_trap();

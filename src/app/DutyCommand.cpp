@@ -47,7 +47,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 bool WriteCopy(ProgramModels& models, const MeasuredDuty& duty, const std::string& output) {
   models.fanform.TakeMeasuredDuty(duty.shares, std::nullopt);
   models.fanform.set_fields(1);
-  return models.document.WriteProjectFile(models.tables.ParameterTable, output);
+  return models.document.WriteProjectFile(output);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ ProjectEstimator::ProjectEstimator(const SettingsValues& store, System& system)
   try {
     const ProgramModels& models = started_->Program(ignored).models();
     state_ = &models.state;
-    start_ = models.document.Current(models.tables.ParameterTable);
+    start_ = models.document.Current();
     wording_ = StartedWording(models);
   } catch (const ProjectRunEnded&) {
     // Every project then ends as the start-up did.

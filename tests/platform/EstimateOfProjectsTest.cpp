@@ -6,12 +6,12 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "TestProjects.h"
 #include "core/analysis/Payback.h"
 #include "core/estimate/Estimate.h"
 #include "core/estimate/ShownInputs.h"
@@ -28,20 +28,6 @@
 
 namespace fvx {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::vector<fs::path> AllProjects() {
-  std::vector<fs::path> projects;
-  const fs::path data(FERRAVIX_TEST_DATA);
-  for (const fs::path& folder : {data, data.parent_path().parent_path() / "examples"}) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().extension() == ".BFV") projects.push_back(entry.path());
-    }
-  }
-  std::sort(projects.begin(), projects.end());
-  return projects;
-}
 
 template <typename T>
 bool SameBits(const T& a, const T& b) {
@@ -121,12 +107,10 @@ TEST(EstimateOfProjects, EqualsTheWizardsCalculationAndPage) {
   QtSystem qtSystem;
   WorkerSystem system{qtSystem};
   int estimated = 0;
-  for (const fs::path& project : AllProjects()) {
-    SCOPED_TRACE(project.filename().string());
-    fs::path conf = project;
-    conf.replace_extension(".conf");
-    const SettingsSnapshot snapshot =
-        fs::exists(conf) ? ReadSettingsSnapshot(QString::fromStdString(conf.string())) : SettingsSnapshot{};
+  for (const std::string& project : test::AllProjects()) {
+    SCOPED_TRACE(project);
+    const std::optional<std::string> conf = test::SettingsBeside(project);
+    const SettingsSnapshot snapshot = conf ? ReadSettingsSnapshot(QString::fromStdString(*conf)) : SettingsSnapshot{};
     std::vector<std::string> messages;
     HeadlessDialogs dialogs(messages);
     SnapshotRegistry registry(snapshot.values);
@@ -136,13 +120,13 @@ TEST(EstimateOfProjects, EqualsTheWizardsCalculationAndPage) {
     ProgramModels& models = program.models();
     const EfficiencyCurve driveSetting = models.state.EfficiencyCurves[CurveVFDE];
     // What a file leaves out is what the started program's tables hold.
-    Project read = models.document.Current(models.tables.ParameterTable);
+    Project read = models.document.Current();
     std::vector<std::string> readMessages;
     HeadlessDialogs readDialogs(readMessages);
     const Platform& p = models.platform;
     Platform readPlatform{readDialogs, p.windows, p.registry, p.shell, p.mail, p.help, p.system};
-    const bool readable = ProjectFile(models.state, readPlatform).ReadCheckedProjectFile(project.string(), read);
-    if (OpenForEstimate(models, project.string()) != OpenedProject::Estimable) continue;
+    const bool readable = ProjectFile(models.state, readPlatform).ReadCheckedProjectFile(project, read);
+    if (OpenForEstimate(models, project) != OpenedProject::Estimable) continue;
     // The reader's boxes; the wizard, shown on opening, adds its warning of an unusable curve value.
     std::vector<std::string> openMessages = messages;
     std::erase_if(openMessages, [](const std::string& m) { return m.find("cannot be used") != std::string::npos; });

@@ -4,12 +4,11 @@
 
 #include <QString>
 
-#include <algorithm>
-#include <filesystem>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "TestProjects.h"
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
 #include "core/summary/WorkerSystem.h"
@@ -58,57 +57,17 @@ TEST(ProjectEstimatorTest, AStartUpThatEndsTheRunLeavesEveryProjectUnestimated) 
   }
 }
 
-namespace fs = std::filesystem;
-
-std::vector<fs::path> AllProjects() {
-  std::vector<fs::path> projects;
-  const fs::path data(FERRAVIX_TEST_DATA);
-  for (const fs::path& folder : {data, data.parent_path().parent_path() / "examples"}) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().extension() == ".BFV") projects.push_back(entry.path());
-    }
-  }
-  std::sort(projects.begin(), projects.end());
-  return projects;
-}
-
-// Every text and figure of a page, numbers to the last digit.
-std::string PageText(const std::optional<EstimatePage>& page) {
-  if (!page) return "no page";
-  std::ostringstream out;
-  out.precision(17);
-  out << page->heading << '|' << page->application << '|' << page->annualHours << '|' << page->totalHours << '|'
-      << page->staticShare << '|' << page->staticShareNote << '|' << page->weightLabel << '|' << page->co2Label << '|'
-      << page->complete;
-  for (const CostEntry& cost : page->costList) out << '|' << cost.method << '=' << cost.value << ',' << cost.annualCost;
-  for (const ResultEntry& row : page->rows) {
-    out << '|' << row.method << ':' << row.saving << ',' << row.savingValue << ',' << row.payback << ','
-        << row.paybackRed << ',' << row.kwh << ',' << row.co2 << ',' << row.kwhValue.value_or(-1) << ','
-        << row.co2Value.value_or(-1) << ',' << static_cast<int>(row.paybackFigure.kind) << ','
-        << row.paybackFigure.years;
-  }
-  for (const OverviewEntry& overview : page->overview) {
-    out << '|' << overview.method << '=' << overview.annualCost;
-    for (const StepArray* steps : {&overview.stepPower, &overview.stepHourCost, &overview.stepYearCost}) {
-      for (double value : *steps) out << ',' << value;
-    }
-  }
-  return out.str();
-}
-
 // A summary reads each file into a project and estimates it without a window model: it gives
 // what `--estimate` gives for that file alone on the whole program, boxes and figures alike.
 TEST(ProjectEstimatorTest, EachProjectIsWhatTheWholeProgramGivesForIt) {
   QtSystem qtSystem;
   WorkerSystem system(qtSystem);
   int estimated = 0;
-  for (const fs::path& project : AllProjects()) {
-    SCOPED_TRACE(project.filename().string());
-    fs::path conf = project;
-    conf.replace_extension(".conf");
-    const SettingsSnapshot snapshot =
-        fs::exists(conf) ? ReadSettingsSnapshot(QString::fromStdString(conf.string())) : SettingsSnapshot{};
-    const ProjectOutcome outcome = ProjectEstimator(snapshot.values, system).Estimate(project.string());
+  for (const std::string& project : test::AllProjects()) {
+    SCOPED_TRACE(project);
+    const std::optional<std::string> conf = test::SettingsBeside(project);
+    const SettingsSnapshot snapshot = conf ? ReadSettingsSnapshot(QString::fromStdString(*conf)) : SettingsSnapshot{};
+    const ProjectOutcome outcome = ProjectEstimator(snapshot.values, system).Estimate(project);
 
     std::vector<std::string> messages;
     HeadlessDialogs dialogs(messages);
@@ -117,11 +76,11 @@ TEST(ProjectEstimatorTest, EachProjectIsWhatTheWholeProgramGivesForIt) {
     program.Start();
     messages.clear();
     ProgramModels& models = program.models();
-    const OpenedProject opened = OpenForEstimate(models, project.string());
+    const OpenedProject opened = OpenForEstimate(models, project);
     std::optional<EstimatePage> page;
     if (opened == OpenedProject::Estimable) page = EstimateOpenedProject(models);
     EXPECT_EQ(outcome.messages, messages);
-    EXPECT_EQ(PageText(outcome.page), PageText(page));
+    EXPECT_EQ(test::PageText(outcome.page), test::PageText(page));
     if (opened == OpenedProject::NotLoaded) continue;
     const ProjectTexts texts = TextsOf(models);
     EXPECT_EQ(outcome.texts.projectName, texts.projectName);

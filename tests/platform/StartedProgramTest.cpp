@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <new>
@@ -16,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestProjects.h"
 #include "core/shell/EstimatePage.h"
 #include "core/summary/ProjectOutcome.h"
 #include "core/summary/WorkerSystem.h"
@@ -25,22 +25,7 @@
 namespace fvx {
 namespace {
 
-namespace fs = std::filesystem;
-
 std::string Data(const char* name) { return std::string(FERRAVIX_TEST_DATA) + "/" + name; }
-
-// Every test and example project.
-std::vector<std::string> AllProjects() {
-  std::vector<std::string> projects;
-  const fs::path data(FERRAVIX_TEST_DATA);
-  for (const fs::path& folder : {data, data.parent_path().parent_path() / "examples"}) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().extension() == ".BFV") projects.push_back(entry.path().string());
-    }
-  }
-  std::sort(projects.begin(), projects.end());
-  return projects;
-}
 
 // What the program holds that a project's run reads or changes: the shared state's project and
 // settings members, the wizard's and the setup's fields, and every parameter value.
@@ -70,29 +55,6 @@ std::string Held(const ProgramModels& m) {
   return out.str();
 }
 
-std::string PageText(const std::optional<EstimatePage>& page) {
-  if (!page) return "no page";
-  std::ostringstream out;
-  out.precision(17);
-  out << page->heading << '|' << page->application << '|' << page->annualHours << '|' << page->totalHours << '|'
-      << page->staticShare << '|' << page->staticShareNote << '|' << page->weightLabel << '|' << page->co2Label << '|'
-      << page->complete;
-  for (int duty : page->dutyCycle) out << '|' << duty;
-  for (const CostEntry& cost : page->costList) out << '|' << cost.method << '=' << cost.value << ',' << cost.annualCost;
-  for (const ResultEntry& row : page->rows) {
-    out << '|' << row.method << ':' << row.saving << ',' << row.savingValue << ',' << row.payback << ','
-        << row.paybackRed << ',' << row.kwh << ',' << row.co2 << ',' << row.kwhValue.value_or(-1) << ','
-        << row.co2Value.value_or(-1);
-  }
-  for (const OverviewEntry& overview : page->overview) {
-    out << '|' << overview.method << '=' << overview.annualCost;
-    for (const StepArray* steps : {&overview.stepPower, &overview.stepHourCost, &overview.stepYearCost}) {
-      for (double value : *steps) out << ',' << value;
-    }
-  }
-  return out.str();
-}
-
 // The project opened and estimated as a plant summary does, then everything the program said and holds.
 std::string Outcome(HeadlessProgram& program, const std::string& path, const std::vector<std::string>& messages) {
   std::string outcome;
@@ -100,7 +62,7 @@ std::string Outcome(HeadlessProgram& program, const std::string& path, const std
     ProgramModels& models = program.models();
     const OpenedProject opened = OpenForEstimate(models, path);
     outcome = "opened " + std::to_string(static_cast<int>(opened)) + " " + TextsOf(models).projectName + "\n";
-    if (opened == OpenedProject::Estimable) outcome += PageText(EstimateOpenedProject(models)) + "\n";
+    if (opened == OpenedProject::Estimable) outcome += test::PageText(EstimateOpenedProject(models)) + "\n";
   } catch (const ProjectRunEnded&) {
     outcome += "ended\n";
   }
@@ -255,7 +217,7 @@ std::vector<std::ptrdiff_t> PointersTo(const HeadlessProgram& program, const std
 // A project gives the same on a copy of the started program as on a program started for it,
 // whatever ran on other copies before, in either order, with those copies still alive.
 TEST(StartedProgramTest, AProjectOnACopyGivesWhatItGivesOnAFreshlyStartedProgram) {
-  const std::vector<std::string> projects = AllProjects();
+  const std::vector<std::string> projects = test::AllProjects();
   ASSERT_GE(projects.size(), 29u);
   for (const char* store : {static_cast<const char*>(nullptr), "estimate_fan_settings_curves.conf",
                             "estimate_pump_static_damaged.conf", "estimate_pump_hp_pound_yearly.conf"}) {

@@ -39,11 +39,6 @@ struct RowLayout {
 };
 constexpr std::array<RowLayout, 4> kLayouts{{{55, 405}, {80, 431}, {105, 456}, {130, 481}}};
 
-// CO2 per kWh of coal, natural gas, oil and the user's source, in the order of the source buttons.
-std::array<double, 4> CarbonFactors(const ProjectState& s) {
-  return {s.CarbonFactorCoal, s.CarbonFactorGas, s.CarbonFactorOil, s.CarbonFactorCustom};
-}
-
 }  // namespace
 
 void EnergyResultsPage::Show(ApplicationCode application, bool yearlyIncentive, const CarbonSourceChoice& carbon) {
@@ -167,7 +162,7 @@ void EnergyResultsPage::LayOutRows(int count) {
 void EnergyResultsPage::FillEnergyColumns(const CarbonSourceChoice& carbon) {
   const EstimateWording wording = Wording(carbon);
   const bool complete = state_.EnergyResultsComplete;
-  const std::optional<double> factor = ChosenFactor(carbon);
+  const std::optional<double> factor = ChosenCarbonFactor(state_, carbon);
   for (int r = 1; r <= 5; ++r) {
     ResultRow row = page_.Row(r);
     state_.RowEnergySaved[r - 1] = state_.RowCarbonSaved[r - 1] = std::nullopt;
@@ -191,18 +186,9 @@ void EnergyResultsPage::FillEnergyColumns(const CarbonSourceChoice& carbon) {
 void EnergyResultsPage::FillCarbonLine(const CarbonSourceChoice& carbon) {
   const EstimateWording wording = Wording(carbon);
   page_.WeightLabel.text = WeightLabelText(wording);
-  if (const std::optional<double> factor = ChosenFactor(carbon)) {
+  if (const std::optional<double> factor = ChosenCarbonFactor(state_, carbon)) {
     page_.CO2LABELMAIN.text = *CarbonLineText(wording, *factor);
   }
-}
-
-std::optional<double> EnergyResultsPage::ChosenFactor(const CarbonSourceChoice& carbon) const {
-  const std::array<double, 4> factors = CarbonFactors(state_);
-  std::optional<double> factor;
-  for (int source = 0; source < 4; ++source) {
-    if (carbon.checked[source]) factor = factors[source];
-  }
-  return factor;
 }
 
 EstimateWording EnergyResultsPage::Wording(const CarbonSourceChoice& carbon) const { return WordingOf(state_, carbon); }

@@ -33,7 +33,6 @@ class EnergyResultsPage {
   void LayOutRows(int count);
   void FillEnergyColumns(const CarbonSourceChoice& carbon);
   void FillCarbonLine(const CarbonSourceChoice& carbon);
-  std::optional<double> ChosenFactor(const CarbonSourceChoice& carbon) const;
   EstimateWording Wording(const CarbonSourceChoice& carbon) const;
   double VfdCost(bool fan) const;
 

@@ -64,6 +64,14 @@ EstimateWording WordingOf(const ProjectState& state, const CarbonSourceChoice& c
           state.CarbonFootprintWeight};
 }
 
+std::optional<double> ChosenCarbonFactor(const ProjectState& state, const CarbonSourceChoice& carbon) {
+  const double factors[] = {state.CarbonFactorCoal, state.CarbonFactorGas, state.CarbonFactorOil,
+                            state.CarbonFactorCustom};
+  const std::optional<int> source = ChosenSource(carbon);
+  if (!source) return std::nullopt;
+  return factors[*source];
+}
+
 std::string WeightLabelText(const EstimateWording& wording) { return "(" + WeightUnit(wording) + ")"; }
 
 std::optional<std::string> CarbonLineText(const EstimateWording& wording, double factor) {

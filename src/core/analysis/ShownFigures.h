@@ -43,6 +43,8 @@ FigureText SavedText(bool complete, std::optional<double> value, const Separator
 FigureText CarbonSavedText(bool complete, std::optional<double> value, const EstimateWording& wording);
 // The wording of the wizard's project, with the setup's carbon choice.
 EstimateWording WordingOf(const ProjectState& state, const CarbonSourceChoice& carbon);
+// CO2 per kWh of the source the setup has chosen; none when no source is.
+std::optional<double> ChosenCarbonFactor(const ProjectState& state, const CarbonSourceChoice& carbon);
 // "(Lbs)".
 std::string WeightLabelText(const EstimateWording& wording);
 // "Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 Lbs of

@@ -330,12 +330,7 @@ Estimate TFANFORM::EstimateShown() const {
   inputs.custom1Compared = state_.Custom1Selected;
   inputs.custom2Compared = state_.Custom2Selected;
   inputs.yearlyIncentive = Incentive02.checked;
-  const CarbonSourceChoice carbon = CarbonChoice();
-  const double factors[] = {state_.CarbonFactorCoal, state_.CarbonFactorGas, state_.CarbonFactorOil,
-                            state_.CarbonFactorCustom};
-  for (int source = 0; source < 4; ++source) {
-    if (carbon.checked[source]) inputs.carbonFactor = factors[source];
-  }
+  inputs.carbonFactor = ChosenCarbonFactor(state_, CarbonChoice());
   return EstimateOf(inputs);
 }
 

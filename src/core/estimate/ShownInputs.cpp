@@ -35,6 +35,8 @@ double CarbonFactorOf(const ProjectCarbon& carbon) {
 double ShownValue(float value, int decimals) {
   const long double scale = kPowersOfTen[decimals];
   const long double units = RoundHalfAway(static_cast<long double>(value) * scale);
+  // A field shows a zero as zero whatever its sign bit (a price of -0 read from a file shows 0).
+  if (units == 0) return 0;
   return static_cast<double>(units) / static_cast<double>(scale);
 }
 

@@ -41,7 +41,7 @@ ProgramModels::ProgramModels(Platform& platform, PictureBox& logoPicture, const 
       clg(state, platform, logoPicture),
       grsel(state),
       saveDialogMsg(platform.windows, state.ProgramTitle),
-      document(state, fanform, multip, platform) {
+      document(state, tables.ParameterTable, fanform, multip, platform) {
   SetHooks();
 }
 
@@ -62,7 +62,7 @@ ProgramModels::ProgramModels(const ProgramModels& started, Platform& platform, P
       grsel(started.grsel, state),
       guideIt(started.guideIt),
       saveDialogMsg(started.saveDialogMsg, platform.windows),
-      document(started.document, state, fanform, multip, platform) {
+      document(started.document, state, tables.ParameterTable, fanform, multip, platform) {
   SetHooks();
 }
 

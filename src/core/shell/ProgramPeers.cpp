@@ -5,19 +5,14 @@
 namespace fvx {
 
 bool ProgramPeers::ReadProjectFile(const std::string& path, ReadMode mode) {
-  ParameterTables& tables = models_.tables;
-  return models_.document.ReadProjectFile(
-      path, mode == ReadMode::Test ? tables.ParameterCheckTable : tables.ParameterTable, mode);
+  return models_.document.ReadProjectFile(path, mode);
 }
 
 bool ProgramPeers::ReadCheckedProjectFile(const std::string& path) {
-  ParameterTables& tables = models_.tables;
-  return models_.document.ReadCheckedProjectFile(path, tables.ParameterCheckTable, tables.ParameterTable);
+  return models_.document.ReadCheckedProjectFile(path);
 }
 
-bool ProgramPeers::WriteProjectFile(const std::string& path) {
-  return models_.document.WriteProjectFile(models_.tables.ParameterTable, path);
-}
+bool ProgramPeers::WriteProjectFile(const std::string& path) { return models_.document.WriteProjectFile(path); }
 
 void ProgramPeers::Load_OPT() { models_.multip.Load_OPT(); }
 

@@ -23,19 +23,20 @@ std::string Shown(const ProjectState& state, const ParameterEntry& entry, float 
 
 }  // namespace
 
-ProjectDocument::ProjectDocument(ProjectState& state, FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
-    : state_(state), customer_(customer), setup_(setup), platform_(platform), file_(state, platform) {}
-
-ProjectDocument::ProjectDocument(const ProjectDocument& started, ProjectState& state, FanFormCustomerPage& customer,
+ProjectDocument::ProjectDocument(ProjectState& state, ParameterTable& table, FanFormCustomerPage& customer,
                                  TMULTIP& setup, Platform& platform)
+    : state_(state), table_(table), customer_(customer), setup_(setup), file_(state, platform) {}
+
+ProjectDocument::ProjectDocument(const ProjectDocument& started, ProjectState& state, ParameterTable& table,
+                                 FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
     : project_(started.project_),
       state_(state),
+      table_(table),
       customer_(customer),
       setup_(setup),
-      platform_(platform),
       file_(state, platform) {}
 
-Project ProjectDocument::Current(const ParameterTable& table) const {
+Project ProjectDocument::Current() const {
   Project project = project_;
   project.application = ApplicationOfType(state_.ApplicationType);
   project.powerUnitsKW = state_.PowerUnitsKW;
@@ -45,7 +46,7 @@ Project ProjectDocument::Current(const ParameterTable& table) const {
   project.carbon.title = state_.CarbonFootprintTitle;
   const auto parameters = BuiltInParameters();
   for (int number = 1; number <= static_cast<int>(parameters.size()); ++number) {
-    const ParameterEntry* entry = table.Entry(number);
+    const ParameterEntry* entry = table_.Entry(number);
     if (entry == nullptr) continue;
     const ProjectValue& value = parameters[number - 1].project;
     const float held = value.get(project_);
@@ -58,46 +59,47 @@ Project ProjectDocument::Current(const ParameterTable& table) const {
   return project;
 }
 
-bool ProjectDocument::WriteProjectFile(const ParameterTable& table, const std::string& path) {
-  const Project project = Current(table);
+bool ProjectDocument::WriteProjectFile(const std::string& path) {
+  const Project project = Current();
   if (!file_.WriteProjectFile(project, path)) return false;
   project_ = project;
   return true;
 }
 
 template <typename ReadInto>
-bool ProjectDocument::Load(ParameterTable& table, ReadInto readInto) {
-  Project project = Current(table);
+bool ProjectDocument::Load(ReadInto readInto) {
+  Project project = Current();
   if (!readInto(project)) return false;
-  Show(project, table);
+  Show(project);
   return true;
 }
 
-bool ProjectDocument::ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode) {
+// A test read changes nothing, so any project will do to start it from.
+bool ProjectDocument::ReadProjectFile(const std::string& path, ReadMode mode) {
   if (mode == ReadMode::Test) {
-    Project project = Current(table);
+    Project project;
     return file_.ReadProjectFile(path, project, mode);
   }
-  return Load(table, [&](Project& project) { return file_.ReadProjectFile(path, project, mode); });
+  return Load([&](Project& project) { return file_.ReadProjectFile(path, project, mode); });
 }
 
-bool ProjectDocument::ReadProjectBytes(std::string_view bytes, ParameterTable& table, ReadMode mode) {
+bool ProjectDocument::ReadProjectBytes(std::string_view bytes, ReadMode mode) {
   if (mode == ReadMode::Test) {
-    Project project = Current(table);
+    Project project;
     return file_.ReadProjectBytes(bytes, project, mode);
   }
-  return Load(table, [&](Project& project) { return file_.ReadProjectBytes(bytes, project, mode); });
+  return Load([&](Project& project) { return file_.ReadProjectBytes(bytes, project, mode); });
 }
 
-bool ProjectDocument::ReadCheckedProjectFile(const std::string& path, ParameterTable&, ParameterTable& table) {
-  return Load(table, [&](Project& project) { return file_.ReadCheckedProjectFile(path, project); });
+bool ProjectDocument::ReadCheckedProjectFile(const std::string& path) {
+  return Load([&](Project& project) { return file_.ReadCheckedProjectFile(path, project); });
 }
 
-bool ProjectDocument::ReadCheckedProjectBytes(std::string_view bytes, ParameterTable&, ParameterTable& table) {
-  return Load(table, [&](Project& project) { return file_.ReadCheckedProjectBytes(bytes, project); });
+bool ProjectDocument::ReadCheckedProjectBytes(std::string_view bytes) {
+  return Load([&](Project& project) { return file_.ReadCheckedProjectBytes(bytes, project); });
 }
 
-void ProjectDocument::Show(const Project& project, ParameterTable& table) {
+void ProjectDocument::Show(const Project& project) {
   project_ = project;
   state_.FileApplicationCode = project.application;
   state_.CarbonFootprintMode = project.carbon.source;
@@ -105,7 +107,7 @@ void ProjectDocument::Show(const Project& project, ParameterTable& table) {
   state_.CarbonFootprintTitle = project.carbon.title;
   const auto parameters = BuiltInParameters();
   for (int number = 1; number <= static_cast<int>(parameters.size()); ++number) {
-    if (ParameterEntry* entry = table.Entry(number)) entry->value = parameters[number - 1].project.get(project);
+    if (ParameterEntry* entry = table_.Entry(number)) entry->value = parameters[number - 1].project.get(project);
   }
   customer_.ShowCustomer(project.customer);
   setup_.ShowProjectChoices(project);

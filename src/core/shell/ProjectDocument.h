@@ -19,44 +19,46 @@ struct Platform;
 
 class ProjectDocument {
  public:
-  // `customer` holds the wizard's customer fields, `setup` the setup dialog's custom titles,
-  // power and currency choices and its settings component.
-  ProjectDocument(ProjectState& state, FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform);
-  // `started`'s project over another program's state, models and services.
-  ProjectDocument(const ProjectDocument& started, ProjectState& state, FanFormCustomerPage& customer, TMULTIP& setup,
+  // `table` holds the values the wizard's and the setup's number fields show and store,
+  // `customer` the wizard's customer fields, `setup` the setup dialog's custom titles, power and
+  // currency choices and its settings component.
+  ProjectDocument(ProjectState& state, ParameterTable& table, FanFormCustomerPage& customer, TMULTIP& setup,
                   Platform& platform);
+  // `started`'s project over another program's state, models and services.
+  ProjectDocument(const ProjectDocument& started, ProjectState& state, ParameterTable& table,
+                  FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform);
   ProjectDocument(const ProjectDocument&) = delete;
   ProjectDocument& operator=(const ProjectDocument&) = delete;
 
-  // Writes the project the fields and `table` show; the project then is what was written.
-  bool WriteProjectFile(const ParameterTable& table, const std::string& path);
+  // Writes the project the fields show; the project then is what was written.
+  bool WriteProjectFile(const std::string& path);
   // A test read checks the structure and changes nothing; a load read that succeeds makes the
-  // file the open project and shows it: the shared state, `table`, the wizard and the setup.
-  bool ReadProjectFile(const std::string& path, ParameterTable& table, ReadMode mode);
-  bool ReadProjectBytes(std::string_view bytes, ParameterTable& table, ReadMode mode);
+  // file the open project and shows it: the shared state, the table, the wizard and the setup.
+  bool ReadProjectFile(const std::string& path, ReadMode mode);
+  bool ReadProjectBytes(std::string_view bytes, ReadMode mode);
   // A test read and, when it succeeds, a load read of one read of the file, as opening a
-  // project does. `checkTable` is the table a test read is handed; it keeps its values.
-  bool ReadCheckedProjectFile(const std::string& path, ParameterTable& checkTable, ParameterTable& table);
-  bool ReadCheckedProjectBytes(std::string_view bytes, ParameterTable& checkTable, ParameterTable& table);
+  // project does.
+  bool ReadCheckedProjectFile(const std::string& path);
+  bool ReadCheckedProjectBytes(std::string_view bytes);
 
-  // The project as the fields and `table` show it; a value whose field shows the open
-  // project's keeps the open project's, at its full precision.
-  Project Current(const ParameterTable& table) const;
+  // The project as the fields show it; a value whose field shows the open project's keeps the
+  // open project's, at its full precision.
+  Project Current() const;
   // The project as it was last opened or saved, or started new.
   const Project& project() const { return project_; }
   // A new project: nothing of the one open before is kept.
   void StartNew() { project_ = Project(); }
 
  private:
-  void Show(const Project& project, ParameterTable& table);
+  void Show(const Project& project);
   template <typename ReadInto>
-  bool Load(ParameterTable& table, ReadInto readInto);
+  bool Load(ReadInto readInto);
 
   Project project_;
   ProjectState& state_;
+  ParameterTable& table_;
   FanFormCustomerPage& customer_;
   TMULTIP& setup_;
-  Platform& platform_;
   ProjectFile file_;
 };
 

@@ -485,11 +485,11 @@ TEST_F(TFANFORMTest, ACustomerTextTakesNoMoreThanTheProjectFileKeeps) {
     }
     wizard.CustomerTextChanged(*field, sixty + "tail");
   }
-  ProjectDocument file(state, wizard, setup, fake.platform);
+  ProjectDocument file(state, tables.ParameterTable, wizard, setup, fake.platform);
   const std::string path = testing::TempDir() + "/customer_texts.BFV";
-  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  ASSERT_TRUE(file.WriteProjectFile(path));
   for (Edit* field : wizard.CustomerFields()) field->text.clear();
-  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  ASSERT_TRUE(file.ReadProjectFile(path, ReadMode::Load));
   for (const Edit* field : wizard.CustomerFields()) EXPECT_EQ(field->text, sixty);
   std::remove(path.c_str());
 }

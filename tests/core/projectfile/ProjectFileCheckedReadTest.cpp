@@ -32,7 +32,7 @@ struct Opener {
   ParameterTables tables;
   TMULTIP setup{state, tables.ParameterTable, fake.platform};
   FanFormCustomerPage customer;
-  ProjectDocument file{state, customer, setup, fake.platform};
+  ProjectDocument file{state, tables.ParameterTable, customer, setup, fake.platform};
 };
 
 using Shown = std::vector<std::tuple<MessageKind, std::string, MessageButtons>>;
@@ -76,10 +76,8 @@ class ProjectFileCheckedReadTest : public ProjectFileFixture {
     const std::string path = TempFile("bytes.BFV");
     WriteBytes(path, bytes);
     Opener fromBytes({});
-    const bool bytesResult = fromBytes.file.ReadCheckedProjectBytes(bytes, fromBytes.tables.ParameterCheckTable,
-                                                                    fromBytes.tables.ParameterTable);
-    const bool fileResult =
-        fromFile.file.ReadCheckedProjectFile(path, fromFile.tables.ParameterCheckTable, fromFile.tables.ParameterTable);
+    const bool bytesResult = fromBytes.file.ReadCheckedProjectBytes(bytes);
+    const bool fileResult = fromFile.file.ReadCheckedProjectFile(path);
     ExpectAlike(fromBytes, bytesResult, fromFile, fileResult);
     return fileResult;
   }
@@ -113,10 +111,9 @@ TEST_F(ProjectFileCheckedReadTest, BytesOpenAsATestReadThenALoadReadDo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Opener twice(c.answers), once(c.answers);
-    const bool twiceResult = twice.file.ReadProjectBytes(c.bytes, twice.tables.ParameterCheckTable, ReadMode::Test) &&
-                             twice.file.ReadProjectBytes(c.bytes, twice.tables.ParameterTable, ReadMode::Load);
-    const bool onceResult =
-        once.file.ReadCheckedProjectBytes(c.bytes, once.tables.ParameterCheckTable, once.tables.ParameterTable);
+    const bool twiceResult =
+        twice.file.ReadProjectBytes(c.bytes, ReadMode::Test) && twice.file.ReadProjectBytes(c.bytes, ReadMode::Load);
+    const bool onceResult = once.file.ReadCheckedProjectBytes(c.bytes);
     ExpectAlike(twice, twiceResult, once, onceResult);
   }
 }
@@ -134,10 +131,9 @@ TEST_F(ProjectFileCheckedReadTest, FilesOpenAsATestReadThenALoadReadDo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Opener twice({}), once({});
-    const bool twiceResult = twice.file.ReadProjectFile(c.path, twice.tables.ParameterCheckTable, ReadMode::Test) &&
-                             twice.file.ReadProjectFile(c.path, twice.tables.ParameterTable, ReadMode::Load);
-    const bool onceResult =
-        once.file.ReadCheckedProjectFile(c.path, once.tables.ParameterCheckTable, once.tables.ParameterTable);
+    const bool twiceResult =
+        twice.file.ReadProjectFile(c.path, ReadMode::Test) && twice.file.ReadProjectFile(c.path, ReadMode::Load);
+    const bool onceResult = once.file.ReadCheckedProjectFile(c.path);
     ExpectAlike(twice, twiceResult, once, onceResult);
   }
 }

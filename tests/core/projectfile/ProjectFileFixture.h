@@ -34,7 +34,7 @@ class ProjectFileFixture : public testing::Test {
   ParameterTables tables;
   TMULTIP setup{state, tables.ParameterTable, fake.platform};
   FanFormCustomerPage customer;
-  ProjectDocument file{state, customer, setup, fake.platform};
+  ProjectDocument file{state, tables.ParameterTable, customer, setup, fake.platform};
   std::filesystem::path folder;
 };
 

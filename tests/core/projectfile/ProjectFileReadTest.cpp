@@ -15,13 +15,13 @@ const std::string kHeader = "[APPLICATION]\r\nFAN\r\n[POWER]\r\nHP\r\n[CURRENCY 
 
 class ProjectFileReadTest : public ProjectFileFixture {
  protected:
-  bool Load(const std::string& bytes) { return file.ReadProjectBytes(bytes, tables.ParameterTable, ReadMode::Load); }
+  bool Load(const std::string& bytes) { return file.ReadProjectBytes(bytes, ReadMode::Load); }
 };
 
 TEST_F(ProjectFileReadTest, OpensAFileOfTheWindowsProgram) {
   const std::string path = DataFile("project_windows1252.BFV");
-  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterCheckTable, ReadMode::Test));
-  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  ASSERT_TRUE(file.ReadProjectFile(path, ReadMode::Test));
+  ASSERT_TRUE(file.ReadProjectFile(path, ReadMode::Load));
   EXPECT_TRUE(fake.dialogs.messages.empty());
   EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Pump);
   EXPECT_TRUE(state.PowerUnitsKW);
@@ -53,7 +53,7 @@ TEST_F(ProjectFileReadTest, OpensAFileOfTheWindowsProgram) {
 }
 
 TEST_F(ProjectFileReadTest, CarriageReturnsAloneEndLinesToo) {
-  ASSERT_TRUE(file.ReadProjectFile(DataFile("project_cr_only.BFV"), tables.ParameterTable, ReadMode::Load));
+  ASSERT_TRUE(file.ReadProjectFile(DataFile("project_cr_only.BFV"), ReadMode::Load));
   EXPECT_EQ(Value(9), 8500);
   EXPECT_EQ(customer.PROJECTNAME.text, "Kühlwasserpumpe Halle 3 €");
 }
@@ -75,7 +75,7 @@ TEST_F(ProjectFileReadTest, WhatIsNoPlainFileIsRefusedAtOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     fake.dialogs.messages.clear();
-    EXPECT_FALSE(file.ReadProjectFile(c.path, tables.ParameterCheckTable, ReadMode::Test));
+    EXPECT_FALSE(file.ReadProjectFile(c.path, ReadMode::Test));
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{c.path + " is not a project file: " + c.reason + ". Nothing was read."});
   }
@@ -83,7 +83,7 @@ TEST_F(ProjectFileReadTest, WhatIsNoPlainFileIsRefusedAtOnce) {
 
 TEST_F(ProjectFileReadTest, AHandWrittenFileLoadsByTheReadersRules) {
   state.CustomCurrency = "SEK";
-  ASSERT_TRUE(file.ReadProjectFile(DataFile("project_handwritten.BFV"), tables.ParameterTable, ReadMode::Load));
+  ASSERT_TRUE(file.ReadProjectFile(DataFile("project_handwritten.BFV"), ReadMode::Load));
   EXPECT_TRUE(fake.dialogs.messages.empty());
   EXPECT_EQ(state.FileApplicationCode, ApplicationCode::Fan);
   EXPECT_TRUE(state.PowerUnitsKW);
@@ -228,7 +228,7 @@ TEST_F(ProjectFileReadTest, AMalformedLineBeeps) {
 }
 
 TEST_F(ProjectFileReadTest, ADamagedFileAsksForEachFaultyLine) {
-  EXPECT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), tables.ParameterTable, ReadMode::Load));
+  EXPECT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), ReadMode::Load));
   const std::vector<std::string> expected = {"Parameter A1-01 out of range !", "Error in line : 9 !",
                                              "Parameter A1-80 out of range !", "Line/Parameter # out of range !",
                                              "Error in line : 12 !"};
@@ -238,7 +238,7 @@ TEST_F(ProjectFileReadTest, ADamagedFileAsksForEachFaultyLine) {
 }
 
 TEST_F(ProjectFileReadTest, ATestReadOnlyChecksTheStructure) {
-  ASSERT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), tables.ParameterCheckTable, ReadMode::Test));
+  ASSERT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), ReadMode::Test));
   const std::vector<std::string> expected = {"Error in line : 9 !", "Error in line : 12 !"};
   EXPECT_EQ(MessageTexts(), expected);
   EXPECT_EQ(tables.ParameterCheckTable.Entry(4)->value, 10);
@@ -248,7 +248,7 @@ TEST_F(ProjectFileReadTest, ATestReadOnlyChecksTheStructure) {
 TEST_F(ProjectFileReadTest, AFileWithoutPowerAndCurrencyIsNotLoaded) {
   customer.PREPFOR.text = "kept";
   state.FileApplicationCode = ApplicationCode::Pump;
-  EXPECT_FALSE(file.ReadProjectFile(DataFile("project_no_power_currency.BFV"), tables.ParameterTable, ReadMode::Load));
+  EXPECT_FALSE(file.ReadProjectFile(DataFile("project_no_power_currency.BFV"), ReadMode::Load));
   const std::vector<std::string> expected = {"Power Mode Information is Missing! Unable to load this file.",
                                              "Currency Mode Information is Missing! Unable to load this file."};
   EXPECT_EQ(MessageTexts(), expected);
@@ -348,7 +348,7 @@ TEST_F(ProjectFileReadTest, AVeryLargeFileIsReadLineByLine) {
     for (int i = 0; i < 100 * 1024; ++i) out << filler;
   }
   ASSERT_GE(std::filesystem::file_size(path), 100u * 1024 * 1024);
-  EXPECT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  EXPECT_TRUE(file.ReadProjectFile(path, ReadMode::Load));
   EXPECT_TRUE(fake.dialogs.messages.empty());
   EXPECT_EQ(Value(1), 12);
 }
@@ -367,7 +367,7 @@ TEST_F(ProjectFileReadTest, FilesThatCannotBeReadShowTheSystemsText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fake.dialogs.messages.clear();
-    EXPECT_FALSE(file.ReadProjectFile(c.path, tables.ParameterTable, ReadMode::Load));
+    EXPECT_FALSE(file.ReadProjectFile(c.path, ReadMode::Load));
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].kind, c.kind);
     EXPECT_EQ(fake.dialogs.messages[0].text, c.text);

@@ -29,7 +29,7 @@ TEST_F(ProjectFileWriteTest, WritesTheFixedLayout) {
   customer.PREPFOR.text = "Müller €";
   setup.CustomTitle2.text = "Bypass";
   const std::string path = TempFile("layout.BFV");
-  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  ASSERT_TRUE(file.WriteProjectFile(path));
   const std::string bytes = FileBytes(path);
   ASSERT_GE(bytes.size(), 2u);
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
@@ -91,7 +91,7 @@ TEST_F(ProjectFileWriteTest, KeepsTextsOutsideWindows1252AsUtf8AndLineBreaksOutO
   customer.Companyfor.text = "Zakład Łódź";
   customer.AddressFor.text = "line one\r\nline two";
   const std::string path = TempFile("utf8.BFV");
-  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  ASSERT_TRUE(file.WriteProjectFile(path));
   const auto lines = Lines(FileBytes(path));
   ASSERT_EQ(lines.size(), 129u);
   EXPECT_EQ(lines[119], "Zakład Łódź");
@@ -132,7 +132,7 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   customer.PROJECTNAME.text = "Łódź pump";
   setup.CustomTitle1.text = "Magnetic coupling";
   const std::string path = TempFile("roundtrip.BFV");
-  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+  ASSERT_TRUE(file.WriteProjectFile(path));
 
   ProjectState fresh;
   fresh.ParameterCount = state.ParameterCount;
@@ -142,8 +142,8 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   RegisterParameters(reloaded, fresh, fake.platform);
   tables = reloaded;
   fake.dialogs.messages.clear();
-  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterCheckTable, ReadMode::Test));
-  ASSERT_TRUE(file.ReadProjectFile(path, tables.ParameterTable, ReadMode::Load));
+  ASSERT_TRUE(file.ReadProjectFile(path, ReadMode::Test));
+  ASSERT_TRUE(file.ReadProjectFile(path, ReadMode::Load));
   EXPECT_TRUE(fake.dialogs.messages.empty());
   for (int number = 1; number <= 79; ++number) {
     SCOPED_TRACE(number);
@@ -190,7 +190,7 @@ TEST_F(ProjectFileWriteTest, WritesTheStaticShareOnlyWhenItIsSet) {
     SCOPED_TRACE(c.lastLine);
     tables.ParameterTable.Entry(79)->value = c.share;
     const std::string path = TempFile("static.BFV");
-    ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+    ASSERT_TRUE(file.WriteProjectFile(path));
     const auto lines = Lines(FileBytes(path));
     ASSERT_EQ(lines.size(), 37u + c.parameterLines + 2 + 12);
     const std::string& last = lines[37 + c.parameterLines - 1];
@@ -218,7 +218,7 @@ TEST_F(ProjectFileWriteTest, WritesTheRealSystemTermsOnlyWhenTheyAreSet) {
     SCOPED_TRACE(c.name);
     for (int i = 0; i < 3; ++i) tables.ParameterTable.Entry(80 + i)->value = c.values[i];
     const std::string path = TempFile("terms.BFV");
-    ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, path));
+    ASSERT_TRUE(file.WriteProjectFile(path));
     const auto lines = Lines(FileBytes(path));
     ASSERT_EQ(lines.size(), 37u + 78 + c.lines.size() + 2 + 12);
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
@@ -231,7 +231,7 @@ TEST_F(ProjectFileWriteTest, WritesTheRealSystemTermsOnlyWhenTheyAreSet) {
 class ProjectFileWriteFailureTest : public ProjectFileWriteTest {
  protected:
   void ExpectFailedWrite(const std::string& path, const std::string& systemText) {
-    EXPECT_FALSE(file.WriteProjectFile(tables.ParameterTable, path));
+    EXPECT_FALSE(file.WriteProjectFile(path));
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(fake.dialogs.messages[0].text, "The project could not be saved to " + path + ": " + systemText);
@@ -256,7 +256,7 @@ TEST_F(ProjectFileWriteFailureTest, AFailedWriteLeavesThePreviousFileWhole) {
   rlimit small = previous;
   small.rlim_cur = 512;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = file.WriteProjectFile(tables.ParameterTable, path);
+  const bool written = file.WriteProjectFile(path);
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, handler);
   EXPECT_FALSE(written);
@@ -280,7 +280,7 @@ TEST_F(ProjectFileWriteTest, ReplacesAnOldFileKeepingItsPermissionsAndWritesThro
   std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const std::string link = TempFile("link.BFV");
   std::filesystem::create_symlink(target, link);
-  ASSERT_TRUE(file.WriteProjectFile(tables.ParameterTable, link));
+  ASSERT_TRUE(file.WriteProjectFile(link));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(FileBytes(target).substr(0, 11), "[FILE INFO]");
   EXPECT_EQ(std::filesystem::status(target).permissions(),

@@ -43,7 +43,7 @@ class ProgramFixture : public ::testing::Test {
   // The open project as Save writes it.
   std::string SavedBytes(const std::string& name) {
     const std::string path = TempFile(name);
-    EXPECT_TRUE(models.document.WriteProjectFile(models.tables.ParameterTable, path));
+    EXPECT_TRUE(models.document.WriteProjectFile(path));
     return FileBytes(path);
   }
 
