@@ -52,10 +52,17 @@ void FullEstimation(benchmark::State& run) {
 BENCHMARK(FullEstimation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same project's typed estimate alone, from the worked example read as its fields show it:
-// what --estimate, the summary and the page compute, before any text is made of it.
+// what --estimate, the summary and the page compute, before any text is made of it; run 1 on
+// the real system as above.
 void TypedEstimate(benchmark::State& run) {
   Project project;
   project.custom1.compared = project.custom2.compared = true;
+  if (run.range(0) == 1) {
+    project.staticShare = 40;
+    project.motorLoad = 80;
+    project.minimumSpeed = 25;
+    project.shutoffHead = 125;
+  }
   EfficiencyCurve evenDrive;  // the setup's drive curve of a fresh store
   evenDrive.fill(0.97);
   const EstimateInputs inputs = ShownInputsOf(project, evenDrive);
@@ -65,7 +72,7 @@ void TypedEstimate(benchmark::State& run) {
   }
   if (!EstimateOf(inputs).complete) run.SkipWithError("the estimate is blank");
 }
-BENCHMARK(TypedEstimate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypedEstimate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
