@@ -210,6 +210,18 @@ TEST_F(SettingsTest, TheDrivesLowerStepsStartFromItsFullFlowEfficiency) {
   EXPECT_EQ(window->VFDE30.text, "0.9000");
 }
 
+// A damaged full-flow value is repaired to its default; the lower steps follow the repaired value,
+// also when the store takes no writes and still holds the damage.
+TEST_F(SettingsTest, TheDrivesLowerStepsFollowARepairedFullFlowValue) {
+  for (const bool writes : {true, false}) {
+    SCOPED_TRACE(writes ? "store written" : "store read-only");
+    Plant("EFF", "VFDE100", "abc");
+    fake.registry.failWrites = !writes;
+    window->Load_OPT2();
+    for (double value : state.EfficiencyCurves[CurveVFDE]) EXPECT_FLOAT_EQ(value, 0.97);
+  }
+}
+
 TEST_F(SettingsTest, LoadOptTakesTheProjectsCopyFromTheParameterTable) {
   window->Load_OPT2();
   Plant("EFF", "VFDE90", "0.5");
