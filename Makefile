@@ -1,5 +1,6 @@
-# The two commands of the README, `make run` and `make test`, and `make install`
-# (PREFIX=/usr/local by default; PREFIX=$HOME/.local installs for one user without root).
+# The two commands of the README, `make run` and `make test`, `make install`
+# (PREFIX=/usr/local by default; PREFIX=$HOME/.local installs for one user without root), and
+# `make deb`, the Debian package of the same install rules.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -8,7 +9,7 @@ WERROR ?= OFF
 # scripts/run-tests builds and tests with as many jobs, and the same warning rule.
 export JOBS WERROR
 
-.PHONY: deps build run test install
+.PHONY: deps build run test install deb
 
 deps:
 	@scripts/install-deps
@@ -28,3 +29,8 @@ test: build
 install:
 	@if [ "$$(id -u)" -ne 0 ] || [ ! -x $(BUILD)/src/app/ferravix ]; then $(MAKE) --no-print-directory build; fi
 	@cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Into $(BUILD), named ferravix_VERSION_ARCH.deb (cmake/DebianPackage.cmake).
+deb: build
+	@[ -f $(BUILD)/CPackConfig.cmake ] || { echo "make deb: this system has no dpkg-query; no package was made." >&2; exit 1; }
+	@cd $(BUILD) && cpack -G DEB

@@ -17,7 +17,7 @@ id=org.brennivaldatronics.Ferravix
 
 for file in bin/ferravix share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
             share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/scalable/mimetypes/application-x-ferravix-project.svg \
-            share/man/man1/ferravix.1; do
+            share/man/man1/ferravix.1.gz share/doc/ferravix/copyright share/doc/ferravix/changelog.gz; do
   [ -s "$root/$file" ] || fail "not installed: $file"
 done
 [ -x "$root/bin/ferravix" ] || fail "bin/ferravix is not executable"
@@ -39,5 +39,5 @@ grep -q "MimeType=$(xmllint --xpath 'string(//*[local-name()="mime-type"]/@type)
   fail "the menu entry does not open the installed file type"
 
 # The manual page renders without warnings.
-warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$root/share/man/man1/ferravix.1" 2>&1)
+warnings=$(gzip -dc "$root/share/man/man1/ferravix.1.gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || fail "man page warnings: $warnings"
