@@ -35,10 +35,23 @@ Sample& TheSample() {
     s.state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
     for (int k = 0; k < 10; ++k) s.state.FanStepHours[k] = 87.6 * s.state.FanDutyCycle[k];
     s.state.MotorPower = 150;
-    for (const char* label : {"FLD01A", "FLD02A", "HDR01A", "LINE1", "VAL1", "CONTROL1", "VALUE1", "VALUE1_KWH",
-                              "VALUE1_CFP", "PAYBACKVALUE1", "Power_Label", "CompanyIncentiveLabel", "WeightLabel"})
-      s.sources.wizardLabels[label] = {std::string(label) + " text"};
-    s.sources.customerFields = {{"Companyfor", "Acme"}, {"PREPFOR", "Ann"}, {"PROJECTNAME", "Q-1"}};
+    s.sources.page.costList = {{"Variable Speed Drive", "$ 22,736", 22735.704}};
+    s.sources.page.rows = {{"No Speed Control",
+                            "$ 80,406",
+                            80406.38,
+                            "0.149 Years",
+                            false,
+                            "804,064",
+                            "566,865",
+                            804064,
+                            566865,
+                            {fvx::PaybackKind::Years, 0.149}}};
+    s.sources.page.weightLabel = "(Lbs)";
+    s.sources.powerUnit = "HP";
+    s.sources.incentiveUnit = "$/HP";
+    s.sources.customer.company = "Acme";
+    s.sources.customer.preparedFor = "Ann";
+    s.sources.customer.projectName = "Q-1";
     s.sources.companyInfo = "Drives Inc.\r\nMain Street 1\r\n";
     return s;
   }();

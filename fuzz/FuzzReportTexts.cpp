@@ -21,8 +21,11 @@
 
 namespace {
 
-constexpr const char* kFields[] = {"Companyfor", "PREPFOR", "Titlefor", "AddressFor", "ZipFor",
-                                   "CountryFor", "Telfor",  "Faxfor",   "PROJECTNAME"};
+// The customer texts the report prints, each filled from one piece of the input.
+constexpr std::string fvx::ProjectCustomer::*kFields[] = {
+    &fvx::ProjectCustomer::company,   &fvx::ProjectCustomer::preparedFor, &fvx::ProjectCustomer::title,
+    &fvx::ProjectCustomer::address,   &fvx::ProjectCustomer::zip,         &fvx::ProjectCustomer::country,
+    &fvx::ProjectCustomer::telephone, &fvx::ProjectCustomer::fax,         &fvx::ProjectCustomer::projectName};
 
 std::vector<std::string> Pieces(std::string_view bytes) {
   std::vector<std::string> pieces;
@@ -50,7 +53,7 @@ fvx::PreparedReport Report(const std::vector<std::string>& texts) {
   state.ShowCustomerInfo = true;
   state.CurrencySymbol = texts[11];
   fvx::ReportSources sources;
-  for (std::size_t i = 0; i < std::size(kFields); ++i) sources.customerFields[kFields[i]] = texts[i];
+  for (std::size_t i = 0; i < std::size(kFields); ++i) sources.customer.*kFields[i] = texts[i];
   sources.companyInfo = texts[9];
   sources.preparedBy = texts[10];
   fvx::PreparedReport report = fvx::EstimationReport().Prepare(state, sources);
@@ -113,6 +116,10 @@ void CheckHtml(const QByteArray& html) {
 
 // Fontconfig keeps the fallback fonts it found for a character for the rest of the run.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+// AddressSanitizer's quarantine of freed memory (256 MB by default) would take half of the run's
+// 512 MB alone; 16 MB still catches a use after free within the allocations of one input.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 // The font database loads at the first text laid out and stays for the run: loaded here, it is
 // not taken for a leak of the first input.

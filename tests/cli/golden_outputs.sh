@@ -37,8 +37,9 @@ statuses=$work/status.txt
 count=0
 for project in "$data"/*.BFV "$data"/../../examples/*.BFV; do
   name=$(basename "$project" .BFV)
-  run_in_store "$name" "$project" --estimate --json >"$work/$name.json"
-  json=$?
+  # A message may name the project's path, which is where this checkout is: kept as DATA/.
+  run_in_store "$name" "$project" --estimate --json | sed "s|$data/|DATA/|g" >"$work/$name.json"
+  json=${PIPESTATUS[0]}
   run_in_store "$name" "$project" --estimate >"$work/$name.txt"
   text=$?
   rm -f "$work/$name.pdf"

@@ -37,10 +37,11 @@ inline PreparedReport SampleReport(const std::filesystem::path& tempDir, bool rt
   state.UseCustomLogo = true;
   sources.companyInfo = std::string(TrickyCompany) + "\r\n1 Main Street\r\n";
   sources.preparedBy = "Ann Smith\r\nSales";
-  sources.customerFields = {{"Companyfor", TrickyCompany}, {"PREPFOR", TrickyName}, {"PROJECTNAME", "Q-17 <North>"}};
-  sources.wizardLabels["Power_Label"] = {"HP"};
-  sources.wizardLabels["LINE1"] = {"No Speed Control"};
-  sources.wizardLabels["VAL1"] = {"$ 98,765"};
+  sources.customer.company = TrickyCompany;
+  sources.customer.preparedFor = TrickyName;
+  sources.customer.projectName = "Q-17 <North>";
+  sources.powerUnit = "HP";
+  sources.page.costList = {{"No Speed Control", "$ 98,765", 98765}};
   EstimationReport report;
   report.RtfExportActive = rtf;
   return report.Prepare(state, sources);

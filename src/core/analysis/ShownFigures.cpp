@@ -82,6 +82,12 @@ std::optional<std::string> CarbonLineText(const EstimateWording& wording, double
          WeightUnit(wording) + " of CO2/kWh";
 }
 
+std::string PowerUnitText(bool kilowatts) { return Text(kilowatts ? t::KilowattUnit : t::HorsepowerUnit); }
+
+std::string IncentiveUnitText(const std::string& currency, bool kilowatts) {
+  return currency + "/" + PowerUnitText(kilowatts);
+}
+
 std::string HeadingText(ApplicationCode application) {
   return Text(application == ApplicationCode::Fan ? t::FanHeading : t::PumpHeading);
 }

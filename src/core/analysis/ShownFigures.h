@@ -50,6 +50,10 @@ std::string WeightLabelText(const EstimateWording& wording);
 // "Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 Lbs of
 // CO2/kWh" for the chosen source and its factor; none when no source is chosen.
 std::optional<std::string> CarbonLineText(const EstimateWording& wording, double factor);
+// "kW" or "HP".
+std::string PowerUnitText(bool kilowatts);
+// "$/HP": the currency per unit of motor power an incentive is given in.
+std::string IncentiveUnitText(const std::string& currency, bool kilowatts);
 // "Payback Estimation: Fan Application ".
 std::string HeadingText(ApplicationCode application);
 // The box of a duty cycle that does not total 100 %.

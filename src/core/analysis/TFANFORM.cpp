@@ -143,11 +143,11 @@ void TFANFORM::FormActivate() {
 void TFANFORM::FormDeactivate() { set_fields(1); }
 
 void TFANFORM::ShowUnitLabels() {
-  Power_Label.text = Text(state_.PowerUnitsKW ? t::KilowattUnit : t::HorsepowerUnit);
+  Power_Label.text = PowerUnitText(state_.PowerUnitsKW);
   state_.PowerFactor = state_.PowerUnitsKW ? 1.0 : 0.7457;
   Currency_label.text = state_.CurrencySymbol;
   Currency_label2.text = state_.CurrencySubunit;
-  CompanyIncentiveLabel.text = state_.CurrencySymbol.str() + "/" + Power_Label.text;
+  CompanyIncentiveLabel.text = IncentiveUnitText(state_.CurrencySymbol.str(), state_.PowerUnitsKW);
   StaticShareLabel.text = StaticShareCaption(state_.ApplicationCode);
   ShutoffHeadLabel.text = ShutoffHeadCaption(state_.ApplicationCode);
 }

@@ -24,8 +24,7 @@ std::string FirstFilledLine(const std::string& text) {
 
 DocumentProperties DocumentPropertiesOf(const ProjectState& state, const ReportSources& sources) {
   DocumentProperties properties;
-  const auto projectName = sources.customerFields.find("PROJECTNAME");
-  if (projectName != sources.customerFields.end()) properties.title = Trimmed(projectName->second);
+  properties.title = Trimmed(sources.customer.projectName);
   if (properties.title.empty()) properties.title = state.ProgramTitle;
   properties.author = FirstFilledLine(sources.preparedBy);
   if (properties.author.empty()) properties.author = FirstFilledLine(sources.companyInfo);

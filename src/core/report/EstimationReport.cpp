@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/SystemWarningLines.h"
+#include "core/analysis/TFANFORMTexts.h"
 #include "core/format/NumberFormat.h"
+#include "core/physics/SystemTerms.h"
 #include "core/report/DocumentPropertiesOf.h"
 #include "core/report/EnergyReportTemplate.h"
 #include "core/report/EnergyReportTexts.h"
@@ -24,53 +26,37 @@ std::string Text(const char* key) { return EnergyReportTexts().Text(key); }
 
 std::string TwoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
 
-const Label* WizardLabel(const ReportSources& sources, const std::string& name) {
-  auto found = sources.wizardLabels.find(name);
-  return found == sources.wizardLabels.end() ? nullptr : &found->second;
-}
-
-std::string CustomerField(const ReportSources& sources, const std::string& name) {
-  auto found = sources.customerFields.find(name);
-  return found == sources.customerFields.end() ? std::string() : found->second;
-}
-
-// Report objects that take the caption of a wizard label as it stands.
-constexpr std::pair<std::string_view, std::string_view> CopiedCaptions[] = {
-    {"FLD01", "FLD01A"},           {"FLD02", "FLD02A"},
-    {"FLD03", "FLD03A"},           {"FLD04", "FLD04A"},
-    {"FLD05", "FLD05A"},           {"FLD06", "FLD06A"},
-    {"HDR01", "HDR01A"},           {"HDR02", "HDR02A"},
-    {"HDR03", "HDR03A"},           {"HDR04", "HDR04A"},
-    {"HDR05", "HDR05A"},           {"HDR06", "HDR06A"},
-    {"HDR07", "HDR07A"},           {"HDR08", "HDR08A"},
-    {"HDR09", "HDR09A"},           {"PROJECTNM01", "PROJECTNM01A"},
-    {"LBLAH01", "LBLAH01A"},       {"PAGELBL02", "PAGELBL01A"},
-    {"CFP_WEIGHT", "WeightLabel"},
+// Report objects that take a caption of the wizard's report page.
+constexpr std::pair<std::string_view, const char*> Captions[] = {
+    {"FLD01", fanform_text::CostPerKwh},
+    {"FLD02", fanform_text::MotorPowerLabel},
+    {"FLD03", fanform_text::MotorEfficiencyLabel},
+    {"FLD04", fanform_text::DriveEfficiencyLabel},
+    {"FLD05", fanform_text::IncentiveLabel},
+    {"FLD06", fanform_text::VfdCostLabel},
+    {"HDR01", fanform_text::Hdr01},
+    {"HDR02", fanform_text::Hdr02},
+    {"HDR03", fanform_text::Hdr03},
+    {"HDR04", fanform_text::Hdr04},
+    {"HDR05", fanform_text::Hdr05},
+    {"HDR06", fanform_text::Hdr06},
+    {"HDR07", fanform_text::Hdr07},
+    {"HDR08", fanform_text::Hdr08},
+    {"HDR09", fanform_text::Hdr09},
+    {"PROJECTNM01", fanform_text::ProjectNm01},
+    {"LBLAH01", fanform_text::Lblah01},
+    {"PAGELBL02", fanform_text::PageLbl01},
 };
-
-// The annual cost rows: report row n shows the wizard's method button and cost label n.
-constexpr std::array<std::string_view, 6> CostMethodButtons = {"LINE1", "LINE2",       "LINE3",
-                                                               "LINE4", "LINECUSTOM1", "LINECUSTOM2"};
-constexpr std::array<std::string_view, 6> CostValueLabels = {"VAL1", "VAL2",       "VAL3",
-                                                             "VAL4", "VALCUSTOM1", "VALCUSTOM2"};
 
 bool IsFrameOrLine(const std::string& name) {
   if (name == "FRAME1" || name == "FRAME2") return true;
   return name.size() == 6 && name.starts_with("LINER") && name[5] >= '1' && name[5] <= '9';
 }
 
-// Copies a wizard label's caption (with an optional suffix) and its visibility.
-void CopyLabel(ReportObject& object, const ReportSources& sources, const std::string& label,
-               const std::string& suffix = {}) {
-  if (const Label* source = WizardLabel(sources, label)) {
-    object.text = source->text + suffix;
-    object.visible = source->visible;
-  }
-}
-
-// A label's visibility only, for the savings columns that follow the cost-saving label of their row.
-void FollowVisibility(ReportObject& object, const ReportSources& sources, const std::string& label) {
-  if (const Label* source = WizardLabel(sources, label)) object.visible = source->visible;
+// A figure of the page, or nothing where the page shows no such row.
+void Show(ReportObject& object, const std::string* text, const std::string& suffix = {}) {
+  object.visible = text != nullptr;
+  object.text = text ? *text + suffix : std::string();
 }
 
 std::string CustomerBlock(const ReportSources& sources) {
@@ -78,16 +64,16 @@ std::string CustomerBlock(const ReportSources& sources) {
   auto addLine = [&block](const std::string& line) {
     if (!line.empty()) block += line + "\n";
   };
-  addLine(CustomerField(sources, "Companyfor"));
-  std::string name = CustomerField(sources, "PREPFOR");
-  std::string title = CustomerField(sources, "Titlefor");
-  if (!name.empty() && !title.empty()) name = title + " " + name;
+  const ProjectCustomer& customer = sources.customer;
+  addLine(customer.company);
+  std::string name = customer.preparedFor;
+  if (!name.empty() && !customer.title.empty()) name = customer.title + " " + name;
   addLine(name);
-  addLine(CustomerField(sources, "AddressFor"));
-  addLine(CustomerField(sources, "ZipFor"));
-  addLine(CustomerField(sources, "CountryFor"));
-  std::string telephone = CustomerField(sources, "Telfor");
-  std::string fax = CustomerField(sources, "Faxfor");
+  addLine(customer.address);
+  addLine(customer.zip);
+  addLine(customer.country);
+  const std::string& telephone = customer.telephone;
+  const std::string& fax = customer.fax;
   std::string phoneLine;
   if (!telephone.empty()) phoneLine = Text(t::Telephone) + telephone;
   if (!telephone.empty() && !fax.empty()) phoneLine += Text(t::PhoneSeparator);
@@ -109,21 +95,17 @@ std::string CarbonSourceSentence(const ProjectState& state, const ReportSources&
 // The input values of the operation data block; the currency symbol with its blank is cut to 11.
 bool FillInputValue(ReportObject& object, const ProjectState& state, const ReportSources& sources) {
   std::string currency = Utf8Prefix(state.CurrencySymbol.str() + " ", 11);
-  auto caption = [&sources](const char* label) {
-    const Label* source = WizardLabel(sources, label);
-    return source ? source->text : std::string();
-  };
   const std::string& name = object.name;
   if (name == "KWHR_FIELD")
     object.text = currency + FormatGrouped(state, 2, state.EnergyPrice);
   else if (name == "MTRHP_FIELD")
-    object.text = FormatGrouped(state, 1, state.MotorPower) + " " + caption("Power_Label");
+    object.text = FormatGrouped(state, 1, state.MotorPower) + " " + sources.powerUnit;
   else if (name == "MTREFF_FIELD")
     object.text = FormatGrouped(state, 1, state.MotorEfficiency * 100) + Text(t::Percent);
   else if (name == "VFDEFF_FIELD")
     object.text = FormatGrouped(state, 1, state.DriveEfficiency * 100) + Text(t::Percent);
   else if (name == "INCENTIVE_FIELD")
-    object.text = FormatGrouped(state, 1, state.IncentiveRate) + " " + caption("CompanyIncentiveLabel");
+    object.text = FormatGrouped(state, 1, state.IncentiveRate) + " " + sources.incentiveUnit;
   else if (name == "VFDCOST_FIELD")
     object.text = currency + FormatGrouped(state, 0, state.VfdCost);
   else
@@ -149,34 +131,35 @@ bool FillDutyRow(ReportObject& object, const ProjectState& state) {
   return true;
 }
 
-// The annual cost rows and the savings rows.
+// The annual cost rows and the savings rows: row n shows the page's method n, and nothing where
+// the page has no row n.
 bool FillMethodRow(ReportObject& object, const ReportSources& sources) {
   const std::string& name = object.name;
-  for (int n = 1; n <= 6; ++n) {
-    std::string row = "COMPARE_SYSTEM_" + TwoDigits(n);
+  const EstimatePage& page = sources.page;
+  for (std::size_t n = 1; n <= 6; ++n) {
+    const std::string row = "COMPARE_SYSTEM_" + TwoDigits(static_cast<int>(n));
+    const CostEntry* cost = n <= page.costList.size() ? &page.costList[n - 1] : nullptr;
     if (name == row)
-      CopyLabel(object, sources, std::string(CostMethodButtons[n - 1]), Text(t::CaptionColon));
+      Show(object, cost ? &cost->method : nullptr, Text(t::CaptionColon));
     else if (name == row + "C")
-      CopyLabel(object, sources, std::string(CostValueLabels[n - 1]));
+      Show(object, cost ? &cost->value : nullptr);
     else
       continue;
     return true;
   }
-  for (int n = 1; n <= 5; ++n) {
-    std::string digits = TwoDigits(n), number = std::to_string(n);
-    std::string value = "VALUE" + number;
+  for (std::size_t n = 1; n <= 5; ++n) {
+    const std::string digits = TwoDigits(static_cast<int>(n));
+    const ResultEntry* saving = n <= page.rows.size() ? &page.rows[n - 1] : nullptr;
     if (name == "COMPARE_SYSTEM_" + digits + "S")
-      CopyLabel(object, sources, "CONTROL" + number, Text(t::CaptionColon));
+      Show(object, saving ? &saving->method : nullptr, Text(t::CaptionColon));
     else if (name == "COMPARE_SYSTEM_" + digits + "CS")
-      CopyLabel(object, sources, value);
-    else if (name == "ENERGY_" + digits + "CS") {
-      CopyLabel(object, sources, value + "_KWH");
-      FollowVisibility(object, sources, value);
-    } else if (name == "ENERGY_" + digits + "CFP") {
-      CopyLabel(object, sources, value + "_CFP");
-      FollowVisibility(object, sources, value);
-    } else if (name == "SYSTEM_" + digits + "_PAYBACK")
-      CopyLabel(object, sources, "PAYBACKVALUE" + number);
+      Show(object, saving ? &saving->saving : nullptr);
+    else if (name == "ENERGY_" + digits + "CS")
+      Show(object, saving ? &saving->kwh : nullptr);
+    else if (name == "ENERGY_" + digits + "CFP")
+      Show(object, saving ? &saving->co2 : nullptr);
+    else if (name == "SYSTEM_" + digits + "_PAYBACK")
+      Show(object, saving ? &saving->payback : nullptr);
     else
       continue;
     return true;
@@ -204,9 +187,9 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
     object.visible = !RtfExportActive;
     return;
   }
-  for (const auto& [reportName, labelName] : CopiedCaptions) {
+  for (const auto& [reportName, key] : Captions) {
     if (name != reportName) continue;
-    if (const Label* source = WizardLabel(sources, std::string(labelName))) object.text = source->text;
+    object.text = TFANFORMTexts().Text(key);
     return;
   }
   if (name == "APPLICATION_TYPE") {
@@ -223,7 +206,7 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name.starts_with("ENERGY_PICTURE") && name.size() == 15 && name[14] >= '1' && name[14] <= '3') {
     ShowPictureFile(object, GraphPicturePath(state.TempDir, name[14] - '0'));
   } else if (name == "PROJECT_NO_FIELD") {
-    object.text = CustomerField(sources, "PROJECTNAME");
+    object.text = sources.customer.projectName;
   } else if (name == "HOURS_OF_OPERATION") {
     object.text = FormatGrouped(state, 0, state.AnnualHours) + Text(t::Hours);
   } else if (name == "PRINT_TITLE_FIELD" || name == "PRINT_TITLE_FIELD2") {
@@ -232,11 +215,19 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
     if (state.ShowCustomerInfo) object.text = CustomerBlock(sources);
   } else if (name == "TO_Field") {
     object.visible = state.ShowCustomerInfo;
+  } else if (name == "CFP_WEIGHT") {
+    object.text = sources.page.weightLabel;
   } else if (name == "STATIC_SHARE_NOTE") {
-    CopyLabel(object, sources, "StaticShareNote");
-    if (SystemTermsOf(state).BeyondStaticShare()) object.font = ReportSmallFont;
+    const std::string& note = sources.page.staticShareNote;
+    Show(object, note.empty() ? nullptr : &note);
+    // Small print when it names more than the static share: it then takes two lines.
+    const EstimatePage& page = sources.page;
+    if (SystemTermsOf(page.staticShare, page.motorLoad, page.minimumSpeed, page.shutoffHead).BeyondStaticShare()) {
+      object.font = ReportSmallFont;
+    }
   } else if (name == "SYSTEM_WARNINGS_NOTE") {
-    CopyLabel(object, sources, "SystemWarningsNote");
+    const std::string warnings = JoinedLines(sources.page.warnings);
+    Show(object, warnings.empty() ? nullptr : &warnings);
   } else if (name == "CO2SAVINGSLABEL") {
     object.text = CarbonSourceSentence(state, sources);
   } else if (!FillInputValue(object, state, sources) && !FillDutyRow(object, state)) {

@@ -1,20 +1,20 @@
 #pragma once
-// What the report copies while it is filled, gathered from the windows that show it: the
-// wizard's labels and customer texts, and the program setup's texts and choices. Numbers and
-// the report options come from the shared state.
+// What the report is filled with besides the shared state's numbers and options: the estimate as
+// the Energy Estimation page shows it, the project's customer texts, the units the figures are
+// given in, and the program setup's texts and choices.
 #include <array>
-#include <map>
 #include <string>
 
-#include "core/forms/Label.h"
+#include "core/analysis/ShownPage.h"
+#include "core/document/Project.h"
 
 namespace fvx {
 
 struct ReportSources {
-  // The wizard's labels and result buttons by control name ("FLD01A", "LINE1", "VALUE3_KWH" ...).
-  std::map<std::string, Label> wizardLabels;
-  // The customer texts of step 1 by control name ("Companyfor", "PREPFOR", "PROJECTNAME" ...).
-  std::map<std::string, std::string> customerFields;
+  EstimatePage page;
+  ProjectCustomer customer;
+  std::string powerUnit;      // "HP" or "kW"
+  std::string incentiveUnit;  // "$/HP": currency per unit of motor power
 
   // From the program setup dialog.
   std::string companyInfo;

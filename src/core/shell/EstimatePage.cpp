@@ -1,84 +1,10 @@
 #include "core/shell/EstimatePage.h"
 
-#include "core/analysis/Payback.h"
-#include "core/analysis/SystemTermsLine.h"
-#include "core/analysis/SystemWarningLines.h"
 #include "core/analysis/TFANFORM.h"
-#include "core/physics/DriveOperatingPoint.h"
 #include "core/shell/ProgramModels.h"
 #include "core/state/ApplicationCode.h"
 
 namespace fvx {
-namespace {
-
-// The drive's speed and relative efficiency at each step, where the terms take them off the flow
-// and the best efficiency by more than the static share does.
-void AddOperatingPoints(const SystemTerms& terms, OverviewEntry& entry) {
-  if (!terms.BeyondStaticShare()) return;
-  const auto points = DriveOperatingPoints(terms);
-  StepArray speed{}, efficiency{};
-  for (int k = 0; k < 10; ++k) {
-    speed[k] = static_cast<double>(points[k].speed);
-    efficiency[k] = static_cast<double>(points[k].relativeEfficiency);
-  }
-  entry.speed = speed;
-  entry.relativeEfficiency = efficiency;
-}
-
-bool CustomControlCompared(const Estimate& e) {
-  for (const ListedCost& cost : e.costList) {
-    if (cost.method == ComparedMethod::Custom1 || cost.method == ComparedMethod::Custom2) return true;
-  }
-  return false;
-}
-
-std::vector<ResultEntry> RowsOf(const Estimate& e, const EstimateWording& w) {
-  std::vector<ResultEntry> rows;
-  for (const DriveSaving& saving : e.savings) {
-    const PaybackText payback = PaybackTextOf(saving.payback, w.separators);
-    rows.push_back({MethodName(saving.method, w), MoneyText(e.complete, saving.saving, w), saving.saving, payback.text,
-                    payback.colour == colours::Red, SavedText(e.complete, saving.energy, w.separators).text,
-                    CarbonSavedText(e.complete, saving.carbon, w).text, saving.energy, saving.carbon, saving.payback});
-  }
-  return rows;
-}
-
-// Each method of the cost list but no speed control has an overview of its figures.
-void ListCosts(const Estimate& e, const EstimateWording& w, EstimatePage& page) {
-  for (const ListedCost& cost : e.costList) {
-    const std::string name = MethodName(cost.method, w);
-    page.costList.push_back({name, MoneyText(e.complete, cost.annualCost, w), cost.annualCost});
-    if (const MethodFigures* figures = e.FiguresOf(cost.method)) {
-      page.overview.push_back({name, figures->power, figures->hourCost, figures->yearCost, figures->annualCost,
-                               std::nullopt, std::nullopt});
-      if (cost.method == ComparedMethod::Drive) AddOperatingPoints(SystemTermsOf(e), page.overview.back());
-    }
-  }
-}
-
-}  // namespace
-
-EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::string& applicationType) {
-  EstimatePage page;
-  if (IsFanOrPump(e.application)) page.heading = HeadingText(e.application);
-  page.application = applicationType;
-  page.annualHours = e.annualHours;
-  page.totalHours = e.totalHours;
-  page.dutyCycle = e.dutyCycle;
-  page.staticShare = e.staticShare;
-  const SystemTerms terms = SystemTermsOf(e);
-  page.staticShareNote = SystemTermsNoteText(terms, e.application, w.separators);
-  page.motorLoad = e.motorLoad;
-  page.minimumSpeed = e.minimumSpeed;
-  page.shutoffHead = e.shutoffHead;
-  page.warnings = SystemWarningTexts(terms, e.dutyCycle, CustomControlCompared(e), e.application, w.separators);
-  page.rows = RowsOf(e, w);
-  page.weightLabel = WeightLabelText(w);
-  if (e.carbonFactor) page.co2Label = CarbonLineText(w, *e.carbonFactor).value_or(std::string());
-  page.complete = e.complete;
-  ListCosts(e, w, page);
-  return page;
-}
 
 OpenedProject OpenForEstimate(ProgramModels& models, const std::string& path) {
   models.form1.OpenUnlisted(path);

@@ -1,69 +1,14 @@
 #pragma once
-// What the Energy Estimation page of an opened project shows, with the figures behind it, read
-// as the user would reach it: the page's tab brings the results up to date, and each method of
-// the cost list has the figures its overview shows. `--estimate` prints it; the plant summary
-// makes a row of it.
-#include <array>
+// The Energy Estimation page of an opened project, read as the user would reach it: the page's
+// tab brings the results up to date. `--estimate` prints it.
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "core/analysis/ShownFigures.h"
-#include "core/estimate/Estimate.h"
-#include "core/state/EnergyResults.h"
+#include "core/analysis/ShownPage.h"
 
 namespace fvx {
 
 class ProgramModels;
-
-struct CostEntry {
-  std::string method, value;
-  double annualCost = 0;
-};
-
-struct ResultEntry {
-  std::string method, saving;
-  double savingValue = 0;
-  std::string payback;
-  bool paybackRed = false;
-  std::string kwh, co2;
-  // Unrounded, for sums over many projects; none where the page shows no figure.
-  std::optional<double> kwhValue, co2Value;
-  Payback paybackFigure;  // the payback as a number or a kind
-};
-
-struct OverviewEntry {
-  std::string method;
-  StepArray stepPower{}, stepHourCost{}, stepYearCost{};
-  double annualCost = 0;
-  // The drive's speed and relative efficiency at each step (shares of full speed and of the best
-  // efficiency); only where a real-system term other than the static share is in use.
-  std::optional<StepArray> speed, relativeEfficiency;
-};
-
-struct EstimatePage {
-  std::string heading, application;
-  int annualHours = 0;
-  double totalHours = 0;
-  std::array<int, 10> dutyCycle{};
-  double staticShare = 0;             // % of the design head (fan: pressure) the drive's figures include
-  std::string staticShareNote;        // the page's line that says so; empty when there is none
-  double motorLoad = 100;             // % of the motor power at 100 % flow
-  double minimumSpeed = 0;            // % of full speed
-  double shutoffHead = 0;             // % of the design head at zero flow; 0 when not given
-  std::vector<std::string> warnings;  // on the drive's figures, one a line
-  std::vector<CostEntry> costList;
-  std::vector<ResultEntry> rows;
-  std::string weightLabel, co2Label;
-  std::vector<OverviewEntry> overview;
-  // False when the calculation stopped at a step it could not compute: its figures are partly
-  // those of an earlier run, so the page shows "-" and the numbers here are left out (null).
-  bool complete = true;
-};
-
-// The page that shows `estimate` with `wording`; `applicationType` is the file's name of the
-// application ("FAN").
-EstimatePage PageOf(const Estimate& estimate, const EstimateWording& wording, const std::string& applicationType);
 
 // How a project opened for an estimate.
 enum class OpenedProject { Estimable, NotLoaded, NoWizard };

@@ -36,8 +36,8 @@ class EstimationReportTest : public testing::Test {
     state.CarbonFactorGas = 0.419;
     state.CarbonFactorOil = 0.55;
     state.CarbonFactorCustom = 1.25;
-    sources.wizardLabels["Power_Label"] = {"HP"};
-    sources.wizardLabels["CompanyIncentiveLabel"] = {"$/HP"};
+    sources.powerUnit = "HP";
+    sources.incentiveUnit = "$/HP";
   }
   void TearDown() override { fs::remove_all(folder); }
 
@@ -75,36 +75,43 @@ TEST_F(EstimationReportTest, FramesAndLinesAreLeftOutOnlyWhileAnRtfExportRuns) {
 TEST_F(EstimationReportTest, CustomerBlockSkipsEmptyFieldsAndJoinsTelephoneAndFax) {
   struct Case {
     const char* what;
-    std::map<std::string, std::string> fields;
+    ProjectCustomer customer;
     const char* expected;
   };
+  ProjectCustomer everything;
+  everything.company = "Acme & Sons <Mill>";
+  everything.title = "Dr.";
+  everything.preparedFor = "Jürgen {Ö}";
+  everything.address = "1 Main St";
+  everything.zip = "Springfield / IL / 62701";
+  everything.country = "USA";
+  everything.telephone = "555-1";
+  everything.fax = "555-2";
+  everything.email = "a@b.c";
+  ProjectCustomer titleOnly, faxOnly, telephoneOnly;
+  titleOnly.title = "Dr.";
+  titleOnly.country = "USA";
+  faxOnly.fax = "555-2";
+  telephoneOnly.preparedFor = "Ann";
+  telephoneOnly.telephone = "555-1";
   const Case cases[] = {
-      {"everything",
-       {{"Companyfor", "Acme & Sons <Mill>"},
-        {"Titlefor", "Dr."},
-        {"PREPFOR", "Jürgen {Ö}"},
-        {"AddressFor", "1 Main St"},
-        {"ZipFor", "Springfield / IL / 62701"},
-        {"CountryFor", "USA"},
-        {"Telfor", "555-1"},
-        {"Faxfor", "555-2"},
-        {"EmailFor", "a@b.c"}},
+      {"everything", everything,
        "Acme & Sons <Mill>\nDr. Jürgen {Ö}\n1 Main St\nSpringfield / IL / 62701\nUSA\nTel: 555-1 / Fax: 555-2\n"},
-      {"a title without a name prints neither", {{"Titlefor", "Dr."}, {"CountryFor", "USA"}}, "USA\n"},
-      {"only a fax", {{"Faxfor", "555-2"}}, "Fax: 555-2\n"},
-      {"only a telephone", {{"PREPFOR", "Ann"}, {"Telfor", "555-1"}}, "Ann\nTel: 555-1\n"},
+      {"a title without a name prints neither", titleOnly, "USA\n"},
+      {"only a fax", faxOnly, "Fax: 555-2\n"},
+      {"only a telephone", telephoneOnly, "Ann\nTel: 555-1\n"},
       {"nothing", {}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    sources.customerFields = c.fields;
+    sources.customer = c.customer;
     EXPECT_EQ(Prepared("CUSTOMER_INFO_FIELD"), c.expected);
     EXPECT_TRUE(Visible("TO_Field"));
   }
 }
 
 TEST_F(EstimationReportTest, CustomerInformationSwitchedOffLeavesOnlyTheSilverBox) {
-  sources.customerFields = {{"Companyfor", "Acme"}};
+  sources.customer.company = "Acme";
   state.ShowCustomerInfo = false;
   EXPECT_EQ(Prepared("CUSTOMER_INFO_FIELD"), "");
   EXPECT_FALSE(Visible("TO_Field"));
@@ -177,24 +184,30 @@ TEST_F(EstimationReportTest, InputValuesCarryCurrencyAndUnits) {
   }
 }
 
-TEST_F(EstimationReportTest, CopiesWizardCaptionsAndTheirVisibility) {
-  sources.wizardLabels["HDR02A"] = {"Annual Energy Cost:"};
-  sources.wizardLabels["PAGELBL01A"] = {"Page:"};
-  sources.wizardLabels["LINE3"] = {"Outlet Damper"};
-  sources.wizardLabels["VAL3"] = {"$ 40,000"};
-  sources.wizardLabels["LINECUSTOM2"] = {"Custom", false};
-  sources.wizardLabels["CONTROL2"] = {"Inlet Vane"};
-  sources.wizardLabels["VALUE2"] = {"$ 1,000"};
-  sources.wizardLabels["VALUE2_KWH"] = {"10,000"};
-  sources.wizardLabels["VALUE2_CFP"] = {"7,050"};
-  sources.wizardLabels["PAYBACKVALUE2"] = {"1.2 Years"};
-  sources.wizardLabels["CONTROL5"] = {"", false};
-  sources.wizardLabels["VALUE5"] = {"", false};
-  sources.wizardLabels["VALUE5_KWH"] = {"0", true};
-  sources.wizardLabels["PAYBACKVALUE5"] = {"", false};
+// The captions are the wizard's report page's; the rows are the page's, and a row the page does
+// not have is left out.
+TEST_F(EstimationReportTest, ShowsTheCaptionsAndThePagesRows) {
+  sources.page.costList = {{"Variable Speed Drive", "$ 9,000", 9000},
+                           {"Inlet Vane", "$ 10,000", 10000},
+                           {"Outlet Damper", "$ 40,000", 40000}};
+  sources.page.rows = {
+      {"Outlet Damper",
+       "$ 31,000",
+       31000,
+       "0.4 Years",
+       false,
+       "310,000",
+       "218,550",
+       310000,
+       218550,
+       {PaybackKind::Years, 0.4}},
+      {"Inlet Vane", "$ 1,000", 1000, "1.2 Years", false, "10,000", "7,050", 10000, 7050, {PaybackKind::Years, 1.2}}};
+  sources.page.weightLabel = "(Lbs)";
   const std::pair<const char*, const char*> texts[] = {
       {"HDR02", "Annual Energy Cost:"},
       {"PAGELBL02", "Page:"},
+      {"FLD01", "Cost per kWh :"},
+      {"CFP_WEIGHT", "(Lbs)"},
       {"COMPARE_SYSTEM_03", "Outlet Damper :"},
       {"COMPARE_SYSTEM_03C", "$ 40,000"},
       {"COMPARE_SYSTEM_02S", "Inlet Vane :"},
@@ -202,38 +215,50 @@ TEST_F(EstimationReportTest, CopiesWizardCaptionsAndTheirVisibility) {
       {"ENERGY_02CS", "10,000"},
       {"ENERGY_02CFP", "7,050"},
       {"SYSTEM_02_PAYBACK", "1.2 Years"},
-      {"HDR05", "% Flow"},
+      {"HDR05", "Flow (%)"},
   };
   for (const auto& [name, expected] : texts) {
     SCOPED_TRACE(name);
     EXPECT_EQ(Prepared(name), expected);
+    EXPECT_TRUE(Visible(name));
   }
-  for (const char* hidden : {"COMPARE_SYSTEM_06", "COMPARE_SYSTEM_05S", "COMPARE_SYSTEM_05CS", "ENERGY_05CS",
-                             "ENERGY_05CFP", "SYSTEM_05_PAYBACK"}) {
+  for (const char* hidden : {"COMPARE_SYSTEM_04", "COMPARE_SYSTEM_04C", "COMPARE_SYSTEM_06", "COMPARE_SYSTEM_03S",
+                             "COMPARE_SYSTEM_05CS", "ENERGY_03CS", "ENERGY_05CFP", "SYSTEM_03_PAYBACK"}) {
     SCOPED_TRACE(hidden);
     EXPECT_FALSE(Visible(hidden));
+    EXPECT_EQ(Prepared(hidden), "");
   }
 }
 
-TEST_F(EstimationReportTest, TheStaticShareLineFollowsTheWizardsLine) {
-  EXPECT_EQ(Prepared("STATIC_SHARE_NOTE"), "") << "no words without a wizard label";
-  sources.wizardLabels["StaticShareNote"] = {"VFD figures include a static head of 40 %"};
+TEST_F(EstimationReportTest, TheStaticShareLineIsThePagesLine) {
+  EXPECT_EQ(Prepared("STATIC_SHARE_NOTE"), "") << "no words without a static share";
+  EXPECT_FALSE(Visible("STATIC_SHARE_NOTE"));
+  sources.page.staticShareNote = "VFD figures include a static head of 40 %";
   EXPECT_TRUE(Visible("STATIC_SHARE_NOTE"));
   EXPECT_EQ(Prepared("STATIC_SHARE_NOTE"), "VFD figures include a static head of 40 %");
-  sources.wizardLabels["StaticShareNote"] = {"", false};
-  EXPECT_FALSE(Visible("STATIC_SHARE_NOTE"));
 }
 
-TEST_F(EstimationReportTest, TheWarningsFollowTheWizardsWarnings) {
-  EXPECT_EQ(Prepared("SYSTEM_WARNINGS_NOTE"), "") << "no words without a wizard label";
-  const std::string warnings =
-      "At 20 % flow the drive stays at its minimum speed of 30 %; the rest of the flow is bypassed.\n"
-      "Custom control curves do not follow the static share; compare them with care.";
-  sources.wizardLabels["SystemWarningsNote"] = {warnings};
-  EXPECT_TRUE(Visible("SYSTEM_WARNINGS_NOTE"));
-  EXPECT_EQ(Prepared("SYSTEM_WARNINGS_NOTE"), warnings);
-  sources.wizardLabels["SystemWarningsNote"] = {"", false};
+// The page's warnings, one a line, in small print; the terms' line turns small print too when it
+// names more than the static share.
+TEST_F(EstimationReportTest, TheWarningsAreThePagesWarnings) {
+  EXPECT_EQ(Prepared("SYSTEM_WARNINGS_NOTE"), "") << "no words without a warning";
   EXPECT_FALSE(Visible("SYSTEM_WARNINGS_NOTE"));
+  sources.page.warnings = {
+      "At 20 % flow the drive stays at its minimum speed of 30 %; the rest of the flow is bypassed.",
+      "Custom control curves do not follow the static share; compare them with care."};
+  EXPECT_TRUE(Visible("SYSTEM_WARNINGS_NOTE"));
+  EXPECT_EQ(Prepared("SYSTEM_WARNINGS_NOTE"),
+            "At 20 % flow the drive stays at its minimum speed of 30 %; the rest of the flow is bypassed.\n"
+            "Custom control curves do not follow the static share; compare them with care.");
+  const auto fontOfTerms = [this] {
+    report_ = report.Prepare(state, sources);
+    return report_.Find("STATIC_SHARE_NOTE")->font.sizePt;
+  };
+  sources.page.staticShareNote = "VFD figures include a static head of 40 %";
+  sources.page.staticShare = 40;
+  EXPECT_EQ(fontOfTerms(), 10);
+  sources.page.motorLoad = 80;
+  EXPECT_EQ(fontOfTerms(), 8);
 }
 
 TEST_F(EstimationReportTest, MissingPicturesAreHiddenAndPresentOnesShown) {
@@ -291,7 +316,7 @@ TEST_F(EstimationReportTest, FooterCarriesTitleAndPageNumbers) {
 TEST_F(EstimationReportTest, SetupTextsAndProjectName) {
   sources.companyInfo = "Drives Inc.\r\nLine 2\r\n";
   sources.preparedBy = "Ann";
-  sources.customerFields["PROJECTNAME"] = "Q-17 \"North\"";
+  sources.customer.projectName = "Q-17 \"North\"";
   EXPECT_EQ(Prepared("COMPANY_INFO_FIELD"), "Drives Inc.\r\nLine 2\r\n");
   EXPECT_EQ(Prepared("PREPBY_INFO_FIELD"), "Ann");
   EXPECT_EQ(Prepared("PROJECT_NO_FIELD"), "Q-17 \"North\"");
@@ -317,7 +342,7 @@ TEST_F(EstimationReportTest, DocumentPropertiesNameTheProjectAndWhoPreparedIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    sources.customerFields["PROJECTNAME"] = c.projectName;
+    sources.customer.projectName = c.projectName;
     sources.preparedBy = c.preparedBy;
     sources.companyInfo = c.companyInfo;
     const DocumentProperties properties = report.Prepare(state, sources).properties;
@@ -325,7 +350,7 @@ TEST_F(EstimationReportTest, DocumentPropertiesNameTheProjectAndWhoPreparedIt) {
     EXPECT_EQ(properties.author, c.author);
     EXPECT_EQ(properties.creator, "Brennivaldatronics Ferravix 1.03.00");
   }
-  sources.customerFields.erase("PROJECTNAME");
+  sources.customer.projectName.clear();
   EXPECT_EQ(report.Prepare(state, sources).properties.title, "Brennivaldatronics Ferravix");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../analysis/WorkedExample.h"
 #include "core/analysis/TFANFORM.h"
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTables.h"
@@ -31,23 +32,40 @@ class ReportSourcesOfTest : public testing::Test {
   std::unique_ptr<TFANFORM> wizard;
 };
 
-TEST_F(ReportSourcesOfTest, TheReportShowsWhatTheWizardShowsNow) {
-  wizard->FLD01A.text = "Cost per kWh :";
-  wizard->Power_Label.text = "kW";
-  wizard->LINE2.caption = "Outlet Damper";
-  wizard->LINE2.visible = false;
-  wizard->VALUE3_KWH.text = "12,345";
-  wizard->VALUE3.visible = true;
-  wizard->PAYBACKVALUE3.text = "Never";
+// The report shows the estimate of what the wizard's fields show now, as the Energy Estimation
+// page shows it, whatever the page's labels were left holding, and the customer texts of step 1.
+TEST_F(ReportSourcesOfTest, TheReportShowsTheEstimateOfTheWizardsFields) {
+  test::UseWorkedExample(state);
+  const EnergyFieldTexts fields = test::WorkedExampleFields();
+  for (auto [edit, text] : {std::pair{&wizard->A101, fields.hoursPerDay},
+                            {&wizard->A102, fields.daysPerWeek},
+                            {&wizard->A103, fields.weeksPerYear},
+                            {&wizard->A104, fields.energyPrice},
+                            {&wizard->A105, fields.motorPower},
+                            {&wizard->A106, fields.motorEfficiency},
+                            {&wizard->A108, fields.incentiveRate},
+                            {&wizard->A109, fields.vfdCost},
+                            {&wizard->A179, fields.staticShare},
+                            {&wizard->A180, fields.motorLoad},
+                            {&wizard->A181, fields.minimumSpeed},
+                            {&wizard->A182, fields.shutoffHead}}) {
+    edit->text = text;
+  }
+  wizard->LINE2.caption = "stale";
+  wizard->VALUE1_KWH.text = "stale";
   wizard->Companyfor.text = "Acme";
   wizard->EmailFor.text = "buyer@acme.example";
   wizard->PROJECTNAME.text = "Q-9";
-  state.MotorPower = 75;
+  state.MotorPower = 150;
   EXPECT_EQ(Text("FLD01"), "Cost per kWh :");
-  EXPECT_EQ(Text("MTRHP_FIELD"), "75.0 kW");
-  EXPECT_FALSE(Visible("COMPARE_SYSTEM_02"));
-  EXPECT_EQ(Text("ENERGY_03CS"), "12,345");
-  EXPECT_EQ(Text("SYSTEM_03_PAYBACK"), "Never");
+  EXPECT_EQ(Text("MTRHP_FIELD"), "150.0 HP");
+  EXPECT_EQ(Text("COMPARE_SYSTEM_02"), "Inlet Vane Control :");
+  EXPECT_EQ(Text("COMPARE_SYSTEM_02C"), "$ 56,162");
+  EXPECT_FALSE(Visible("COMPARE_SYSTEM_05"));
+  EXPECT_EQ(Text("COMPARE_SYSTEM_01S"), "No Speed Control :");
+  EXPECT_EQ(Text("ENERGY_01CS"), "804,064");
+  EXPECT_EQ(Text("SYSTEM_01_PAYBACK"), "0.149 Years");
+  EXPECT_FALSE(Visible("SYSTEM_04_PAYBACK"));
   EXPECT_EQ(Text("CUSTOMER_INFO_FIELD"), "Acme\n") << "the e-mail address is not printed";
   EXPECT_EQ(Text("PROJECT_NO_FIELD"), "Q-9");
 }
