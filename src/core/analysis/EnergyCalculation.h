@@ -4,13 +4,12 @@
 // control method, left in the shared state.
 //
 // Every method, no speed control too, starts from the design shaft power, the motor power at its
-// load. The drive follows
-// the system curve H = H0 (s + (1 - s) f^2), s the static share, through the pump (fan) curve
-// when one is given, down to its minimum speed (core/physics); it needs f (s + (1 - s) f^2) of
-// the design power at flow f when neither is given, the cube law when s = 0, and loses in the
-// drive the share its efficiency curve gives at the step. The throttling methods and the custom
-// controls run at full speed on their own curves: their power is the cube-law power divided by
-// the curve value.
+// load. The drive follows the system curve H = H0 (s + (1 - s) f^2), s the static share, through
+// the pump (fan) curve when one is given, down to its minimum speed (core/physics); it needs
+// f (s + (1 - s) f^2) of the design power at flow f when neither is given, the cube law when
+// s = 0, and loses in the drive the share its efficiency curve gives at the step. The throttling
+// methods and the custom controls run at full speed on their own curves: their power is the
+// cube-law power divided by the curve value.
 #include <array>
 #include <string>
 
