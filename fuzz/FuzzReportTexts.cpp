@@ -117,6 +117,10 @@ void CheckHtml(const QByteArray& html) {
 // Fontconfig keeps the fallback fonts it found for a character for the rest of the run.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
+// AddressSanitizer's quarantine of freed memory (256 MB by default) would take half of the run's
+// 512 MB alone; 16 MB still catches a use after free within the allocations of one input.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 // The font database loads at the first text laid out and stays for the run: loaded here, it is
 // not taken for a leak of the first input.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

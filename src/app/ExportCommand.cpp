@@ -87,10 +87,7 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
   ReportActions report(models.state, models.platform, files,
                        [&] { return ReportSourcesOf(wizard, models.multip, models.state); }, {});
   if (!report.ExportTo(format, output)) {
-    err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << NameEscaped(output)
-        << ")";
-    if (const int cause = report.ExportError()) err << ": " << models.platform.system.ErrorText(cause);
-    err << '\n';
+    err << "Error: " << report.ExportFailedText(NameEscaped(output)) << '\n';
     return NotWritten;
   }
   return headless.FinishedStatus();

@@ -90,7 +90,7 @@ void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vec
     happened.opened = OpenedProject::NotLoaded;
     return;
   }
-  const EstimateInputs inputs = ShownInputsOf(project);
+  const EstimateInputs inputs = ShownInputsOf(project, state_->EfficiencyCurves[CurveVFDE]);
   const EstimateWording wording = WordingOf(project);
   outcome.texts = {project.customer.projectName,       project.customer.company, ApplicationTypeOf(project.application),
                    project.powerUnitsKW ? "kW" : "HP", wording.currency,         inputs.motorPower};

@@ -1,9 +1,12 @@
 #include "core/report/TCALCREP.h"
 
-#include "core/analysis/StaticShareLine.h"
+#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/SystemTermsLine.h"
+#include "core/analysis/SystemWarningLines.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/format/NumberFormat.h"
 #include "core/forms/Colour.h"
+#include "core/physics/DriveOperatingPoint.h"
 #include "core/platform/Help.h"
 #include "core/platform/Platform.h"
 #include "core/report/TCALCREPTexts.h"
@@ -78,6 +81,10 @@ TCALCREPData::TCALCREPData()
       LabelOperatingCost(fvx::Caption(ids::OperatingCost)),
       LabelTotal(fvx::Caption(ids::Total)),
       LabelTotalPercent{"100"},
+      LabelSpeed{Text(ids::Speed), false},
+      LabelSpeedUnit{Text(ids::SpeedUnit), false},
+      LabelEfficiency{Text(ids::PumpEfficiency), false},
+      LabelEfficiencyUnit{Text(ids::PumpEfficiencyUnit), false},
       BitBtn3{Text(ids::HelpCaption), Text(ids::HelpHint)},
       ESCCANCEL{Text(ids::CloseCaption), Text(ids::CloseHint)} {
   for (int k = 0; k < 10; ++k) FlowCaptions[k].text = std::to_string((10 - k) * 10);
@@ -133,8 +140,24 @@ void TCALCREP::Fill(ApplicationCode application, ControlMethod method) {
   }
   TOTALCOST.text = figures ? money + Figure(0, figures->annualCost) : money;
   TOTHOUR.text = FormatGrouped(state_, 2, pump ? state_.PumpTotalHours : state_.FanTotalHours);
-  StaticShareNote.text = StaticShareLine(state_, application);
+  StaticShareNote.text = SystemTermsLine(state_, application);
   StaticShareNote.visible = !StaticShareNote.text.empty();
+  SystemWarningsNote.text = JoinedLines(SystemWarningLines(state_, application));
+  SystemWarningsNote.visible = !SystemWarningsNote.text.empty();
+  FillOperatingPoints(method);
+}
+
+void TCALCREP::FillOperatingPoints(ControlMethod method) {
+  const SystemTerms terms = SystemTermsOf(state_);
+  const bool shown = method == ControlMethod::Vfd && terms.CurveGiven();
+  for (Label* caption : {&LabelSpeed, &LabelSpeedUnit, &LabelEfficiency, &LabelEfficiencyUnit}) {
+    caption->visible = shown;
+  }
+  const auto points = DriveOperatingPoints(terms);
+  for (int k = 0; k < 10; ++k) {
+    SPD[k] = {FormatGrouped(state_, 1, static_cast<double>(points[k].speed * 100)), shown};
+    REFF[k] = {FormatGrouped(state_, 1, static_cast<double>(points[k].relativeEfficiency * 100)), shown};
+  }
 }
 
 }  // namespace fvx

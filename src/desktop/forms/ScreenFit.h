@@ -21,6 +21,10 @@ enum class WindowSizing {
 // is the size the window's layout asks for when it is first shown, styled.
 void FitToScreen(QWidget& window, QSize designedSize, WindowSizing sizing = WindowSizing::Fixed);
 
+// A window fitted with `WindowSizing::Fixed` whose content grows or shrinks while it is hidden:
+// its next showing fits `designedSize` instead.
+void ChangeDesignedSize(QWidget& window, QSize designedSize);
+
 // What the window manager's frame takes until the window is on screen and its frame is known.
 inline constexpr QMargins AssumedFrame{4, 30, 4, 4};
 
