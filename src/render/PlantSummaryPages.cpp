@@ -172,6 +172,21 @@ class Pages {
 
   // One line of the table, `height` high. A heading breaks between its words onto the lines of
   // its row; a cell that does not fit ends in "…".
+  // A figure is never cut: one wider than its cell is drawn smaller until it fits.
+  void Whole(const QRectF& box, Qt::Alignment align, const QString& text) {
+    const double width = QFontMetricsF(painter_.font(), &device_).horizontalAdvance(text);
+    if (width <= box.width()) {
+      painter_.drawText(box, align | Qt::AlignVCenter, text);
+      return;
+    }
+    painter_.save();
+    QFont smaller = painter_.font();
+    smaller.setPointSizeF(smaller.pointSizeF() * box.width() / width * 0.98);
+    painter_.setFont(smaller);
+    painter_.drawText(box, align | Qt::AlignVCenter, text);
+    painter_.restore();
+  }
+
   template <typename CellOf>
   void Row(double y, double height, bool bold, bool heading, CellOf cellOf) {
     painter_.save();
@@ -185,6 +200,8 @@ class Pages {
       const Qt::Alignment align = IsFigure(kPrinted[c].column.kind) ? Qt::AlignRight : Qt::AlignLeft;
       if (heading) {
         painter_.drawText(box, align | Qt::AlignBottom | Qt::TextWordWrap, Q(cell.text));
+      } else if (IsFigure(kPrinted[c].column.kind)) {
+        Whole(box, align, Q(cell.text));
       } else {
         const QString text =
             painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));

@@ -226,6 +226,39 @@ class PlantSummaryViewTest : public QObject {
     QVERIFY(!pages.contains(QStringLiteral("Total")));  // no project was estimated
   }
 
+  // The largest totals a plant of 100,000 projects gives print whole, never cut ("$ 213,836,..."),
+  // CO2 in kilograms with the pounds beside.
+  void pdfFiguresArePrintedWhole() {
+    QTemporaryDir folder;
+    PlantSummary summary;
+    for (bool kilograms : {false, true}) {
+      ProjectOutcome outcome;
+      outcome.path = kilograms ? "kg.BFV" : "lb.BFV";
+      outcome.status = SummaryStatus::Ok;
+      outcome.texts = {"Project", "Acme", "FAN", "HP", "$", 99999.5, 8760, kilograms};
+      EstimatePage page;
+      page.weightLabel = kilograms ? "(Kg)" : "(Lbs)";
+      page.costList = {{"Variable Speed Drive", "", 1e9}, {"No Speed Control", "", 1e9 + 1.25e11}};
+      page.rows = {{"No Speed Control", "", 1.25e11, "0.1 Years", false, "", "", 1.25e12, 9e11, {}}};
+      outcome.page = page;
+      summary.Add(outcome);
+    }
+    const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
+    QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", {}}, pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QString::fromStdString(pdf), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    // A figure drawn smaller sets its separators so close that the text reader may drop one.
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    const QString digits = QString(pages).remove(QLatin1Char(','));
+    for (const char* figure : {"$ 250,000,000,000", "2,500,000,000,000", "1,308,233,133,000 (2,884,160,359,664 Lbs)",
+                               "149,139.25 (199,999.00 HP)"}) {
+      QVERIFY2(digits.contains(QString::fromLatin1(figure).remove(QLatin1Char(','))),
+               qPrintable(QString::fromLatin1(figure) + QStringLiteral(" in: ") + pages));
+    }
+    QVERIFY2(!pages.contains(QChar(0x2026)), qPrintable(pages));
+  }
+
   // Each printed heading shows every word of it whole, over two lines where it needs them.
   void pdfHeadingsAreNotCut() {
     QTemporaryDir folder;
