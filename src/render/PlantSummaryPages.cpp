@@ -164,6 +164,9 @@ class Pages {
     painter_.drawText(QRectF(0, 0, width_, line_), Qt::AlignRight | Qt::AlignVCenter, Q(texts_.date));
     painter_.drawText(QRectF(0, height_ - line_, width_, line_), Qt::AlignHCenter | Qt::AlignVCenter,
                       QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+    if (const auto note = summary_.PartialNote()) {
+      painter_.drawText(QRectF(0, line_, width_, line_), Qt::AlignHCenter | Qt::AlignVCenter, Q(*note));
+    }
     const double top = TableTop();
     Row(top, 2 * line_, true, true, [&](const SummaryColumn& c) { return SummaryCell{summary_.Header(c), {}}; });
     painter_.drawLine(QPointF(0, top + 2 * line_), QPointF(width_, top + 2 * line_));

@@ -201,6 +201,11 @@ class PlantSummaryViewTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!view.Running(), 30000);
     QTest::qWait(250);
     QVERIFY(view.table().rowCount() < 3000);
+    bool said = false;
+    for (const QLabel* label : view.findChildren<QLabel*>()) {
+      said = said || label->text().contains(QStringLiteral(" of 3,000 projects; the totals are of those alone."));
+    }
+    QVERIFY(said);
   }
 
   void pdfPagesCarryTitleTotalsAndPageNumbers() {

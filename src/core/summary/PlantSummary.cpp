@@ -92,7 +92,14 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
   rows_.push_back(std::move(row));
 }
 
+std::optional<std::string> PlantSummary::PartialNote() const {
+  if (!partialOf_) return std::nullopt;
+  return "Partial summary: the run was cancelled after " + FormatGrouped(separators_, 0, rows_.size()) + " of " +
+         FormatGrouped(separators_, 0, *partialOf_) + " projects; the totals are of those alone.";
+}
+
 void PlantSummary::Clear() {
+  partialOf_.reset();
   rows_.clear();
   methods_.clear();
   compared_.clear();

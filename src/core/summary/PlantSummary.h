@@ -69,6 +69,10 @@ class PlantSummary {
   void SetFilter(SummaryFilter filter) { filter_ = std::move(filter); }
   const SummaryFilter& Filter() const { return filter_; }
   bool Shown(const SummaryRow& row) const { return Passes(row, filter_); }
+  // A run stopped before it had estimated all `found` projects: the summary holds only those
+  // before. PartialNote says so, with the counts; none for a whole summary.
+  void SetPartial(std::size_t found) { partialOf_ = found; }
+  std::optional<std::string> PartialNote() const;
   // True when every project was estimated without a word from the program.
   bool AllClean() const;
 
@@ -135,6 +139,7 @@ class PlantSummary {
   TextOrder textBefore_;
   SummaryFilter filter_;
   std::vector<std::string> roots_;
+  std::optional<std::size_t> partialOf_;
 };
 
 }  // namespace fvx

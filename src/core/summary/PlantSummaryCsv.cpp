@@ -31,6 +31,7 @@ void WritePlantSummaryCsv(const PlantSummary& summary, std::ostream& out) {
   for (const TotalLine& line : summary.TotalLines()) {
     WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.TotalLineCell(line, c); });
   }
+  if (const auto note = summary.PartialNote()) out << CsvText(*note) << "\r\n";
 }
 
 }  // namespace fvx

@@ -214,6 +214,7 @@ void PlantSummaryView::TakeOutcomes() {
   for (const ProjectOutcome& outcome : outcomes) summary_.Add(outcome);
   if (!outcomes.empty() || finished) Reload();
   if (finished) {
+    if (job_->Cancelled()) summary_.SetPartial(job_->Found());
     poll_->stop();
     view_->resizeColumnsToContents();
   }
@@ -243,7 +244,8 @@ void PlantSummaryView::ShowState() {
     text = Text(t::Searching);
   else if (job_)
     text = QString::fromStdString(SummaryProgress(summary_.Rows(), found, run_->ShownSeparators()));
-  if (job_ && job_->Finished() && job_->Cancelled()) text = Text(t::Cancelled);
+  if (const auto note = summary_.PartialNote())
+    text = Text(t::Cancelled) + QStringLiteral("\n") + QString::fromStdString(*note);
   if (job_ && job_->Finished()) {
     for (const std::string& problem : job_->Problems()) text += QStringLiteral("\n") + QString::fromStdString(problem);
   }

@@ -343,6 +343,23 @@ TEST(PlantSummaryTest, SortsByPaybackImmediatelyFirstAndNeverLast) {
   EXPECT_EQ(summary.Cell(summary.Rows()[3], payback).text, "Never");
 }
 
+// A cancelled run's CSV says, under its totals, that it is partial and how many projects it holds.
+TEST(PlantSummaryTest, APartialSummarySaysSo) {
+  PlantSummary summary;
+  summary.Add(Estimated("a.BFV", "$", 100, {{"No Speed Control", 500}}));
+  EXPECT_FALSE(summary.PartialNote().has_value());
+  summary.SetPartial(3000);
+  const std::string note =
+      "Partial summary: the run was cancelled after 1 of 3,000 projects; the totals are of those alone.";
+  EXPECT_EQ(summary.PartialNote(), note);
+  std::ostringstream csv;
+  WritePlantSummaryCsv(summary, csv);
+  const std::string text = csv.str();
+  EXPECT_EQ(text.substr(text.size() - note.size() - 4), "\"" + note + "\"\r\n");  // quoted for its commas
+  summary.Clear();
+  EXPECT_FALSE(summary.PartialNote().has_value());
+}
+
 TEST(PlantSummaryTest, CsvHoldsAHeaderEveryRowAndTheTotals) {
   PlantSummary summary;
   summary.Add(Estimated("=cmd|' /C calc'!A0.BFV", "$", 100, {{"No Speed Control", 500}}));
