@@ -217,6 +217,7 @@ class PlantSummaryViewTest : public QObject {
       outcome.status = SummaryStatus::NotProjectFile;
       summary.Add(outcome);
     }
+    summary.SetPartial(500);
     const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
     QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", FERRAVIX_TEST_DATA "/report_logo.png"}, pdf));
     QProcess text;
@@ -229,6 +230,8 @@ class PlantSummaryViewTest : public QObject {
     QVERIFY(!pages.contains(QStringLiteral("Page 1 of 1")));
     QVERIFY(pages.contains(QStringLiteral("not a project file")));
     QVERIFY(!pages.contains(QStringLiteral("Total")));  // no project was estimated
+    QCOMPARE(pages.count(QStringLiteral("Partial summary: the run was cancelled after 120 of 500 projects")),
+             pages.count(QStringLiteral("Page ")));
   }
 
   // The largest totals a plant of 100,000 projects gives print whole, never cut ("$ 213,836,..."),
