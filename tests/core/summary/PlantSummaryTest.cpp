@@ -343,6 +343,29 @@ TEST(PlantSummaryTest, SortsByPaybackImmediatelyFirstAndNeverLast) {
   EXPECT_EQ(summary.Cell(summary.Rows()[3], payback).text, "Never");
 }
 
+// However many rows, and made on however many threads, the CSV holds them in the summary's
+// order, those the filter passes alone.
+TEST(PlantSummaryTest, ALargeCsvKeepsTheOrderOfTheRows) {
+  PlantSummary summary;
+  for (int i = 0; i < 9001; ++i) {
+    const std::string path = "p" + std::to_string(i) + ".BFV";
+    summary.Add(i % 3 ? NotEstimated(path, SummaryStatus::Unreadable)
+                      : Estimated(path, "$", 10, {{"No Speed Control", 20}}));
+  }
+  summary.SetFilter({{SummaryStatus::Ok}, {}, {}, {}});
+  std::ostringstream csv;
+  WritePlantSummaryCsv(summary, csv);
+  std::istringstream lines(csv.str());
+  std::string line;
+  std::getline(lines, line);  // the header
+  for (int i = 0; i < 9001; i += 3) {
+    ASSERT_TRUE(std::getline(lines, line));
+    ASSERT_EQ(line.substr(0, line.find(',')), "p" + std::to_string(i) + ".BFV");
+  }
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line.substr(0, 22), "Total,\"3,001 projects\"");
+}
+
 // A cancelled run's CSV says, under its totals, that it is partial and how many projects it holds.
 TEST(PlantSummaryTest, APartialSummarySaysSo) {
   PlantSummary summary;
