@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "core/setup/PictureBox.h"
 #include "core/shell/ProgramModels.h"
 #include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 
 namespace fvx::test {
 
@@ -36,10 +35,6 @@ class ProgramFixture : public ::testing::Test {
 
   static std::string DataFile(const std::string& name) { return std::string(FERRAVIX_TEST_DATA) + "/" + name; }
   std::string TempFile(const std::string& name) const { return (folder / name).string(); }
-  static std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   // The open project as Save writes it.
   std::string SavedBytes(const std::string& name) {
     const std::string path = TempFile(name);
