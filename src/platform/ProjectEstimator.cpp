@@ -112,6 +112,7 @@ void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vec
   happened.dutyTotal100 = true;
   happened.figuresComplete = estimate.complete;
   outcome.texts.annualHours = estimate.annualHours;
+  outcome.texts.co2Kilograms = wording.weight == CarbonWeight::Kilograms;
   outcome.page = PageOf(estimate, wording, outcome.texts.application);
 }
 

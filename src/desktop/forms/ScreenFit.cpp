@@ -74,13 +74,18 @@ class ScreenFitter : public QObject {
       : QObject(&window), window_(window), designed_(designedSize), sizing_(sizing) {
     setObjectName(QString::fromLatin1(kFitterName));
     window.installEventFilter(this);
+    if (sizing == WindowSizing::Resizable) {
+      window.resize(designedSize);
+      return;
+    }
+    scroll_ = ScrollContent(window, sizing == WindowSizing::Fixed ? designedSize : QSize());
     if (sizing == WindowSizing::Fixed) {
-      scroll_ = ScrollContent(window, designedSize);
       if (!designedSize.isEmpty()) window.setFixedSize(designedSize);
-      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
     } else {
+      scroll_->setWidgetResizable(true);  // the content grows with the window, shrinks to its smallest
       window.resize(designedSize);
     }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
   }
 
  protected:

@@ -12,6 +12,9 @@ namespace fvx {
 enum class WindowSizing {
   Fixed,      // laid out for its designed size only: the content scrolls when the screen is smaller
   Resizable,  // laid out for any size: only made to fit
+  // Laid out for any size down to the smallest its layout takes; on a screen smaller than that,
+  // the content scrolls.
+  Scrolling,
 };
 
 // Call at the end of the window's constructor, once every child exists. An empty designed size
