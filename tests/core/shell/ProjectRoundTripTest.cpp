@@ -21,6 +21,18 @@ TEST_F(ProjectRoundTripTest, ACoolingTowerIsSavedAsACoolingTowerAfterAnotherProj
   EXPECT_TRUE(fake.dialogs.messages.empty()) << "a cooling tower has no estimation to say was saved";
 }
 
+// A cooling tower shows no wizard, but its customer texts are its own: the status bar names it,
+// and a save keeps them.
+TEST_F(ProjectRoundTripTest, ACoolingTowerKeepsItsOwnNameAndTexts) {
+  fake.dialogs.openFileAnswers.push_back(DataFile("project_cooling_tower_named.BFV"));
+  models.form1.OpenfilebuttonClick();
+  ASSERT_TRUE(models.state.ProjectActive);
+  EXPECT_EQ(models.form1.StatusPanel1.text, "Project Name: Cooling tower 2");
+  const std::string saved = SavedBytes("named tower.BFV");
+  EXPECT_NE(saved.find("[INFO]\r\nAnn Smith\r\nEngineer\r\nNorth Mill\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\nCooling tower 2\r\n"), std::string::npos);
+}
+
 // The file is in kW and Euro; its hours are out of range, which only the load read finds.
 TEST_F(ProjectRoundTripTest, AnOpenCancelledDuringTheLoadChangesNothing) {
   fake.dialogs.openFileAnswers.push_back(DataFile("project_kw_euro_out_of_range.BFV"));
