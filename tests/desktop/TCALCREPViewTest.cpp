@@ -19,6 +19,7 @@ class TCALCREPViewTest : public QObject {
  private:
   test::FakePlatform fake;
   ProjectState state;
+  Estimate estimate;
   Label powerUnit{"kW"};
 
   QString Text(const QWidget& window, const char* name) {
@@ -29,23 +30,30 @@ class TCALCREPViewTest : public QObject {
  private slots:
   void init() {
     state = ProjectState{};
+    estimate = Estimate{};
+    estimate.application = ApplicationCode::Pump;
+    estimate.complete = true;
+    estimate.methods.push_back(MethodFigures{.method = ComparedMethod::Drive});
+    estimate.methods.push_back(MethodFigures{.method = ComparedMethod::Valve});
+    MethodFigures& drive = estimate.methods[0];
+    MethodFigures& valve = estimate.methods[1];
     for (int k = 0; k < 10; ++k) {
       state.DutyCycleText[k] = "10";
-      state.PumpStepHours[k] = 876;
-      state.StepPowerValve[k] = 100 - 10 * k;
-      state.StepPowerVfdPump[k] = 1;
-      state.StepHourCostValve[k] = 7.5;
-      state.StepYearCostValve[k] = 6570;
+      estimate.stepHours[k] = 876;
+      valve.power[k] = 100 - 10 * k;
+      drive.power[k] = 1;
+      valve.hourCost[k] = 7.5;
+      valve.yearCost[k] = 6570;
     }
     state.DutyCycleText[9] = "05";
-    state.PumpTotalHours = 8760;
-    state.AnnualCostValve = 65700;
+    estimate.totalHours = 8760;
+    valve.annualCost = 65700;
   }
 
   void showsTheChosenMethodTopRowFirst() {
     state.OverviewApplication = ApplicationCode::Pump;
     state.OverviewMethod = ControlMethod::VaneOrValve;
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     QCOMPARE(view.windowTitle(), QStringLiteral("Ferravix Calculation Overview: Throttling Valve Control"));
@@ -70,7 +78,7 @@ class TCALCREPViewTest : public QObject {
   void refillsOnEveryShowing() {
     state.OverviewApplication = ApplicationCode::Pump;
     state.OverviewMethod = ControlMethod::VaneOrValve;
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     view.hide();
@@ -85,14 +93,14 @@ class TCALCREPViewTest : public QObject {
   void theStaticShareLineStandsBetweenTheButtons() {
     state.OverviewApplication = ApplicationCode::Pump;
     state.OverviewMethod = ControlMethod::Vfd;
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     const auto* note = view.findChild<QLabel*>(QStringLiteral("StaticShareNote"));
     QVERIFY(note != nullptr);
     QVERIFY(!note->isVisible());
     view.hide();
-    state.StaticShare = 90;
+    estimate.staticShare = 90;
     view.show();
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("VFD figures include a static head of 90 %"));
@@ -110,7 +118,7 @@ class TCALCREPViewTest : public QObject {
     state.OverviewMethod = ControlMethod::VaneOrValve;
     state.CurrencySymbol = "<b>";
     state.DutyCycleText[0] = "<i>";
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     for (const char* name : {"TOTALCOST", "Ap10"}) {
@@ -130,7 +138,7 @@ class TCALCREPViewTest : public QObject {
     QFETCH(QString, button);
     QFETCH(QStringList, topics);
     fake.help.topics.clear();
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     QSignalSpy rejected(&view, &QDialog::rejected);
@@ -144,7 +152,7 @@ class TCALCREPViewTest : public QObject {
 
   void enterClosesTheWindowWithoutHelp() {
     fake.help.topics.clear();
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

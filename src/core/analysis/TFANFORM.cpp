@@ -315,7 +315,10 @@ void TFANFORM::RunEnergyEstimation() {
   if (GraphsWanted) Charts.RefreshDutyChart();
 }
 
-void TFANFORM::ComputeEnergy(ApplicationCode application) { energy_.Compute(state_, EnergyFields(), application); }
+void TFANFORM::ComputeEnergy(ApplicationCode application) {
+  energy_.Compute(state_, EnergyFields(), application);
+  computed_ = EstimateShown();
+}
 
 Estimate TFANFORM::EstimateShown() const {
   const ApplicationCode application = state_.ApplicationCode;
