@@ -10,6 +10,7 @@
 #include "core/state/ProjectState.h"
 #include "desktop/report/TCALCREPView.h"
 #include "support/FakePlatform.h"
+#include "support/MadeEstimate.h"
 
 using namespace fvx;
 
@@ -30,13 +31,9 @@ class TCALCREPViewTest : public QObject {
  private slots:
   void init() {
     state = ProjectState{};
-    estimate = Estimate{};
-    estimate.application = ApplicationCode::Pump;
-    estimate.complete = true;
-    estimate.methods.push_back(MethodFigures{.method = ComparedMethod::Drive});
-    estimate.methods.push_back(MethodFigures{.method = ComparedMethod::Valve});
-    MethodFigures& drive = estimate.methods[0];
-    MethodFigures& valve = estimate.methods[1];
+    estimate = test::EstimateWithMethods(ApplicationCode::Pump);
+    MethodFigures& drive = test::FiguresIn(estimate, ComparedMethod::Drive);
+    MethodFigures& valve = test::FiguresIn(estimate, ComparedMethod::Valve);
     for (int k = 0; k < 10; ++k) {
       state.DutyCycleText[k] = "10";
       estimate.stepHours[k] = 876;

@@ -14,6 +14,7 @@
 #include "render/GraphPictures.h"
 #include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
+#include "support/MadeEstimate.h"
 
 namespace fvx {
 namespace {
@@ -24,16 +25,17 @@ class ChartPicturesTest : public testing::Test {
     state.ApplicationCode = ApplicationCode::Fan;
     state.GraphType = SeriesKind::HorizontalBar;
     state.TempDir = folder.path().toStdString();
-    state.StepYearCostVfdFan.fill(100);
-    state.FanStepHours.fill(800);
-    state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    test::FiguresIn(estimate, ComparedMethod::Drive).yearCost.fill(100);
+    estimate.stepHours.fill(800);
+    estimate.dutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
     charts.PrepareGraphPage();
   }
   QString Picture(int number) const { return QString::fromStdString(GraphPicturePath(state.TempDir, number)); }
 
   QTemporaryDir folder;
   ProjectState state;
-  EnergyCharts charts{state};
+  Estimate estimate = test::EstimateWithMethods(ApplicationCode::Fan);
+  EnergyCharts charts{state, estimate};
 };
 
 TEST_F(ChartPicturesTest, WritesThreeVectorPicturesAndShowsTheCostGraphAgain) {

@@ -82,7 +82,7 @@ TFANFORM::TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable&
       FanFormEstimationPage(started),
       FanFormReportPage(started),
       FanFormFrame(started),
-      Charts(started.Charts, state),
+      Charts(started.Charts, state, computed_),
       state_(state),
       parameters_(parameters),
       setup_(setup),
@@ -95,7 +95,7 @@ TFANFORM::TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable&
 }
 
 TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform)
-    : Charts(state), state_(state), parameters_(parameters), setup_(setup), platform_(platform) {
+    : Charts(state, computed_), state_(state), parameters_(parameters), setup_(setup), platform_(platform) {
   PageControl1.pageCaptions = {Text(t::PageCustomer), Text(t::PageSystem), Text(t::PageEstimation), Text(t::PageGraphs),
                                Text(t::PageReport)};
   PageControl1.activePageIndex = PageCustomer;

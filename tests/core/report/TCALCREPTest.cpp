@@ -5,6 +5,7 @@
 #include "core/format/NumberFormat.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
+#include "support/MadeEstimate.h"
 
 namespace fvx {
 namespace {
@@ -13,21 +14,9 @@ class TCALCREPTest : public ::testing::Test {
  protected:
   test::FakePlatform fake;
   ProjectState state;
-  Estimate estimate = FanEstimate();
+  Estimate estimate = test::EstimateWithMethods(ApplicationCode::Fan);
   Label powerUnit{"HP"};
   TCALCREP overview{state, fake.platform, powerUnit, estimate};
-
-  // A complete estimate of a fan with every method, each of no figures yet.
-  static Estimate FanEstimate() {
-    Estimate e;
-    e.application = ApplicationCode::Fan;
-    e.complete = true;
-    for (ComparedMethod m : {ComparedMethod::Drive, ComparedMethod::OutletDamper, ComparedMethod::InletVane,
-                             ComparedMethod::Custom1, ComparedMethod::Custom2}) {
-      e.methods.push_back(MethodFigures{.method = m});
-    }
-    return e;
-  }
 
   void Show(ApplicationCode application, ControlMethod method) {
     state.OverviewApplication = application;
@@ -80,13 +69,7 @@ TEST_F(TCALCREPTest, ShowsTheDamperRowsOfTheWorkedExample) {
 
 TEST_F(TCALCREPTest, EveryMethodShowsItsOwnFigures) {
   // Each method of the estimate carries its own marker in the top row, so a wrong pick shows.
-  Estimate pump;
-  pump.application = ApplicationCode::Pump;
-  pump.complete = true;
-  for (ComparedMethod m :
-       {ComparedMethod::Drive, ComparedMethod::Valve, ComparedMethod::Custom1, ComparedMethod::Custom2}) {
-    pump.methods.push_back(MethodFigures{.method = m});
-  }
+  Estimate pump = test::EstimateWithMethods(ApplicationCode::Pump);
   const auto mark = [](Estimate& e, int first, double hours, double totalHours) {
     for (std::size_t i = 0; i < e.methods.size(); ++i) {
       const int n = first + static_cast<int>(i);
@@ -98,7 +81,7 @@ TEST_F(TCALCREPTest, EveryMethodShowsItsOwnFigures) {
     e.stepHours[0] = hours;
     e.totalHours = totalHours;
   };
-  Estimate fan = FanEstimate();
+  Estimate fan = test::EstimateWithMethods(ApplicationCode::Fan);
   mark(fan, 1, 11, 111);
   mark(pump, 6, 22, 222);
 
