@@ -8,6 +8,7 @@
 
 #include "app/HeadlessProject.h"
 #include "app/UsageError.h"
+#include "core/estimate/ShownInputs.h"
 #include "core/files/OutputTarget.h"
 #include "core/platform/System.h"
 #include "core/report/ReportActions.h"
@@ -84,8 +85,10 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
     return NotWritten;
   }
   ReportFileOutput files(std::move(pictures.drawn));
+  // The report's figures come from the project as read, not from the texts of the wizard's fields.
+  const fvx::Estimate estimate = EstimateOf(ShownInputsOf(models.document.project()));
   ReportActions report(models.state, models.platform, files,
-                       [&] { return ReportSourcesOf(wizard, models.multip, models.state); }, {});
+                       [&] { return ReportSourcesOf(estimate, wizard, models.multip, models.state); }, {});
   if (!report.ExportTo(format, output)) {
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << NameEscaped(output)
         << ")";
@@ -93,7 +96,7 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
     err << '\n';
     return NotWritten;
   }
-  return headless.FinishedStatus();
+  return headless.FinishedStatus(estimate.complete);
 }
 
 int ExportCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {
