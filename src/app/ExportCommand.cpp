@@ -79,7 +79,10 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
     err << "Error: " << NoTempDirMessage(models.state) << '\n';
     return NotWritten;
   }
-  GraphPicturesResult pictures = SaveGraphPictures(wizard.Charts, models.state);
+  // HTML embeds the graph pictures' files; the other formats draw the graphs straight onto the pages.
+  const bool pictureFiles = format == ExportFormat::Html;
+  GraphPicturesResult pictures =
+      pictureFiles ? SaveGraphPictures(wizard.Charts, models.state) : DrawGraphs(wizard.Charts, models.state);
   if (!pictures.ok) {
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::PicturesFailed) << '\n';
     return NotWritten;
@@ -88,7 +91,12 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
   // The report's figures come from the project as read, not from the texts of the wizard's fields.
   const fvx::Estimate estimate = EstimateOf(ShownInputsOf(models.document.project()));
   ReportActions report(models.state, models.platform, files,
-                       [&] { return ReportSourcesOf(estimate, wizard, models.multip, models.state); }, {});
+                       [&] {
+                         ReportSources sources = ReportSourcesOf(estimate, wizard, models.multip, models.state);
+                         sources.graphsDrawn = !pictureFiles;
+                         return sources;
+                       },
+                       {});
   if (!report.ExportTo(format, output)) {
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << NameEscaped(output)
         << ")";
