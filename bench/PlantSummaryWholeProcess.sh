@@ -3,7 +3,9 @@
 #   ferravix --summary --json on 1,000 projects against 1,000 runs of ferravix --estimate --json
 #   (one per project), and the wall time and peak memory of --summary --csv on 10,000 and on
 #   MANY projects, with the memory each further project adds: the rows only, at most 100 MB for
-#   100,000. With BASELINE=OTHER_BUILD_DIR the memory runs are made with both programs in turn.
+#   100,000; then --summary --csv and --json on MANY projects with the cores they kept busy (user
+#   and system time over wall time). With BASELINE=OTHER_BUILD_DIR the memory and core runs are
+#   made with both programs in turn.
 # Usage: [BASELINE=OLD_BUILD_DIR] bench/PlantSummaryWholeProcess.sh BUILD_DIR [MANY]   (MANY: 100000)
 set -euo pipefail
 build=${1:-build}
@@ -19,12 +21,18 @@ projects=(estimate_worked_example estimate_fan_kw_euro_custom estimate_pump_hp_p
           estimate_pump_kw_custom_currency estimate_tie_rounding)
 
 make_projects() {  # folder count: sub-folders of 1,000, as a share drive holds them
-  mkdir -p "$1/hall0"
-  for ((i = 0; i < 1000 && i < $2; i++)); do
-    cp "$data/${projects[i % ${#projects[@]}]}.BFV" "$1/hall0/project$i.BFV"
-  done
-  # Copies, not links: a hard-linked project is one project to the summary.
-  for ((h = 1; h < $2 / 1000; h++)); do cp -r "$1/hall0" "$1/hall$h"; done
+  # Each a file of its own (its date differs): a copy of a project is one project to the summary,
+  # and so is a hard link.
+  python3 - "$data" "$1" "$2" "${projects[@]}" <<'PY'
+import os, sys
+data, plant, count, names = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
+texts = [open(os.path.join(data, n + ".BFV"), "rb").read() for n in names]
+for i in range(count):
+    hall = os.path.join(plant, "hall%d" % (i // 1000))
+    os.makedirs(hall, exist_ok=True)
+    text = texts[i % len(texts)].replace(b"DATE       : 12/30/2026", b"DATE       : 12/30/2026 %d" % i, 1)
+    open(os.path.join(hall, "project%d.BFV" % i), "wb").write(text)
+PY
 }
 
 make_projects "$work/thousand" 1000
@@ -48,5 +56,18 @@ for program in ${BASELINE:+"$BASELINE/src/app/ferravix"} "$ferravix"; do
     growth=${first:+$(((peak - first) * 1000 / (count - 10000)))}
     first=${first:-$peak}
     echo "| $program | $count | $wall | $peak | ${growth:--} |"
+  done
+done
+
+echo
+echo "| program | output | projects | wall (s) | cores busy |"
+echo "|---|---|---:|---:|---:|"
+for program in ${BASELINE:+"$BASELINE/src/app/ferravix"} "$ferravix"; do
+  for format in csv json; do
+    /usr/bin/time -v -o "$work/time.txt" "$program" --summary "--$format" "$work/many" >/dev/null 2>&1 || true
+    wall=$(awk -F': ' '/Elapsed/ {n = split($2, t, ":"); print t[n] + (n > 1 ? 60 * t[n - 1] : 0)}' "$work/time.txt")
+    cpu=$(awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END {print u + s}' "$work/time.txt")
+    busy=$(awk -v c="$cpu" -v w="$wall" 'BEGIN {printf "%.1f", (w > 0 ? c / w : 0)}')
+    echo "| $program | $format | $many | $wall | $busy |"
   done
 done

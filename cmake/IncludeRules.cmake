@@ -14,15 +14,17 @@ set(FERRAVIX_INCLUDE_RULES
   "core/format: core/state"
   # One project as its file holds it, typed.
   "core/document: core/state"
+  # The drive on the real system: speed, pump (fan) efficiency and minimum speed at each flow.
+  "core/physics:"
   # The estimate of a project: a pure function from its values to typed figures.
-  "core/estimate: core/document"
+  "core/estimate: core/document core/physics"
   # The settings store and every setting's declaration.
   "core/settings: core/platform"
   # Atomic saving, the system's error texts, the folder file dialogs open in.
   "core/files: core/settings"
   "core/parameters: core/format core/forms core/document"
   # The window models.
-  "core/setup: core/parameters core/files"
+  "core/setup: core/parameters core/files core/physics"
   "core/analysis: core/setup core/estimate"
   "core/formulas: core/format core/forms"
   "core/report: core/analysis"

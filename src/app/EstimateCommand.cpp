@@ -33,6 +33,7 @@ void PrintText(std::ostream& out, const EstimatePage& page) {
   PrintTable(out, rows);
   out << '\n' << ControlsShown(page.co2Label) << '\n';
   if (!page.staticShareNote.empty()) out << ControlsShown(page.staticShareNote) << '\n';
+  for (const std::string& warning : page.warnings) out << ControlsShown(warning) << '\n';
 }
 
 // What a run that ends early prints with --json: its status and every message it gave.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/physics/SystemTerms.h"
 #include "core/shell/EstimatePage.h"
 
 namespace fvx {
@@ -13,6 +14,17 @@ using Json = nlohmann::ordered_json;
 Json Percentage(double value) {
   const double whole = std::round(value);
   return whole == value ? Json(static_cast<long long>(whole)) : Json(value);
+}
+
+// The terms only where one other than the static share is in use, and the warnings only where
+// there is one, so that a project without them prints what it printed before they came in.
+void AddRealSystem(const EstimatePage& page, Json& estimate) {
+  if (SystemTermsOf(page.staticShare, page.motorLoad, page.minimumSpeed, page.shutoffHead).BeyondStaticShare()) {
+    estimate["motorLoad"] = Percentage(page.motorLoad);
+    estimate["minimumSpeed"] = Percentage(page.minimumSpeed);
+    estimate["shutoffHead"] = Percentage(page.shutoffHead);
+  }
+  if (!page.warnings.empty()) estimate["warnings"] = page.warnings;
 }
 
 }  // namespace
@@ -47,17 +59,21 @@ nlohmann::ordered_json EstimateJson(const EstimatePage& page) {
                         {"stepHourCost", steps(o.stepHourCost)},
                         {"stepYearCost", steps(o.stepYearCost)},
                         {"annualCost", number(o.annualCost)}});
+    if (o.speed) overview.back()["speed"] = steps(*o.speed);
+    if (o.relativeEfficiency) overview.back()["relativeEfficiency"] = steps(*o.relativeEfficiency);
   }
-  return {{"application", page.application},
-          {"annualHours", page.annualHours},
-          {"totalHours", page.totalHours},
-          {"dutyCycle", page.dutyCycle},
-          {"staticShare", Percentage(page.staticShare)},
-          {"costList", costList},
-          {"rows", rows},
-          {"weightLabel", page.weightLabel},
-          {"co2Label", page.co2Label},
-          {"overview", overview}};
+  Json estimate = {{"application", page.application},
+                   {"annualHours", page.annualHours},
+                   {"totalHours", page.totalHours},
+                   {"dutyCycle", page.dutyCycle},
+                   {"staticShare", Percentage(page.staticShare)},
+                   {"costList", costList},
+                   {"rows", rows},
+                   {"weightLabel", page.weightLabel},
+                   {"co2Label", page.co2Label},
+                   {"overview", overview}};
+  AddRealSystem(page, estimate);
+  return estimate;
 }
 
 }  // namespace fvx

@@ -8,13 +8,13 @@
 
 #include "app/HeadlessProject.h"
 #include "app/UsageError.h"
-#include "core/estimate/ShownInputs.h"
 #include "core/files/OutputTarget.h"
 #include "core/platform/System.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportActionsTexts.h"
 #include "core/report/ReportSourcesOf.h"
 #include "core/shell/CommandLinePath.h"
+#include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
 #include "core/text/Utf8.h"
 #include "render/GraphPictures.h"
@@ -89,7 +89,7 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
   }
   ReportFileOutput files(std::move(pictures.drawn));
   // The report's figures come from the project as read, not from the texts of the wizard's fields.
-  const fvx::Estimate estimate = EstimateOf(ShownInputsOf(models.document.project()));
+  const fvx::Estimate estimate = EstimateOf(OpenedProjectInputs(models));
   ReportActions report(models.state, models.platform, files,
                        [&] {
                          ReportSources sources = ReportSourcesOf(estimate, wizard, models.multip, models.state);
@@ -98,10 +98,7 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
                        },
                        {});
   if (!report.ExportTo(format, output)) {
-    err << "Error: " << ReportActionsTexts().Text(report_actions_text::ExportFailed) << " (" << NameEscaped(output)
-        << ")";
-    if (const int cause = report.ExportError()) err << ": " << models.platform.system.ErrorText(cause);
-    err << '\n';
+    err << "Error: " << report.ExportFailedText(NameEscaped(output)) << '\n';
     return NotWritten;
   }
   return headless.FinishedStatus(estimate.complete);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -21,6 +22,7 @@ int ExitStatus(bool pathProblem, const PlantSummary& summary) {
   if (pathProblem) return SummaryCommand::PathProblem;
   bool corrected = false;
   for (const SummaryRow& row : summary.Rows()) {
+    if (row.status == SummaryStatus::Copy) continue;  // its original says how it went
     if (!Estimated(row.status)) return SummaryCommand::NotEstimated;
     corrected = corrected || row.status == SummaryStatus::OpenedWithCorrections;
   }
@@ -46,39 +48,61 @@ SummaryCommand::SummaryCommand(QCommandLineParser& parser)
                               "corrections.")),
       csv_(QStringLiteral("csv"), QStringLiteral("With --summary: print the summary as CSV.")),
       sort_(QStringLiteral("sort"),
-            QStringLiteral("With --summary: order the projects by KEY: payback (against each project's best saving, "
-                           "soonest first) or path (the default)."),
-            QStringLiteral("KEY")) {
-  parser.addOption(summary_);
-  parser.addOption(csv_);
-  parser.addOption(sort_);
+            QString::fromStdString("With --summary: order the projects by COLUMN, one of " + SortKeyNames() +
+                                   " (the default). payback is against each project's best saving, "
+                                   "Immediately first and Never last; money is ordered within each "
+                                   "currency, motor power in kW."),
+            QStringLiteral("COLUMN")),
+      descending_(QStringLiteral("descending"), QStringLiteral("With --sort: the largest first.")),
+      maxPayback_(QStringLiteral("max-payback"),
+                  QStringLiteral("With --summary: only the projects that pay back within YEARS against their "
+                                 "best saving, in the rows and the totals."),
+                  QStringLiteral("YEARS")) {
+  for (const QCommandLineOption* option : {&summary_, &csv_, &sort_, &descending_, &maxPayback_}) {
+    parser.addOption(*option);
+  }
 }
 
 bool SummaryCommand::Requested() const {
-  return parser_.isSet(summary_) || parser_.isSet(csv_) || parser_.isSet(sort_);
+  return parser_.isSet(summary_) || parser_.isSet(csv_) || parser_.isSet(sort_) || parser_.isSet(descending_) ||
+         parser_.isSet(maxPayback_);
+}
+
+std::optional<std::string> SummaryCommand::Mistake(const std::vector<std::string>& paths, Options& options) const {
+  for (const QCommandLineOption* option : {&csv_, &sort_, &descending_, &maxPayback_}) {
+    if (parser_.isSet(*option) && !parser_.isSet(summary_)) {
+      return "--" + option->names().front().toStdString() + " goes with --summary";
+    }
+  }
+  if (paths.empty()) return "--summary needs a file or folder";
+  if (parser_.isSet(csv_) && parser_.isSet(QStringLiteral("json"))) return "--csv and --json exclude each other";
+  options.format = parser_.isSet(csv_)                     ? Format::Csv
+                   : parser_.isSet(QStringLiteral("json")) ? Format::Json
+                                                           : Format::Text;
+  if (parser_.isSet(sort_)) options.sortKey = parser_.value(sort_).toStdString();
+  if (!PlantSummary().SortBy(options.sortKey, true)) return "--sort takes one of " + SortKeyNames();
+  if (parser_.isSet(descending_) && !parser_.isSet(sort_)) return "--descending goes with --sort";
+  options.descending = parser_.isSet(descending_);
+  if (parser_.isSet(maxPayback_)) {
+    bool number = false;
+    const double years = parser_.value(maxPayback_).toDouble(&number);
+    if (!number || !(years >= 0)) return "--max-payback takes a number of years, 0 or more";
+    options.filter.maxPaybackYears = years;
+  }
+  return std::nullopt;
 }
 
 int SummaryCommand::Run(int& argc, char** argv, const std::vector<std::string>& paths) const {
   QCoreApplication application(argc, argv);
-  const QString key = parser_.value(sort_);
-  const char* mistake =
-      !parser_.isSet(summary_) ? (parser_.isSet(csv_) ? "--csv goes with --summary" : "--sort goes with --summary")
-      : paths.empty()          ? "--summary needs a file or folder"
-      : parser_.isSet(csv_) && parser_.isSet(QStringLiteral("json")) ? "--csv and --json exclude each other"
-      : parser_.isSet(sort_) && key != QStringLiteral("payback") && key != QStringLiteral("path")
-          ? "--sort takes payback or path"
-          : nullptr;
-  if (mistake) {
-    PrintUsageError(std::cerr, mistake);
+  Options options;
+  if (const auto mistake = Mistake(paths, options)) {
+    PrintUsageError(std::cerr, *mistake);
     return 1;
   }
-  const Format format = parser_.isSet(csv_)                     ? Format::Csv
-                        : parser_.isSet(QStringLiteral("json")) ? Format::Json
-                                                                : Format::Text;
-  return Summarize(paths, format, std::cout, key == QStringLiteral("payback") ? Order::Payback : Order::Paths);
+  return Summarize(paths, options, std::cout);
 }
 
-int SummaryCommand::Summarize(const std::vector<std::string>& paths, Format format, std::ostream& out, Order order) {
+int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Options& options, std::ostream& out) {
   const PlantSummaryRun run;
   if (!run.StoreNotice().empty()) std::cerr << "Warning: " << run.StoreNotice() << '\n';
   for (const std::string& message : run.StartupMessages()) std::cerr << message << '\n';
@@ -86,27 +110,40 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, Format form
   for (const std::string& problem : found.problems) std::cerr << "Error: " << TerminalText(problem) << '\n';
   if (found.files.empty() && found.problems.empty()) std::cerr << "Error: no project file was found.\n";
   PlantSummary summary(run.ShownSeparators());
+  summary.SetFilter(options.filter);
+  summary.SetRoots(paths);
   summary.Reserve(found.files.size());
   const bool nothingFound = found.files.empty();
   std::optional<SummaryJsonWriter> json;
-  if (format == Format::Json) json.emplace(out);
-  // Sorted JSON keeps the projects until all are in; in path order each is written as it comes.
-  const bool sorted = order == Order::Payback;
-  std::vector<ProjectOutcome> kept;
-  run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), [&](ProjectOutcome&& outcome) {
+  if (options.format == Format::Json) json.emplace(out);
+  // Each project's JSON is made on the thread that estimated it; a copy's again, once it is known.
+  // Sorted, the texts wait until all are in; in path order each is written as it comes.
+  const bool sorted = options.sortKey != "path" || options.descending;
+  std::vector<std::string> kept;
+  const auto prepare = [&](ProjectOutcome& outcome) { outcome.written = SummaryJsonWriter::ProjectText(outcome); };
+  const auto deliver = [&](ProjectOutcome&& outcome) {
     ReportMessages(outcome);
     summary.Add(outcome);
-    if (json && sorted) kept.push_back(std::move(outcome));
-    if (json && !sorted) json->Project(outcome);
+    if (!json) return true;
+    if (outcome.status == SummaryStatus::Copy) prepare(outcome);
+    if (sorted) {
+      kept.push_back(std::move(outcome.written));
+    } else if (summary.Shown(summary.Rows().back())) {
+      json->Write(outcome.written);
+    }
     return true;
-  });
+  };
+  run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), deliver,
+               json ? std::function<void(ProjectOutcome&)>(prepare) : nullptr);
   if (sorted) {
-    const std::vector<std::size_t> placed = summary.SortByBestPayback();
+    const std::vector<std::size_t> placed = *summary.SortBy(options.sortKey, !options.descending);
     if (json) {
-      for (std::size_t from : placed) json->Project(kept[from]);
+      for (std::size_t r = 0; r < placed.size(); ++r) {
+        if (summary.Shown(summary.Rows()[r])) json->Write(kept[placed[r]]);
+      }
     }
   }
-  switch (format) {
+  switch (options.format) {
     case Format::Json: json->Finish(summary); break;
     case Format::Csv: WritePlantSummaryCsv(summary, out); break;
     case Format::Text: PrintSummaryText(summary, out); break;

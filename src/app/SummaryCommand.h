@@ -1,13 +1,16 @@
 #pragma once
-// `ferravix --summary [--csv | --json] [--sort payback] PATH...`: every project file found in the paths
-// estimated as `--estimate` does for it alone, one row each, then the totals per currency.
-// The settings store is read, never written; the recent list is never touched.
+// `ferravix --summary [--csv | --json] [--sort COLUMN [--descending]] [--max-payback YEARS] PATH...`: every project
+// file found in the paths estimated as `--estimate` does for it alone, one row each, then the totals per currency. The
+// settings store is read, never written; the recent list is never touched.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/summary/SummaryFilter.h"
 
 namespace fvx {
 
@@ -22,17 +25,27 @@ class SummaryCommand {
   explicit SummaryCommand(QCommandLineParser& parser);
   bool Requested() const;
   int Run(int& argc, char** argv, const std::vector<std::string>& paths) const;
-  // How the rows are ordered: as the paths were given and searched, or by the payback against
-  // each project's best saving, "Immediately" first and "Never" last.
-  enum class Order { Paths, Payback };
-  static int Summarize(const std::vector<std::string>& paths, Format format, std::ostream& out,
-                       Order order = Order::Paths);
+  struct Options {
+    Format format = Format::Text;
+    // The column the rows are ordered by (as SortKeyNames() names them); "path": as the paths were
+    // given and searched.
+    std::string sortKey = "path";
+    bool descending = false;
+    SummaryFilter filter;  // the projects written and totalled
+  };
+  static int Summarize(const std::vector<std::string>& paths, const Options& options, std::ostream& out);
 
  private:
+  // What is wrong with the options given, in the words of the usage message; else they are read
+  // into `options`.
+  std::optional<std::string> Mistake(const std::vector<std::string>& paths, Options& options) const;
+
   const QCommandLineParser& parser_;
   QCommandLineOption summary_;
   QCommandLineOption csv_;
   QCommandLineOption sort_;
+  QCommandLineOption descending_;
+  QCommandLineOption maxPayback_;
 };
 
 }  // namespace fvx

@@ -18,9 +18,20 @@ std::string Dumped(const Json& json) { return json.dump(-1, ' ', false, Json::er
 Json TotalJson(const PlantSummary& summary, const SummaryTotal& total) {
   Json costs = Json::object();
   for (const auto& [method, sum] : total.annualCost) costs[summary.Methods()[method]] = sum;
-  return {{"currency", total.currency},     {"projects", total.projects}, {"annualCost", costs},
-          {"bestSaving", total.bestSaving}, {"kwhSaved", total.kwhSaved}, {"co2Saved", total.co2Saved},
-          {"co2Unit", total.co2Unit}};
+  Json json = {{"currency", total.currency},     {"projects", total.projects}, {"annualCost", costs},
+               {"bestSaving", total.bestSaving}, {"kwhSaved", total.kwhSaved}, {"co2Saved", total.co2Saved},
+               {"co2Unit", total.co2Unit}};
+  if (total.co2SavedPounds) {
+    json["co2SavedPounds"] = *total.co2SavedPounds;
+    json["poundUnit"] = total.poundUnit;
+  }
+  return json;
+}
+
+Json PowerTotalJson(const PowerTotal& total) {
+  Json json = {{"powerUnit", "kW"}, {"projects", total.projects}, {"motorPower", total.kilowatts}};
+  if (total.horsePower) json["motorPowerHp"] = *total.horsePower;
+  return json;
 }
 
 const char* PaybackKindName(PaybackKind kind) {
@@ -48,25 +59,37 @@ Json PaybacksJson(const EstimatePage& page) {
 
 SummaryJsonWriter::SummaryJsonWriter(std::ostream& out) : out_(out) { out_ << "{\"projects\": ["; }
 
-void SummaryJsonWriter::Project(const ProjectOutcome& outcome) {
-  Json project = {
-      {"path", Utf8Replaced(outcome.path)}, {"status", StatusText(outcome.status)}, {"messages", outcome.messages}};
+std::string SummaryJsonWriter::ProjectText(const ProjectOutcome& outcome) {
+  Json project = {{"path", Utf8Replaced(outcome.path)},
+                  {"status", ShownStatus(outcome.status, outcome.sameAs)},
+                  {"messages", outcome.messages}};
+  if (!outcome.sameAs.empty()) project["sameAs"] = Utf8Replaced(outcome.sameAs);
   if (outcome.page) {
     project["estimate"] = EstimateJson(*outcome.page);
     project["paybacks"] = PaybacksJson(*outcome.page);
   }
-  out_ << (first_ ? "\n" : ",\n") << Dumped(project);
+  return Dumped(project);
+}
+
+void SummaryJsonWriter::Write(const std::string& projectText) {
+  out_ << (first_ ? "\n" : ",\n") << projectText;
   first_ = false;
 }
 
 void SummaryJsonWriter::Finish(const PlantSummary& summary) {
   Json totals = Json::array(), powerTotals = Json::array();
   for (const SummaryTotal& total : summary.Totals()) totals.push_back(TotalJson(summary, total));
-  for (const PowerTotal& total : summary.PowerTotals()) {
-    powerTotals.push_back(
-        {{"powerUnit", total.powerUnit}, {"projects", total.projects}, {"motorPower", total.motorPower}});
+  for (const PowerTotal& total : summary.PowerTotals()) powerTotals.push_back(PowerTotalJson(total));
+  // Each site with its subtotals, a site's currencies together.
+  Json sites = Json::array();
+  for (const SummaryTotal& total : summary.SiteTotals()) {
+    if (sites.empty() || sites.back()["site"] != Utf8Replaced(total.site)) {
+      sites.push_back({{"site", Utf8Replaced(total.site)}, {"totals", Json::array()}});
+    }
+    sites.back()["totals"].push_back(TotalJson(summary, total));
   }
-  out_ << "\n],\n\"totals\": " << Dumped(totals) << ",\n\"powerTotals\": " << Dumped(powerTotals) << "}\n";
+  out_ << "\n],\n\"totals\": " << Dumped(totals) << ",\n\"powerTotals\": " << Dumped(powerTotals)
+       << ",\n\"sites\": " << Dumped(sites) << "}\n";
 }
 
 }  // namespace fvx

@@ -47,16 +47,18 @@ void PrintSummaryText(const PlantSummary& summary, std::ostream& out) {
   std::vector<std::vector<std::string>> table(1);
   for (const SummaryColumn& column : kShown) table[0].push_back(summary.Header(column));
   for (const SummaryRow& row : summary.Rows()) {
+    if (!summary.Shown(row)) continue;
     table.emplace_back();
     for (const SummaryColumn& column : kShown) {
       const std::string text = TerminalText(summary.Cell(row, column).text);
       table.back().push_back(column.kind == Kind::Path ? CutPath(text) : text);
     }
   }
-  for (const SummaryTotal& total : summary.Totals()) {
+  for (const TotalLine& line : summary.TotalLines()) {
+    if (std::holds_alternative<PowerTotal>(line)) continue;  // the text shows no motor power
     table.emplace_back();
     for (const SummaryColumn& column : kShown) {
-      table.back().push_back(TerminalText(summary.TotalCell(total, column).text));
+      table.back().push_back(TerminalText(summary.TotalLineCell(line, column).text));
     }
   }
   PrintTable(out, table);

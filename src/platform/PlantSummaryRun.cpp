@@ -3,8 +3,23 @@
 #include "core/state/InitializeProjectState.h"
 #include "core/state/ProjectState.h"
 #include "core/summary/InOrderRun.h"
+#include "platform/ContentFingerprint.h"
 
 namespace fvx {
+namespace {
+
+// A copy says nothing of its own: its figures and the program's words are those of the project
+// it copies, which is counted once.
+void MarkCopy(ProjectOutcome& outcome, ProjectCopies& copies) {
+  auto earlier = copies.EarlierSame(outcome.path, outcome.content);
+  if (!earlier) return;
+  outcome.status = SummaryStatus::Copy;
+  outcome.sameAs = std::move(*earlier);
+  outcome.messages.clear();
+  outcome.page.reset();
+}
+
+}  // namespace
 
 PlantSummaryRun::PlantSummaryRun(const QString& storePath)
     : snapshot_(ReadSettingsSnapshot(storePath)), system_(qtSystem_), estimator_(snapshot_.values, system_) {}
@@ -16,10 +31,19 @@ Separators PlantSummaryRun::ShownSeparators() const {
 }
 
 void PlantSummaryRun::Estimate(std::vector<std::string> files, unsigned threads,
-                               const std::function<bool(ProjectOutcome&&)>& deliver) const {
+                               const std::function<bool(ProjectOutcome&&)>& deliver,
+                               const std::function<void(ProjectOutcome&)>& prepare) const {
+  ProjectCopies copies;
   RunInOrder<ProjectOutcome>(
-      files.size(), threads, [&](std::size_t i) { return estimator_.Estimate(files[i]); },
+      files.size(), threads,
+      [&](std::size_t i) {
+        ProjectOutcome outcome = estimator_.Estimate(files[i]);
+        if (Loaded(outcome.status)) outcome.content = ContentFingerprint(files[i]);
+        if (prepare) prepare(outcome);
+        return outcome;
+      },
       [&](std::size_t i, ProjectOutcome&& outcome) {
+        MarkCopy(outcome, copies);
         std::string().swap(files[i]);
         return deliver(std::move(outcome));
       });

@@ -34,8 +34,10 @@ class PlantSummaryRun {
   static unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
   // `deliver` returning false stops the run. Each file's name is let go once its outcome is
   // delivered, so a long list costs no memory twice.
-  void Estimate(std::vector<std::string> files, unsigned threads,
-                const std::function<bool(ProjectOutcome&&)>& deliver) const;
+  // `prepare`, where given, runs on the worker thread that estimated the project, before it is
+  // known whether the project is a copy of an earlier one.
+  void Estimate(std::vector<std::string> files, unsigned threads, const std::function<bool(ProjectOutcome&&)>& deliver,
+                const std::function<void(ProjectOutcome&)>& prepare = {}) const;
 
  private:
   SettingsSnapshot snapshot_;

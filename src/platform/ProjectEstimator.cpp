@@ -90,7 +90,7 @@ void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vec
     happened.opened = OpenedProject::NotLoaded;
     return;
   }
-  const EstimateInputs inputs = ShownInputsOf(project);
+  const EstimateInputs inputs = ShownInputsOf(project, state_->EfficiencyCurves[CurveVFDE]);
   const EstimateWording wording = WordingOf(project);
   outcome.texts = {project.customer.projectName,       project.customer.company, ApplicationTypeOf(project.application),
                    project.powerUnitsKW ? "kW" : "HP", wording.currency,         inputs.motorPower};
@@ -112,6 +112,7 @@ void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vec
   happened.dutyTotal100 = true;
   happened.figuresComplete = estimate.complete;
   outcome.texts.annualHours = estimate.annualHours;
+  outcome.texts.co2Kilograms = wording.weight == CarbonWeight::Kilograms;
   outcome.page = PageOf(estimate, wording, outcome.texts.application);
 }
 

@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/files/AtomicFile.h"
@@ -82,8 +83,12 @@ class Pages {
   }
 
   void Paint() {
-    const std::vector<SummaryTotal> totals = summary_.Totals();
-    const std::size_t lines = summary_.Rows().size() + totals.size();
+    const std::vector<TotalLine> totals = summary_.TotalLines();
+    std::vector<const SummaryRow*> shown;
+    for (const SummaryRow& row : summary_.Rows()) {
+      if (summary_.Shown(row)) shown.push_back(&row);
+    }
+    const std::size_t lines = shown.size() + totals.size();
     // Below the table's top: the two lines of the headings, the rows, the page number.
     const int perPage = std::max(1, static_cast<int>((height_ - TableTop() - 3 * line_) / line_));
     const int pageCount = std::max<int>(1, static_cast<int>((lines + perPage - 1) / perPage));
@@ -92,10 +97,9 @@ class Pages {
       if (page > 1) device_.newPage();
       double y = Header(page, pageCount);
       for (int n = 0; n < perPage && line < lines; ++n, ++line, y += line_) {
-        const bool total = line >= summary_.Rows().size();
+        const bool total = line >= shown.size();
         Row(y, line_, total, false, [&](const SummaryColumn& c) {
-          return total ? summary_.TotalCell(totals[line - summary_.Rows().size()], c)
-                       : ProjectCell(summary_.Rows()[line], c);
+          return total ? summary_.TotalLineCell(totals[line - shown.size()], c) : ProjectCell(*shown[line], c);
         });
       }
     }
@@ -160,6 +164,9 @@ class Pages {
     painter_.drawText(QRectF(0, 0, width_, line_), Qt::AlignRight | Qt::AlignVCenter, Q(texts_.date));
     painter_.drawText(QRectF(0, height_ - line_, width_, line_), Qt::AlignHCenter | Qt::AlignVCenter,
                       QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+    if (const auto note = summary_.PartialNote()) {
+      painter_.drawText(QRectF(0, line_, width_, line_), Qt::AlignHCenter | Qt::AlignVCenter, Q(*note));
+    }
     const double top = TableTop();
     Row(top, 2 * line_, true, true, [&](const SummaryColumn& c) { return SummaryCell{summary_.Header(c), {}}; });
     painter_.drawLine(QPointF(0, top + 2 * line_), QPointF(width_, top + 2 * line_));
@@ -168,6 +175,21 @@ class Pages {
 
   // One line of the table, `height` high. A heading breaks between its words onto the lines of
   // its row; a cell that does not fit ends in "…".
+  // A figure is never cut: one wider than its cell is drawn smaller until it fits.
+  void Whole(const QRectF& box, Qt::Alignment align, const QString& text) {
+    const double width = QFontMetricsF(painter_.font(), &device_).horizontalAdvance(text);
+    if (width <= box.width()) {
+      painter_.drawText(box, align | Qt::AlignVCenter, text);
+      return;
+    }
+    painter_.save();
+    QFont smaller = painter_.font();
+    smaller.setPointSizeF(smaller.pointSizeF() * box.width() / width * 0.98);
+    painter_.setFont(smaller);
+    painter_.drawText(box, align | Qt::AlignVCenter, text);
+    painter_.restore();
+  }
+
   template <typename CellOf>
   void Row(double y, double height, bool bold, bool heading, CellOf cellOf) {
     painter_.save();
@@ -181,6 +203,8 @@ class Pages {
       const Qt::Alignment align = IsFigure(kPrinted[c].column.kind) ? Qt::AlignRight : Qt::AlignLeft;
       if (heading) {
         painter_.drawText(box, align | Qt::AlignBottom | Qt::TextWordWrap, Q(cell.text));
+      } else if (IsFigure(kPrinted[c].column.kind)) {
+        Whole(box, align, Q(cell.text));
       } else {
         const QString text =
             painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));

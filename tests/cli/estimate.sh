@@ -47,6 +47,8 @@ expect_message estimate_missing_power_currency "Power Mode Information is Missin
 expect_message estimate_missing_power_currency "Currency Mode Information is Missing! Unable to load this file."
 expect_message estimate_missing_application "Application Information is Missing! Unable to load this file."
 expect_message estimate_fan_messy "Parameter A1-01 out of range !"
+# A motor load, minimum speed or shut-off head the reader refuses is named; its default is used.
+for code in 80 81 82; do expect_message estimate_pump_terms_damaged "Parameter A1-$code out of range !"; done
 # A zero in a curve the fan does not even show stops every figure: the user hears which, once.
 expect_message estimate_fan_zero_curve "Warning: The efficiency of Custom Control 2 at 10% flow is 0 and cannot be used"
 [ "$(grep -c "The efficiency of" "$work/estimate_fan_zero_curve.err")" = 1 ] ||

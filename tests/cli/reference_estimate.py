@@ -23,6 +23,8 @@ import struct
 import sys
 from fractions import Fraction
 
+from reference_physics import operating_point
+
 DECIMAL, THOUSAND = ".", ","
 
 
@@ -79,7 +81,7 @@ def decimals_of_step(step):
     return 0 if step <= 1 else 1 if step <= 10 else 2 if step <= 100 else 3 if step <= 1000 else 4
 
 
-# --- the 79 parameters: (min, max, step, default) ---------------------------------------------
+# --- the 82 parameters: (min, max, step, default) ---------------------------------------------
 
 DAMPER = [1, 0.7683, 0.5725, 0.4098, 0.2789, 0.1767, 0.1012, 0.049, 0.0179, 0.0033]
 VANE = [1, 0.81, 0.64, 0.49, 0.36, 0.25, 0.16, 0.091, 0.04, 0.0104]
@@ -100,7 +102,8 @@ def parameter_limits():
     table[20] = (0, 1, 1000, 0.97)
     table.update({71: (0, 1, 1, 0), 72: (0, 1, 1, 0), 73: (0, 1, 1, 1), 74: (0, 100, 1000, 1),
                   75: (0, 1, 1, 0), 76: (0, 100, 1000, 0.705), 77: (0, 100, 1000, 0.419),
-                  78: (0, 1000, 100, 0.55), 79: (0, 90, 1, 0)})
+                  78: (0, 1000, 100, 0.55), 79: (0, 90, 1, 0), 80: (10, 150, 1, 100), 81: (0, 80, 1, 0),
+                  82: (0, 300, 1, 0)})
     return {n: tuple(single(v) for v in limits) for n, limits in table.items()}
 
 
@@ -261,11 +264,12 @@ def store_parameter_line(key, values):
     if j >= len(key) or key[j] != ";" or j > 19 or not value:
         return
     number = int(key[8:10])
-    if int(position) > 79 or number not in LIMITS:
+    if int(position) > 82 or number not in LIMITS:
         return
     read = single(parse_plain(value))
     low, high, _, _ = LIMITS[number]
-    if low <= read <= high:
+    # A shut-off head is none (0) or a pump's, from 105 % up.
+    if low <= read <= high and not (number == 82 and 0 < read < 105):
         values[number] = read
         REPLACED.pop()
 
@@ -278,6 +282,17 @@ def parse_plain(text):
 
 
 # --- start-up, open, Load_OPT --------------------------------------------------------------
+
+def drive_curve(full_flow, store):
+    """The project keeps the drive's efficiency at full flow; the store's drive curve (each value
+    not stored taken as its value at full flow) gives its shape below, scaled to it."""
+    top = store_number(store, "EFF", "VFDE100", "0.97")
+    shape = [shown_and_read(4, store_number(store, "EFF", "VFDE%d" % (100 - 10 * k), repr(top))) for k in range(10)]
+    if not shape[0] > 0:
+        return [full_flow] * 10
+    return [full_flow] + [to_double(Fraction(full_flow) * (Fraction(shape[k]) / Fraction(shape[0])))
+                          for k in range(1, 10)]
+
 
 def settings_in_effect(project_path, store):
     values = {n: limits[3] for n, limits in LIMITS.items()}
@@ -315,7 +330,7 @@ def settings_in_effect(project_path, store):
     return {
         "values": values, "application": project["application"], "kw": project["power"] == "KW",
         "symbol": symbol[:10], "subunit": subunit,
-        "curves": [[values[20]] * 10] + [[values[21 + 10 * c + k] for k in range(10)] for c in range(5)],
+        "curves": [drive_curve(values[20], store)] + [[values[21 + 10 * c + k] for k in range(10)] for c in range(5)],
         "custom": [round(values[71]) != 0, round(values[72]) != 0],
         "titles": [info[10][:30], info[11][:30]],
         "factors": {"coal": values[76], "gas": values[77], "oil": values[78], "custom": values[74]},
@@ -350,13 +365,20 @@ def compute(setup):
     price = to_double(F(parse_local(field_text(v, 4))) / 100)
     power = parse_local(field_text(v, 5))
     efficiency = to_double(F(parse_local(field_text(v, 6))) / 100)
-    drive = setup["curves"][0][0]
+    drive = setup["curves"][0]
     incentive = parse_local(field_text(v, 8))
     cost = parse_local(field_text(v, 9))
     unit = 1.0 if setup["kw"] else 0.7457
     # The drive runs on the system curve H = H0 (s + (1 - s) f^2): f (s + (1 - s) f^2) of full power.
     share_percent = parse_local(field_text(v, 79))
     share = F(share_percent) / 100
+    # The real system: every method starts from the motor power at its load; the drive follows the
+    # pump curve of the shut-off head down to its minimum speed (reference_physics.py).
+    terms = {"load": parse_local(field_text(v, 80)), "minimum": parse_local(field_text(v, 81)),
+             "shutoff": parse_local(field_text(v, 82))}
+    design = F(power) * F(terms["load"]) / 100
+    points = [operating_point(F(10 - k, 10), share, F(terms["shutoff"]) / 100, F(terms["minimum"]) / 100)
+              for k in range(10)]
     annual_hours = hours_per_day * days * weeks
     if annual_hours == 8736:
         annual_hours = 8760
@@ -373,28 +395,29 @@ def compute(setup):
     curve_of = {"damper": 1, "vane": 2, "valve": 3, "custom1": 4, "custom2": 5}
     # A curve value of 0 (or a drive efficiency of 0) stops the calculation: every method's
     # curve is used, the custom controls' too, whether compared or not.
-    complete = drive != 0 and all(setup["curves"][curve_of[m]][k] != 0 for m in methods[1:] for k in range(10))
+    complete = all(d != 0 for d in drive) and \
+        all(setup["curves"][curve_of[m]][k] != 0 for m in methods[1:] for k in range(10))
     if not complete:
         return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "share": share_percent,
-                "complete": False}
+                "terms": terms, "points": points, "complete": False}
     result = {"power": {}, "hour": {}, "year": {}, "annual": {}}
     for m in methods:
-        cube = [F(10 - k, 10) ** 3 * F(power) for k in range(10)]
+        cube = [F(10 - k, 10) ** 3 * design for k in range(10)]
         if m == "vfd":
-            steps = [to_double(F(10 - k, 10) * (share + (1 - share) * F(10 - k, 10) ** 2) * F(power))
-                     for k in range(10)]
+            steps = [to_double(points[k][4] * design) for k in range(10)]
         else:
             steps = [to_double(cube[k] / F(setup["curves"][curve_of[m]][k])) for k in range(10)]
-        denominator = F(efficiency) * F(drive) if m == "vfd" else F(efficiency)
-        hour = [half_away(F(s) * F(unit) * F(price) / denominator) for s in steps]
+        # The drive loses at each step what its efficiency curve gives there.
+        denominators = [F(efficiency) * F(drive[k]) if m == "vfd" else F(efficiency) for k in range(10)]
+        hour = [half_away(F(steps[k]) * F(unit) * F(price) / denominators[k]) for k in range(10)]
         year = [hour[k] * hours[k] for k in range(10)]
         annual = 0.0
         for y in year:
             annual += y
         result["power"][m], result["hour"][m], result["year"][m], result["annual"][m] = steps, hour, year, annual
-    no_control = to_double(F(annual_hours) * F(power) / F(efficiency) * F(unit) * F(price))
+    no_control = to_double(F(annual_hours) * design / F(efficiency) * F(unit) * F(price))
     return {"annual_hours": annual_hours, "total_hours": total_hours, "duty": duty, "share": share_percent,
-            "price": price,
+            "terms": terms, "points": points, "price": price,
             "motor_power": power, "incentive": incentive, "cost": cost, "no_control": no_control,
             "yearly": round(v[73]) == 0, "complete": True, **result}
 
@@ -459,10 +482,51 @@ def estimate(setup):
     overview = [{"method": names[m], "stepPower": calc["power"][m], "stepHourCost": calc["hour"][m],
                  "stepYearCost": calc["year"][m], "annualCost": calc["annual"][m]}
                 for _, m in listed if m != "none"]
-    return {"application": setup["application"], "annualHours": calc["annual_hours"],
-            "totalHours": calc["total_hours"], "dutyCycle": calc["duty"], "staticShare": calc["share"],
-            "costList": cost_list,
-            "rows": rows, "weightLabel": weight_label, "co2Label": co2_label, "overview": overview}
+    return with_real_system({"application": setup["application"], "annualHours": calc["annual_hours"],
+                             "totalHours": calc["total_hours"], "dutyCycle": calc["duty"],
+                             "staticShare": calc["share"], "costList": cost_list, "rows": rows,
+                             "weightLabel": weight_label, "co2Label": co2_label, "overview": overview}, setup, calc)
+
+
+def terms_in_use(terms):
+    return terms["load"] != 100 or terms["minimum"] > 0 or terms["shutoff"] > 0
+
+
+def warning_lines(setup, calc):
+    """Steps with duty held at the minimum speed or run below 40 % of the best-efficiency flow,
+    then custom controls compared on a system with a static share."""
+    machine = "pump" if setup["application"] == "PUMP" else "fan"
+    lines = []
+    for k, (_, _, x, _, _, held) in enumerate(calc["points"]):
+        if calc["duty"][k] <= 0:
+            continue
+        flow = grouped(0, 100 - 10 * k)
+        if held:
+            lines.append("At %s %% flow the drive stays at its minimum speed of %s %%; the rest of the flow is "
+                         "bypassed." % (flow, grouped(0, calc["terms"]["minimum"])))
+        if x < Fraction(2, 5):
+            lines.append("At %s %% flow the %s runs at %s %% of its best-efficiency flow, below the flow %s makers "
+                         "allow for steady running." % (flow, machine, grouped(0, float(x * 100)), machine))
+    if (setup["custom"][0] or setup["custom"][1]) and calc["share"] > 0:
+        lines.append("Custom control curves do not follow the static share; compare them with care.")
+    return lines
+
+
+def with_real_system(page, setup, calc):
+    """The terms and the drive's speed and relative efficiency per step where a term other than the
+    static share is in use; the warnings wherever there is one."""
+    if terms_in_use(calc["terms"]):
+        page["motorLoad"] = calc["terms"]["load"]
+        page["minimumSpeed"] = calc["terms"]["minimum"]
+        page["shutoffHead"] = calc["terms"]["shutoff"]
+        for entry in page["overview"]:
+            if entry["method"] == "Variable Speed Drive":
+                entry["speed"] = [float(p[1]) for p in calc["points"]] if calc["complete"] else None
+                entry["relativeEfficiency"] = [float(p[3]) for p in calc["points"]] if calc["complete"] else None
+    warnings = warning_lines(setup, calc)
+    if warnings:
+        page["warnings"] = warnings
+    return page
 
 
 def carbon_line(setup):
@@ -482,14 +546,15 @@ def incomplete_page(setup, calc):
     compared = names[1:] + [t for t, on in zip(setup["titles"], setup["custom"]) if on]
     listed = ["No Speed Control", names[0]] + compared
     weight, line = carbon_line(setup)
-    return {"application": setup["application"], "annualHours": calc["annual_hours"],
+    return with_real_system({
+            "application": setup["application"], "annualHours": calc["annual_hours"],
             "totalHours": calc["total_hours"], "dutyCycle": calc["duty"], "staticShare": calc["share"],
             "costList": [{"method": m, "value": "-", "annualCost": None} for m in listed],
             "rows": [{"method": m, "saving": "-", "savingValue": None, "payback": "-", "paybackRed": False,
                       "kwh": "-", "co2": "-"} for m in ["No Speed Control"] + compared],
             "weightLabel": weight, "co2Label": line,
             "overview": [{"method": m, "stepPower": None, "stepHourCost": None, "stepYearCost": None,
-                          "annualCost": None} for m in listed[1:]]}
+                          "annualCost": None} for m in listed[1:]]}, setup, calc)
 
 
 # --- comparison -----------------------------------------------------------------------------

@@ -19,7 +19,9 @@ while read -r project line; do
   if [ "$line" = "-" ]; then
     grep -q "VFD figures include" "$work/$project.out" && fail "$project: a static share line without a share"
   else
-    [ "$(tail -n 1 "$work/$project.out")" = "$line" ] || { fail "$project: no \"$line\""; cat "$work/$project.out" >&2; }
+    # The line follows the CO2 line; warnings on the drive's figures may follow it.
+    [ "$(grep -A1 "^Carbon Dioxide" "$work/$project.out" | tail -n 1)" = "$line" ] ||
+      { fail "$project: no \"$line\""; cat "$work/$project.out" >&2; }
   fi
 done <<'CASES'
 estimate_pump_static_90 VFD figures include a static head of 90 %

@@ -52,6 +52,10 @@ store=$(fresh_store plant)
 summarize plant-json "$store" --json "$work/plant"
 [ $? = 3 ] || fail "plant: exit status, expected 3 (some test projects are not estimated)"
 $check json "$work/plant-json.out" "${projects[@]}" || fail "plant: figures or totals differ from the reference"
+$check sites "$work/plant-json.out" "$work/plant" || fail "plant: the sites' subtotals"
+# The halls hold only copies of projects in every/, which count there alone.
+python3 -c 'import json,sys; sys.exit([s["site"] for s in json.load(open(sys.argv[1]))["sites"]] != ["every"])' \
+  "$work/plant-json.out" || fail "plant: a site other than every/ has a subtotal"
 summarize plant-csv "$store" --csv "$work/plant"
 $check csv "$work/plant-csv.out" "$work/plant-json.out" || fail "plant: the CSV differs from the JSON"
 python3 - "$work/plant-json.out" "$work" <<'PY' || fail "plant: rows not in path order"
@@ -82,7 +86,48 @@ assert keys == sorted(keys), keys
 assert len({k[1] for k in keys if k[0] == 1}) > 5, keys
 PY
 timeout 20 "$program" --summary --sort cost "$work/plant" </dev/null >/dev/null 2>"$work/usage.err"
-[ $? = 1 ] && grep -q -- "--sort takes payback or path" "$work/usage.err" || fail "--sort with an unknown key"
+[ $? = 1 ] && grep -q -- "--sort takes one of path, project, company" "$work/usage.err" ||
+  fail "--sort with an unknown key"
+
+# Ranked by motor power, largest first: in kW whatever unit a project rates it in (HP converted),
+# the projects without a figure last.
+summarize plant-power-csv "$store" --csv --sort power --descending "$work/plant"
+python3 - "$work/plant-power-csv.out" <<'PY' || fail "--sort power --descending: not by kW, largest first"
+import csv, sys
+rows = [r for r in csv.DictReader(open(sys.argv[1], encoding="utf-8", newline="")) if r["Path"] != "Total"]
+kw = [float(r["Motor power"]) * (0.7457 if r["Power unit"] == "HP" else 1) if r["Motor power"] else None for r in rows]
+figures = [k for k in kw if k is not None]
+assert figures == sorted(figures, reverse=True), kw
+assert kw[:len(figures)] == figures, kw
+assert {r["Power unit"] for r in rows if r["Motor power"]} == {"HP", "kW"}, "the plant should mix units"
+PY
+
+# Only the projects paying back within two years against their best saving, in the rows and
+# the totals.
+summarize plant-quick-json "$store" --json --max-payback 2 "$work/plant"
+summarize plant-quick-csv "$store" --csv --max-payback 2 "$work/plant"
+$check csv "$work/plant-quick-csv.out" "$work/plant-quick-json.out" || fail "--max-payback: the CSV differs from the JSON"
+python3 - "$work/plant-quick-json.out" "$work/plant-json.out" <<'PY' || fail "--max-payback: not the projects within it"
+import json, sys
+def quick(project):
+    page = project.get("estimate")
+    if not page or not page["rows"] or page["rows"][0]["savingValue"] is None:
+        return False
+    best = max(range(len(page["rows"])), key=lambda r: (page["rows"][r]["savingValue"], -r))
+    payback = project["paybacks"][best]
+    return payback["kind"] == "immediately" or payback["kind"] == "years" and payback["years"] <= 2
+quick_summary, full = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
+expected = [p["path"] for p in full["projects"] if quick(p)]
+assert [p["path"] for p in quick_summary["projects"]] == expected, "rows"
+assert 0 < len(expected) < len(full["projects"]), len(expected)
+assert sum(t["projects"] for t in quick_summary["totals"]) == len(expected), "totals"
+PY
+for bad in "--max-payback soon" "--max-payback -1" "--descending"; do
+  # shellcheck disable=SC2086
+  timeout 20 "$program" --summary $bad "$work/plant" </dev/null >/dev/null 2>"$work/usage.err"
+  [ $? = 1 ] && grep -q -- "--max-payback takes a number\|--descending goes with --sort" "$work/usage.err" ||
+    fail "--summary $bad: no usage error"
+done
 
 # Every test project at once: the statuses, and the exit status of a summary with rows that
 # were not estimated.
@@ -92,17 +137,37 @@ for format in --json --csv ""; do
   summarize "all$format" "$store" $format "$work"
   [ $? = 3 ] || fail "all $format: exit status, expected 3"
 done
-python3 - "$work/all--json.out" <<'PY' || fail "statuses"
+python3 - "$work/all--json.out" "$work" <<'PY' || fail "statuses"
 import json, sys
-status = {p["path"].rsplit("/", 1)[1]: p["status"] for p in json.load(open(sys.argv[1]))["projects"]}
+status = {}
+for p in json.load(open(sys.argv[1]))["projects"]:
+    status.setdefault(p["path"].rsplit("/", 1)[1], p["status"])  # the first of each name
 expected = {"estimate_worked_example.BFV": "ok", "estimate_fan_messy.BFV": "opened with corrections",
             "estimate_duty_99.BFV": "duty total not 100", "estimate_cooling_tower.BFV": "cooling tower",
             "estimate_missing_application.BFV": "not a project file",
-            "estimate_fan_zero_curve.BFV": "figures could not be computed", "fan.bfv": "ok"}
+            "estimate_fan_zero_curve.BFV": "figures could not be computed",
+            "fan.bfv": "same as " + sys.argv[2] + "/estimate_worked_example.BFV"}
 for name, text in expected.items():
     assert status.get(name) == text, (name, status.get(name))
 PY
 $check csv "$work/all--csv.out" "$work/all--json.out" || fail "all: the CSV differs from the JSON"
+
+# Sites: each folder directly under a path given, at any depth below it; a project directly in
+# the path given belongs to none. Their subtotals in the JSON, marked rows in the CSV.
+mkdir -p "$work/sites/north" "$work/sites/south/boilers"
+cp "$data/estimate_worked_example.BFV" "$data/estimate_pump_hp_pound_yearly.BFV" "$work/sites/north/"
+cp "$data/estimate_fan_kw_euro_custom.BFV" "$data/estimate_pump_kw_custom_currency.BFV" "$work/sites/south/boilers/"
+cp "$data/estimate_fan_static_20.BFV" "$work/sites/"
+summarize sites-json "$(fresh_store sites)" --json "$work/sites"
+summarize sites-csv "$(fresh_store sites)" --csv "$work/sites"
+$check sites "$work/sites-json.out" "$work/sites" || fail "sites: the subtotals"
+$check csv "$work/sites-csv.out" "$work/sites-json.out" || fail "sites: the CSV differs from the JSON"
+python3 - "$work/sites-json.out" "$work/sites-csv.out" <<'PY' || fail "sites: not north and south, marked in the CSV"
+import csv, json, sys
+assert [s["site"] for s in json.load(open(sys.argv[1]))["sites"]] == ["north", "south"]
+marked = [r[0] for r in csv.reader(open(sys.argv[2], encoding="utf-8", newline="")) if r[0].startswith("Site total")]
+assert marked and set(marked) == {"Site total: north", "Site total: south"}, marked
+PY
 grep -q "estimate_fan_messy.BFV: Error: Parameter A1-01 out of range !" "$work/all--json.err" ||
   fail "a project's messages are not named by its path"
 

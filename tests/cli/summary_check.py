@@ -2,9 +2,12 @@
 """Reads back what `ferravix --summary` wrote, as other programs would (Python's csv and json).
 
   summary_check.py json SUMMARY.json PROJECT.BFV...   every project's estimate against the
-      independent reference (reference_estimate.py), and the totals against the reference's
-      figures summed by currency
+      independent reference (reference_estimate.py), a file with the bytes of one before it
+      marked as its copy, and the totals against the reference's figures summed by currency,
+      each content once
   summary_check.py csv SUMMARY.csv SUMMARY.json       the CSV's rows and totals against the JSON
+  summary_check.py sites SUMMARY.json ROOT           each folder directly under ROOT is a site
+      whose subtotals are its counted projects summed per currency
   summary_check.py same SUMMARY.json ESTIMATE.json    the one project's estimate is exactly the
       object `--estimate --json` printed
 """
@@ -31,6 +34,10 @@ def close(a, b):
 
 def currency_of(page):
     return page["costList"][0]["value"].rsplit(" ", 1)[0]
+
+
+def kilograms(weight, in_kilograms):
+    return weight if in_kilograms else weight * 0.45359237
 
 
 def best_row(page):
@@ -71,12 +78,19 @@ def check_json(summary_path, projects):
     summary = json.load(open(summary_path, encoding="utf-8"))
     by_path = {p["path"]: p for p in summary["projects"]}
     sums = {}
-    for project in projects:
+    first_with = {}
+    for project in sorted(projects, key=os.fsencode):
         row = by_path.get(project)
         check(row is not None, "%s: no row" % project)
         if row is None:
             continue
         check_paybacks(row)
+        content = open(project, "rb").read()
+        if expected_page(project) is not None and content in first_with:
+            check(row["status"] == "same as " + first_with[content], "%s: status %r" % (project, row["status"]))
+            check("estimate" not in row, "%s: a copy with an estimate" % project)
+            continue
+        first_with.setdefault(content, project)
         expected = expected_page(project)
         if expected is None:
             check("estimate" not in row, "%s: an estimate for a project that was not estimated" % project)
@@ -86,21 +100,24 @@ def check_json(summary_path, projects):
         if row["status"] not in ("ok", "opened with corrections") or expected["rows"][0]["savingValue"] is None:
             continue
         best = best_row(expected)
-        total = sums.setdefault(currency_of(expected), [0, 0.0])
+        total = sums.setdefault(currency_of(expected), [0, 0.0, 0.0, 0.0])
         total[0] += 1
         total[1] += best["savingValue"]
-    # The summary keeps a total per currency and CO2 weight unit; the money adds up per currency.
-    totals = {}
-    for t in summary["totals"]:
-        total = totals.setdefault(t["currency"], {"projects": 0, "bestSaving": 0.0})
-        total["projects"] += t["projects"]
-        total["bestSaving"] += t["bestSaving"]
+        # The page shows the CO2 rounded: the sum of those is within half a unit a project.
+        if best["co2"] not in ("None", "-"):
+            total[2] += kilograms(int(best["co2"].replace(",", "")), expected["weightLabel"] == "(Kg)")
+            total[3] += 0.5
+    # One total per currency, its CO2 in kilograms when its projects mix units.
+    totals = {t["currency"]: t for t in summary["totals"]}
+    check(len(totals) == len(summary["totals"]), "a currency with two totals")
     check(sorted(totals) == sorted(sums), "totals for %s, expected %s" % (sorted(totals), sorted(sums)))
-    for currency, (count, saving) in sums.items():
+    for currency, (count, saving, co2, slack) in sums.items():
         total = totals.get(currency, {})
         check(total.get("projects") == count, "%s: %r projects, expected %d" % (currency, total.get("projects"), count))
         check(close(total.get("bestSaving", float("nan")), saving),
               "%s: best saving %r, expected %r" % (currency, total.get("bestSaving"), saving))
+        co2_kg = kilograms(total.get("co2Saved", float("nan")), total.get("co2Unit") == "Kg")
+        check(abs(co2_kg - co2) <= slack + 1e-6, "%s: CO2 %r kg, expected %r" % (currency, co2_kg, co2))
 
 
 def check_csv(csv_path, summary_path):
@@ -110,7 +127,7 @@ def check_csv(csv_path, summary_path):
     lines = list(csv.reader(open(csv_path, encoding="utf-8", newline="")))
     header, rows = lines[0], lines[1:]
     summary = json.load(open(summary_path, encoding="utf-8"))
-    projects = [r for r in rows if r[header.index("Path")] != "Total"]
+    projects = [r for r in rows if r[header.index("Path")] != "Total" and not is_site_total(r[header.index("Path")])]
     totals = [r for r in rows if r[header.index("Path")] == "Total" and r[header.index("Currency")]]
     check(len(projects) == len(summary["projects"]), "%d CSV rows for %d projects" % (len(projects),
                                                                                   len(summary["projects"])))
@@ -147,6 +164,34 @@ def check_csv(csv_path, summary_path):
         check(close(float(record["Energy saved (kWh)"]), total["kwhSaved"]), "total kWh")
 
 
+def is_site_total(path_cell):
+    return path_cell.startswith("Site total: ")
+
+
+def check_sites(summary_path, root):
+    """Each folder directly under ROOT is a site: its subtotals are its counted projects summed."""
+    summary = json.load(open(summary_path, encoding="utf-8"))
+    expected = {}
+    for project in summary["projects"]:
+        page = project.get("estimate")
+        relative = os.path.relpath(project["path"], root).split(os.sep)
+        if len(relative) < 2 or not page or project["status"] not in ("ok", "opened with corrections"):
+            continue
+        if page["rows"][0]["savingValue"] is None:
+            continue
+        total = expected.setdefault((relative[0], currency_of(page)), [0, 0.0])
+        total[0] += 1
+        total[1] += best_row(page)["savingValue"]
+    found = {(site["site"], t["currency"]): [t["projects"], t["bestSaving"]] for site in summary["sites"]
+             for t in site["totals"]}
+    check(sorted(found) == sorted(expected), "sites %s, expected %s" % (sorted(found), sorted(expected)))
+    for key, (count, saving) in expected.items():
+        check(found.get(key, [None])[0] == count, "%s: %r projects, expected %d" % (key, found.get(key), count))
+        check(key in found and close(found[key][1], saving), "%s: best saving %r, expected %r" % (key, found.get(key), saving))
+    names = [site["site"] for site in summary["sites"]]
+    check(names == sorted(set(names)), "sites not each once in order: %s" % names)
+
+
 def check_same(summary_path, estimate_path):
     summary = json.load(open(summary_path, encoding="utf-8"))
     estimate = json.load(open(estimate_path, encoding="utf-8"))
@@ -162,7 +207,7 @@ def check_same(summary_path, estimate_path):
 def main():
     kind, first, rest = sys.argv[1], sys.argv[2], sys.argv[3:]
     {"json": lambda: check_json(first, rest), "csv": lambda: check_csv(first, rest[0]),
-     "same": lambda: check_same(first, rest[0])}[kind]()
+     "same": lambda: check_same(first, rest[0]), "sites": lambda: check_sites(first, rest[0])}[kind]()
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if failures else 0

@@ -2,10 +2,13 @@
 // at the bottom whatever the sort, a double-click opening that project, Cancel stopping a large
 // folder, and the PDF pages with the title, totals and page numbers.
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -35,6 +38,14 @@ class PlantSummaryViewTest : public QObject {
     QFile::copy(Data("estimate_missing_application.BFV"), folder.filePath(QStringLiteral("c broken.BFV")));
   }
 
+  // The folder summarized in the window shown, every outcome taken into its table.
+  static void Summarized(PlantSummaryView& view, const QTemporaryDir& folder) {
+    view.show();
+    view.Summarize({folder.path().toStdString()});
+    QTRY_VERIFY_WITH_TIMEOUT(!view.Running(), 30000);
+    QTest::qWait(250);  // the last poll takes what came in
+  }
+
   static QString Cell(const QAbstractItemModel& model, int row, const QString& header) {
     for (int c = 0; c < model.columnCount(); ++c) {
       if (model.headerData(c, Qt::Horizontal).toString() == header) return model.index(row, c).data().toString();
@@ -48,13 +59,14 @@ class PlantSummaryViewTest : public QObject {
     Plant(folder);
     std::vector<std::string> opened;
     PlantSummaryView view([&](const std::string& path) { opened.push_back(path); }, {});
-    view.show();
-    view.Summarize({folder.path().toStdString()});
-    QTRY_VERIFY_WITH_TIMEOUT(!view.Running(), 30000);
-    QTest::qWait(250);  // the last poll takes what came in
+    Summarized(view, folder);
     auto* table = view.findChild<QTableView*>(QStringLiteral("SummaryTable"));
     QAbstractItemModel& model = *table->model();
-    QCOMPARE(model.rowCount(), 3 + 2);  // three projects, a total for $ and one for CHF
+    QCOMPARE(model.rowCount(), 3 + 2 + 1);  // three projects, a total for $ and one for CHF, the motor power
+    QCOMPARE(Cell(model, 5, QStringLiteral("Path")), QStringLiteral("Total"));
+    QCOMPARE(Cell(model, 5, QStringLiteral("Power unit")), QStringLiteral("kW"));
+    QVERIFY(Cell(model, 5, QStringLiteral("Motor power")).endsWith(QStringLiteral(" HP)")));
+    QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
     QCOMPARE(Cell(model, 0, QStringLiteral("Project name")), QStringLiteral("Boiler house fan"));
     QCOMPARE(Cell(model, 0, QStringLiteral("Best saving")), QStringLiteral("$ 80,406"));
     QCOMPARE(Cell(model, 2, QStringLiteral("Status")), QStringLiteral("not a project file"));
@@ -80,6 +92,7 @@ class PlantSummaryViewTest : public QObject {
     QCOMPARE(Cell(model, 0, QStringLiteral("Status")), QStringLiteral("ok"));
     QCOMPARE(Cell(model, 2, QStringLiteral("Status")), QStringLiteral("not a project file"));
     QCOMPARE(Cell(model, 4, QStringLiteral("Path")), QStringLiteral("Total"));
+    QCOMPARE(Cell(model, 5, QStringLiteral("Path")), QStringLiteral("Total"));
 
     const QRect first = table->visualRect(model.index(0, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());  // a double-click follows a click
@@ -90,6 +103,88 @@ class PlantSummaryViewTest : public QObject {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, total.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, total.center());
     QCOMPARE(opened.size(), std::size_t{1});  // a totals row opens nothing
+  }
+
+  // Names sort as the user's language orders them: "Água" before "apple" before "Zürich", where
+  // bytes would put "Zürich" first and "Água" last.
+  void textsSortByTheUsersLanguage() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PlantSummary summary;
+    for (const char* company : {"Z\xc3\xbcrich", "apple", "\xc3\x81gua"}) {
+      ProjectOutcome outcome;
+      outcome.path = company;
+      outcome.status = SummaryStatus::NotProjectFile;
+      outcome.texts.company = company;
+      summary.Add(outcome);
+    }
+    PlantSummaryTableModel model(summary);
+    QLocale::setDefault(before);
+    for (int c = 0; c < model.columnCount(); ++c) {
+      if (model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Company")) {
+        model.sort(c, Qt::AscendingOrder);
+      }
+    }
+    QCOMPARE(Cell(model, 0, QStringLiteral("Company")), QStringLiteral("\u00c1gua"));
+    QCOMPARE(Cell(model, 1, QStringLiteral("Company")), QStringLiteral("apple"));
+    QCOMPARE(Cell(model, 2, QStringLiteral("Company")), QStringLiteral("Z\u00fcrich"));
+  }
+
+  // The filters above the table show only the projects they pass, with their totals; a field that
+  // is no number says so and filters nothing.
+  void filtersShowTheProjectsTheyPass() {
+    QTemporaryDir folder;
+    Plant(folder);
+    PlantSummaryView view({}, {});
+    Summarized(view, folder);
+    QAbstractItemModel& model = view.table();
+    QCOMPARE(model.rowCount(), 3 + 2 + 1);
+    auto* status = view.findChild<QComboBox*>(QStringLiteral("FilterStatus"));
+    status->setCurrentIndex(status->findText(QStringLiteral("not a project file")));
+    QCOMPARE(model.rowCount(), 1);  // no project estimated: no totals
+    QCOMPARE(Cell(model, 0, QStringLiteral("Path")), folder.filePath(QStringLiteral("c broken.BFV")));
+    status->setCurrentIndex(0);
+    auto* saving = view.findChild<QLineEdit*>(QStringLiteral("FilterSaving"));
+    QTest::keyClicks(saving, QStringLiteral("50,000"));
+    QCOMPARE(model.rowCount(), 1 + 1 + 1);  // the fan saves $ 80,406, the pump less
+    QCOMPARE(Cell(model, 0, QStringLiteral("Best saving")), QStringLiteral("$ 80,406"));
+    QCOMPARE(Cell(model, 1, QStringLiteral("Project name")), QStringLiteral("1 project"));
+    auto* payback = view.findChild<QLineEdit*>(QStringLiteral("FilterPayback"));
+    QTest::keyClicks(payback, QStringLiteral("soon"));
+    QCOMPARE(model.rowCount(), 1 + 1 + 1);
+    bool said = false;
+    for (const QLabel* label : view.findChildren<QLabel*>()) {
+      said = said || label->text().contains(QStringLiteral("Largest payback: \"soon\" is not a number"));
+    }
+    QVERIFY(said);
+    saving->clear();
+    payback->clear();
+    QCOMPARE(model.rowCount(), 3 + 2 + 1);
+  }
+
+  // Each folder directly under the one summarized is a site, with its subtotals above the totals
+  // and a choice of its own in the site filter.
+  void sitesHaveSubtotalsAndAFilter() {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("north/hall"));
+    QDir(folder.path()).mkpath(QStringLiteral("south"));
+    QFile::copy(Data("estimate_worked_example.BFV"), folder.filePath(QStringLiteral("north/hall/fan.BFV")));
+    QFile::copy(Data("estimate_pump_hp_pound_yearly.BFV"), folder.filePath(QStringLiteral("south/pump.BFV")));
+    QFile::copy(Data("estimate_fan_static_20.BFV"), folder.filePath(QStringLiteral("top.BFV")));
+    PlantSummaryView view({}, {});
+    Summarized(view, folder);
+    QAbstractItemModel& model = view.table();
+    QStringList firstCells;
+    for (int r = 3; r < model.rowCount(); ++r) firstCells << Cell(model, r, QStringLiteral("Path"));
+    QVERIFY2(
+        firstCells.mid(0, 2) == QStringList({QStringLiteral("Site total: north"), QStringLiteral("Site total: south")}),
+        qPrintable(firstCells.join(QLatin1Char('|'))));
+    QVERIFY(firstCells.contains(QStringLiteral("Total")));
+    auto* site = view.findChild<QComboBox*>(QStringLiteral("FilterSite"));
+    QCOMPARE(site->count(), 3);
+    site->setCurrentIndex(site->findText(QStringLiteral("south")));
+    QCOMPARE(Cell(model, 0, QStringLiteral("Path")), folder.filePath(QStringLiteral("south/pump.BFV")));
+    QCOMPARE(Cell(model, 1, QStringLiteral("Path")), QStringLiteral("Site total: south"));
   }
 
   void cancelStopsALargeFolder() {
@@ -106,6 +201,11 @@ class PlantSummaryViewTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!view.Running(), 30000);
     QTest::qWait(250);
     QVERIFY(view.table().rowCount() < 3000);
+    bool said = false;
+    for (const QLabel* label : view.findChildren<QLabel*>()) {
+      said = said || label->text().contains(QStringLiteral(" of 3,000 projects; the totals are of those alone."));
+    }
+    QVERIFY(said);
   }
 
   void pdfPagesCarryTitleTotalsAndPageNumbers() {
@@ -117,6 +217,7 @@ class PlantSummaryViewTest : public QObject {
       outcome.status = SummaryStatus::NotProjectFile;
       summary.Add(outcome);
     }
+    summary.SetPartial(500);
     const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
     QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", FERRAVIX_TEST_DATA "/report_logo.png"}, pdf));
     QProcess text;
@@ -128,6 +229,42 @@ class PlantSummaryViewTest : public QObject {
     QVERIFY(pages.contains(QStringLiteral("Page 1 of")));
     QVERIFY(!pages.contains(QStringLiteral("Page 1 of 1")));
     QVERIFY(pages.contains(QStringLiteral("not a project file")));
+    QVERIFY(!pages.contains(QStringLiteral("Total")));  // no project was estimated
+    QCOMPARE(pages.count(QStringLiteral("Partial summary: the run was cancelled after 120 of 500 projects")),
+             pages.count(QStringLiteral("Page ")));
+  }
+
+  // The largest totals a plant of 100,000 projects gives print whole, never cut ("$ 213,836,..."),
+  // CO2 in kilograms with the pounds beside.
+  void pdfFiguresArePrintedWhole() {
+    QTemporaryDir folder;
+    PlantSummary summary;
+    for (bool kilograms : {false, true}) {
+      ProjectOutcome outcome;
+      outcome.path = kilograms ? "kg.BFV" : "lb.BFV";
+      outcome.status = SummaryStatus::Ok;
+      outcome.texts = {"Project", "Acme", "FAN", "HP", "$", 99999.5, 8760, kilograms};
+      EstimatePage page;
+      page.weightLabel = kilograms ? "(Kg)" : "(Lbs)";
+      page.costList = {{"Variable Speed Drive", "", 1e9}, {"No Speed Control", "", 1e9 + 1.25e11}};
+      page.rows = {{"No Speed Control", "", 1.25e11, "0.1 Years", false, "", "", 1.25e12, 9e11, {}}};
+      outcome.page = page;
+      summary.Add(outcome);
+    }
+    const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
+    QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", {}}, pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QString::fromStdString(pdf), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    // A figure drawn smaller sets its separators so close that the text reader may drop one.
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    const QString digits = QString(pages).remove(QLatin1Char(','));
+    for (const char* figure : {"$ 250,000,000,000", "2,500,000,000,000", "1,308,233,133,000 (2,884,160,359,664 Lbs)",
+                               "149,139.25 (199,999.00 HP)"}) {
+      QVERIFY2(digits.contains(QString::fromLatin1(figure).remove(QLatin1Char(','))),
+               qPrintable(QString::fromLatin1(figure) + QStringLiteral(" in: ") + pages));
+    }
+    QVERIFY2(!pages.contains(QChar(0x2026)), qPrintable(pages));
   }
 
   // Each printed heading shows every word of it whole, over two lines where it needs them.

@@ -27,6 +27,7 @@
 #include "desktop/shell/TGuideItView.h"
 #include "desktop/shell/TSaveDialogMsgView.h"
 #include "desktop/shell/TWelcView.h"
+#include "desktop/summary/PlantSummaryView.h"
 #include "render/ReportFileOutput.h"
 #include "support/FakePlatform.h"
 
@@ -55,6 +56,7 @@ struct ProgramWindows {
         {QStringLiteral("TFANFORM"), {860, 600}},
         {QStringLiteral("TGRSEL"), {}},
         {QStringLiteral("MeasuredDutyImport"), {}},
+        {QStringLiteral("PlantSummary"), {1100, 600}},
     };
     return sizes;
   }
@@ -78,6 +80,7 @@ struct ProgramWindows {
            dutyImport = std::make_unique<MeasuredDutyImport>(models.fanform, models.state, fake.dialogs);
            return new MeasuredDutyImportView(*dutyImport, models.state);
          }},
+        {QStringLiteral("PlantSummary"), [] { return new PlantSummaryView({}, {}); }},
         {QStringLiteral("TFANFORM"),
          [this] {
            auto* wizard = new TFANFORMView(models.fanform, models.state, models.platform);

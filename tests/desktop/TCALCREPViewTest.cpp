@@ -109,6 +109,46 @@ class TCALCREPViewTest : public QObject {
     }
   }
 
+  // With a pump curve the drive's overview widens for the speed and relative efficiency of each
+  // step; the warnings stand whole under the totals, above the buttons, and take no room without any.
+  void theOperatingPointsAndWarningsGrowTheWindow() {
+    state.OverviewApplication = ApplicationCode::Pump;
+    state.OverviewMethod = ControlMethod::Vfd;
+    estimate.dutyCycle = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
+    TCALCREPView view(model);
+    view.show();
+    QCOMPARE(view.size(), QSize(665, 396));
+    QVERIFY(!view.findChild<QLabel*>(QStringLiteral("SPD10"))->isVisible());
+    view.hide();
+    estimate.staticShare = 90;
+    estimate.shutoffHead = 125;
+    view.show();
+    QCOMPARE(view.width(), 825);
+    QVERIFY(view.height() > 396);
+    QCOMPARE(Text(view, "SPD70"), QStringLiteral("87.5"));   // 40 % flow: n = 0.8745
+    QCOMPARE(Text(view, "REFF70"), QStringLiteral("70.6"));  // e = 0.7056
+    QCOMPARE(Text(view, "SPD10"), QStringLiteral("100.0"));
+    const auto* warnings = view.findChild<QLabel*>(QStringLiteral("SystemWarningsNote"));
+    QVERIFY(warnings->isVisible());
+    QVERIFY(warnings->text().startsWith(QStringLiteral("At 30 % flow the pump runs at 35 %")));
+    QVERIFY(warnings->heightForWidth(warnings->width()) <= warnings->height());
+    const QRect area(warnings->mapTo(&view, QPoint()), warnings->size());
+    const auto* total = view.findChild<QLabel*>(QStringLiteral("TOTALCOST"));
+    QVERIFY(area.top() >= total->mapTo(&view, QPoint()).y() + total->height());
+    for (const char* button : {"BitBtn3", "ESCCANCEL"}) {
+      const auto* widget = view.findChild<QPushButton*>(QString::fromLatin1(button));
+      QVERIFY2(area.bottom() < widget->mapTo(&view, QPoint()).y(), button);
+      QVERIFY2(widget->mapTo(&view, QPoint()).y() + widget->height() <= view.height(), button);
+    }
+    view.hide();
+    state.OverviewMethod = ControlMethod::VaneOrValve;
+    estimate.shutoffHead = 0;
+    estimate.staticShare = 0;
+    view.show();
+    QCOMPARE(view.size(), QSize(665, 396));
+  }
+
   // The currency symbol and the duty steps come from the user and the project file.
   void userTextsAreShownAsTyped() {
     state.OverviewApplication = ApplicationCode::Pump;

@@ -233,6 +233,13 @@ class TFANFORMViewTest : public QObject {
     QTest::newRow("static share, letters refused") << "A179"
                                                    << "3x0"
                                                    << "30" << 0 << true << none;
+    QTest::newRow("shut-off head below a pump's")
+        << "A182"
+        << "60"
+        << "105" << 1 << true << "The value 60 is below the smallest value allowed, 105, and was changed to it.";
+    QTest::newRow("minimum speed, letters refused") << "A181"
+                                                    << "2a5"
+                                                    << "25" << 0 << true << none;
   }
   void typedValuesAreCheckedWhenTheFieldIsLeft() {
     QFETCH(QString, field);
@@ -426,6 +433,56 @@ class TFANFORMViewTest : public QObject {
     QLabel* note = wizard.Find<QLabel>("StaticShareNote");
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("VFD figures include a static pressure of 30 %"));
+  }
+
+  // The other terms of the real system follow the static share, each with its caption and the
+  // hint of what to enter; what is typed there reaches the estimation page's line and warnings,
+  // which stand whole beside the cost list.
+  void theRealSystemRowsFollowTheStaticShareAndReachTheResults() {
+    Wizard wizard;
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    const struct {
+      const char* field;
+      const char* caption;
+      const char* text;
+      const char* value;
+      const char* hintSays;
+    } rows[] = {
+        {"A180", "MotorLoadLabel", "Motor Load :", "100", "power reading"},
+        {"A181", "MinimumSpeedLabel", "Minimum Speed :", "0", "drive set-up"},
+        {"A182", "ShutoffHeadLabel", "Shut-off Pressure :", "0", "typically 110-130 %"},
+    };
+    int above = wizard.Find<QLineEdit>("A179")->geometry().bottom();
+    for (const auto& row : rows) {
+      QLineEdit* field = wizard.Find<QLineEdit>(row.field);
+      QLabel* caption = wizard.Find<QLabel>(row.caption);
+      QCOMPARE(caption->text(), QString::fromLatin1(row.text));
+      QCOMPARE(field->text(), QString::fromLatin1(row.value));
+      QVERIFY2(field->toolTip().contains(QString::fromLatin1(row.hintSays)), row.field);
+      QCOMPARE(caption->toolTip(), field->toolTip());
+      QVERIFY2(field->geometry().top() > above, row.field);
+      above = field->geometry().bottom();
+    }
+    QVERIFY(wizard.Find<QLabel>("LimitNote")->geometry().top() > above);
+    QVERIFY(wizard.Find<QLabel>("LimitNote")->geometry().bottom() <
+            wizard.Find<QPushButton>("ContinueStep2")->geometry().top());
+    wizard.TypeAndLeave("A179", QStringLiteral("40"));
+    wizard.TypeAndLeave("A180", QStringLiteral("80"));
+    wizard.TypeAndLeave("A181", QStringLiteral("25"));
+    wizard.TypeAndLeave("A182", QStringLiteral("125"));
+    QTest::mouseClick(wizard.Find<QPushButton>("ContinueStep2"), Qt::LeftButton);
+    QCOMPARE(wizard.Tabs()->currentIndex(), 2);
+    QLabel* note = wizard.Find<QLabel>("StaticShareNote");
+    QCOMPARE(note->text(),
+             QStringLiteral("VFD figures include a static pressure of 40 %, a shut-off pressure of 125 %, "
+                            "a minimum speed of 25 % and a motor load of 80 %"));
+    QLabel* warnings = wizard.Find<QLabel>("SystemWarningsNote");
+    QVERIFY(warnings->isVisible());
+    QVERIFY(warnings->text().startsWith(QStringLiteral("At 20 % flow the fan runs at 34 %")));
+    for (QLabel* label : {note, warnings}) {
+      QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->objectName()));
+    }
   }
 
   void pastedTextObeysTheKeyFilter() {

@@ -82,7 +82,7 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Find<QLineEdit>("CURRCUSTOM")->maxLength(), 3);
     QVERIFY(Find<QRadioButton>("HP")->isChecked());
     QVERIFY(Find<QRadioButton>("CUR002")->isChecked());
-    QVERIFY(view->findChild<QLineEdit*>(QStringLiteral("VFDE90")) == nullptr);
+    QCOMPARE(Find<QLineEdit>("VFDE10")->text(), QStringLiteral("0.9700"));  // the drive's curve, all ten steps
   }
 
   void pageButtonsHideAtTheEnds() {

@@ -172,6 +172,32 @@ TEST(Estimate, TheDrivesPowerFollowsTheStaticShare) {
   EXPECT_EQ(share.FiguresOf(M::OutletDamper)->power, cube.FiguresOf(M::OutletDamper)->power);
 }
 
+// The real system, worked by hand for the 150 HP pump: the motor load sets the design power of
+// every method, no speed control too; at 90 % static share through a pump curve of 125 %
+// shut-off head the drive needs 0.5193 of it at 40 % flow (not 0.3664 at the best efficiency);
+// each step of the drive loses what its curve gives there.
+TEST(Estimate, TheDriveRunsOnTheRealSystem) {
+  EstimateInputs in = WorkedExample();
+  in.application = ApplicationCode::Pump;
+  const Estimate plain = EstimateOf(in);
+  in.staticShare = 90;
+  in.shutoffHead = 125;
+  in.motorLoad = 80;
+  in.curves[CurveVFDE][6] = 0.9;
+  const Estimate real = EstimateOf(in);
+  ASSERT_TRUE(real.complete);
+  EXPECT_NEAR(real.FiguresOf(M::Drive)->power[6], 0.5193 * 120, 1e-3 * 120);
+  EXPECT_NEAR(real.annualCostNoControl, plain.annualCostNoControl * 0.8, 1e-6);
+  for (int k = 0; k < 10; ++k)
+    EXPECT_NEAR(real.FiguresOf(M::Valve)->power[k], plain.FiguresOf(M::Valve)->power[k] * 0.8, 1e-9);
+  // 62.315 HP x 0.7457 x 0.10 / (0.95 x 0.90) = 5.4349, where 0.97 would give 5.04.
+  EXPECT_EQ(real.FiguresOf(M::Drive)->hourCost[6], 5.43);
+  in.curves[CurveVFDE][6] = 0;
+  const Estimate stopped = EstimateOf(in);
+  EXPECT_FALSE(stopped.complete);
+  EXPECT_EQ(stopped.stoppedAt, (CurveStep{CurveVFDE, 6}));
+}
+
 TEST(Payback, SortsImmediatelyFirstThenYearsThenNeverThenBlank) {
   const Payback order[] = {{PaybackKind::Immediately},
                            {PaybackKind::Years, 2.094},

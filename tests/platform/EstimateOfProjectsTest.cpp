@@ -118,6 +118,7 @@ TEST(EstimateOfProjects, EqualsTheWizardsCalculationAndPage) {
     program.LeaveGraphsUndrawn();
     program.Start();
     ProgramModels& models = program.models();
+    const EfficiencyCurve driveSetting = models.state.EfficiencyCurves[CurveVFDE];
     // What a file leaves out is what the started program's tables hold.
     Project read = models.document.Current();
     std::vector<std::string> readMessages;
@@ -138,7 +139,7 @@ TEST(EstimateOfProjects, EqualsTheWizardsCalculationAndPage) {
     EXPECT_EQ(readMessages, openMessages);
     {
       SCOPED_TRACE("read alone");
-      const Estimate alone = EstimateOf(ShownInputsOf(read));
+      const Estimate alone = EstimateOf(ShownInputsOf(read, driveSetting));
       ExpectSameFigures(alone, models.state);
       ExpectSamePage(alone, *page, models.state);
     }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/summary/PlantSummary.h"
 #include "core/summary/ProjectOutcome.h"
+#include "platform/ContentFingerprint.h"
 #include "platform/PlantSummaryRun.h"
 #include "support/SocketFile.h"
 
@@ -93,6 +95,58 @@ TEST_F(PlantSummaryRunTest, EachProjectGetsTheStatusOfWhatHappenedToIt) {
   EXPECT_EQ(outcomes[0].texts.projectName, "Boiler house fan");
   EXPECT_TRUE(outcomes[0].page.has_value());
   EXPECT_FALSE(outcomes[2].page.has_value());
+}
+
+// A copy of a project in a second folder names the first and counts once in the totals, on
+// one thread or many; a file that is no project is never called a copy.
+TEST_F(PlantSummaryRunTest, ACopyOfAProjectNamesTheFirstAndCountsOnce) {
+  QDir(folder_.path()).mkpath(QStringLiteral("hall 2"));
+  const std::string original = Data("estimate_worked_example.BFV");
+  const std::string copy = Path("hall 2/fan.BFV");
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(original), QString::fromStdString(copy)));
+  const std::string notProject = Data("estimate_missing_application.BFV");
+  const std::string notProjectCopy = Path("hall 2/missing.BFV");
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(notProject), QString::fromStdString(notProjectCopy)));
+  const PlantSummaryRun run(Store());
+  for (unsigned threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    const std::vector<ProjectOutcome> outcomes =
+        Summarize(run, {original, Data("estimate_fan_messy.BFV"), copy, notProject, notProjectCopy, copy}, threads);
+    ASSERT_EQ(outcomes.size(), 6u);
+    EXPECT_EQ(ShownStatus(outcomes[2].status, outcomes[2].sameAs), "same as " + original);
+    EXPECT_FALSE(outcomes[2].page.has_value());
+    EXPECT_TRUE(outcomes[2].messages.empty());
+    EXPECT_EQ(outcomes[4].status, SummaryStatus::NotProjectFile);
+    EXPECT_EQ(outcomes[5].sameAs, original);
+    PlantSummary summary;
+    for (const ProjectOutcome& outcome : outcomes) summary.Add(outcome);
+    PlantSummary alone;
+    alone.Add(outcomes[0]);
+    alone.Add(outcomes[1]);
+    ASSERT_EQ(summary.Totals().size(), alone.Totals().size());
+    for (std::size_t t = 0; t < alone.Totals().size(); ++t) {
+      EXPECT_EQ(summary.Totals()[t].projects, alone.Totals()[t].projects);
+      EXPECT_EQ(summary.Totals()[t].bestSaving, alone.Totals()[t].bestSaving);
+    }
+  }
+}
+
+// Files are known by the SHA-256 of their bytes: a byte more, or a byte changed, is another file.
+TEST_F(PlantSummaryRunTest, AFileIsKnownByTheDigestOfItsBytes) {
+  const auto write = [&](const char* name, const QByteArray& bytes) {
+    QFile file(QString::fromStdString(Path(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return Path(name);
+  };
+  const FileFingerprint abc = ContentFingerprint(write("a.BFV", "abc"));
+  EXPECT_TRUE(abc.read);
+  EXPECT_EQ(QByteArray::fromStdString(abc.digest).toHex(),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(ContentFingerprint(write("b.BFV", "abc")), abc);
+  EXPECT_NE(ContentFingerprint(write("c.BFV", "abd")), abc);
+  EXPECT_NE(ContentFingerprint(write("d.BFV", "abc\n")), abc);
+  EXPECT_FALSE(ContentFingerprint(Path("missing.BFV")).read);
 }
 
 // A project's row does not depend on the projects estimated before it on the same thread,

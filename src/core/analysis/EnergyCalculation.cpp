@@ -8,6 +8,7 @@
 
 #include "core/estimate/StepPower.h"
 #include "core/format/NumberFormat.h"
+#include "core/physics/DriveOperatingPoint.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
 
@@ -104,6 +105,9 @@ void ReadInputs(const EstimateInputs& in, EnergyResults& s) {
   s.IncentiveRate = in.incentiveRate;
   s.VfdCost = in.vfdCost;
   s.StaticShare = in.staticShare;
+  s.MotorLoad = in.motorLoad;
+  s.MinimumSpeed = in.minimumSpeed;
+  s.ShutoffHead = in.shutoffHead;
 }
 
 void ComputeHours(const EstimateInputs& in, EnergyResults& s, const HoursFields& fields) {
@@ -119,9 +123,11 @@ void ComputeHours(const EstimateInputs& in, EnergyResults& s, const HoursFields&
 }
 
 void ComputeStepPowers(const EnergyInputs& in, const EnergyResults& s, std::vector<MethodMembers>& methods) {
+  const SystemTerms terms = SystemTermsOf(s);
+  const Extended design = DesignShaftPower(s.MotorPower, terms);
   for (int k = 0; k < 10; ++k) {
-    const Extended cube = CubeLawPowerAt(k, s.MotorPower);
-    const Extended drive = DrivePowerAt(k, s.MotorPower, s.StaticShare);
+    const Extended cube = CubeLawPowerAt(k, design);
+    const Extended drive = DrivePowerAt(k, design, terms);
     for (MethodMembers& method : methods) {
       method.power[k] = method.Drive()
                             ? Stored(drive)
@@ -134,9 +140,11 @@ void ResetTotals(std::vector<MethodMembers>& methods) {
   for (MethodMembers& method : methods) method.annualCost = 0;
 }
 
+// Without speed control the shaft takes the design power all year.
 void ComputeNoControl(const EnergyInputs& in, EnergyResults& s) {
+  const Extended design = DesignShaftPower(s.MotorPower, SystemTermsOf(s));
   s.AnnualCostNoControl =
-      Stored(static_cast<Extended>(s.AnnualHours) * s.MotorPower / s.MotorEfficiency * in.powerFactor * s.EnergyPrice);
+      Stored(static_cast<Extended>(s.AnnualHours) * design / s.MotorEfficiency * in.powerFactor * s.EnergyPrice);
 }
 
 void ComputeCosts(const EnergyInputs& in, const EnergyResults& s, std::vector<MethodMembers>& methods,
@@ -144,11 +152,13 @@ void ComputeCosts(const EnergyInputs& in, const EnergyResults& s, std::vector<Me
   for (int k = 0; k < 10; ++k) {
     for (MethodMembers& method : methods) {
       const Extended perHour = static_cast<Extended>(method.power[k]) * in.powerFactor * s.EnergyPrice;
-      const Extended lossless = method.Drive() ? static_cast<Extended>(s.MotorEfficiency) * s.DriveEfficiency
+      // The drive loses at each step what its efficiency curve gives there.
+      const double driveEfficiency = in.curves[CurveVFDE][k];
+      const Extended lossless = method.Drive() ? static_cast<Extended>(s.MotorEfficiency) * driveEfficiency
                                                : static_cast<Extended>(s.MotorEfficiency);
       // The motor efficiency has already served the cost without speed control, so only the
-      // drive's efficiency, element 0 of its curve, can leave the VFD nothing to divide by here.
-      const auto at = method.Drive() ? std::optional<CurveStep>(CurveStep{CurveVFDE, 0}) : std::nullopt;
+      // drive's efficiency at the step can leave the VFD nothing to divide by here.
+      const auto at = method.Drive() ? std::optional<CurveStep>(CurveStep{CurveVFDE, k}) : std::nullopt;
       method.hourCost[k] = RoundHourCost(Checked(perHour / lossless, at));
     }
   }
@@ -188,6 +198,10 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
+SystemTerms SystemTermsOf(const EnergyResults& results) {
+  return SystemTermsOf(results.StaticShare, results.MotorLoad, results.MinimumSpeed, results.ShutoffHead);
+}
+
 double RoundHourCost(long double cost) { return Stored(HourCostHundredths(cost)) / 100.0; }
 
 bool operator==(const EnergyInputs& a, const EnergyInputs& b) {
@@ -197,7 +211,8 @@ bool operator==(const EnergyInputs& a, const EnergyInputs& b) {
          a.dutyCycle == b.dutyCycle && SameBits(a.powerFactor, b.powerFactor) && SameBits(a.curves, b.curves) &&
          x.hoursPerDay == y.hoursPerDay && x.daysPerWeek == y.daysPerWeek && x.weeksPerYear == y.weeksPerYear &&
          x.energyPrice == y.energyPrice && x.motorPower == y.motorPower && x.motorEfficiency == y.motorEfficiency &&
-         x.incentiveRate == y.incentiveRate && x.vfdCost == y.vfdCost && x.staticShare == y.staticShare;
+         x.incentiveRate == y.incentiveRate && x.vfdCost == y.vfdCost && x.staticShare == y.staticShare &&
+         x.motorLoad == y.motorLoad && x.minimumSpeed == y.minimumSpeed && x.shutoffHead == y.shutoffHead;
 }
 
 EnergyInputs EnergyInputsOf(const ProjectState& state, const EnergyFieldTexts& fields, ApplicationCode application) {
@@ -221,6 +236,9 @@ EstimateInputs EstimateInputsOf(const EnergyInputs& in) {
   shown.incentiveRate = ParseLocalNumber(separators, fields.incentiveRate);
   shown.vfdCost = ParseLocalNumber(separators, fields.vfdCost);
   shown.staticShare = ParseLocalNumber(separators, fields.staticShare);
+  shown.motorLoad = ParseLocalNumber(separators, fields.motorLoad);
+  shown.minimumSpeed = ParseLocalNumber(separators, fields.minimumSpeed);
+  shown.shutoffHead = ParseLocalNumber(separators, fields.shutoffHead);
   shown.powerFactor = in.powerFactor;
   shown.curves = in.curves;
   return shown;
@@ -250,8 +268,9 @@ void CopyComputedResults(const EnergyResults& from, EnergyResults& to, Applicati
   for (int EnergyResults::*member : {&R::HoursPerDay, &R::DaysPerWeek, &R::WeeksPerYear, &R::AnnualHours}) {
     to.*member = from.*member;
   }
-  for (double EnergyResults::*member : {&R::EnergyPrice, &R::MotorPower, &R::MotorEfficiency, &R::DriveEfficiency,
-                                        &R::IncentiveRate, &R::VfdCost, &R::StaticShare, &R::AnnualCostNoControl}) {
+  for (double EnergyResults::*member :
+       {&R::EnergyPrice, &R::MotorPower, &R::MotorEfficiency, &R::DriveEfficiency, &R::IncentiveRate, &R::VfdCost,
+        &R::StaticShare, &R::MotorLoad, &R::MinimumSpeed, &R::ShutoffHead, &R::AnnualCostNoControl}) {
     to.*member = from.*member;
   }
   const HoursFields hours = HoursFieldsOf(application);

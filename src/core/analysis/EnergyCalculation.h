@@ -3,14 +3,18 @@
 // the efficiency curves to the hours, shaft power, hour cost and year cost of every compared
 // control method, left in the shared state.
 //
-// The drive follows the system curve H = H0 (s + (1 - s) f^2), s the static share: at constant
-// pump (fan) efficiency it needs f (s + (1 - s) f^2) of full power at flow f, the cube law when
-// s = 0. The throttling methods and the custom controls run at full speed on their own curves:
-// their power is the cube-law power divided by the curve value.
+// Every method, no speed control too, starts from the design shaft power, the motor power at its
+// load. The drive follows the system curve H = H0 (s + (1 - s) f^2), s the static share, through
+// the pump (fan) curve when one is given, down to its minimum speed (core/physics); it needs
+// f (s + (1 - s) f^2) of the design power at flow f when neither is given, the cube law when
+// s = 0, and loses in the drive the share its efficiency curve gives at the step. The throttling
+// methods and the custom controls run at full speed on their own curves: their power is the
+// cube-law power divided by the curve value.
 #include <array>
 #include <string>
 
 #include "core/estimate/EstimateInputs.h"
+#include "core/physics/SystemTerms.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/EnergyResults.h"
 #include "core/state/ProgramSettings.h"
@@ -22,15 +26,18 @@ struct ProjectState;
 
 // The texts of the wizard fields the calculation reads, as typed.
 struct EnergyFieldTexts {
-  std::string hoursPerDay;      // A101
-  std::string daysPerWeek;      // A102
-  std::string weeksPerYear;     // A103
-  std::string energyPrice;      // A104, hundredths of the currency per kWh
-  std::string motorPower;       // A105
-  std::string motorEfficiency;  // A106, %
-  std::string incentiveRate;    // A108
-  std::string vfdCost;          // A109
-  std::string staticShare;      // A179, % of the design head that does not fall with flow
+  std::string hoursPerDay;        // A101
+  std::string daysPerWeek;        // A102
+  std::string weeksPerYear;       // A103
+  std::string energyPrice;        // A104, hundredths of the currency per kWh
+  std::string motorPower;         // A105
+  std::string motorEfficiency;    // A106, %
+  std::string incentiveRate;      // A108
+  std::string vfdCost;            // A109
+  std::string staticShare;        // A179, % of the design head that does not fall with flow
+  std::string motorLoad = "100";  // A180, % of the motor power at 100 % flow
+  std::string minimumSpeed;       // A181, % of full speed
+  std::string shutoffHead;        // A182, % of the design head at zero flow; 0 when not given
 };
 
 // An application other than a fan or a pump reads the inputs only. A step that cannot be
@@ -59,6 +66,9 @@ EstimateInputs EstimateInputsOf(const EnergyInputs& inputs);
 bool ComputeEnergy(const EnergyInputs& inputs, EnergyResults& results);
 // Every member a complete computation of `application` writes, from `from` to `to`.
 void CopyComputedResults(const EnergyResults& from, EnergyResults& to, ApplicationCode application);
+
+// The real-system terms of the last computation's inputs.
+SystemTerms SystemTermsOf(const EnergyResults& results);
 
 // An hour cost rounded to whole hundredths, halves away from zero.
 double RoundHourCost(long double cost);

@@ -6,7 +6,8 @@
 
 #include "core/analysis/Payback.h"
 #include "core/analysis/ShownFigures.h"
-#include "core/analysis/StaticShareLine.h"
+#include "core/analysis/SystemTermsLine.h"
+#include "core/analysis/SystemWarningLines.h"
 #include "core/estimate/MethodSort.h"
 #include "core/format/NumberFormat.h"
 #include "core/state/ApplicationCode.h"
@@ -46,8 +47,10 @@ void EnergyResultsPage::Show(ApplicationCode application, bool yearlyIncentive, 
     page_.FLOWM.text = HeadingText(application);
     FillCostList(fan, carbon);
     FillRows(fan, yearlyIncentive, carbon);
-    page_.StaticShareNote.text = StaticShareLine(state_, application);
+    page_.StaticShareNote.text = SystemTermsLine(state_, application);
     page_.StaticShareNote.visible = !page_.StaticShareNote.text.empty();
+    page_.SystemWarningsNote.text = JoinedLines(SystemWarningLines(state_, application));
+    page_.SystemWarningsNote.visible = !page_.SystemWarningsNote.text.empty();
   }
   FillEnergyColumns(carbon);
   FillCarbonLine(carbon);

@@ -31,7 +31,8 @@ struct FanFormEstimationPage {
   Label PAYBACK1, PAYBACK2, PAYBACK3, PAYBACK4, PAYBACK5;
   Label PAYBACKVALUE1, PAYBACKVALUE2, PAYBACKVALUE3, PAYBACKVALUE4, PAYBACKVALUE5;
   Label WeightLabel, CO2LABELMAIN;
-  Label StaticShareNote{{}, false};  // shown when the drive's figures include a static share
+  Label StaticShareNote{{}, false};     // shown when the drive's figures include a real-system term
+  Label SystemWarningsNote{{}, false};  // the warnings on the drive's figures, one a line
   Label HDR02A, HDR03A, HDR08A, HDR09A;
   int ResultPanelHeight = 80;  // pixels of the designed page; follows the number of rows
   Button BitBtn7, CFPButton, ContinueStep4, GoBackStep4;

@@ -14,7 +14,10 @@ struct FanFormSystemPage {
   Edit A110, A111, A112, A113, A114, A115, A116, A117, A118, A119;
   Edit A173, A175;  // hidden: incentive kind and carbon footprint choice
   Edit A179;        // static share of the design head (fan: pressure), %
-  Label StaticShareLabel;
+  Edit A180;        // motor load at 100 % flow, % of the motor power
+  Edit A181;        // the drive's minimum speed, % of full speed
+  Edit A182;        // shut-off head (fan: pressure), % of the design head; 0 when not given
+  Label StaticShareLabel, MotorLoadLabel, MinimumSpeedLabel, ShutoffHeadLabel;
   Label Power_Label, Currency_label, Currency_label2, CompanyIncentiveLabel, DRIVEEFF;
   Label FLD01A, FLD02A, FLD03A, FLD04A, FLD05A, FLD06A;
   Label HDR01A, HDR04A, HDR05A, HDR06A, HDR07A, LBLAH01A, PROJECTNM01A, PAGELBL01A;

@@ -105,10 +105,4 @@ std::string UnusableCurveMessage(const CurveStep& at, const Separators& separato
          Text(t::UnusableCurveEnd);
 }
 
-std::string StaticShareNoteText(double staticShare, ApplicationCode application, const Separators& separators) {
-  if (!(staticShare > 0)) return {};
-  return Text(application == ApplicationCode::Pump ? t::StaticHeadNote : t::StaticPressureNote) +
-         FormatGrouped(separators, 0, staticShare) + " " + Text(t::PercentUnit);
-}
-
 }  // namespace fvx

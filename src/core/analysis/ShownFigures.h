@@ -60,7 +60,5 @@ std::string HeadingText(ApplicationCode application);
 std::string DutyTotalMessage(int total, const Separators& separators);
 // The box of the curve value that stopped an estimate, named as Program Setup names the curve.
 std::string UnusableCurveMessage(const CurveStep& at, const Separators& separators);
-// "VFD figures include a static head of 30 %" ("static pressure" for a fan); empty without a share.
-std::string StaticShareNoteText(double staticShare, ApplicationCode application, const Separators& separators);
 
 }  // namespace fvx

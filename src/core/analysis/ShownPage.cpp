@@ -1,9 +1,33 @@
 #include "core/analysis/ShownPage.h"
 
 #include "core/analysis/Payback.h"
+#include "core/analysis/SystemTermsLine.h"
+#include "core/analysis/SystemWarningLines.h"
+#include "core/physics/DriveOperatingPoint.h"
 
 namespace fvx {
 namespace {
+
+// The drive's speed and relative efficiency at each step, where the terms take them off the flow
+// and the best efficiency by more than the static share does.
+void AddOperatingPoints(const SystemTerms& terms, OverviewEntry& entry) {
+  if (!terms.BeyondStaticShare()) return;
+  const auto points = DriveOperatingPoints(terms);
+  StepArray speed{}, efficiency{};
+  for (int k = 0; k < 10; ++k) {
+    speed[k] = static_cast<double>(points[k].speed);
+    efficiency[k] = static_cast<double>(points[k].relativeEfficiency);
+  }
+  entry.speed = speed;
+  entry.relativeEfficiency = efficiency;
+}
+
+bool CustomControlCompared(const Estimate& e) {
+  for (const ListedCost& cost : e.costList) {
+    if (cost.method == ComparedMethod::Custom1 || cost.method == ComparedMethod::Custom2) return true;
+  }
+  return false;
+}
 
 std::vector<ResultEntry> RowsOf(const Estimate& e, const EstimateWording& w) {
   std::vector<ResultEntry> rows;
@@ -22,7 +46,9 @@ void ListCosts(const Estimate& e, const EstimateWording& w, EstimatePage& page) 
     const std::string name = MethodName(cost.method, w);
     page.costList.push_back({name, MoneyText(e.complete, cost.annualCost, w), cost.annualCost});
     if (const MethodFigures* figures = e.FiguresOf(cost.method)) {
-      page.overview.push_back({name, figures->power, figures->hourCost, figures->yearCost, figures->annualCost});
+      page.overview.push_back({name, figures->power, figures->hourCost, figures->yearCost, figures->annualCost,
+                               std::nullopt, std::nullopt});
+      if (cost.method == ComparedMethod::Drive) AddOperatingPoints(SystemTermsOf(e), page.overview.back());
     }
   }
 }
@@ -37,7 +63,12 @@ EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::stri
   page.totalHours = e.totalHours;
   page.dutyCycle = e.dutyCycle;
   page.staticShare = e.staticShare;
-  page.staticShareNote = StaticShareNoteText(e.staticShare, e.application, w.separators);
+  const SystemTerms terms = SystemTermsOf(e);
+  page.staticShareNote = SystemTermsNoteText(terms, e.application, w.separators);
+  page.motorLoad = e.motorLoad;
+  page.minimumSpeed = e.minimumSpeed;
+  page.shutoffHead = e.shutoffHead;
+  page.warnings = SystemWarningTexts(terms, e.dutyCycle, CustomControlCompared(e), e.application, w.separators);
   page.rows = RowsOf(e, w);
   page.weightLabel = WeightLabelText(w);
   if (e.carbonFactor) page.co2Label = CarbonLineText(w, *e.carbonFactor).value_or(std::string());

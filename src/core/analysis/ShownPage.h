@@ -33,6 +33,9 @@ struct OverviewEntry {
   std::string method;
   StepArray stepPower{}, stepHourCost{}, stepYearCost{};
   double annualCost = 0;
+  // The drive's speed and relative efficiency at each step (shares of full speed and of the best
+  // efficiency); only where a real-system term other than the static share is in use.
+  std::optional<StepArray> speed, relativeEfficiency;
 };
 
 struct EstimatePage {
@@ -40,8 +43,12 @@ struct EstimatePage {
   int annualHours = 0;
   double totalHours = 0;
   std::array<int, 10> dutyCycle{};
-  double staticShare = 0;       // % of the design head (fan: pressure) the drive's figures include
-  std::string staticShareNote;  // the page's line that says so; empty when there is none
+  double staticShare = 0;             // % of the design head (fan: pressure) the drive's figures include
+  std::string staticShareNote;        // the line that names the real-system terms; empty when none is used
+  double motorLoad = 100;             // % of the motor power at 100 % flow
+  double minimumSpeed = 0;            // % of full speed
+  double shutoffHead = 0;             // % of the design head at zero flow; 0 when not given
+  std::vector<std::string> warnings;  // on the drive's figures, one a line
   std::vector<CostEntry> costList;
   std::vector<ResultEntry> rows;
   std::string weightLabel, co2Label;

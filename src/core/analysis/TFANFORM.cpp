@@ -4,7 +4,7 @@
 
 #include "core/analysis/CarbonSourceChoice.h"
 #include "core/analysis/EnergyResultsPage.h"
-#include "core/analysis/StaticShareLine.h"
+#include "core/analysis/SystemTermsLine.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/format/NumberFormat.h"
 #include "core/parameters/BuiltInParameters.h"
@@ -51,6 +51,8 @@ void TFANFORM::InitialiseCaptions() {
   FLD04A.text = Text(t::DriveEfficiencyLabel);
   FLD05A.text = Text(t::IncentiveLabel);
   FLD06A.text = Text(t::VfdCostLabel);
+  MotorLoadLabel.text = Text(t::MotorLoadLabel);
+  MinimumSpeedLabel.text = Text(t::MinimumSpeedLabel);
   HDR01A.text = Text(t::Hdr01);
   HDR02A.text = Text(t::Hdr02);
   HDR03A.text = Text(t::Hdr03);
@@ -70,9 +72,9 @@ void TFANFORM::InitialiseCaptions() {
   WeightLabel.text = Text(t::WeightDesign);
 }
 
-std::array<Edit*, 22> TFANFORM::NumericFields() {
-  return {&A101, &A102, &A103, &A104, &A105, &A106, &A107, &A108, &A109, &A110, &A111,
-          &A112, &A113, &A114, &A115, &A116, &A117, &A118, &A119, &A173, &A175, &A179};
+std::array<Edit*, 25> TFANFORM::NumericFields() {
+  return {&A101, &A102, &A103, &A104, &A105, &A106, &A107, &A108, &A109, &A110, &A111, &A112, &A113,
+          &A114, &A115, &A116, &A117, &A118, &A119, &A173, &A175, &A179, &A180, &A181, &A182};
 }
 
 TFANFORM::TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable& parameters, TMULTIP& setup,
@@ -147,6 +149,7 @@ void TFANFORM::ShowUnitLabels() {
   Currency_label2.text = state_.CurrencySubunit;
   CompanyIncentiveLabel.text = IncentiveUnitText(state_.CurrencySymbol.str(), state_.PowerUnitsKW);
   StaticShareLabel.text = StaticShareCaption(state_.ApplicationCode);
+  ShutoffHeadLabel.text = ShutoffHeadCaption(state_.ApplicationCode);
 }
 
 // The caption names the application whatever the duty cycle, so it never names the one of an
@@ -191,10 +194,11 @@ void TFANFORM::MarkModified() {
   if (UpdateStatusBar) UpdateStatusBar();
 }
 
-// The static share belongs to the project like its operating data: a new project starts without one.
+// The real-system terms belong to the project like its operating data: a new project starts
+// without them.
 void TFANFORM::set_default_values() {
   for (int number = 1; number <= 19; ++number) ResetParameter(number);
-  ResetParameter(kStaticShareParameter);
+  for (int number = kStaticShareParameter; number <= kShutoffHeadParameter; ++number) ResetParameter(number);
   for (Edit* field : CustomerFields()) field->text.clear();
 }
 
@@ -207,6 +211,9 @@ Edit* TFANFORM::FieldOfParameter(int listNumber) {
   if (listNumber == 73) return &A173;
   if (listNumber == 75) return &A175;
   if (listNumber == kStaticShareParameter) return &A179;
+  if (listNumber == kMotorLoadParameter) return &A180;
+  if (listNumber == kMinimumSpeedParameter) return &A181;
+  if (listNumber == kShutoffHeadParameter) return &A182;
   return nullptr;
 }
 
@@ -333,7 +340,8 @@ Estimate TFANFORM::EstimateShown() const {
 EstimateWording TFANFORM::Wording() const { return WordingOf(state_, CarbonChoice()); }
 
 EnergyFieldTexts TFANFORM::EnergyFields() const {
-  return {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text, A108.text, A109.text, A179.text};
+  return {A101.text, A102.text, A103.text, A104.text, A105.text, A106.text,
+          A108.text, A109.text, A179.text, A180.text, A181.text, A182.text};
 }
 
 void TFANFORM::ShowEnergyResults(ApplicationCode application) {

@@ -91,7 +91,7 @@ class TFANFORM : public FanFormCustomerPage,
   Edit* FieldOfParameter(int listNumber);
 
   // Input validation. The view calls CustomerTextChanged for every edit of a customer text,
-  // CheckRange when A101 ... A109, A179 (and the hidden A173, A175) are left, A110Exit for the duty fields.
+  // CheckRange when A101 ... A109, A179 ... A182 (and the hidden A173, A175) are left, A110Exit for the duty fields.
   bool KEYLOCK(char32_t key) const;  // true when the typed character is accepted
   void CheckRange(Edit& field);
   void A110Exit(Edit& field);  // any of the ten duty-cycle fields, "100%" ... "10%" of flow
@@ -156,7 +156,7 @@ class TFANFORM : public FanFormCustomerPage,
 
  private:
   // The numeric fields in the order `set_fields` treats them.
-  std::array<Edit*, 22> NumericFields();
+  std::array<Edit*, 25> NumericFields();
   void InitialiseCaptions();
   void ResetParameter(int number);  // to its built-in default
   void ShowUnitLabels();

@@ -98,8 +98,6 @@ const TextTable& TFANFORMTexts() {
       {"IDS_98", "Static Pressure :"},
       {"IDS_99",
        "Share of the design head (pressure) that does not fall with flow: lift, back-pressure or a pressure set-point"},
-      {"IDS_100", "VFD figures include a static head of "},
-      {"IDS_101", "VFD figures include a static pressure of "},
       {"IDS_102", "The value "},
       {"IDS_103", " is above the largest value allowed, "},
       {"IDS_104", " is below the smallest value allowed, "},
@@ -110,6 +108,37 @@ const TextTable& TFANFORMTexts() {
        "% flow is 0 and cannot be used in the calculation. No energy figures are shown until it is changed in Program "
        "Setup."},
       {"IDS_109", "Import Measured Duty Cycle\u2026"},
+      {"IDS_110", "Motor Load :"},
+      {"IDS_111", "Minimum Speed :"},
+      {"IDS_112", "Shut-off Head :"},
+      {"IDS_113", "Shut-off Pressure :"},
+      {"IDS_114",
+       "Shaft power at 100 % flow in % of the motor power: from a power reading, or the fan (pump) datasheet's power "
+       "at "
+       "the design point. Leave 100 when the motor runs at its nameplate power."},
+      {"IDS_115",
+       "The lowest speed the drive runs at, in % of full speed, from the drive set-up, often 20-30 %; below it the "
+       "rest "
+       "of the flow is bypassed. Leave 0 when the drive follows the flow all the way down."},
+      {"IDS_116",
+       "Head (pressure) at zero flow in % of the head at 100 % flow, from the pump (fan) curve, typically 110-130 %. "
+       "Leave 0 when the curve is not known: the pump (fan) is then taken at its best efficiency at every flow."},
+      {"IDS_117", "VFD figures include "},
+      {"IDS_118", "a static head of "},
+      {"IDS_119", "a static pressure of "},
+      {"IDS_120", "a shut-off head of "},
+      {"IDS_121", "a shut-off pressure of "},
+      {"IDS_122", "a minimum speed of "},
+      {"IDS_123", "a motor load of "},
+      {"IDS_124", " and "},
+      {"IDS_125", "At "},
+      {"IDS_126", " % flow the drive stays at its minimum speed of "},
+      {"IDS_127", " %; the rest of the flow is bypassed."},
+      {"IDS_128", " % flow the pump runs at "},
+      {"IDS_129", " % flow the fan runs at "},
+      {"IDS_130", " % of its best-efficiency flow, below the flow pump makers allow for steady running."},
+      {"IDS_131", " % of its best-efficiency flow, below the flow fan makers allow for steady running."},
+      {"IDS_132", "Custom control curves do not follow the static share; compare them with care."},
   };
   return table;
 }

@@ -107,13 +107,10 @@ inline constexpr const char* FanApplication = "IDS_94";
 inline constexpr const char* PumpApplication = "IDS_95";
 // The setup window's line before the carbon source, as the CO2 line of the results page starts.
 inline constexpr const char* CarbonIntroduction = "IDS_96";
-// The static share of the system curve: its field on the System Data page and the line that says
-// the drive's figures include it.
+// The static share of the system curve: its field on the System Data page.
 inline constexpr const char* StaticHeadLabel = "IDS_97";
 inline constexpr const char* StaticPressureLabel = "IDS_98";
 inline constexpr const char* StaticShareHint = "IDS_99";
-inline constexpr const char* StaticHeadNote = "IDS_100";
-inline constexpr const char* StaticPressureNote = "IDS_101";
 // Why a field left with a value beyond its limits now shows the limit.
 inline constexpr const char* LimitValue = "IDS_102";
 inline constexpr const char* LimitAbove = "IDS_103";
@@ -125,6 +122,34 @@ inline constexpr const char* UnusableCurveAt = "IDS_107";
 inline constexpr const char* UnusableCurveEnd = "IDS_108";
 // The button of the System Data page that takes the duty cycle from a plant's log.
 inline constexpr const char* ImportDutyButton = "IDS_109";
+// The other real-system terms: their fields on the System Data page, with hints.
+inline constexpr const char* MotorLoadLabel = "IDS_110";
+inline constexpr const char* MinimumSpeedLabel = "IDS_111";
+inline constexpr const char* ShutoffHeadLabel = "IDS_112";
+inline constexpr const char* ShutoffPressureLabel = "IDS_113";
+inline constexpr const char* MotorLoadHint = "IDS_114";
+inline constexpr const char* MinimumSpeedHint = "IDS_115";
+inline constexpr const char* ShutoffHeadHint = "IDS_116";
+// The line that names the terms the drive's figures include: "VFD figures include " then
+// "a static head of 40 %", "a shut-off head of 125 %" ... joined by ", " and a last " and ".
+inline constexpr const char* TermsNoteStart = "IDS_117";
+inline constexpr const char* StaticHeadTerm = "IDS_118";
+inline constexpr const char* StaticPressureTerm = "IDS_119";
+inline constexpr const char* ShutoffHeadTerm = "IDS_120";
+inline constexpr const char* ShutoffPressureTerm = "IDS_121";
+inline constexpr const char* MinimumSpeedTerm = "IDS_122";
+inline constexpr const char* MotorLoadTerm = "IDS_123";
+inline constexpr const char* TermsLastJoin = "IDS_124";
+// The warnings on the drive's figures: "At " flow " % flow the drive stays at its minimum speed
+// of " speed " %; ..." and "At " flow " % flow the pump runs at " share " % of its ...".
+inline constexpr const char* WarningAt = "IDS_125";
+inline constexpr const char* MinimumSpeedWarning = "IDS_126";
+inline constexpr const char* MinimumSpeedWarningEnd = "IDS_127";
+inline constexpr const char* PumpFlowWarning = "IDS_128";
+inline constexpr const char* FanFlowWarning = "IDS_129";
+inline constexpr const char* PumpFlowWarningEnd = "IDS_130";
+inline constexpr const char* FanFlowWarningEnd = "IDS_131";
+inline constexpr const char* CustomControlWarning = "IDS_132";
 }  // namespace fanform_text
 
 }  // namespace fvx

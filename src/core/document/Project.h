@@ -100,6 +100,12 @@ struct Project {
   float vfdCost = 12000;
   // The share of the design head (fan: pressure) that does not fall with flow, in %.
   float staticShare = 0;
+  // The real system beyond the cube law: the shaft power at 100 % flow in % of the motor power,
+  // the drive's minimum speed in % of full speed, and the pump (fan) curve's head (pressure) at
+  // zero flow in % of the head at 100 % flow, 0 when not given.
+  float motorLoad = 100;
+  float minimumSpeed = 0;
+  float shutoffHead = 0;
 
   ProjectIncentive incentive;
   ProjectCarbon carbon;

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "core/physics/DriveOperatingPoint.h"
+
 namespace fvx {
 
 long double DrivePowerShare(long double flow, long double share) {
-  return flow * (share + (1 - share) * (flow * flow));
+  return DriveOperatingPointAt(flow, SystemTerms{.staticShare = share}).powerShare;
 }
 
 long double DriveSpeedShare(long double flow, long double share) {

@@ -4,6 +4,7 @@
 
 #include "core/estimate/MethodSort.h"
 #include "core/estimate/StepPower.h"
+#include "core/physics/DriveOperatingPoint.h"
 
 namespace fvx {
 namespace {
@@ -52,9 +53,11 @@ void ComputeHours(const EstimateInputs& in, Estimate& e) {
 }
 
 bool ComputeStepPowers(const EstimateInputs& in, Estimate& e, Stop& stop) {
+  const SystemTerms terms = SystemTermsOf(e);
+  const Extended design = DesignShaftPower(in.motorPower, terms);
   for (int k = 0; k < 10; ++k) {
-    const Extended cube = CubeLawPowerAt(k, in.motorPower);
-    const Extended drive = DrivePowerAt(k, in.motorPower, in.staticShare);
+    const Extended cube = CubeLawPowerAt(k, design);
+    const Extended drive = DrivePowerAt(k, design, terms);
     for (MethodFigures& method : e.methods) {
       if (method.method == ComparedMethod::Drive) {
         if (!Keep(drive, method.power[k], stop)) return false;
@@ -67,9 +70,11 @@ bool ComputeStepPowers(const EstimateInputs& in, Estimate& e, Stop& stop) {
   return true;
 }
 
+// Without speed control the shaft takes the design power all year.
 bool ComputeNoControl(const EstimateInputs& in, Estimate& e, Stop& stop) {
+  const Extended design = DesignShaftPower(in.motorPower, SystemTermsOf(e));
   const Extended cost =
-      static_cast<Extended>(e.annualHours) * in.motorPower / e.motorEfficiency * in.powerFactor * e.energyPrice;
+      static_cast<Extended>(e.annualHours) * design / e.motorEfficiency * in.powerFactor * e.energyPrice;
   return Keep(cost, e.annualCostNoControl, stop);
 }
 
@@ -78,11 +83,13 @@ bool ComputeCosts(const EstimateInputs& in, Estimate& e, Stop& stop) {
     for (MethodFigures& method : e.methods) {
       const bool drive = method.method == ComparedMethod::Drive;
       const Extended perHour = static_cast<Extended>(method.power[k]) * in.powerFactor * e.energyPrice;
-      const Extended lossless = drive ? static_cast<Extended>(e.motorEfficiency) * e.driveEfficiency
-                                      : static_cast<Extended>(e.motorEfficiency);
+      // The drive loses at each step what its efficiency curve gives there.
+      const double driveEfficiency = in.curves[CurveVFDE][k];
+      const Extended lossless =
+          drive ? static_cast<Extended>(e.motorEfficiency) * driveEfficiency : static_cast<Extended>(e.motorEfficiency);
       // The motor efficiency has already served the cost without speed control, so only the
-      // drive's efficiency, element 0 of its curve, can leave the drive nothing to divide by here.
-      const auto at = drive ? std::optional<CurveStep>(CurveStep{CurveVFDE, 0}) : std::nullopt;
+      // drive's efficiency at the step can leave the drive nothing to divide by here.
+      const auto at = drive ? std::optional<CurveStep>(CurveStep{CurveVFDE, k}) : std::nullopt;
       const Extended cost = perHour / lossless;
       if (!std::isfinite(static_cast<double>(cost))) {
         stop = {true, at};
@@ -110,6 +117,9 @@ bool ComputeFigures(const EstimateInputs& in, Estimate& e, Stop& stop) {
   Keep(static_cast<Extended>(in.motorEfficiency) / 100, e.motorEfficiency, ignored);
   e.driveEfficiency = in.curves[CurveVFDE][0];
   e.staticShare = in.staticShare;
+  e.motorLoad = in.motorLoad;
+  e.minimumSpeed = in.minimumSpeed;
+  e.shutoffHead = in.shutoffHead;
   ComputeHours(in, e);
   AddMethods(e);
   if (e.application == ApplicationCode::Fan) {
@@ -185,6 +195,10 @@ std::optional<int> CurveOf(ComparedMethod method) {
     case ComparedMethod::Custom2: return CurveC2E;
   }
   return std::nullopt;
+}
+
+SystemTerms SystemTermsOf(const Estimate& e) {
+  return SystemTermsOf(e.staticShare, e.motorLoad, e.minimumSpeed, e.shutoffHead);
 }
 
 const MethodFigures* Estimate::FiguresOf(ComparedMethod method) const {

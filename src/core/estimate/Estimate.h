@@ -11,6 +11,7 @@
 #include "core/estimate/EstimateInputs.h"
 #include "core/estimate/FixedList.h"
 #include "core/estimate/Payback.h"
+#include "core/physics/SystemTerms.h"
 #include "core/state/EnergyResults.h"
 
 namespace fvx {
@@ -52,6 +53,9 @@ struct Estimate {
   double motorEfficiency = 0;  // a fraction
   double driveEfficiency = 0;  // a fraction
   double staticShare = 0;      // %
+  double motorLoad = 100;      // % of the motor power at 100 % flow
+  double minimumSpeed = 0;     // % of full speed
+  double shutoffHead = 0;      // % of the design head at zero flow; 0 when not given
   double annualCostNoControl = 0;
   std::optional<double> carbonFactor;  // CO2 per kWh of the chosen source
   // The drive first, then the throttling methods and the compared custom controls.
@@ -62,12 +66,15 @@ struct Estimate {
   FixedList<DriveSaving, 5> savings;
   // False when a step could not be computed: the figures after it are left at 0 and are not shown.
   bool complete = false;
-  // The curve value that stopped it, when one did (a drive efficiency of 0 is element 0 of its curve).
+  // The curve value that stopped it, when one did (a drive efficiency of 0 at a step is that step of its curve).
   std::optional<CurveStep> stoppedAt;
 
   // The figures of `method`; none for no speed control or a method not compared.
   const MethodFigures* FiguresOf(ComparedMethod method) const;
 };
+
+// The real-system terms the estimate's drive figures follow.
+SystemTerms SystemTermsOf(const Estimate& estimate);
 
 // Another application than a fan or a pump gives an estimate with no method and no figure.
 Estimate EstimateOf(const EstimateInputs& inputs);

@@ -20,8 +20,11 @@ struct EstimateInputs {
   double motorEfficiency = 0;       // %
   double incentiveRate = 0;         // currency per unit of motor power
   double vfdCost = 0;
-  double staticShare = 0;  // % of the design head (fan: pressure) that does not fall with flow
-  double powerFactor = 1;  // kW per unit of motor power
+  double staticShare = 0;   // % of the design head (fan: pressure) that does not fall with flow
+  double motorLoad = 100;   // % of the motor power the shaft takes at 100 % flow
+  double minimumSpeed = 0;  // % of full speed the drive runs at least
+  double shutoffHead = 0;   // % of the design head (fan: pressure) at zero flow; 0 when not given
+  double powerFactor = 1;   // kW per unit of motor power
   // The curves in effect, by `CurveIndex`; element 0 of the drive's is its efficiency.
   std::array<EfficiencyCurve, 6> curves{};
   bool custom1Compared = false;

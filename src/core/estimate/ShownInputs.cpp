@@ -1,6 +1,7 @@
 #include "core/estimate/ShownInputs.h"
 
 #include "core/estimate/StepPower.h"
+#include "core/physics/DriveEfficiencyCurve.h"
 
 namespace fvx {
 namespace {
@@ -39,7 +40,7 @@ double ShownValue(float value, int decimals) {
   return static_cast<double>(units) / static_cast<double>(scale);
 }
 
-EstimateInputs ShownInputsOf(const Project& p) {
+EstimateInputs ShownInputsOf(const Project& p, const EfficiencyCurve& driveCurve) {
   const FieldDecimals& d = kFieldDecimals;
   EstimateInputs in;
   in.application = p.application;
@@ -53,8 +54,11 @@ EstimateInputs ShownInputsOf(const Project& p) {
   in.incentiveRate = ShownValue(p.incentive.perPower, d.incentiveRate);
   in.vfdCost = ShownValue(p.vfdCost, d.vfdCost);
   in.staticShare = ShownValue(p.staticShare, d.staticShare);
+  in.motorLoad = ShownValue(p.motorLoad, d.realSystemTerms);
+  in.minimumSpeed = ShownValue(p.minimumSpeed, d.realSystemTerms);
+  in.shutoffHead = ShownValue(p.shutoffHead, d.realSystemTerms);
   in.powerFactor = p.powerUnitsKW ? 1.0 : 0.7457;
-  in.curves[CurveVFDE].fill(p.curves.vfdEfficiency);
+  in.curves[CurveVFDE] = DriveEfficiencyCurve(p.curves.vfdEfficiency, driveCurve);
   in.curves[CurveDE] = AsCurve(p.curves.damper);
   in.curves[CurveIVE] = AsCurve(p.curves.inletVane);
   in.curves[CurveVAE] = AsCurve(p.curves.valve);

@@ -15,12 +15,15 @@ struct FieldDecimals {
   int incentiveRate = 0;
   int vfdCost = 0;
   int staticShare = 0;
+  int realSystemTerms = 0;  // motor load, minimum speed, shut-off head
 };
 inline constexpr FieldDecimals kFieldDecimals{};
 
 // `value` as a field with `decimals` decimals shows it, read back as a number.
 double ShownValue(float value, int decimals);
 
-EstimateInputs ShownInputsOf(const Project& project);
+// `driveCurve` is the drive's efficiency curve of the settings: the project keeps the value at
+// full flow, the curve the shape below it.
+EstimateInputs ShownInputsOf(const Project& project, const EfficiencyCurve& driveCurve);
 
 }  // namespace fvx

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "core/estimate/DriveOnSystemCurve.h"
+#include "core/physics/DriveOperatingPoint.h"
 
 namespace fvx {
 
 Extended FlowAt(int step) { return static_cast<Extended>(10 - step) / 10; }
 
-Extended CubeLawPowerAt(int step, double motorPower) {
+Extended CubeLawPowerAt(int step, Extended designPower) {
   const Extended flow = FlowAt(step);
-  return flow * flow * flow * motorPower;
+  return flow * flow * flow * designPower;
 }
 
-Extended DrivePowerAt(int step, double motorPower, double staticSharePercent) {
-  return DrivePowerShare(FlowAt(step), static_cast<Extended>(staticSharePercent) / 100) * motorPower;
+Extended DrivePowerAt(int step, Extended designPower, const SystemTerms& terms) {
+  return DriveOperatingPointAt(FlowAt(step), terms).powerShare * designPower;
 }
 
 int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear) {

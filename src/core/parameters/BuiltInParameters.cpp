@@ -90,6 +90,9 @@ Table MakeTable() {
       {"CFPLBS2", Number([](auto& p) -> auto& { return p.carbon.gasFactor; }), 0, 100, 1000, 0},
       {"CFPLBS3", Number([](auto& p) -> auto& { return p.carbon.oilFactor; }), 0, 1000, 100, 0},
       {"A179", Number([](auto& p) -> auto& { return p.staticShare; }), 0, 90, 1, 0},
+      {"A180", Number([](auto& p) -> auto& { return p.motorLoad; }), 10, 150, 1, 0},
+      {"A181", Number([](auto& p) -> auto& { return p.minimumSpeed; }), 0, 80, 1, 0},
+      {"A182", Number([](auto& p) -> auto& { return p.shutoffHead; }), 0, 300, 1, 0},
   };
   table.insert(table.end(), rest);
   const Project fresh;

@@ -36,6 +36,15 @@ const BuiltInParameter* BuiltInParameterOf(int listNumber);
 
 // The share of the design head (fan: pressure) that does not fall with flow, in %.
 inline constexpr int kStaticShareParameter = 79;
+// The shaft power at 100 % flow, in % of the motor power.
+inline constexpr int kMotorLoadParameter = 80;
+// The lowest speed the drive runs at, in % of full speed.
+inline constexpr int kMinimumSpeedParameter = 81;
+// The pump (fan) curve's head (pressure) at zero flow, in % of the head at 100 % flow; 0 when not
+// given. A curve no higher than 105 % at zero flow is no pump's, so values between 0 and 105 are
+// out of range.
+inline constexpr int kShutoffHeadParameter = 82;
+inline constexpr float kLowestShutoffHead = 105;
 
 // Parameters newer than the project file: a file holds the line of one only when its value is
 // not the default, so a project that does not use it is saved as earlier versions saved it and

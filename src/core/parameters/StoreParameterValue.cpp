@@ -4,6 +4,7 @@
 
 #include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterEntry.h"
+#include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterLine.h"
 #include "core/platform/Dialogs.h"
 #include "core/text/TTranslationFormTexts.h"
@@ -34,7 +35,7 @@ bool StoreParameterValue(Project& project, int parameterCount, const ParameterLi
   if (parameter == nullptr) {
     return Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterNoMatch));
   }
-  if (line.value < parameter->minimum || line.value > parameter->maximum) {
+  if (!WithinLimits(line.listNumber, parameter->minimum, parameter->maximum, line.value)) {
     return Continues(dialogs, MessageKind::Error, ParameterMessage(line, translation_texts::kParameterOutOfRange));
   }
   parameter->project.set(project, line.value);

@@ -107,8 +107,11 @@ bool ProjectFile::WriteProjectFile(const Project& project, const std::string& pa
                               MessageButtons::Ok);
     return false;
   }
-  platform_.dialogs.Message(MessageKind::Information, TTranslationFormTexts().Text(translation_texts::kEstimationSaved),
-                            MessageButtons::Ok);
+  // A cooling tower has no estimation to speak of: the status bar names where it was saved.
+  if (project.application != ApplicationCode::CoolingTower) {
+    platform_.dialogs.Message(MessageKind::Information,
+                              TTranslationFormTexts().Text(translation_texts::kEstimationSaved), MessageButtons::Ok);
+  }
   return true;
 }
 

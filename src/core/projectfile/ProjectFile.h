@@ -20,8 +20,8 @@ class ProjectFile {
   // `state` gives the file's signature and version and the number of parameters.
   ProjectFile(const ProjectState& state, Platform& platform);
 
-  // Writes `project`; "Estimation Saved!" on success, the system's text on failure (the previous
-  // file then stays as it was).
+  // Writes `project`; "Estimation Saved!" on success (none for a cooling tower, which has no
+  // estimation), the system's text on failure (the previous file then stays as it was).
   bool WriteProjectFile(const Project& project, const std::string& path);
   // A test read checks the structure and changes nothing; a load read that succeeds makes
   // `project` the file's, starting from `project` for what the file leaves out.

@@ -10,7 +10,7 @@ constexpr ReportFont Plain{10, false, false};
 constexpr ReportFont Bold{10, true, false};
 constexpr ReportFont BoldUnderlined{10, true, true};
 constexpr ReportFont Heading{12, true, false};
-constexpr ReportFont Small{8, false, false};
+constexpr ReportFont Small = ReportSmallFont;
 // Shown in the value columns of the template only; filling replaces it in every normal run.
 constexpr const char* Placeholder = "$ 0,000";
 
@@ -114,9 +114,13 @@ void AddDutyCycle(PageBuilder& page) {
   }
 }
 
-// Under the duty cycle: the line that says the drive's figures include a static share; filling
-// hides it when they include none.
-void AddStaticShareNote(PageBuilder& page) { page.Text("STATIC_SHARE_NOTE", 103.0, 166.0, 91.0, 5.0, ""); }
+// Under the duty cycle: the line that names the real-system terms the drive's figures include
+// (one line of a static share alone; filling makes it small print, on two lines, when it names
+// more), then the warnings on those figures; filling hides each when empty.
+void AddRealSystemNotes(PageBuilder& page) {
+  page.Text("STATIC_SHARE_NOTE", 103.0, 166.0, 91.0, 7.0, "");
+  page.Text("SYSTEM_WARNINGS_NOTE", 103.0, 173.0, 91.0, 10.0, "", Small);
+}
 
 void AddAnnualCosts(PageBuilder& page) {
   page.Text("HDR02", 2.0, 145.5, 76.0, 5.0, "Annual Energy Cost per Control Method", BoldUnderlined);
@@ -178,7 +182,7 @@ PreparedReport BuildTemplate() {
   AddHeading(first);
   AddOperationData(first);
   AddDutyCycle(first);
-  AddStaticShareNote(first);
+  AddRealSystemNotes(first);
   AddAnnualCosts(first);
   AddSavingsTable(first);
   AddFooter(first, "PRINT_TITLE_FIELD", "Memo5", "Memo4", "Memo3");

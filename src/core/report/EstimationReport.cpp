@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/analysis/SystemWarningLines.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/format/NumberFormat.h"
+#include "core/physics/SystemTerms.h"
 #include "core/report/DocumentPropertiesOf.h"
 #include "core/report/EnergyReportTemplate.h"
 #include "core/report/EnergyReportTexts.h"
@@ -224,6 +226,14 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name == "STATIC_SHARE_NOTE") {
     const std::string& note = sources.page.staticShareNote;
     Show(object, note.empty() ? nullptr : &note);
+    // Small print when it names more than the static share: it then takes two lines.
+    const EstimatePage& page = sources.page;
+    if (SystemTermsOf(page.staticShare, page.motorLoad, page.minimumSpeed, page.shutoffHead).BeyondStaticShare()) {
+      object.font = ReportSmallFont;
+    }
+  } else if (name == "SYSTEM_WARNINGS_NOTE") {
+    const std::string warnings = JoinedLines(sources.page.warnings);
+    Show(object, warnings.empty() ? nullptr : &warnings);
   } else if (name == "CO2SAVINGSLABEL") {
     object.text = CarbonSourceSentence(state, sources);
   } else if (!FillInputValue(object, state, sources) && !FillDutyRow(object, state)) {

@@ -5,6 +5,7 @@
 #include "core/files/FileDialogFolder.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Shell.h"
+#include "core/platform/System.h"
 #include "core/platform/Windows.h"
 #include "core/report/ReportActionsTexts.h"
 #include "core/report/ReportBaseName.h"
@@ -106,6 +107,12 @@ bool ReportActions::ExportTo(ExportFormat format, const std::string& path) {
 
 int ReportActions::ExportError() const { return output_.ExportError(); }
 
+std::string ReportActions::ExportFailedText(const std::string& shownPath) const {
+  std::string text = Text(t::ExportFailed) + " (" + shownPath + ")";
+  if (const int cause = ExportError()) text += ": " + platform_.system.ErrorText(cause);
+  return text;
+}
+
 void ReportActions::ExportReport() {
   if (MakePictures(false)) ExportChosen(ExportFormatByIndex(ExportSelection.itemIndex).value_or(ExportFormat::Pdf));
 }
@@ -119,7 +126,7 @@ bool ReportActions::ExportChosen(ExportFormat format) {
   std::optional<std::string> path = AskForFile(FileDialogKind::Save, platform_, state_.ProjectFileName, request);
   if (!path) return false;
   if (!ExportTo(format, *path)) {
-    ShowError(t::ExportFailed);
+    platform_.dialogs.Message(MessageKind::Error, ExportFailedText(*path), MessageButtons::Ok);
     return false;
   }
   RememberFileFolder(platform_, *path);

@@ -47,6 +47,9 @@ class ReportActions {
   bool ExportTo(ExportFormat format, const std::string& path);
   // Why the last ExportTo failed: the system's error number, 0 when the output gave none.
   int ExportError() const;
+  // What to say when the last ExportTo failed: the failure, the file as `shownPath`, and the
+  // system's cause when it gave one.
+  std::string ExportFailedText(const std::string& shownPath) const;
   // Asks where to write the report in `format` and writes it there, saying so when it fails.
   // True when it was written.
   bool ExportChosen(ExportFormat format);

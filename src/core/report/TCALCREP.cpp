@@ -1,8 +1,11 @@
 #include "core/report/TCALCREP.h"
 
 #include "core/analysis/ShownFigures.h"
+#include "core/analysis/SystemTermsLine.h"
+#include "core/analysis/SystemWarningLines.h"
 #include "core/format/NumberFormat.h"
 #include "core/forms/Colour.h"
+#include "core/physics/DriveOperatingPoint.h"
 #include "core/platform/Help.h"
 #include "core/platform/Platform.h"
 #include "core/report/TCALCREPTexts.h"
@@ -60,6 +63,10 @@ TCALCREPData::TCALCREPData()
       LabelOperatingCost(fvx::Caption(ids::OperatingCost)),
       LabelTotal(fvx::Caption(ids::Total)),
       LabelTotalPercent{"100"},
+      LabelSpeed{Text(ids::Speed), false},
+      LabelSpeedUnit{Text(ids::SpeedUnit), false},
+      LabelEfficiency{Text(ids::PumpEfficiency), false},
+      LabelEfficiencyUnit{Text(ids::PumpEfficiencyUnit), false},
       BitBtn3{Text(ids::HelpCaption), Text(ids::HelpHint)},
       ESCCANCEL{Text(ids::CloseCaption), Text(ids::CloseHint)} {
   for (int k = 0; k < 10; ++k) FlowCaptions[k].text = std::to_string((10 - k) * 10);
@@ -117,8 +124,27 @@ void TCALCREP::Fill(ApplicationCode application, ControlMethod method) {
   }
   TOTALCOST.text = figures ? money + Figure(0, figures->annualCost) : money;
   TOTHOUR.text = FormatGrouped(state_, 2, estimate_.totalHours);
-  StaticShareNote.text = StaticShareNoteText(estimate_.staticShare, application, SeparatorsOf(state_));
+  const SystemTerms terms = SystemTermsOf(estimate_);
+  StaticShareNote.text = SystemTermsNoteText(terms, application, SeparatorsOf(state_));
   StaticShareNote.visible = !StaticShareNote.text.empty();
+  const bool customCompared = state_.Custom1Selected || state_.Custom2Selected;
+  SystemWarningsNote.text =
+      JoinedLines(SystemWarningTexts(terms, estimate_.dutyCycle, customCompared, application, SeparatorsOf(state_)));
+  SystemWarningsNote.visible = !SystemWarningsNote.text.empty();
+  FillOperatingPoints(method);
+}
+
+void TCALCREP::FillOperatingPoints(ControlMethod method) {
+  const SystemTerms terms = SystemTermsOf(estimate_);
+  const bool shown = method == ControlMethod::Vfd && terms.CurveGiven();
+  for (Label* caption : {&LabelSpeed, &LabelSpeedUnit, &LabelEfficiency, &LabelEfficiencyUnit}) {
+    caption->visible = shown;
+  }
+  const auto points = DriveOperatingPoints(terms);
+  for (int k = 0; k < 10; ++k) {
+    SPD[k] = {FormatGrouped(state_, 1, static_cast<double>(points[k].speed * 100)), shown};
+    REFF[k] = {FormatGrouped(state_, 1, static_cast<double>(points[k].relativeEfficiency * 100)), shown};
+  }
 }
 
 }  // namespace fvx

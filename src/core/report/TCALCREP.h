@@ -39,8 +39,14 @@ struct TCALCREPData {
   std::array<Label, 10> Ap, HRY, SHP, CPH, OC;
   // Total row.
   Label LabelTotal, LabelTotalPercent, TOTHOUR, TOTALCOST;
-  // Shown when the drive's figures include a static share.
+  // The drive's speed and its pump's (fan's) relative efficiency at each step, top row first:
+  // shown with the drive's figures when a pump (fan) curve is given.
+  Label LabelSpeed, LabelSpeedUnit, LabelEfficiency, LabelEfficiencyUnit;
+  std::array<Label, 10> SPD, REFF;
+  // Shown when the drive's figures include a real-system term.
   Label StaticShareNote{{}, false};
+  // The warnings on the drive's figures, one a line; hidden when there is none.
+  Label SystemWarningsNote{{}, false};
   Button BitBtn3, ESCCANCEL;
 };
 
@@ -62,6 +68,7 @@ class TCALCREP : public TCALCREPData {
 
  private:
   void Fill(ApplicationCode application, ControlMethod method);
+  void FillOperatingPoints(ControlMethod method);
   std::string MoneyPrefix() const;
   std::string Figure(int decimals, double value) const;
 

@@ -22,6 +22,10 @@ const TextTable& TCALCREPTexts() {
       {"IDS_15", "&Close"},
       {"IDS_16", "Go one step back"},
       {"IDS_17", "Shaft HP"},
+      {"IDS_18", "Speed"},
+      {"IDS_19", "% of Full"},
+      {"IDS_20", "Efficiency"},
+      {"IDS_21", "% of Best"},
   };
   return table;
 }

@@ -23,6 +23,11 @@ inline const std::string HelpHint = "IDS_14";
 inline const std::string CloseCaption = "IDS_15";
 inline const std::string CloseHint = "IDS_16";
 inline const std::string ShaftDesign = "IDS_17";
+// The drive's operating point at each step, shown when a pump (fan) curve is given.
+inline const std::string Speed = "IDS_18";
+inline const std::string SpeedUnit = "IDS_19";
+inline const std::string PumpEfficiency = "IDS_20";
+inline const std::string PumpEfficiencyUnit = "IDS_21";
 }  // namespace calcrep_ids
 
 const TextTable& TCALCREPTexts();

@@ -7,6 +7,7 @@
 #include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterLimit.h"
 #include "core/parameters/ParameterTable.h"
+#include "core/physics/DriveEfficiencyCurve.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Help.h"
 #include "core/platform/System.h"
@@ -154,7 +155,6 @@ TMULTIP::TMULTIP(ProjectState& state, ParameterTable& table, Platform& platform)
   CUR003 = {T(text::PoundSterling), false};
   CUR004 = {T(text::UserCurrency), false};
   CURRCUSTOM = MakeEdit("-", 3);
-  for (Edit* field : CurveFields(CurveVFDE)) field->visible = field == &VFDE100;
   BitBtn20 = {T(text::Reset), T(text::ResetHint)};
   DAMPERSELECT = INLETVANESELECT = VALVESELECT = {T(text::Selected), false, true, false};
   CUST1SELECT = CUST2SELECT = {T(text::Selected), false};
@@ -235,8 +235,8 @@ void TMULTIP::ReadCurvesAndFactors() {
   const int repairsBefore = repairs_;
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
-      state_.EfficiencyCurves[curve][step] = ReadNumberSetting(EffKey, CurveValueName(curve, step),
-                                                               CurveDefaultText(curve, step), CurveFields(curve)[step]);
+      state_.EfficiencyCurves[curve][step] =
+          ReadNumberSetting(EffKey, CurveValueName(curve, step), CurveDefault(curve, step), CurveFields(curve)[step]);
     }
   }
   const auto& factors = CarbonFactorSettings();
@@ -245,6 +245,16 @@ void TMULTIP::ReadCurvesAndFactors() {
         ReadNumberSetting(CarbonKey, factors[i].name, factors[i].defaultText, &(this->*kFactorFields[i]));
   }
   storedNumbersSound_ = repairs_ == repairsBefore;
+}
+
+// A drive's efficiency at a lower flow, not stored yet, is taken as the one at full flow.
+std::string TMULTIP::CurveDefault(int curve, int step) {
+  if (curve != CurveVFDE || step == 0) return CurveDefaultText(curve, step);
+  return REGIST.ReadString(EffKey, CurveValueName(CurveVFDE, 0), CurveDefaultText(CurveVFDE, 0));
+}
+
+void TMULTIP::TakeDriveEfficiency(double fullFlow) {
+  state_.EfficiencyCurves[CurveVFDE] = DriveEfficiencyCurve(fullFlow, state_.EfficiencyCurves[CurveVFDE]);
 }
 
 void TMULTIP::ReadEffFlags() {
@@ -344,7 +354,7 @@ void TMULTIP::Load_OPT() {
   // Read for the repairs only: the project's own copy in the parameter table is what counts.
   // A store only this run writes needs none where this window last left every value sound.
   if (!(StorePrivate && storedNumbersSound_)) ReadCurvesAndFactors();
-  state_.EfficiencyCurves[CurveVFDE].fill(table_.Entry(kDriveEntry)->value);
+  TakeDriveEfficiency(table_.Entry(kDriveEntry)->value);
   for (int curve = CurveDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
       state_.EfficiencyCurves[curve][step] = table_.Entry(kFirstCurveEntry + 10 * (curve - CurveDE) + step)->value;

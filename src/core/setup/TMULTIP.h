@@ -40,7 +40,7 @@ struct TMULTIPData {
   RadioButton CUR001, CUR002, CUR003, CUR004;
   Edit CURRCUSTOM;
 
-  // Efficiency curves; VFDE90 ... VFDE10 are never shown.
+  // Efficiency curves; the drive's ten values are its efficiency at each step.
   Edit VFDE100, VFDE90, VFDE80, VFDE70, VFDE60, VFDE50, VFDE40, VFDE30, VFDE20, VFDE10;
   Edit DE100, DE90, DE80, DE70, DE60, DE50, DE40, DE30, DE20, DE10;
   Edit IVE100, IVE90, IVE80, IVE70, IVE60, IVE50, IVE40, IVE30, IVE20, IVE10;
@@ -156,6 +156,9 @@ class TMULTIP : public TMULTIPData {
 
  private:
   void ReadCurvesAndFactors();
+  std::string CurveDefault(int curve, int step);
+  // The project's drive efficiency at full flow, with the shape of the drive's curve in effect.
+  void TakeDriveEfficiency(double fullFlow);
   void ReadEffFlags();
   void ReadCommonSettings(bool fromStart);
   // `defaultMode` stands for a currency not stored yet or stored out of range.

@@ -16,9 +16,13 @@ OpenedProject OpenForEstimate(ProgramModels& models, const std::string& path) {
   return IsFanOrPump(application) ? OpenedProject::Estimable : OpenedProject::NoWizard;
 }
 
+EstimateInputs OpenedProjectInputs(const ProgramModels& models) {
+  return ShownInputsOf(models.document.project(), models.state.EfficiencyCurves[CurveVFDE]);
+}
+
 std::optional<Estimate> EstimateOfOpenedProject(ProgramModels& models) {
   TFANFORM& wizard = models.fanform;
-  const EstimateInputs inputs = ShownInputsOf(models.document.project());
+  const EstimateInputs inputs = OpenedProjectInputs(models);
   if (std::accumulate(inputs.dutyCycle.begin(), inputs.dutyCycle.end(), 0) != 100) {
     // The System Data page is where the wizard explains a duty cycle that does not total 100.
     wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;

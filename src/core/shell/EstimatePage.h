@@ -17,6 +17,9 @@ enum class OpenedProject { Estimable, NotLoaded, NoWizard };
 // Opens `path` as the Open command does, but leaves the recent list alone.
 OpenedProject OpenForEstimate(ProgramModels& models, const std::string& path);
 
+// What the open project is estimated from: its values as the fields show them, the drive's curve
+// of the settings.
+EstimateInputs OpenedProjectInputs(const ProgramModels& models);
 // The estimate of the open project; none when its duty cycle does not total 100, which the
 // System Data page then explains as the wizard does.
 std::optional<Estimate> EstimateOfOpenedProject(ProgramModels& models);

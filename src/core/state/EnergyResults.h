@@ -28,7 +28,10 @@ struct EnergyResults {
   double DriveEfficiency = 0;
   double IncentiveRate = 0;
   double VfdCost = 0;
-  double StaticShare = 0;  // % of the design head (fan: pressure) that does not fall with flow
+  double StaticShare = 0;   // % of the design head (fan: pressure) that does not fall with flow
+  double MotorLoad = 100;   // % of the motor power the shaft needs at 100 % flow
+  double MinimumSpeed = 0;  // % of full speed the drive runs at least
+  double ShutoffHead = 0;   // % of the design head (fan: pressure) at zero flow; 0 when not given
 
   // Fan results.
   std::array<int, 10> FanDutyCycle{};

@@ -3,6 +3,7 @@
 // the calling thread. Only a window of results waits at any time, so a hundred thousand
 // projects need no more memory than a few hundred.
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -25,42 +26,56 @@ void RunInOrder(std::size_t count, unsigned threads, Work work, Deliver deliver)
     return;
   }
   const std::size_t window = std::size_t{threads} * 16;
+  // Items are handed out, stored and taken a few at a time, so that a thousand short items cost
+  // a few hundred turns of the lock rather than several thousand.
+  const std::size_t batch = std::clamp<std::size_t>(count / window, 1, 8);
   std::vector<std::optional<Result>> ready(window);
   std::mutex mutex;
-  // Each side is woken only when it can go on, so a thousand short items cost no storm of
-  // wake-ups: the caller by the result next in order, a worker by a freed place in the window.
+  // Each side is woken only when it can go on, so short items cost no storm of wake-ups: the
+  // caller by the result next in order, a worker by freed places in the window.
   std::condition_variable resultReady, roomFreed;
-  std::size_t next = 0, delivered = 0;
+  std::size_t next = 0, taken = 0, delivered = 0;  // a result's place is free once taken
   unsigned waitingForRoom = 0;
-  bool stopped = false;
+  std::atomic<bool> stopped{false};
   const auto worker = [&] {
+    std::vector<Result> results;
     std::unique_lock lock(mutex);
     for (;;) {
       ++waitingForRoom;
-      roomFreed.wait(lock, [&] { return stopped || next >= count || next < delivered + window; });
+      roomFreed.wait(lock, [&] { return stopped || next >= count || next < taken + window; });
       --waitingForRoom;
       if (stopped || next >= count) return;
-      const std::size_t i = next++;
+      const std::size_t first = next;
+      next = std::min({first + batch, count, taken + window});
+      const std::size_t end = next;
       lock.unlock();
-      Result result = work(i);
+      results.clear();
+      for (std::size_t i = first; i < end && !stopped; ++i) results.push_back(work(i));
       lock.lock();
-      ready[i % window] = std::move(result);
-      if (i == delivered) resultReady.notify_one();
+      for (std::size_t k = 0; k < results.size(); ++k) ready[(first + k) % window] = std::move(results[k]);
+      if (first == taken) resultReady.notify_one();
     }
   };
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) pool.emplace_back(worker);
+  std::vector<Result> results;
   std::unique_lock lock(mutex);
   while (delivered < count && !stopped) {
-    resultReady.wait(lock, [&] { return ready[delivered % window].has_value(); });
-    Result result = std::move(*ready[delivered % window]);
-    ready[delivered % window].reset();
-    lock.unlock();
-    const bool goOn = deliver(delivered, std::move(result));
-    lock.lock();
-    ++delivered;
-    stopped = !goOn;
+    resultReady.wait(lock, [&] { return ready[taken % window].has_value(); });
+    // A few results ready in order are taken at once, their places freed, and handed on outside
+    // the lock.
+    results.clear();
+    for (; taken < count && results.size() < batch && ready[taken % window]; ++taken) {
+      results.push_back(std::move(*ready[taken % window]));
+      ready[taken % window].reset();
+    }
     if (waitingForRoom > 0) roomFreed.notify_one();
+    lock.unlock();
+    bool goOn = true;
+    for (std::size_t k = 0; k < results.size() && goOn; ++k) goOn = deliver(delivered++, std::move(results[k]));
+    results.clear();  // the results are let go outside the lock too
+    lock.lock();
+    stopped = !goOn;
   }
   stopped = true;
   roomFreed.notify_all();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/analysis/Payback.h"
+#include "core/summary/Sites.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -18,13 +19,6 @@ std::string UnitOf(const std::string& weightLabel) {
     return weightLabel.substr(1, weightLabel.size() - 2);
   }
   return weightLabel;
-}
-
-const SummaryMethod* FindMethod(const SummaryRow& row, MethodId method) {
-  for (const SummaryMethod& m : row.methods) {
-    if (m.method == method) return &m;
-  }
-  return nullptr;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -64,6 +58,8 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
   row.path = outcome.path;
   row.status = outcome.status;
   row.messages = Joined(outcome.messages);
+  row.sameAs = outcome.sameAs;
+  row.site = SiteOf(outcome.path, roots_);
   const ProjectTexts& t = outcome.texts;
   row.projectName = t.projectName;
   row.company = t.company;
@@ -71,6 +67,7 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
   row.powerUnit = LabelOf(t.powerUnit);
   row.currency = LabelOf(t.currency);
   row.motorPower = t.motorPower;
+  row.co2Kilograms = t.co2Kilograms;
   row.annualHours = t.annualHours;
   if (const auto& page = outcome.page) {
     row.co2Unit = LabelOf(UnitOf(page->weightLabel));
@@ -95,7 +92,14 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
   rows_.push_back(std::move(row));
 }
 
+std::optional<std::string> PlantSummary::PartialNote() const {
+  if (!partialOf_) return std::nullopt;
+  return "Partial summary: the run was cancelled after " + FormatGrouped(separators_, 0, rows_.size()) + " of " +
+         FormatGrouped(separators_, 0, *partialOf_) + " projects; the totals are of those alone.";
+}
+
 void PlantSummary::Clear() {
+  partialOf_.reset();
   rows_.clear();
   methods_.clear();
   compared_.clear();
@@ -103,7 +107,9 @@ void PlantSummary::Clear() {
 }
 
 bool PlantSummary::AllClean() const {
-  return std::all_of(rows_.begin(), rows_.end(), [](const SummaryRow& r) { return r.status == SummaryStatus::Ok; });
+  return std::all_of(rows_.begin(), rows_.end(), [](const SummaryRow& r) {
+    return r.status == SummaryStatus::Ok || r.status == SummaryStatus::Copy;
+  });
 }
 
 std::vector<SummaryColumn> PlantSummary::Columns() const {
@@ -186,132 +192,9 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
           payback.kind == PaybackKind::Years ? std::optional<double>(payback.years) : std::nullopt;
       return {PaybackTextOf(payback, separators_).text, years};
     }
-    case Kind::Status: return {StatusText(row.status), {}};
+    case Kind::Status: return {ShownStatus(row.status, row.sameAs), {}};
   }
   return {};
-}
-
-void PlantSummary::Sort(const SummaryColumn& column, bool ascending) {
-  if (column.kind == Kind::Payback) {
-    SortByPayback(column.method, ascending);
-    return;
-  }
-  std::vector<std::pair<SummaryCell, std::size_t>> keys;
-  keys.reserve(rows_.size());
-  for (std::size_t r = 0; r < rows_.size(); ++r) keys.emplace_back(Cell(rows_[r], column), r);
-  // Figures compare as numbers, texts as texts; a row without either goes last either way.
-  const auto before = [ascending](const auto& a, const auto& b) {
-    const SummaryCell& x = a.first;
-    const SummaryCell& y = b.first;
-    const bool xEmpty = !x.number && x.text.empty(), yEmpty = !y.number && y.text.empty();
-    if (xEmpty || yEmpty) return !xEmpty && yEmpty;
-    if (x.number && y.number) return ascending ? *x.number < *y.number : *y.number < *x.number;
-    return ascending ? x.text < y.text : y.text < x.text;
-  };
-  std::stable_sort(keys.begin(), keys.end(), before);
-  std::vector<std::size_t> order;
-  order.reserve(keys.size());
-  for (const auto& key : keys) order.push_back(key.second);
-  Reorder(order);
-}
-
-// Immediately first, then the years, then Never (the other way round when descending); a row
-// with no payback for the method goes last either way.
-std::vector<std::size_t> PlantSummary::SortByPayback(std::optional<MethodId> method, bool ascending) {
-  std::vector<std::pair<std::optional<Payback>, std::size_t>> keys;
-  keys.reserve(rows_.size());
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    const std::optional<MethodId> against = method ? method : rows_[r].bestMethod;
-    const SummaryMethod* m = against ? FindMethod(rows_[r], *against) : nullptr;
-    keys.emplace_back(m ? m->payback : std::nullopt, r);
-  }
-  std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) {
-    if (!a.first || !b.first) return a.first && !b.first;
-    return ascending ? PaysBackSooner(*a.first, *b.first) : PaysBackSooner(*b.first, *a.first);
-  });
-  std::vector<std::size_t> order;
-  order.reserve(keys.size());
-  for (const auto& key : keys) order.push_back(key.second);
-  Reorder(order);
-  return order;
-}
-
-void PlantSummary::Reorder(const std::vector<std::size_t>& order) {
-  std::vector<SummaryRow> sorted;
-  sorted.reserve(rows_.size());
-  for (std::size_t r : order) sorted.push_back(std::move(rows_[r]));
-  rows_ = std::move(sorted);
-}
-
-std::vector<SummaryTotal> PlantSummary::Totals() const {
-  std::vector<SummaryTotal> totals;
-  for (const SummaryRow& row : rows_) {
-    if (!Estimated(row.status)) continue;
-    auto total = std::find_if(totals.begin(), totals.end(), [&](const SummaryTotal& t) {
-      return t.currency == Label(row.currency) && t.co2Unit == Label(row.co2Unit);
-    });
-    if (total == totals.end()) {
-      total = totals.insert(totals.end(), SummaryTotal{});
-      total->currency = Label(row.currency);
-      total->co2Unit = Label(row.co2Unit);
-    }
-    ++total->projects;
-    for (const SummaryMethod& method : row.methods) {
-      if (!method.annualCost) continue;
-      auto sum = std::find_if(total->annualCost.begin(), total->annualCost.end(),
-                              [&method](const auto& s) { return s.first == method.method; });
-      if (sum == total->annualCost.end()) sum = total->annualCost.insert(sum, {method.method, 0.0});
-      sum->second += *method.annualCost;
-    }
-    total->bestSaving += row.bestSaving.value_or(0);
-    total->kwhSaved += row.kwhSaved.value_or(0);
-    total->co2Saved += row.co2Saved.value_or(0);
-  }
-  return totals;
-}
-
-std::vector<PowerTotal> PlantSummary::PowerTotals() const {
-  std::vector<PowerTotal> totals;
-  for (const SummaryRow& row : rows_) {
-    if (!Estimated(row.status)) continue;
-    auto total = std::find_if(totals.begin(), totals.end(),
-                              [&](const PowerTotal& t) { return t.powerUnit == Label(row.powerUnit); });
-    if (total == totals.end()) {
-      total = totals.insert(totals.end(), PowerTotal{});
-      total->powerUnit = Label(row.powerUnit);
-    }
-    ++total->projects;
-    total->motorPower += row.motorPower;
-  }
-  return totals;
-}
-
-SummaryCell PlantSummary::TotalCell(const SummaryTotal& total, const SummaryColumn& column) const {
-  switch (column.kind) {
-    case Kind::Path: return {"Total", {}};
-    case Kind::ProjectName: return {ProjectCount(total.projects), {}};
-    case Kind::Currency: return {total.currency, {}};
-    case Kind::AnnualCost:
-      for (const auto& [method, sum] : total.annualCost) {
-        if (method == column.method) return {Money(total.currency, sum), sum};
-      }
-      return {};
-    case Kind::BestSaving: return {Money(total.currency, total.bestSaving), total.bestSaving};
-    case Kind::KwhSaved: return {Figure(total.kwhSaved, 0), total.kwhSaved};
-    case Kind::Co2Saved: return {Figure(total.co2Saved, 0), total.co2Saved};
-    case Kind::Co2Unit: return {total.co2Unit, {}};
-    default: return {};
-  }
-}
-
-SummaryCell PlantSummary::PowerTotalCell(const PowerTotal& total, const SummaryColumn& column) const {
-  switch (column.kind) {
-    case Kind::Path: return {"Total", {}};
-    case Kind::ProjectName: return {ProjectCount(total.projects), {}};
-    case Kind::MotorPower: return {Figure(total.motorPower, 2), total.motorPower};
-    case Kind::PowerUnit: return {total.powerUnit, {}};
-    default: return {};
-  }
 }
 
 std::string PlantSummary::ProjectCount(int projects) const {

@@ -1,7 +1,9 @@
 #include "core/summary/PlantSummaryCsv.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/summary/CsvText.h"
@@ -13,10 +15,35 @@ namespace {
 std::string Field(const SummaryCell& cell) { return cell.number ? CsvNumber(*cell.number) : CsvText(cell.text); }
 
 template <typename CellOf>
-void WriteLine(std::ostream& out, const std::vector<SummaryColumn>& columns, CellOf cellOf) {
+std::string Line(const std::vector<SummaryColumn>& columns, CellOf cellOf) {
   std::string line;
   for (std::size_t c = 0; c < columns.size(); ++c) line += (c == 0 ? "" : ",") + Field(cellOf(columns[c]));
-  out << line << "\r\n";
+  return line + "\r\n";
+}
+
+template <typename CellOf>
+void WriteLine(std::ostream& out, const std::vector<SummaryColumn>& columns, CellOf cellOf) {
+  out << Line(columns, cellOf);
+}
+
+// The project lines, made a share of the rows on each thread and written in their order: a
+// hundred thousand rows formatted one after another would keep the caller waiting.
+void WriteRows(const PlantSummary& summary, const std::vector<SummaryColumn>& columns, std::ostream& out) {
+  const std::vector<SummaryRow>& rows = summary.Rows();
+  const std::size_t parts =
+      std::clamp<std::size_t>(rows.size() / 2000, 1, std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::string> texts(parts);
+  const auto make = [&](std::size_t part) {
+    for (std::size_t r = rows.size() * part / parts; r < rows.size() * (part + 1) / parts; ++r) {
+      if (summary.Shown(rows[r]))
+        texts[part] += Line(columns, [&](const SummaryColumn& c) { return summary.Cell(rows[r], c); });
+    }
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(make, part);
+  make(0);
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& text : texts) out << text;
 }
 
 }  // namespace
@@ -24,15 +51,11 @@ void WriteLine(std::ostream& out, const std::vector<SummaryColumn>& columns, Cel
 void WritePlantSummaryCsv(const PlantSummary& summary, std::ostream& out) {
   const std::vector<SummaryColumn> columns = summary.Columns();
   WriteLine(out, columns, [&](const SummaryColumn& c) { return SummaryCell{summary.Header(c), {}}; });
-  for (const SummaryRow& row : summary.Rows()) {
-    WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.Cell(row, c); });
+  WriteRows(summary, columns, out);
+  for (const TotalLine& line : summary.TotalLines()) {
+    WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.TotalLineCell(line, c); });
   }
-  for (const SummaryTotal& total : summary.Totals()) {
-    WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.TotalCell(total, c); });
-  }
-  for (const PowerTotal& total : summary.PowerTotals()) {
-    WriteLine(out, columns, [&](const SummaryColumn& c) { return summary.PowerTotalCell(total, c); });
-  }
+  if (const auto note = summary.PartialNote()) out << CsvText(*note) << "\r\n";
 }
 
 }  // namespace fvx

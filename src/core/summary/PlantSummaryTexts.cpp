@@ -21,6 +21,10 @@ const TextTable& PlantSummaryTexts() {
       {"IDS_14", "PDF files (*.pdf)"},
       {"IDS_15", "Project files (*.BFV *.bfv)"},
       {"IDS_16", "not estimated"},
+      {"IDS_17", "Status:"},
+      {"IDS_18", "Largest payback (years):"},
+      {"IDS_19", "Smallest saving:"},
+      {"IDS_20", "Site:"},
   };
   return table;
 }

@@ -24,6 +24,10 @@ inline constexpr const char* CsvFilter = "IDS_13";
 inline constexpr const char* PdfFilter = "IDS_14";
 inline constexpr const char* ProjectFilter = "IDS_15";
 inline constexpr const char* NotEstimated = "IDS_16";
+inline constexpr const char* FilterStatus = "IDS_17";
+inline constexpr const char* FilterPayback = "IDS_18";
+inline constexpr const char* FilterSaving = "IDS_19";
+inline constexpr const char* FilterSite = "IDS_20";
 }  // namespace summary_text
 
 }  // namespace fvx

@@ -12,7 +12,8 @@ ProjectTexts TextsOf(const ProgramModels& models) {
           state.PowerUnitsKW ? "kW" : "HP",
           state.CurrencySymbol.str(),
           state.MotorPower,
-          state.AnnualHours};
+          state.AnnualHours,
+          state.CarbonFootprintWeight == CarbonWeight::Kilograms};
 }
 
 }  // namespace fvx

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/shell/EstimatePage.h"
+#include "core/summary/ProjectCopies.h"
 #include "core/summary/SummaryStatus.h"
 
 namespace fvx {
@@ -16,6 +17,7 @@ struct ProjectTexts {
   std::string projectName, company, application, powerUnit, currency;
   double motorPower = 0;
   int annualHours = 0;
+  bool co2Kilograms = false;  // CO2 weighed in kilograms, else in pounds
 };
 
 struct ProjectOutcome {
@@ -24,6 +26,9 @@ struct ProjectOutcome {
   std::vector<std::string> messages;
   ProjectTexts texts;                // of a project that loaded
   std::optional<EstimatePage> page;  // of a project that was estimated
+  FileFingerprint content;           // of a file that was read
+  std::string sameAs;                // the earlier project a copy has the bytes of
+  std::string written;               // the project as its caller writes it out, made beforehand
 };
 
 // The texts of the project the models hold.

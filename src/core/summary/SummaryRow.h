@@ -21,14 +21,21 @@ struct SummaryMethod {
 };
 
 struct SummaryRow {
-  std::string path, projectName, company, messages;
+  std::string path, projectName, company, messages, sameAs;
+  std::string site;  // the folder directly under a path given that holds it; empty: none
   LabelId application = 0, powerUnit = 0, currency = 0, co2Unit = 0;
   double motorPower = 0;
+  bool co2Kilograms = false;  // CO2 weighed in kilograms, else in pounds
   int annualHours = 0;
   SummaryStatus status = SummaryStatus::Unreadable;
   std::vector<SummaryMethod> methods;
   std::optional<MethodId> bestMethod;
   std::optional<double> bestSaving, kwhSaved, co2Saved;
 };
+
+// The row's figures for that method; none when its project does not show the method.
+const SummaryMethod* FindMethod(const SummaryRow& row, MethodId method);
+// The payback against the method of the row's best saving; none without a best saving.
+std::optional<Payback> BestPayback(const SummaryRow& row);
 
 }  // namespace fvx

@@ -2,17 +2,30 @@
 
 #include <array>
 
+#include "core/text/Utf8.h"
+
 namespace fvx {
 
 const std::string& StatusText(SummaryStatus status) {
-  static const std::array<std::string, 7> texts{"ok",
+  static const std::array<std::string, 8> texts{"ok",
                                                 "opened with corrections",
                                                 "not a project file",
                                                 "duty total not 100",
                                                 "cooling tower",
                                                 "figures could not be computed",
-                                                "unreadable"};
+                                                "unreadable",
+                                                "same as"};
   return texts[static_cast<std::size_t>(status)];
+}
+
+std::string ShownStatus(SummaryStatus status, const std::string& sameAs) {
+  if (status != SummaryStatus::Copy) return StatusText(status);
+  return StatusText(status) + " " + Utf8Replaced(sameAs);
+}
+
+bool Loaded(SummaryStatus status) {
+  return status != SummaryStatus::NotProjectFile && status != SummaryStatus::Unreadable &&
+         status != SummaryStatus::Copy;
 }
 
 bool Estimated(SummaryStatus status) {

@@ -15,10 +15,15 @@ enum class SummaryStatus {
   CoolingTower,
   NoFigures,  // the calculation stopped at a curve value or efficiency of 0
   Unreadable,
+  Copy,  // the same bytes as a project before it, which alone counts
 };
 
 // The status as the summary shows it ("ok", "opened with corrections", ...).
 const std::string& StatusText(SummaryStatus status);
+// The status of a row: a copy's names the project it copies ("same as PATH").
+std::string ShownStatus(SummaryStatus status, const std::string& sameAs);
+// True for a file that was read as a project, whether or not it could be estimated.
+bool Loaded(SummaryStatus status);
 // True for the two statuses whose figures count in the totals.
 bool Estimated(SummaryStatus status);
 

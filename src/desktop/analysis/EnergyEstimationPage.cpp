@@ -50,7 +50,13 @@ EnergyEstimationPage::EnergyEstimationPage(TFANFORM& model, Bindings& bindings, 
 
 void EnergyEstimationPage::BuildCostList() {
   build_.Place(FVX_CONTROL(model_, HDR02A), {16, 44, 300, 24});
-  build_.Place(FVX_CONTROL(model_, StaticShareNote), {384, 44, 450, 24});
+  // Right of the cost list: the terms the drive's figures include, then the warnings on them.
+  for (QLabel* note : {build_.Place(FVX_CONTROL(model_, StaticShareNote), {384, 40, 450, 36}),
+                       build_.Place(FVX_CONTROL(model_, SystemWarningsNote), {384, 80, 450, 212})}) {
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
   const auto buttons = model_.ListButtons();
   const auto values = model_.ListValues();
   for (int p = 0; p < 6; ++p) {

@@ -100,20 +100,38 @@ void SystemDataPage::BuildSystemData() {
   build_.Place(FVX_CONTROL(model_, A175), {});
   build_.Place(FVX_CONTROL(model_, Incentive01), {16, top + 8, 200, 24}, Runs([this] { model_.Incentive01Click(); }));
   build_.Place(FVX_CONTROL(model_, Incentive02), {220, top + 8, 200, 24}, Runs([this] { model_.Incentive02Click(); }));
-  BuildStaticShare(top + 8 + kRowPitch + 8);
+  const int realSystemTop = top + 8 + kRowPitch + 8;
+  BuildRealSystem(realSystemTop);
   // Under the fields, where the user looks after leaving one.
-  QLabel* note = build_.Place(FVX_CONTROL(model_, LimitNote), {16, top + 8 + 2 * (kRowPitch + 8), 404, 40});
+  QLabel* note = build_.Place(FVX_CONTROL(model_, LimitNote), {16, realSystemTop + 4 * kRowPitch, 404, 32});
   note->setTextFormat(Qt::PlainText);  // it quotes what was typed
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-// Below the incentive, so the rows above keep their places.
-void SystemDataPage::BuildStaticShare(int top) {
-  const QString hint = Q(TFANFORMTexts().Text(t::StaticShareHint));
-  build_.Place(FVX_CONTROL(model_, StaticShareLabel), {16, top, 200, 24})->setToolTip(hint);
-  Numeric(FVX_CONTROL(model_, A179), {220, top, 90, 24}, &TFANFORM::CheckRange)->setToolTip(hint);
-  build_.Caption(t::PercentUnit, {316, top, 90, 24});
+// Below the incentive, so the rows above keep their places: the static share, then the other
+// terms of the real system, each with the hint of what to enter and where to find it.
+void SystemDataPage::BuildRealSystem(int top) {
+  struct TermRow {
+    Label TFANFORM::*caption;
+    const char* captionName;
+    Edit TFANFORM::*field;
+    const char* name;
+    const char* hint;
+  };
+  constexpr std::array<TermRow, 4> kTerms{{
+      {FVX_MEMBER(TFANFORM, StaticShareLabel), FVX_MEMBER(TFANFORM, A179), t::StaticShareHint},
+      {FVX_MEMBER(TFANFORM, MotorLoadLabel), FVX_MEMBER(TFANFORM, A180), t::MotorLoadHint},
+      {FVX_MEMBER(TFANFORM, MinimumSpeedLabel), FVX_MEMBER(TFANFORM, A181), t::MinimumSpeedHint},
+      {FVX_MEMBER(TFANFORM, ShutoffHeadLabel), FVX_MEMBER(TFANFORM, A182), t::ShutoffHeadHint},
+  }};
+  for (const TermRow& row : kTerms) {
+    const QString hint = Q(TFANFORMTexts().Text(row.hint));
+    build_.Place(model_.*row.caption, row.captionName, {16, top, 200, 24})->setToolTip(hint);
+    Numeric(model_.*row.field, row.name, {220, top, 90, 24}, &TFANFORM::CheckRange)->setToolTip(hint);
+    build_.Caption(t::PercentUnit, {316, top, 90, 24});
+    top += kRowPitch;
+  }
 }
 
 void SystemDataPage::BuildDutyCycle(const ProjectState& state) {

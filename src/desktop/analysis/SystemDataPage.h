@@ -20,7 +20,7 @@ class SystemDataPage : public WizardPage {
 
  private:
   void BuildSystemData();
-  void BuildStaticShare(int top);
+  void BuildRealSystem(int top);
   void BuildDutyCycle(const ProjectState& state);
   void BuildButtons();
   // "Import Measured Duty Cycle...": the dialog over the wizard; its OK fills the duty fields.

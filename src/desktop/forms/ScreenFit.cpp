@@ -56,18 +56,36 @@ QScrollArea* ScrollContent(QWidget& window, QSize designedSize) {
   return scroll;
 }
 
+// The fitter's name among the window's children, where a later change of the size finds it.
+constexpr const char* kFitterName = "ScreenFitter";
+
 class ScreenFitter : public QObject {
  public:
+  void ChangeDesignedSize(QSize designedSize) {
+    if (sizing_ != WindowSizing::Fixed || designedSize == designed_) return;
+    designed_ = designedSize;
+    scroll_->widget()->setFixedSize(designed_);
+    window_.setMinimumSize(kSmallest.boundedTo(designed_));
+    window_.setMaximumSize(designed_);
+    window_.resize(designed_);
+  }
+
   ScreenFitter(QWidget& window, QSize designedSize, WindowSizing sizing)
       : QObject(&window), window_(window), designed_(designedSize), sizing_(sizing) {
+    setObjectName(QString::fromLatin1(kFitterName));
     window.installEventFilter(this);
+    if (sizing == WindowSizing::Resizable) {
+      window.resize(designedSize);
+      return;
+    }
+    scroll_ = ScrollContent(window, sizing == WindowSizing::Fixed ? designedSize : QSize());
     if (sizing == WindowSizing::Fixed) {
-      scroll_ = ScrollContent(window, designedSize);
       if (!designedSize.isEmpty()) window.setFixedSize(designedSize);
-      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
     } else {
+      scroll_->setWidgetResizable(true);  // the content grows with the window, shrinks to its smallest
       window.resize(designedSize);
     }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
   }
 
  protected:
@@ -201,6 +219,13 @@ class ScreenFitter : public QObject {
 
 void FitToScreen(QWidget& window, QSize designedSize, WindowSizing sizing) {
   new ScreenFitter(window, designedSize, sizing);
+}
+
+void ChangeDesignedSize(QWidget& window, QSize designedSize) {
+  // The fitter has no meta-object of its own, so it is found by its name.
+  if (auto* fitter = window.findChild<QObject*>(QString::fromLatin1(kFitterName), Qt::FindDirectChildrenOnly)) {
+    static_cast<ScreenFitter*>(fitter)->ChangeDesignedSize(designedSize);
+  }
 }
 
 }  // namespace fvx

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kWidth = 665;
 constexpr int kHeight = 396;
+// With the drive's speed and relative efficiency beside the year cost.
+constexpr int kWideWidth = 825;
 constexpr int kHeaderHeight = 56;
 constexpr int kTotalHeight = 34;
 constexpr int kButtonsHeight = 50;
@@ -30,7 +32,7 @@ struct Column {
   int width;
 };
 constexpr Column kFlow{8, 56}, kPercent{72, 56}, kHours{136, 96}, kPower{240, 100}, kHourCost{348, 140},
-    kYearCost{496, 160};
+    kYearCost{496, 160}, kSpeed{664, 72}, kEfficiency{744, 72};
 
 }  // namespace
 
@@ -42,6 +44,7 @@ TCALCREPView::TCALCREPView(TCALCREP& model, QWidget* parent) : QDialog(parent), 
   BuildHeader();
   BuildRows();
   BuildTotals();
+  BuildWarnings();
   BuildButtons();
   model_.FormCreate();
   bindings_.Refresh();
@@ -51,6 +54,7 @@ TCALCREPView::TCALCREPView(TCALCREP& model, QWidget* parent) : QDialog(parent), 
 
 QWidget* TCALCREPView::Panel(int top, int height, bool bordered) {
   auto* panel = new QFrame(this);
+  panels_.push_back(panel);
   panel->setGeometry(0, top, kWidth, height);
   if (bordered) {
     panel->setFrameShape(QFrame::Box);
@@ -90,6 +94,10 @@ void TCALCREPView::BuildHeader() {
   Place(header, FVX_CONTROL(model_, LabelCostPerHour), kHourCost.left, 30, kHourCost.width, centre);
   Place(header, FVX_CONTROL(model_, MULT2), kYearCost.left, 6, kYearCost.width, centre);
   Place(header, FVX_CONTROL(model_, LabelOperatingCost), kYearCost.left, 30, kYearCost.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelSpeed), kSpeed.left, 6, kSpeed.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelSpeedUnit), kSpeed.left, 30, kSpeed.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelEfficiency), kEfficiency.left, 6, kEfficiency.width, centre);
+  Place(header, FVX_CONTROL(model_, LabelEfficiencyUnit), kEfficiency.left, 30, kEfficiency.width, centre);
 }
 
 void TCALCREPView::BuildRows() {
@@ -106,6 +114,8 @@ void TCALCREPView::BuildRows() {
     Place(body, model_.SHP[k], name("SHP").c_str(), kPower.left, top, kPower.width, right);
     Place(body, model_.CPH[k], name("CPH").c_str(), kHourCost.left, top, kHourCost.width, right);
     Place(body, model_.OC[k], name("OC").c_str(), kYearCost.left, top, kYearCost.width, right);
+    Place(body, model_.SPD[k], name("SPD").c_str(), kSpeed.left, top, kSpeed.width, right);
+    Place(body, model_.REFF[k], name("REFF").c_str(), kEfficiency.left, top, kEfficiency.width, right);
   }
 }
 
@@ -118,8 +128,18 @@ void TCALCREPView::BuildTotals() {
   Place(totals, FVX_CONTROL(model_, TOTALCOST), kYearCost.left, top, kYearCost.width, Qt::AlignRight);
 }
 
+// Under the totals, one line a warning; the panel takes no room when there is none.
+void TCALCREPView::BuildWarnings() {
+  warnings_ = Panel(kHeight - kButtonsHeight, 0, false);
+  QLabel* note = Place(warnings_, FVX_CONTROL(model_, SystemWarningsNote), kFlow.left, 4, kWidth - 2 * kFlow.left);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  note->setWordWrap(true);
+  warningsNote_ = note;
+}
+
 void TCALCREPView::BuildButtons() {
   QWidget* buttons = Panel(kHeight - kButtonsHeight, kButtonsHeight, false);
+  buttons_ = buttons;
   const auto button = [&](const Button& data, const char* name, int left) {
     auto* widget = new QPushButton(buttons);
     widget->setObjectName(QString::fromLatin1(name));
@@ -134,8 +154,10 @@ void TCALCREPView::BuildButtons() {
     model_.BitBtn3Click();
     reject();
   });
-  // Between the buttons: the line that says the drive's figures include a static share.
-  Place(buttons, FVX_CONTROL(model_, StaticShareNote), 120, 16, kWidth - 240, Qt::AlignHCenter);
+  // Between the buttons: the line that names the real-system terms, on two lines when it must.
+  QLabel* terms = Place(buttons, FVX_CONTROL(model_, StaticShareNote), 120, 5, kWidth - 240, Qt::AlignHCenter);
+  terms->setWordWrap(true);
+  terms->setFixedHeight(kButtonsHeight - 10);
   QPushButton* close = button(FVX_CONTROL(model_, ESCCANCEL), kWidth - 110);
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this, [this] {
@@ -153,6 +175,20 @@ void TCALCREPView::showEvent(QShowEvent* event) {
 void TCALCREPView::Refresh() {
   setWindowTitle(Q(model_.Caption));
   bindings_.Refresh();
+  LayOut();
+}
+
+// The window widens for the operating points and grows by the height of the warnings.
+void TCALCREPView::LayOut() {
+  const int width = model_.LabelSpeed.visible ? kWideWidth : kWidth;
+  const int noteWidth = width - 2 * kFlow.left;
+  const int noteHeight = model_.SystemWarningsNote.visible ? warningsNote_->heightForWidth(noteWidth) : 0;
+  const int warningsHeight = noteHeight > 0 ? noteHeight + 8 : 0;
+  for (QWidget* panel : panels_) panel->resize(width, panel->height());
+  warnings_->resize(width, warningsHeight);
+  warningsNote_->setGeometry(kFlow.left, 4, noteWidth, noteHeight);
+  buttons_->move(0, kHeight - kButtonsHeight + warningsHeight);
+  ChangeDesignedSize(*this, QSize(width, kHeight + warningsHeight));
 }
 
 }  // namespace fvx

@@ -2,6 +2,7 @@
 // The calculation overview window over its model: four stacked panels (headings, ten flow rows,
 // totals, buttons), filled from the model each time the window is shown.
 #include <QDialog>
+#include <vector>
 
 #include "desktop/forms/Bindings.h"
 
@@ -30,11 +31,17 @@ class TCALCREPView : public QDialog {
   void BuildHeader();
   void BuildRows();
   void BuildTotals();
+  void BuildWarnings();
   void BuildButtons();
   void Refresh();
+  void LayOut();
 
   TCALCREP& model_;
   Bindings bindings_;
+  std::vector<QWidget*> panels_;
+  QWidget* warnings_ = nullptr;
+  QLabel* warningsNote_ = nullptr;
+  QWidget* buttons_ = nullptr;
 };
 
 }  // namespace fvx

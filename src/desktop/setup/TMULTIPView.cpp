@@ -141,7 +141,10 @@ void TMULTIPView::BuildEfficiency(QWidget* page) {
   Text(page, text::EfficiencySetup, 16, 10, 400, true);
   constexpr int top = 76;
   Text(page, text::VfdInverter, 16, 48, 110);
-  NumberField(page, model_.VFDE100, 16, top)->setObjectName(QStringLiteral("VFDE100"));
+  const auto drive = model_.CurveFields(CurveVFDE);
+  for (int step = 0; step < 10; ++step) {
+    NumberField(page, *drive[step], 16, top + step * kRowPitch)->setObjectName(CurveFieldName("VFDE", step));
+  }
   Text(page, text::Flow, 150, 48, 50);
   BuildFlowLabels(page, 140, top, kRowPitch);
   const struct {

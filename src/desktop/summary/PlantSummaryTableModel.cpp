@@ -1,27 +1,48 @@
 #include "desktop/summary/PlantSummaryTableModel.h"
 
+#include <QCollator>
 #include <QFont>
+
+#include <memory>
 
 namespace fvx {
 
 PlantSummaryTableModel::PlantSummaryTableModel(PlantSummary& summary, QObject* parent)
     : QAbstractTableModel(parent), summary_(summary) {
+  summary_.SetTextOrder([collator = std::make_shared<QCollator>()](const std::string& a, const std::string& b) {
+    return collator->compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+  });
   Reload();
 }
 
 void PlantSummaryTableModel::Reload() {
   beginResetModel();
   columns_ = summary_.Columns();
-  totals_ = summary_.Totals();
+  Show();
   endResetModel();
 }
 
+void PlantSummaryTableModel::Filter(SummaryFilter filter) {
+  beginResetModel();
+  summary_.SetFilter(std::move(filter));
+  Show();
+  endResetModel();
+}
+
+void PlantSummaryTableModel::Show() {
+  shown_.clear();
+  for (std::size_t r = 0; r < summary_.Rows().size(); ++r) {
+    if (summary_.Shown(summary_.Rows()[r])) shown_.push_back(r);
+  }
+  totals_ = summary_.TotalLines();
+}
+
 const SummaryRow* PlantSummaryTableModel::RowAt(int row) const {
-  return row >= 0 && static_cast<std::size_t>(row) < summary_.Rows().size() ? &summary_.Rows()[row] : nullptr;
+  return row >= 0 && static_cast<std::size_t>(row) < shown_.size() ? &summary_.Rows()[shown_[row]] : nullptr;
 }
 
 int PlantSummaryTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(summary_.Rows().size() + totals_.size());
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size() + totals_.size());
 }
 
 int PlantSummaryTableModel::columnCount(const QModelIndex& parent) const {
@@ -33,8 +54,7 @@ QVariant PlantSummaryTableModel::data(const QModelIndex& index, int role) const 
   const SummaryColumn& column = columns_[index.column()];
   const SummaryRow* row = RowAt(index.row());
   const auto cell = [&] {
-    return row ? summary_.Cell(*row, column)
-               : summary_.TotalCell(totals_[index.row() - summary_.Rows().size()], column);
+    return row ? summary_.Cell(*row, column) : summary_.TotalLineCell(totals_[index.row() - shown_.size()], column);
   };
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(cell().text);
@@ -62,6 +82,7 @@ void PlantSummaryTableModel::sort(int column, Qt::SortOrder order) {
   if (column < 0 || column >= static_cast<int>(columns_.size())) return;
   emit layoutAboutToBeChanged();
   summary_.Sort(columns_[column], order == Qt::AscendingOrder);
+  Show();
   emit layoutChanged();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The plant summary as a Qt table: a row per project, then the totals, which stay at the bottom
-// whatever column the user sorts by. Only presents the core model.
+// The plant summary as a Qt table: a row per project, then the sites' subtotals, the totals per
+// currency and of the motor power, which stay at the bottom whatever column the user sorts by. Only presents the core
+// model; texts sort as the user's language orders them.
 #include <QAbstractTableModel>
 
+#include <optional>
 #include <vector>
 
 #include "core/summary/PlantSummary.h"
@@ -17,7 +19,10 @@ class PlantSummaryTableModel : public QAbstractTableModel {
 
   // Shows the summary again after rows were added or it was cleared.
   void Reload();
-  // The project of a table row; none for a totals row.
+  // Shows only the projects `filter` passes, and their totals.
+  void Filter(SummaryFilter filter);
+  // The project of a table row; none for a totals row. Only the projects the summary's filter
+  // passes have rows.
   const SummaryRow* RowAt(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -27,9 +32,12 @@ class PlantSummaryTableModel : public QAbstractTableModel {
   void sort(int column, Qt::SortOrder order) override;
 
  private:
+  void Show();
+
   PlantSummary& summary_;
   std::vector<SummaryColumn> columns_;
-  std::vector<SummaryTotal> totals_;
+  std::vector<std::size_t> shown_;  // the summary's row of each table row
+  std::vector<TotalLine> totals_;
 };
 
 }  // namespace fvx

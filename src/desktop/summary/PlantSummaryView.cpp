@@ -1,9 +1,11 @@
 #include "desktop/summary/PlantSummaryView.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,12 +18,15 @@
 #include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <tuple>
 
 #include "core/files/AtomicFile.h"
 #include "core/summary/PlantSummaryCsv.h"
 #include "core/summary/PlantSummaryTexts.h"
 #include "core/summary/SummaryFileName.h"
+#include "core/summary/SummaryFilterFields.h"
 #include "core/summary/SummaryProgress.h"
+#include "desktop/forms/ScreenFit.h"
 #include "desktop/summary/PlantSummaryTableModel.h"
 #include "platform/PlantSummaryJob.h"
 #include "platform/PlantSummaryRun.h"
@@ -57,7 +62,7 @@ PlantSummaryView::PlantSummaryView(std::function<void(const std::string&)> open,
   poll_->setInterval(kPollMilliseconds);
   connect(poll_, &QTimer::timeout, this, &PlantSummaryView::TakeOutcomes);
   BuildWidgets();
-  resize(1100, 600);
+  FitToScreen(*this, QSize(1100, 600), WindowSizing::Scrolling);
   ShowState();
 }
 
@@ -78,6 +83,7 @@ void PlantSummaryView::BuildWidgets() {
   choose->addWidget(files);
   choose->addStretch();
   layout->addLayout(choose);
+  BuildFilters(layout);
 
   view_ = new QTableView(this);
   view_->setObjectName(QStringLiteral("SummaryTable"));
@@ -85,6 +91,7 @@ void PlantSummaryView::BuildWidgets() {
   view_->setSortingEnabled(true);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setTextElideMode(Qt::ElideMiddle);  // a long path keeps its file name in sight
   view_->horizontalHeader()->setSortIndicatorShown(true);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // path order until the user sorts
   connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
@@ -123,6 +130,57 @@ void PlantSummaryView::BuildWidgets() {
   layout->addLayout(actions);
 }
 
+void PlantSummaryView::BuildFilters(QBoxLayout* layout) {
+  auto* filters = new QHBoxLayout;
+  const auto labelled = [&](const char* text, QWidget* field) {
+    auto* label = new QLabel(Text(text), this);
+    label->setBuddy(field);
+    filters->addWidget(label);
+    filters->addWidget(field);
+  };
+  filterStatus_ = new QComboBox(this);
+  filterStatus_->setObjectName(QStringLiteral("FilterStatus"));
+  for (const std::string& choice : StatusChoices()) filterStatus_->addItem(QString::fromStdString(choice));
+  connect(filterStatus_, &QComboBox::currentIndexChanged, this, &PlantSummaryView::ApplyFilter);
+  labelled(t::FilterStatus, filterStatus_);
+  filterSite_ = new QComboBox(this);
+  filterSite_->setObjectName(QStringLiteral("FilterSite"));
+  filterSite_->addItem(QString::fromStdString(SiteChoices({}).front()));
+  connect(filterSite_, &QComboBox::currentIndexChanged, this, &PlantSummaryView::ApplyFilter);
+  labelled(t::FilterSite, filterSite_);
+  for (auto [field, name, text] : {std::tuple{&filterPayback_, "FilterPayback", t::FilterPayback},
+                                   std::tuple{&filterSaving_, "FilterSaving", t::FilterSaving}}) {
+    *field = new QLineEdit(this);
+    (*field)->setObjectName(QString::fromLatin1(name));
+    connect(*field, &QLineEdit::textChanged, this, &PlantSummaryView::ApplyFilter);
+    labelled(text, *field);
+  }
+  filters->addStretch();
+  layout->addLayout(filters);
+}
+
+void PlantSummaryView::ApplyFilter() {
+  SummaryFilterFields fields{filterStatus_->currentIndex(), filterPayback_->text().toStdString(),
+                             filterSaving_->text().toStdString(), std::nullopt};
+  if (filterSite_->currentIndex() > 0) fields.site = filterSite_->currentText().toStdString();
+  FilterReading reading = FilterOf(fields, run_->ShownSeparators());
+  filterProblems_ = std::move(reading.problems);
+  table_->Filter(std::move(reading.filter));
+  ShowState();
+}
+
+void PlantSummaryView::ShowSites() {
+  const std::vector<std::string> choices = SiteChoices(summary_.Sites());
+  std::vector<std::string> shown;
+  for (int i = 0; i < filterSite_->count(); ++i) shown.push_back(filterSite_->itemText(i).toStdString());
+  if (shown == choices) return;
+  const QString chosen = filterSite_->currentText();
+  const QSignalBlocker quiet(filterSite_);
+  filterSite_->clear();
+  for (const std::string& choice : choices) filterSite_->addItem(QString::fromStdString(choice));
+  filterSite_->setCurrentIndex(std::max(0, filterSite_->findText(chosen)));
+}
+
 void PlantSummaryView::ChooseFolder() {
   const QString folder = QFileDialog::getExistingDirectory(this, Text(t::ChooseFolder));
   if (!folder.isEmpty()) Summarize({folder.toStdString()});
@@ -139,6 +197,7 @@ void PlantSummaryView::Summarize(const std::vector<std::string>& paths) {
   job_.reset();  // a summary still running is cancelled
   paths_ = paths;
   summary_.Clear();
+  summary_.SetRoots(paths);
   Reload();
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   job_ = std::make_unique<PlantSummaryJob>(*run_, paths);
@@ -155,6 +214,7 @@ void PlantSummaryView::TakeOutcomes() {
   for (const ProjectOutcome& outcome : outcomes) summary_.Add(outcome);
   if (!outcomes.empty() || finished) Reload();
   if (finished) {
+    if (job_->Cancelled()) summary_.SetPartial(job_->Found());
     poll_->stop();
     view_->resizeColumnsToContents();
   }
@@ -165,6 +225,7 @@ void PlantSummaryView::TakeOutcomes() {
 // heading whole, which costs nothing however many rows there are.
 void PlantSummaryView::Reload() {
   table_->Reload();
+  ShowSites();
   QHeaderView* header = view_->horizontalHeader();
   for (int column = 0; column < header->count(); ++column) {
     header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
@@ -183,10 +244,12 @@ void PlantSummaryView::ShowState() {
     text = Text(t::Searching);
   else if (job_)
     text = QString::fromStdString(SummaryProgress(summary_.Rows(), found, run_->ShownSeparators()));
-  if (job_ && job_->Finished() && job_->Cancelled()) text = Text(t::Cancelled);
+  if (const auto note = summary_.PartialNote())
+    text = Text(t::Cancelled) + QStringLiteral("\n") + QString::fromStdString(*note);
   if (job_ && job_->Finished()) {
     for (const std::string& problem : job_->Problems()) text += QStringLiteral("\n") + QString::fromStdString(problem);
   }
+  for (const std::string& problem : filterProblems_) text += QStringLiteral("\n") + QString::fromStdString(problem);
   state_->setText(text);
 }
 

@@ -12,7 +12,10 @@
 
 #include "core/summary/PlantSummary.h"
 
+class QBoxLayout;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -39,6 +42,11 @@ class PlantSummaryView : public QDialog {
 
  private:
   void BuildWidgets();
+  void BuildFilters(QBoxLayout* layout);
+  // Shows the projects the filter fields pass.
+  void ApplyFilter();
+  // The site filter's choices follow the sites the summary has found so far.
+  void ShowSites();
   void ChooseFolder();
   void ChooseFiles();
   void TakeOutcomes();
@@ -62,6 +70,11 @@ class PlantSummaryView : public QDialog {
   QProgressBar* progress_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QLabel* state_ = nullptr;
+  QComboBox* filterStatus_ = nullptr;
+  QComboBox* filterSite_ = nullptr;
+  QLineEdit* filterPayback_ = nullptr;
+  QLineEdit* filterSaving_ = nullptr;
+  std::vector<std::string> filterProblems_;
   QTimer* poll_ = nullptr;
   std::vector<QPushButton*> outputs_;
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "WorkedExample.h"
 
@@ -188,7 +189,7 @@ TEST_F(EnergyCalculationTest, AStoppedComputationNamesTheCurveValueAtFault) {
   const Case cases[] = {
       {"an unused custom curve of a fan", Fan, CurveC2E, 9}, {"the damper at 70 %", Fan, CurveDE, 3},
       {"a pump's valve at 100 %", Pump, CurveVAE, 0},        {"custom 1 of a pump", Pump, CurveC1E, 5},
-      {"the drive's own efficiency", Fan, CurveVFDE, 0},
+      {"the drive's own efficiency", Fan, CurveVFDE, 0},     {"the drive's efficiency at 40 %", Pump, CurveVFDE, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -291,6 +292,79 @@ TEST_F(EnergyCalculationTest, NoStaticShareKeepsTheCubeLawExactly) {
       EXPECT_EQ(state.StepPowerVfdFan[k], static_cast<double>(flow * flow * flow * 137.3)) << "step " << k;
     }
   }
+}
+
+// The drive on the real system, worked by hand (150 HP motor): with a static share s and a pump
+// curve of shut-off head k it needs q (s + (1 - s) q^2) / e of the design power, e = 2x - x^2,
+// x = q / n, n = sqrt((s + (k - s) q^2) / k); held at the minimum speed a step needs what the
+// minimum-speed flow needs.
+TEST_F(EnergyCalculationTest, TheDriveRunsOnTheRealSystem) {
+  using enum ApplicationCode;
+  struct Case {
+    const char* name;
+    ApplicationCode application;
+    EnergyFieldTexts terms;  // static share, motor load, minimum speed, shut-off head
+    int step;
+    double fraction;  // of the motor power
+  };
+  const auto terms = [](const char* share, const char* load, const char* speed, const char* shutoff) {
+    EnergyFieldTexts f = WorkedExampleFields();
+    std::tie(f.staticShare, f.motorLoad, f.minimumSpeed, f.shutoffHead) = std::tuple(share, load, speed, shutoff);
+    return f;
+  };
+  const Case cases[] = {
+      {"90 % static, shut-off 125 %, 40 % flow", Pump, terms("90", "100", "0", "125"), 6, 0.5193},  // not 0.3664
+      {"the same at 80 % load", Pump, terms("90", "80", "0", "125"), 6, 0.5193 * 0.8},
+      {"motor load alone: the cube law of 120 HP", Fan, terms("0", "80", "0", "0"), 3, 0.343 * 0.8},
+      {"minimum speed 30 %, no curve: 10 % flow costs 30 %", Fan, terms("0", "100", "30", "0"), 9, 0.027},
+      {"minimum speed 30 %, no curve: 40 % flow runs free", Fan, terms("0", "100", "30", "0"), 6, 0.064},
+      {"minimum speed below the zero-flow speed acts nowhere", Pump, terms("90", "100", "80", "125"), 9,
+       0.1 * 0.901 / (2 * 0.1176226 - 0.1176226 * 0.1176226)},
+      {"minimum speed above it holds the lowest steps", Pump, terms("20", "100", "50", "125"), 9,
+       0.3273268 * (0.2 + 0.8 * 0.3273268 * 0.3273268) / (2 * 0.6546537 - 0.6546537 * 0.6546537)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fields = c.terms;
+    ASSERT_TRUE(Compute(c.application));
+    const StepArray& drive = c.application == Fan ? state.StepPowerVfdFan : state.StepPowerVfdPump;
+    EXPECT_NEAR(drive[c.step], c.fraction * 150, 2e-4 * 150);
+  }
+}
+
+// The motor load sets the design power of every method, no speed control too; the shut-off head
+// and the minimum speed are the drive's alone.
+TEST_F(EnergyCalculationTest, TheMotorLoadScalesEveryMethod) {
+  ASSERT_TRUE(Compute(ApplicationCode::Fan));
+  const ProjectState full = state;
+  fields.motorLoad = "80";
+  fields.minimumSpeed = "30";
+  fields.shutoffHead = "120";
+  ASSERT_TRUE(Compute(ApplicationCode::Fan));
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_NEAR(state.StepPowerDamper[k], full.StepPowerDamper[k] * 0.8, 1e-9) << k;
+    EXPECT_NEAR(state.StepPowerCustom1[k], full.StepPowerCustom1[k] * 0.8, 1e-9) << k;
+  }
+  EXPECT_NEAR(state.AnnualCostNoControl, full.AnnualCostNoControl * 0.8, 1e-6);
+  EXPECT_EQ(state.MotorLoad, 80);
+  EXPECT_EQ(state.MinimumSpeed, 30);
+  EXPECT_EQ(state.ShutoffHead, 120);
+}
+
+// Each step of the drive loses what its efficiency curve gives there; equal values give the
+// figures of a single drive efficiency.
+TEST_F(EnergyCalculationTest, TheDriveLosesItsCurvesShareAtEachStep) {
+  ASSERT_TRUE(Compute(ApplicationCode::Pump));
+  const ProjectState flat = state;
+  state.EfficiencyCurves[CurveVFDE][4] = 0.90;
+  ASSERT_TRUE(Compute(ApplicationCode::Pump));
+  for (int k = 0; k < 10; ++k) {
+    if (k == 4) continue;
+    EXPECT_EQ(state.StepHourCostVfdPump[k], flat.StepHourCostVfdPump[k]) << k;
+  }
+  EXPECT_EQ(state.StepHourCostVfdPump[4], 2.83);  // 0.216 x 150 HP x 0.7457 x 0.10 / (0.95 x 0.90) = 2.826
+  EXPECT_EQ(flat.StepHourCostVfdPump[4], 2.62);
+  EXPECT_EQ(state.StepPowerVfdPump, flat.StepPowerVfdPump);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void ComputeAnotherProject(ProjectState& state, ApplicationCode application) {
   test::UseDefaultCurves(other);
   other.DutyCycleText[0] = "11";
   other.EfficiencyCurves[CurveVFDE][0] = 0.9;
-  ASSERT_TRUE(ComputeEnergy(other, {"20", "6", "50", "12.00", "90.0", "91.0", "5", "9000", "10"}, application));
+  ASSERT_TRUE(ComputeEnergy(other, {"20", "6", "50", "12.00", "90.0", "91.0", "5", "9000", "10", "90", "20", "120"},
+                            application));
   static_cast<EnergyResults&>(state) = other;
 }
 
@@ -37,6 +38,11 @@ TEST(EnergyMemo, ASecondComputationWritesWhatAFreshOneWould) {
       {"pump, nothing changed", ApplicationCode::Pump, nothing},
       {"a field", ApplicationCode::Fan, [](ProjectState&, EnergyFieldTexts& f) { f.motorPower = "75.0"; }},
       {"the static share", ApplicationCode::Pump, [](ProjectState&, EnergyFieldTexts& f) { f.staticShare = "20"; }},
+      {"the motor load", ApplicationCode::Pump, [](ProjectState&, EnergyFieldTexts& f) { f.motorLoad = "80"; }},
+      {"the minimum speed", ApplicationCode::Fan, [](ProjectState&, EnergyFieldTexts& f) { f.minimumSpeed = "30"; }},
+      {"the shut-off head", ApplicationCode::Pump, [](ProjectState&, EnergyFieldTexts& f) { f.shutoffHead = "130"; }},
+      {"the drive's efficiency at one step", ApplicationCode::Fan,
+       [](ProjectState& s, EnergyFieldTexts&) { s.EfficiencyCurves[CurveVFDE][6] = 0.9; }},
       {"the duty cycle", ApplicationCode::Fan,
        [](ProjectState& s, EnergyFieldTexts&) {
          s.DutyCycleText[0] = "0";

@@ -220,7 +220,7 @@ TEST_F(EnergyResultsPageTest, WithoutACheckedSourceNoCarbonFigureIsShown) {
 TEST_F(EnergyResultsPageTest, SeparatorsOfTheLocale) {
   state.DecimalChar = ',';
   state.ThousandChar = '.';
-  fields = {"24", "7", "52", "10,00", "150,0", "95,0", "0", "12.000", "0"};
+  fields = {"24", "7", "52", "10,00", "150,0", "95,0", "0", "12.000", "0", "100", "0", "0"};
   Show(ApplicationCode::Fan);
   EXPECT_EQ(page.VAL4.text, "$ 103.142");
   EXPECT_EQ(page.PAYBACKVALUE2.text, "0,229 Years");

@@ -142,6 +142,21 @@ TEST_F(TFANFORMTest, LeavingAFieldClampsItWithABeep) {
        "The value 95 is above the largest value allowed, 90, and was changed to it."},
       {&wizard.A179, "30", "30", 0, true, ""},
       {&wizard.A179, "", "0", 0, false, ""},
+      {&wizard.A180, "5", "10", 1, true, "The value 5 is below the smallest value allowed, 10, and was changed to it."},
+      {&wizard.A180, "160", "150", 1, true,
+       "The value 160 is above the largest value allowed, 150, and was changed to it."},
+      {&wizard.A180, "80", "80", 0, true, ""},
+      {&wizard.A181, "90", "80", 1, true,
+       "The value 90 is above the largest value allowed, 80, and was changed to it."},
+      {&wizard.A181, "25", "25", 0, true, ""},
+      // A shut-off head is none (0) or a pump's, from 105 % up.
+      {&wizard.A182, "0", "0", 0, false, ""},
+      {&wizard.A182, "50", "105", 1, true,
+       "The value 50 is below the smallest value allowed, 105, and was changed to it."},
+      {&wizard.A182, "105", "105", 0, true, ""},
+      {&wizard.A182, "125", "125", 0, true, ""},
+      {&wizard.A182, "350", "300", 1, true,
+       "The value 350 is above the largest value allowed, 300, and was changed to it."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " -> " + c.shown);

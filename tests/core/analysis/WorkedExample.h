@@ -28,6 +28,8 @@ inline void UseWorkedExample(ProjectState& state) {
   state.CarbonFactorCustom = 1.0;
 }
 
-inline EnergyFieldTexts WorkedExampleFields() { return {"24", "7", "52", "10.00", "150.0", "95.0", "0", "12000", "0"}; }
+inline EnergyFieldTexts WorkedExampleFields() {
+  return {"24", "7", "52", "10.00", "150.0", "95.0", "0", "12000", "0", "100", "0", "0"};
+}
 
 }  // namespace fvx::test

@@ -131,7 +131,7 @@ TEST_F(ProjectFileReadTest, ParameterLinesAskAndGoOnOrStop) {
       {"exponent", "P001=A1-01=1.5E3;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
       {"nine digits", "P001=A1-09=123456789;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
       {"letters for the position", "PA1B=A1-01=5;\r\n", {}, true, {{confirmation, "Error in line : 8 !"}}, 24},
-      {"code without an entry", "P001=A1-80=5;\r\n", {}, true, {{error, "Parameter A1-80 does not match !"}}, 24},
+      {"code without an entry", "P001=A1-90=5;\r\n", {}, true, {{error, "Parameter A1-90 does not match !"}}, 24},
       {"in range", "P001=A1-01=5;\r\n", {}, true, {}, 5},
       {"lines in any order", "P002=A1-02=3;\r\nP001=A1-01=6;\r\n", {}, true, {}, 6},
       {"cancel ends the read",
@@ -158,6 +158,41 @@ TEST_F(ProjectFileReadTest, ParameterLinesAskAndGoOnOrStop) {
     EXPECT_EQ(shown, c.messages);
     for (const auto& message : fake.dialogs.messages) EXPECT_EQ(message.buttons, MessageButtons::OkCancel);
     EXPECT_EQ(Value(1), c.parameter1);
+  }
+}
+
+// The motor load, minimum speed and shut-off head are written only when not at their defaults:
+// a file without their lines, or with a value the reader refuses, opens with the default, whatever
+// the project open before held.
+TEST_F(ProjectFileReadTest, TheRealSystemTermsReadAsTheirDefaultsUnlessTheFileHoldsGoodOnes) {
+  struct Case {
+    const char* name;
+    std::string lines;
+    int parameter;
+    float value;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"motor load held", "P080=A1-80=80;\r\n", 80, 80, {}},
+      {"motor load missing", "P001=A1-01=12;\r\n", 80, 100, {}},
+      {"motor load below its limit", "P080=A1-80=5;\r\n", 80, 100, {"Parameter A1-80 out of range !"}},
+      {"minimum speed held", "P081=A1-81=25;\r\n", 81, 25, {}},
+      {"minimum speed missing", "P001=A1-01=12;\r\n", 81, 0, {}},
+      {"minimum speed above its limit", "P081=A1-81=85;\r\n", 81, 0, {"Parameter A1-81 out of range !"}},
+      {"shut-off head held", "P082=A1-82=125;\r\n", 82, 125, {}},
+      {"shut-off head at its lowest", "P082=A1-82=105;\r\n", 82, 105, {}},
+      {"shut-off head of none", "P082=A1-82=0;\r\n", 82, 0, {}},
+      {"shut-off head missing", "P001=A1-01=12;\r\n", 82, 0, {}},
+      {"shut-off head below a pump's", "P082=A1-82=100;\r\n", 82, 0, {"Parameter A1-82 out of range !"}},
+      {"shut-off head above its limit", "P082=A1-82=301;\r\n", 82, 0, {"Parameter A1-82 out of range !"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.messages.clear();
+    for (int number : {80, 81, 82}) tables.ParameterTable.Entry(number)->value = 110;  // the project open before
+    EXPECT_TRUE(Load(kHeader + c.lines));
+    EXPECT_EQ(Value(c.parameter), c.value);
+    EXPECT_EQ(MessageTexts(), c.messages);
   }
 }
 
@@ -195,7 +230,7 @@ TEST_F(ProjectFileReadTest, AMalformedLineBeeps) {
 TEST_F(ProjectFileReadTest, ADamagedFileAsksForEachFaultyLine) {
   EXPECT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), ReadMode::Load));
   const std::vector<std::string> expected = {"Parameter A1-01 out of range !", "Error in line : 9 !",
-                                             "Parameter A1-80 does not match !", "Line/Parameter # out of range !",
+                                             "Parameter A1-80 out of range !", "Line/Parameter # out of range !",
                                              "Error in line : 12 !"};
   EXPECT_EQ(MessageTexts(), expected);
   EXPECT_EQ(Value(1), 24);

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -196,6 +197,34 @@ TEST_F(ProjectFileWriteTest, WritesTheStaticShareOnlyWhenItIsSet) {
     EXPECT_EQ(last.substr(0, last.find_last_not_of(' ') + 1), c.lastLine);
     EXPECT_EQ(last.size(), 33u) << "value field and unit blank-filled";
     EXPECT_EQ(lines[37 + c.parameterLines], "");
+  }
+}
+
+// The real-system terms follow the static share, each line only when its value is not the
+// default; the lines are numbered as they are written.
+TEST_F(ProjectFileWriteTest, WritesTheRealSystemTermsOnlyWhenTheyAreSet) {
+  struct Case {
+    const char* name;
+    std::array<float, 3> values;  // motor load, minimum speed, shut-off head
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"defaults", {100, 0, 0}, {}},
+      {"motor load", {80, 0, 0}, {"P079=A1-80=80;"}},
+      {"minimum speed", {100, 25, 0}, {"P079=A1-81=25;"}},
+      {"all three", {150, 80, 300}, {"P079=A1-80=150;", "P080=A1-81=80;", "P081=A1-82=300;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 3; ++i) tables.ParameterTable.Entry(80 + i)->value = c.values[i];
+    const std::string path = TempFile("terms.BFV");
+    ASSERT_TRUE(file.WriteProjectFile(path));
+    const auto lines = Lines(FileBytes(path));
+    ASSERT_EQ(lines.size(), 37u + 78 + c.lines.size() + 2 + 12);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      const std::string& line = lines[37 + 78 + i];
+      EXPECT_EQ(line.substr(0, line.find_last_not_of(' ') + 1), c.lines[i]);
+    }
   }
 }
 

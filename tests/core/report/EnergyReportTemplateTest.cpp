@@ -35,7 +35,8 @@ TEST(EnergyReportTemplate, ObjectsSitWhereTheLayoutPutsThem) {
       {"Memo26", T, 111.0, 154.5, 11.0, 5.0, 10, false, false, R, false, "10%"},
       {"TIMEH_10", T, 138.0, 154.5, 11.0, 5.0, 10, false, false, R, true, nullptr},
       {"TIMEP_40", T, 160.0, 139.5, 11.0, 5.0, 10, false, false, R, false, nullptr},
-      {"STATIC_SHARE_NOTE", T, 103.0, 166.0, 91.0, 5.0, 10, false, false, L, false, ""},
+      {"STATIC_SHARE_NOTE", T, 103.0, 166.0, 91.0, 7.0, 10, false, false, L, false, ""},
+      {"SYSTEM_WARNINGS_NOTE", T, 103.0, 173.0, 91.0, 10.0, 8, false, false, L, false, ""},
       {"COMPARE_SYSTEM_06", T, 2.0, 178.5, 51.0, 5.0, 10, false, false, L, false, "Custom Control 2:"},
       {"Memo2", T, 88.0, 193.0, 29.0, 9.0, 10, true, false, R, false, "Energy\nSavings (kWh)"},
       {"SYSTEM_05_PAYBACK", T, 158.0, 224.0, 29.0, 5.0, 10, false, false, R, false, nullptr},
@@ -81,9 +82,10 @@ TEST(EnergyReportTemplate, TwoPagesOfUniquelyNamedObjectsInsideTheirBand) {
       EXPECT_LE(object.top + object.height, report_page::BandHeightMm);
     }
   }
-  // 13 heading objects, 15 operation data, 34 duty cycle, the static share line, 13 annual costs,
-  // 43 in the savings box, 4 footer objects on each page, and the frame and three pictures of page 2.
-  EXPECT_EQ(report.pages[0].objects.size(), 13u + 15 + 34 + 1 + 13 + 43 + 4);
+  // 13 heading objects, 15 operation data, 34 duty cycle, the real-system terms and warnings, 13
+  // annual costs, 43 in the savings box, 4 footer objects on each page, and the frame and three
+  // pictures of page 2.
+  EXPECT_EQ(report.pages[0].objects.size(), 13u + 15 + 34 + 2 + 13 + 43 + 4);
   EXPECT_EQ(report.pages[1].objects.size(), 4u + 4);
 }
 

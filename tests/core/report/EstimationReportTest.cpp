@@ -238,6 +238,29 @@ TEST_F(EstimationReportTest, TheStaticShareLineIsThePagesLine) {
   EXPECT_EQ(Prepared("STATIC_SHARE_NOTE"), "VFD figures include a static head of 40 %");
 }
 
+// The page's warnings, one a line, in small print; the terms' line turns small print too when it
+// names more than the static share.
+TEST_F(EstimationReportTest, TheWarningsAreThePagesWarnings) {
+  EXPECT_EQ(Prepared("SYSTEM_WARNINGS_NOTE"), "") << "no words without a warning";
+  EXPECT_FALSE(Visible("SYSTEM_WARNINGS_NOTE"));
+  sources.page.warnings = {
+      "At 20 % flow the drive stays at its minimum speed of 30 %; the rest of the flow is bypassed.",
+      "Custom control curves do not follow the static share; compare them with care."};
+  EXPECT_TRUE(Visible("SYSTEM_WARNINGS_NOTE"));
+  EXPECT_EQ(Prepared("SYSTEM_WARNINGS_NOTE"),
+            "At 20 % flow the drive stays at its minimum speed of 30 %; the rest of the flow is bypassed.\n"
+            "Custom control curves do not follow the static share; compare them with care.");
+  const auto fontOfTerms = [this] {
+    report_ = report.Prepare(state, sources);
+    return report_.Find("STATIC_SHARE_NOTE")->font.sizePt;
+  };
+  sources.page.staticShareNote = "VFD figures include a static head of 40 %";
+  sources.page.staticShare = 40;
+  EXPECT_EQ(fontOfTerms(), 10);
+  sources.page.motorLoad = 80;
+  EXPECT_EQ(fontOfTerms(), 8);
+}
+
 TEST_F(EstimationReportTest, MissingPicturesAreHiddenAndPresentOnesShown) {
   Touch(folder / "FVXGRAPH1.svg");
   Touch(folder / "FVXGRAPH3.svg");

@@ -25,6 +25,8 @@ struct RecordingOutput : ReportOutput {
   std::vector<bool> previews;
   int prints = 0;
   bool succeed = true;
+  int error = 0;
+  int ExportError() const override { return error; }
 };
 
 class ReportActionsTest : public testing::Test {
@@ -141,12 +143,18 @@ TEST_F(ReportActionsTest, RtfExportLeavesOutFramesThenOpensTheFileAndTheNextPrev
   EXPECT_EQ(fake.shell.openedUrls, std::vector<std::string>{"file:///home/ann/My%20Report%20%231.rtf"});
 }
 
-TEST_F(ReportActionsTest, AFailedExportSaysSoAndOpensNothing) {
+TEST_F(ReportActionsTest, AFailedExportSaysSoWithTheFileAndItsCauseAndOpensNothing) {
   output.succeed = false;
+  output.error = 28;
   Actions().ExportSelection.itemIndex = 1;
   fake.dialogs.saveFileAnswers.push_back("/full/disk.rtf");
   Actions().ExportReport();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"An error occurred during export of the report !"});
+  output.error = 0;
+  fake.dialogs.saveFileAnswers.push_back("/full/other.rtf");
+  Actions().ExportReport();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "An error occurred during export of the report ! (/full/disk.rtf): System error 28",
+                            "An error occurred during export of the report ! (/full/other.rtf)"}));
   EXPECT_TRUE(fake.shell.openedUrls.empty());
 }
 

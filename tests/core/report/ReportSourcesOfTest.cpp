@@ -45,7 +45,10 @@ TEST_F(ReportSourcesOfTest, TheReportShowsTheEstimateOfTheWizardsFields) {
                             {&wizard->A106, fields.motorEfficiency},
                             {&wizard->A108, fields.incentiveRate},
                             {&wizard->A109, fields.vfdCost},
-                            {&wizard->A179, fields.staticShare}}) {
+                            {&wizard->A179, fields.staticShare},
+                            {&wizard->A180, fields.motorLoad},
+                            {&wizard->A181, fields.minimumSpeed},
+                            {&wizard->A182, fields.shutoffHead}}) {
     edit->text = text;
   }
   wizard->LINE2.caption = "stale";

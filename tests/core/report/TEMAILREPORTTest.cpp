@@ -151,7 +151,7 @@ TEST_F(TEMAILREPORTTest, WithoutAMailProgramTheReportCanBeSavedWhereTheUserChoos
       {"file cannot be written",
        "/full/disk.pdf",
        false,
-       {kNoMailProgram, "An error occurred during export of the report !"}},
+       {kNoMailProgram, "An error occurred during export of the report ! (/full/disk.pdf)"}},
       {"saved", "/home/user/plant.pdf", true, {kNoMailProgram}},
   };
   for (const auto& c : cases) {

@@ -193,6 +193,35 @@ TEST_F(SettingsTest, CarbonSourceAndWeightOutsideTheirRangeFallBack) {
   }
 }
 
+// A drive's efficiency at a lower step that the store does not hold yet is its efficiency at full
+// flow, so a store written before the ten values were shown keeps an even curve.
+TEST_F(SettingsTest, TheDrivesLowerStepsStartFromItsFullFlowEfficiency) {
+  Plant("EFF", "VFDE100", "0.9650");
+  Plant("EFF", "VFDE30", "0.9");
+  window->Load_OPT2();
+  const EfficiencyCurve& drive = state.EfficiencyCurves[CurveVFDE];
+  for (int step = 0; step < 10; ++step) {
+    EXPECT_FLOAT_EQ(drive[step], step == 7 ? 0.9 : 0.965) << step;
+    if (step != 7) {
+      EXPECT_EQ(drive[step], drive[0]) << step;
+    }
+  }
+  EXPECT_EQ(window->VFDE90.text, "0.9650");
+  EXPECT_EQ(window->VFDE30.text, "0.9000");
+}
+
+// A damaged full-flow value is repaired to its default; the lower steps follow the repaired value,
+// also when the store takes no writes and still holds the damage.
+TEST_F(SettingsTest, TheDrivesLowerStepsFollowARepairedFullFlowValue) {
+  for (const bool writes : {true, false}) {
+    SCOPED_TRACE(writes ? "store written" : "store read-only");
+    Plant("EFF", "VFDE100", "abc");
+    fake.registry.failWrites = !writes;
+    window->Load_OPT2();
+    for (double value : state.EfficiencyCurves[CurveVFDE]) EXPECT_FLOAT_EQ(value, 0.97);
+  }
+}
+
 TEST_F(SettingsTest, LoadOptTakesTheProjectsCopyFromTheParameterTable) {
   window->Load_OPT2();
   Plant("EFF", "VFDE90", "0.5");
@@ -202,7 +231,11 @@ TEST_F(SettingsTest, LoadOptTakesTheProjectsCopyFromTheParameterTable) {
   tables.ParameterTable.Entry(71)->value = 0.6f;
   tables.ParameterTable.Entry(78)->value = 12.5f;
   window->Load_OPT();
-  for (double element : state.EfficiencyCurves[CurveVFDE]) EXPECT_DOUBLE_EQ(element, 0.9f);
+  // The project's drive efficiency at full flow; the stored curve's shape below it.
+  const EfficiencyCurve& drive = state.EfficiencyCurves[CurveVFDE];
+  for (int step = 0; step < 10; ++step) {
+    EXPECT_EQ(drive[step], step == 1 ? 0.9f * (0.5 / 0.97) : static_cast<double>(0.9f)) << step;
+  }
   EXPECT_DOUBLE_EQ(state.EfficiencyCurves[CurveIVE][4], 0.3f);
   EXPECT_TRUE(state.Custom1Selected);
   EXPECT_TRUE(window->CUST1SELECT.checked);

@@ -15,8 +15,10 @@ TEST_F(ProjectRoundTripTest, ACoolingTowerIsSavedAsACoolingTowerAfterAnotherProj
   models.state.ProjectModified = false;
   models.form1.OpenProjectFile(DataFile("estimate_cooling_tower.BFV"));
   ASSERT_TRUE(models.state.ProjectActive);
+  fake.dialogs.messages.clear();
   const std::string saved = SavedBytes("tower.BFV");
   EXPECT_NE(saved.find("[APPLICATION]\r\n\r\nCOOLING TOWER\r\n"), std::string::npos) << saved.substr(0, 120);
+  EXPECT_TRUE(fake.dialogs.messages.empty()) << "a cooling tower has no estimation to say was saved";
 }
 
 // The file is in kW and Euro; its hours are out of range, which only the load read finds.

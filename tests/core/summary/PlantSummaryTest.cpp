@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +23,7 @@ ProjectOutcome Estimated(const std::string& path, const std::string& currency, d
   ProjectOutcome outcome;
   outcome.path = path;
   outcome.status = status;
-  outcome.texts = {"Project " + path, "Acme", "FAN", "HP", currency, 150, 8760};
+  outcome.texts = {"Project " + path, "Acme", "FAN", "HP", currency, 150, 8760, unit == "Kg"};
   EstimatePage page;
   page.application = "FAN";
   page.weightLabel = "(" + unit + ")";
@@ -61,15 +64,23 @@ PlantSummary Plant() {
   return summary;
 }
 
-TEST(PlantSummaryTest, TotalsPerCurrencyAndWeightUnitOfTheEstimatedProjects) {
+// A currency has one total whatever units its projects weigh CO2 in: in kilograms when they mix,
+// with the pounds beside; in the one unit otherwise.
+TEST(PlantSummaryTest, OneTotalPerCurrencyOfTheEstimatedProjects) {
   const PlantSummary summary = Plant();
   const std::vector<SummaryTotal> totals = summary.Totals();
-  ASSERT_EQ(totals.size(), 3u);
+  ASSERT_EQ(totals.size(), 2u);
+  const double pounds = 2820 + 211.5;  // a and d weigh in pounds, e in kilograms
   const struct {
     std::string currency, unit;
     int projects;
-    double bestSaving, vfdCost;
-  } expected[] = {{"$", "Lbs", 2, 400 + 30, 110}, {"€", "Lbs", 1, 30, 50}, {"$", "Kg", 1, 10, 10}};
+    double bestSaving, vfdCost, co2;
+    std::optional<double> co2Pounds;
+    std::string co2Text;
+  } expected[] = {
+      {"$", "Kg", 3, 400 + 30 + 10, 120, pounds * 0.45359237 + 70.5, pounds + 70.5 / 0.45359237, "1,446 (3,187 Lbs)"},
+      {"€", "Lbs", 1, 30, 50, 211.5, std::nullopt, "212"},
+  };
   for (std::size_t t = 0; t < totals.size(); ++t) {
     SCOPED_TRACE(t);
     EXPECT_EQ(totals[t].currency, expected[t].currency);
@@ -77,15 +88,49 @@ TEST(PlantSummaryTest, TotalsPerCurrencyAndWeightUnitOfTheEstimatedProjects) {
     EXPECT_EQ(totals[t].projects, expected[t].projects);
     EXPECT_DOUBLE_EQ(totals[t].bestSaving, expected[t].bestSaving);
     EXPECT_DOUBLE_EQ(totals[t].kwhSaved, expected[t].bestSaving / 0.1);
+    EXPECT_DOUBLE_EQ(totals[t].co2Saved, expected[t].co2);
+    EXPECT_EQ(totals[t].co2SavedPounds.has_value(), expected[t].co2Pounds.has_value());
+    if (expected[t].co2Pounds) {
+      EXPECT_DOUBLE_EQ(*totals[t].co2SavedPounds, *expected[t].co2Pounds);
+    }
+    EXPECT_EQ(summary.TotalCell(totals[t], {Kind::Co2Saved}).text, expected[t].co2Text);
     ASSERT_FALSE(totals[t].annualCost.empty());
     EXPECT_EQ(summary.Methods()[totals[t].annualCost[0].first], "Variable Speed Drive");
     EXPECT_DOUBLE_EQ(totals[t].annualCost[0].second, expected[t].vfdCost);
   }
-  const std::vector<PowerTotal> power = summary.PowerTotals();
-  ASSERT_EQ(power.size(), 1u);
-  EXPECT_EQ(power[0].projects, 4);
-  EXPECT_DOUBLE_EQ(power[0].motorPower, 600);
   EXPECT_FALSE(summary.AllClean());
+}
+
+// Motor power adds up in kilowatts, with the horsepower beside when some project is rated in HP.
+TEST(PlantSummaryTest, MotorPowerTotalsInKilowatts) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, const char*>> motors;
+    double kilowatts;
+    std::string text;
+  } cases[] = {
+      {"all in HP", {{150, "HP"}, {7.5, "HP"}}, 157.5 * 0.7457, "117.45 (157.50 HP)"},
+      {"mixed", {{100, "HP"}, {55, "kW"}}, 74.57 + 55, "129.57 (173.76 HP)"},
+      {"all in kW", {{55, "kW"}, {7.5, "kW"}}, 62.5, "62.50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlantSummary summary;
+    for (const auto& [power, unit] : c.motors) {
+      ProjectOutcome outcome = Estimated("p.BFV", "$", 100, {{"No Speed Control", 500}});
+      outcome.texts.motorPower = power;
+      outcome.texts.powerUnit = unit;
+      summary.Add(outcome);
+    }
+    summary.Add(NotEstimated("q.BFV", SummaryStatus::Unreadable));
+    const std::optional<PowerTotal> total = summary.PowerTotalOf();
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->projects, 2);
+    EXPECT_NEAR(total->kilowatts, c.kilowatts, 1e-9);
+    EXPECT_EQ(summary.PowerTotalCell(*total, {Kind::MotorPower}).text, c.text);
+    EXPECT_EQ(summary.PowerTotalCell(*total, {Kind::PowerUnit}).text, "kW");
+  }
+  EXPECT_FALSE(PlantSummary().PowerTotalOf().has_value());
 }
 
 TEST(PlantSummaryTest, TheBestSavingIsTheLargestOfTheProject) {
@@ -99,6 +144,48 @@ TEST(PlantSummaryTest, TheBestSavingIsTheLargestOfTheProject) {
   EXPECT_EQ(summary.Cell(b, {Kind::BestSaving}).text, "");
   EXPECT_EQ(summary.Cell(b, {Kind::MotorPower}).number, std::nullopt);
   EXPECT_EQ(summary.Cell(b, {Kind::Status}).text, "duty total not 100");
+}
+
+// A project whose calculation stopped shows no figure at all: an annual cost or saving of 0 would
+// read as a project that costs and saves nothing.
+TEST(PlantSummaryTest, AProjectWithoutFiguresShowsNoneAndCountsInNoTotal) {
+  ProjectOutcome stopped =
+      Estimated("stopped.BFV", "$", 100, {{"No Speed Control", 500}}, "Lbs", SummaryStatus::NoFigures);
+  stopped.page->complete = false;
+  PlantSummary summary;
+  summary.Add(stopped);
+  summary.Add(Estimated("ok.BFV", "$", 10, {{"No Speed Control", 20}}));
+  const SummaryRow& row = summary.Rows()[0];
+  const Kind figures[] = {Kind::MotorPower, Kind::AnnualHours, Kind::BestMethod,
+                          Kind::BestSaving, Kind::KwhSaved,    Kind::Co2Saved};
+  for (const SummaryColumn& column : summary.Columns()) {
+    if (column.kind != Kind::AnnualCost &&
+        std::find(std::begin(figures), std::end(figures), column.kind) == std::end(figures)) {
+      continue;
+    }
+    SCOPED_TRACE(summary.Header(column));
+    EXPECT_EQ(summary.Cell(row, column).text, "");
+    EXPECT_FALSE(summary.Cell(row, column).number.has_value());
+  }
+  EXPECT_EQ(summary.Cell(row, {Kind::Status}).text, "figures could not be computed");
+  ASSERT_EQ(summary.Totals().size(), 1u);
+  EXPECT_EQ(summary.Totals()[0].projects, 1);
+  EXPECT_DOUBLE_EQ(summary.Totals()[0].bestSaving, 10);
+  EXPECT_DOUBLE_EQ(summary.Totals()[0].annualCost[0].second, 10);
+}
+
+// A motor of 7.5 HP shows as 7.50, never rounded to a whole 8.
+TEST(PlantSummaryTest, MotorPowerShowsItsDecimals) {
+  const std::pair<double, const char*> cases[] = {{7.5, "7.50"}, {150, "150"}, {0.25, "0.25"}, {1250, "1,250"}};
+  for (const auto& [power, text] : cases) {
+    SCOPED_TRACE(text);
+    PlantSummary summary;
+    ProjectOutcome outcome = Estimated("p.BFV", "$", 100, {{"No Speed Control", 500}});
+    outcome.texts.motorPower = power;
+    summary.Add(outcome);
+    EXPECT_EQ(summary.Cell(summary.Rows()[0], {Kind::MotorPower}).text, text);
+    EXPECT_EQ(summary.Cell(summary.Rows()[0], {Kind::MotorPower}).number, power);
+  }
 }
 
 // A cost column for every method shown; a payback column only for methods compared with.
@@ -121,10 +208,13 @@ TEST(PlantSummaryTest, SortsByFiguresAndTextsWithEmptyCellsLast) {
     bool ascending;
     std::vector<std::string> paths;
   } cases[] = {
-      {"best saving up", {Kind::BestSaving}, true, {"e.BFV", "c.BFV", "d.BFV", "a.BFV", "b.BFV"}},
-      {"best saving down", {Kind::BestSaving}, false, {"a.BFV", "c.BFV", "d.BFV", "e.BFV", "b.BFV"}},
       {"status", {Kind::Status}, true, {"b.BFV", "a.BFV", "c.BFV", "e.BFV", "d.BFV"}},
       {"path down", {Kind::Path}, false, {"e.BFV", "d.BFV", "c.BFV", "b.BFV", "a.BFV"}},
+      // The dollars, then the euros: money compares within its currency.
+      {"best saving up", {Kind::BestSaving}, true, {"e.BFV", "d.BFV", "a.BFV", "c.BFV", "b.BFV"}},
+      {"best saving down", {Kind::BestSaving}, false, {"a.BFV", "d.BFV", "e.BFV", "c.BFV", "b.BFV"}},
+      // All of 150 HP: equal, so in path order either way.
+      {"motor power down", {Kind::MotorPower}, false, {"a.BFV", "c.BFV", "d.BFV", "e.BFV", "b.BFV"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,6 +223,86 @@ TEST(PlantSummaryTest, SortsByFiguresAndTextsWithEmptyCellsLast) {
     std::vector<std::string> paths;
     for (const SummaryRow& row : summary.Rows()) paths.push_back(row.path);
     EXPECT_EQ(paths, c.paths);
+  }
+}
+
+// 5.5 kW is more than 5.5 HP; a name sorts in the order the user's language gives it.
+TEST(PlantSummaryTest, SortsLikeWithLike) {
+  const struct {
+    const char* path;
+    double power;
+    const char* unit;
+    const char* company;
+  } projects[] = {{"a.BFV", 5.5, "kW", "Zürich"}, {"b.BFV", 5.5, "HP", "Água"}, {"c.BFV", 7, "HP", "apple"}};
+  PlantSummary summary;
+  for (const auto& p : projects) {
+    ProjectOutcome outcome = Estimated(p.path, "$", 100, {{"No Speed Control", 500}});
+    outcome.texts.motorPower = p.power;
+    outcome.texts.powerUnit = p.unit;
+    outcome.texts.company = p.company;
+    summary.Add(outcome);
+  }
+  // Letters first, accents and case after, as a collation would.
+  const auto folded = [](const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text.compare(i, 2, "\xc3\x81") == 0)
+        plain += 'a', ++i;
+      else if (text.compare(i, 2, "\xc3\xbc") == 0)
+        plain += 'u', ++i;
+      else
+        plain += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    }
+    return plain;
+  };
+  const struct {
+    const char* name;
+    SummaryColumn column;
+    bool collated;
+    std::vector<std::string> paths;
+  } cases[] = {
+      {"motor power in kW", {Kind::MotorPower}, false, {"b.BFV", "c.BFV", "a.BFV"}},
+      {"company by bytes", {Kind::Company}, false, {"a.BFV", "c.BFV", "b.BFV"}},
+      {"company collated", {Kind::Company}, true, {"b.BFV", "c.BFV", "a.BFV"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.collated) {
+      summary.SetTextOrder([&](const std::string& a, const std::string& b) { return folded(a) < folded(b); });
+    }
+    summary.Sort(c.column, true);
+    std::vector<std::string> paths;
+    for (const SummaryRow& row : summary.Rows()) paths.push_back(row.path);
+    EXPECT_EQ(paths, c.paths);
+  }
+}
+
+// Rows equal in the sorted column keep their path order, however many there are (an unstable
+// sort mixes them beyond 16).
+TEST(PlantSummaryTest, EqualRowsKeepTheirOrder) {
+  PlantSummary summary;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 100; ++i) {
+    paths.push_back("p" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".BFV");
+    summary.Add(Estimated(paths.back(), "$", 100, {{"No Speed Control", i % 2 ? 500.0 : 300.0}}));
+  }
+  const SummaryColumn payback = summary.Columns()[summary.Columns().size() - 2];
+  ASSERT_EQ(payback.kind, Kind::Payback);
+  for (bool ascending : {true, false}) {
+    SCOPED_TRACE(ascending);
+    summary.Sort({Kind::Path}, true);
+    summary.Sort(payback, ascending);  // every payback is 0.5 years
+    std::vector<std::string> sorted;
+    for (const SummaryRow& row : summary.Rows()) sorted.push_back(row.path);
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    summary.Sort({Kind::BestSaving}, ascending);
+    std::vector<std::string> odd, even;
+    for (const SummaryRow& row : summary.Rows()) {
+      ((row.path[2] - '0') % 2 ? odd : even).push_back(row.path);
+    }
+    EXPECT_TRUE(std::is_sorted(odd.begin(), odd.end()));
+    EXPECT_TRUE(std::is_sorted(even.begin(), even.end()));
+    EXPECT_EQ((summary.Rows()[0].path[2] - '0') % 2 == 1, !ascending);
   }
 }
 
@@ -173,6 +343,46 @@ TEST(PlantSummaryTest, SortsByPaybackImmediatelyFirstAndNeverLast) {
   EXPECT_EQ(summary.Cell(summary.Rows()[3], payback).text, "Never");
 }
 
+// However many rows, and made on however many threads, the CSV holds them in the summary's
+// order, those the filter passes alone.
+TEST(PlantSummaryTest, ALargeCsvKeepsTheOrderOfTheRows) {
+  PlantSummary summary;
+  for (int i = 0; i < 9001; ++i) {
+    const std::string path = "p" + std::to_string(i) + ".BFV";
+    summary.Add(i % 3 ? NotEstimated(path, SummaryStatus::Unreadable)
+                      : Estimated(path, "$", 10, {{"No Speed Control", 20}}));
+  }
+  summary.SetFilter({{SummaryStatus::Ok}, {}, {}, {}});
+  std::ostringstream csv;
+  WritePlantSummaryCsv(summary, csv);
+  std::istringstream lines(csv.str());
+  std::string line;
+  std::getline(lines, line);  // the header
+  for (int i = 0; i < 9001; i += 3) {
+    ASSERT_TRUE(std::getline(lines, line));
+    ASSERT_EQ(line.substr(0, line.find(',')), "p" + std::to_string(i) + ".BFV");
+  }
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line.substr(0, 22), "Total,\"3,001 projects\"");
+}
+
+// A cancelled run's CSV says, under its totals, that it is partial and how many projects it holds.
+TEST(PlantSummaryTest, APartialSummarySaysSo) {
+  PlantSummary summary;
+  summary.Add(Estimated("a.BFV", "$", 100, {{"No Speed Control", 500}}));
+  EXPECT_FALSE(summary.PartialNote().has_value());
+  summary.SetPartial(3000);
+  const std::string note =
+      "Partial summary: the run was cancelled after 1 of 3,000 projects; the totals are of those alone.";
+  EXPECT_EQ(summary.PartialNote(), note);
+  std::ostringstream csv;
+  WritePlantSummaryCsv(summary, csv);
+  const std::string text = csv.str();
+  EXPECT_EQ(text.substr(text.size() - note.size() - 4), "\"" + note + "\"\r\n");  // quoted for its commas
+  summary.Clear();
+  EXPECT_FALSE(summary.PartialNote().has_value());
+}
+
 TEST(PlantSummaryTest, CsvHoldsAHeaderEveryRowAndTheTotals) {
   PlantSummary summary;
   summary.Add(Estimated("=cmd|' /C calc'!A0.BFV", "$", 100, {{"No Speed Control", 500}}));
@@ -188,7 +398,7 @@ TEST(PlantSummaryTest, CsvHoldsAHeaderEveryRowAndTheTotals) {
       "4000,2820,Lbs,0.5,ok\r\n"
       "\"hall 3, \"\"north\"\".BFV\",,,,,,,,,,,,,,,,unreadable\r\n"
       "Total,1 project,,,,,,$,100,500,,400,4000,2820,Lbs,,\r\n"
-      "Total,1 project,,,150,HP,,,,,,,,,,,\r\n");
+      "Total,1 project,,,111.855,kW,,,,,,,,,,,\r\n");
 }
 
 }  // namespace

@@ -29,5 +29,16 @@ TEST(SummaryStatusTest, WhatHappenedToAProjectIsItsStatus) {
   }
 }
 
+// A copy names the project it copies; nothing else does. Only a project that was read can be one.
+TEST(SummaryStatusTest, ACopyNamesTheProjectItCopies) {
+  EXPECT_EQ(ShownStatus(SummaryStatus::Copy, "hall 1/fan.BFV"), "same as hall 1/fan.BFV");
+  EXPECT_EQ(ShownStatus(SummaryStatus::Copy, "hall\xff.BFV"), "same as hall\xef\xbf\xbd.BFV");
+  EXPECT_EQ(ShownStatus(SummaryStatus::Ok, "hall 1/fan.BFV"), "ok");
+  EXPECT_FALSE(Estimated(SummaryStatus::Copy));
+  EXPECT_FALSE(Loaded(SummaryStatus::Copy));
+  EXPECT_FALSE(Loaded(SummaryStatus::NotProjectFile));
+  EXPECT_TRUE(Loaded(SummaryStatus::CoolingTower));
+}
+
 }  // namespace
 }  // namespace fvx

@@ -1,0 +1,29 @@
+#pragma once
+// Projects whose file holds the same bytes as one met before it: a project copied into a second
+// folder would otherwise count twice in the totals. Hard links and links are already found once by
+// the search; these are true copies.
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace fvx {
+
+// What a file's content is known by: a SHA-256 digest of its bytes, which no two different
+// project files share.
+struct FileFingerprint {
+  bool read = false;
+  std::string digest;
+  bool operator==(const FileFingerprint&) const = default;
+};
+
+class ProjectCopies {
+ public:
+  // The path of the first project met with this content, or nothing when this project is the
+  // first (it is then remembered for those after it).
+  std::optional<std::string> EarlierSame(const std::string& path, const FileFingerprint& content);
+
+ private:
+  std::unordered_map<std::string, std::string> first_;  // by digest
+};
+
+}  // namespace fvx
