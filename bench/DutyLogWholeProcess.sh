@@ -6,12 +6,7 @@
 set -euo pipefail
 build=${1:-build}
 many=${2:-10000000}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-ferravix="$build/src/app/ferravix"
+source "$(dirname "$0")/WholeProcessSandbox.sh"
 
 make_log() {  # file lines: one-minute readings from 2023-01-01, the flow wandering over the range
   awk -v n="$2" 'BEGIN { print "time,flow"; t = 1672531200
@@ -24,7 +19,5 @@ echo "| log | lines | wall (s) | peak memory (KiB) |"
 echo "|---|---:|---:|---:|"
 for log in year many; do
   /usr/bin/time -v "$ferravix" --duty "$work/$log.csv" >/dev/null 2>"$work/$log.time"
-  wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/$log.time")
-  peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/$log.time")
-  echo "| $log | $(($(wc -l <"$work/$log.csv") - 1)) | $wall | $peak |"
+  echo "| $log | $(($(wc -l <"$work/$log.csv") - 1)) | $(wall_of "$work/$log.time") | $(peak_of "$work/$log.time") |"
 done

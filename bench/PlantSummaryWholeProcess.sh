@@ -11,12 +11,7 @@ set -euo pipefail
 build=${1:-build}
 many=${2:-100000}
 data=$(cd "$(dirname "$0")/../tests/data" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-ferravix="$build/src/app/ferravix"
+source "$(dirname "$0")/WholeProcessSandbox.sh"
 projects=(estimate_worked_example estimate_fan_kw_euro_custom estimate_pump_hp_pound_yearly
           estimate_pump_kw_custom_currency estimate_tie_rounding)
 
@@ -51,8 +46,8 @@ for program in ${BASELINE:+"$BASELINE/src/app/ferravix"} "$ferravix"; do
   for folder in ten many; do
     /usr/bin/time -v -o "$work/time.txt" "$program" --summary --csv "$work/$folder" >/dev/null 2>&1 || true
     count=$(find "$work/$folder" -name '*.BFV' | wc -l)
-    wall=$(awk -F': ' '/Elapsed/ {print $2}' "$work/time.txt")
-    peak=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time.txt")
+    wall=$(wall_of "$work/time.txt")
+    peak=$(peak_of "$work/time.txt")
     growth=${first:+$(((peak - first) * 1000 / (count - 10000)))}
     first=${first:-$peak}
     echo "| $program | $count | $wall | $peak | ${growth:--} |"

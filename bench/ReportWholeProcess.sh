@@ -8,12 +8,7 @@
 set -euo pipefail
 build=${1:-build}
 project=${2:-tests/data/report_tricky_customer.BFV}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-ferravix="$build/src/app/ferravix"
+source "$(dirname "$0")/WholeProcessSandbox.sh"
 bare="$build/bench/ReportBarePdf"
 "$ferravix" --export rtf --output "$work/report.rtf" "$project"
 
@@ -30,6 +25,5 @@ echo "| command | peak memory (KiB) |"
 echo "|:---|---:|"
 for command in "${commands[@]}"; do
   /usr/bin/time -v -o "$work/time.txt" bash -c "$command" >/dev/null 2>&1
-  peak=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time.txt")
-  echo "| \`${command%% *}\` | $peak |"
+  echo "| \`${command%% *}\` | $(peak_of "$work/time.txt") |"
 done

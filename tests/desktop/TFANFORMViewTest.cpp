@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FindWidget.h"
+#include "WaysOfEntering.h"
 #include "core/analysis/TFANFORM.h"
 #include "core/format/NumberFormat.h"
 #include "core/parameters/ParameterEntry.h"
@@ -341,12 +342,7 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.Find<QLineEdit>("A105")->text(), QStringLiteral("5,000.0"));
   }
 
-  void everyNumberFieldTakesItsLargestValueTyped_data() {
-    QTest::addColumn<QString>("way");
-    QTest::newRow("digit by digit") << "digits";
-    QTest::newRow("with thousands separators") << "grouped";
-    QTest::newRow("pasted") << "pasted";
-  }
+  void everyNumberFieldTakesItsLargestValueTyped_data() { AddWaysOfEntering(); }
   // The largest value of every field, typed or pasted, is shown whole and is what the
   // estimation computes with; the duty cycle then totals 100 with the first step's 100 %.
   void everyNumberFieldTakesItsLargestValueTyped() {
@@ -365,10 +361,10 @@ class TFANFORMViewTest : public QObject {
       QLineEdit* field = wizard.Find<QLineEdit>(name.constData());
       field->setFocus();
       field->selectAll();
-      if (way == QStringLiteral("pasted")) {
+      if (IsPasted(way)) {
         field->insert(grouped);  // what a paste hands the field
       } else {
-        QTest::keyClicks(field, way == QStringLiteral("grouped") ? grouped : QString(grouped).remove(QLatin1Char(',')));
+        QTest::keyClicks(field, KeysTyped(way, grouped));
       }
       wizard.Find<QLineEdit>(number == 1 ? "A102" : "A101")->setFocus();
       QCOMPARE(field->text(), grouped);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "FindWidget.h"
+#include "WaysOfEntering.h"
 #include "core/format/NumberFormat.h"
 #include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterEntry.h"
@@ -260,12 +261,7 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(Find<QLineEdit>("CFPLBS3")->text(), QStringLiteral("1,000.00"));
   }
 
-  void everyNumberFieldTakesItsLargestValueTyped_data() {
-    QTest::addColumn<QString>("way");
-    QTest::newRow("digit by digit") << "digits";
-    QTest::newRow("with thousands separators") << "grouped";
-    QTest::newRow("pasted") << "pasted";
-  }
+  void everyNumberFieldTakesItsLargestValueTyped_data() { AddWaysOfEntering(); }
   // The largest value of every curve and factor field, typed or pasted, is shown whole and is
   // the value in effect after OK.
   void everyNumberFieldTakesItsLargestValueTyped() {
@@ -299,14 +295,13 @@ class TMULTIPViewTest : public QObject {
       for (int page = 0; page < pages->count(); ++page) {
         if (pages->widget(page)->isAncestorOf(widget)) pages->setCurrentIndex(page);
       }
-      if (way == QStringLiteral("pasted")) {
+      if (IsPasted(way)) {
         widget->setFocus();
         widget->selectAll();
         widget->insert(grouped);  // what a paste hands the field
         QTest::keyClick(widget, Qt::Key_Tab);
       } else {
-        Type(field.name.constData(),
-             way == QStringLiteral("grouped") ? grouped : QString(grouped).remove(QLatin1Char(',')));
+        Type(field.name.constData(), KeysTyped(way, grouped));
       }
       QCOMPARE(widget->text(), grouped);
     }

@@ -1,10 +1,6 @@
 // A write is only lasting once the new file and then its folder's entry are on the disk: each
 // way the program replaces a file flushes the file before its rename and the folder after it.
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +15,7 @@
 #include "fsync/FsyncRecord.h"
 #include "render/ReportSample.h"
 #include "render/export/ReportExporter.h"
+#include "support/TestFiles.h"
 
 namespace fvx {
 namespace {
@@ -88,28 +85,13 @@ TEST_F(FlushedWritesTest, EveryWayOfReplacingAFileFlushesTheFileThenItsFolder) {
   }
 }
 
-// A folder that takes no new file: read-only for a user; immutable for root, whom modes do not stop.
-bool SetLocked(const fs::path& folder, bool locked) {
-  if (::geteuid() != 0) {
-    fs::permissions(folder, locked ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
-    return true;
-  }
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  int flags = 0;
-  bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = locked ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-  done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-  if (descriptor >= 0) ::close(descriptor);
-  return done;
-}
-
 TEST_F(FlushedWritesTest, AFileWrittenInPlaceIsFlushed) {
   const fs::path plant = Folder() / "plant.BFV";
   std::ofstream(plant) << "an older project";
-  if (!SetLocked(Folder(), true)) GTEST_SKIP() << "this file system cannot lock the folder";
+  if (!test::SetFolderLocked(Folder(), true)) GTEST_SKIP() << "this file system cannot lock the folder";
   test::Flushes().clear();
   const int error = ReplaceFileContents(plant.string(), "saved in place");
-  SetLocked(Folder(), false);
+  test::SetFolderLocked(Folder(), false);
   ASSERT_EQ(error, 0);
   EXPECT_GE(FlushIndex(plant, false), 0);
 }

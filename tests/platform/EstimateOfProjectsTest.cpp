@@ -4,8 +4,6 @@
 // estimate of the project read from its file alone, with no window model in between.
 #include <gtest/gtest.h>
 
-#include <QString>
-
 #include <cstring>
 #include <optional>
 #include <string>
@@ -109,8 +107,7 @@ TEST(EstimateOfProjects, EqualsTheWizardsCalculationAndPage) {
   int estimated = 0;
   for (const std::string& project : test::AllProjects()) {
     SCOPED_TRACE(project);
-    const std::optional<std::string> conf = test::SettingsBeside(project);
-    const SettingsSnapshot snapshot = conf ? ReadSettingsSnapshot(QString::fromStdString(*conf)) : SettingsSnapshot{};
+    const SettingsSnapshot snapshot = test::SettingsBeside(project);
     std::vector<std::string> messages;
     HeadlessDialogs dialogs(messages);
     SnapshotRegistry registry(snapshot.values);

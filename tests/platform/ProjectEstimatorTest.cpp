@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,8 +63,7 @@ TEST(ProjectEstimatorTest, EachProjectIsWhatTheWholeProgramGivesForIt) {
   int estimated = 0;
   for (const std::string& project : test::AllProjects()) {
     SCOPED_TRACE(project);
-    const std::optional<std::string> conf = test::SettingsBeside(project);
-    const SettingsSnapshot snapshot = conf ? ReadSettingsSnapshot(QString::fromStdString(*conf)) : SettingsSnapshot{};
+    const SettingsSnapshot snapshot = test::SettingsBeside(project);
     const ProjectOutcome outcome = ProjectEstimator(snapshot.values, system).Estimate(project);
 
     std::vector<std::string> messages;

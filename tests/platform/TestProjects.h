@@ -1,6 +1,6 @@
 #pragma once
-// Every test and example project, and a page as one text with its numbers to the last digit, for
-// the tests that hold one way of estimating a project to another.
+// Every test and example project, the settings it is estimated with, and a page as one text with
+// its numbers to the last digit, for the tests that hold one way of estimating a project to another.
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "core/shell/EstimatePage.h"
+#include "platform/SettingsSnapshot.h"
 
 namespace fvx::test {
 
@@ -25,12 +28,13 @@ inline std::vector<std::string> AllProjects() {
   return projects;
 }
 
-// The settings file beside a project, when it has one.
-inline std::optional<std::string> SettingsBeside(const std::string& project) {
+// The settings a project is estimated with: those of the settings file beside it, when it has one,
+// else none.
+inline SettingsSnapshot SettingsBeside(const std::string& project) {
   std::filesystem::path conf(project);
   conf.replace_extension(".conf");
-  if (!std::filesystem::exists(conf)) return std::nullopt;
-  return conf.string();
+  if (!std::filesystem::exists(conf)) return {};
+  return ReadSettingsSnapshot(QString::fromStdString(conf.string()));
 }
 
 inline std::string PageText(const std::optional<EstimatePage>& page) {

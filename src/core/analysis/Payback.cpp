@@ -17,8 +17,4 @@ PaybackText PaybackTextOf(const Payback& payback, const Separators& separators) 
   return {"-", colours::Black};
 }
 
-PaybackText PaybackOf(const PaybackInputs& inputs, const Separators& separators) {
-  return PaybackTextOf(PaybackOf(inputs), separators);
-}
-
 }  // namespace fvx

@@ -16,7 +16,5 @@ struct PaybackText {
 
 // "0.149 Years" and "Immediately" in black, "Never" in red, "-" where there is no figure.
 PaybackText PaybackTextOf(const Payback& payback, const Separators& separators);
-// The payback of `inputs`, shown.
-PaybackText PaybackOf(const PaybackInputs& inputs, const Separators& separators);
 
 }  // namespace fvx

@@ -26,24 +26,29 @@ void WriteLine(std::ostream& out, const std::vector<SummaryColumn>& columns, Cel
   out << Line(columns, cellOf);
 }
 
-// The project lines, made a share of the rows on each thread and written in their order: a
-// hundred thousand rows formatted one after another would keep the caller waiting.
+// The project lines, a block at a time, each block made a share on each thread and written in
+// order: a hundred thousand rows formatted one after another would keep the caller waiting, and
+// all of them made at once would hold the whole file twice.
 void WriteRows(const PlantSummary& summary, const std::vector<SummaryColumn>& columns, std::ostream& out) {
   const std::vector<SummaryRow>& rows = summary.Rows();
-  const std::size_t parts =
-      std::clamp<std::size_t>(rows.size() / 2000, 1, std::max(1u, std::thread::hardware_concurrency()));
-  std::vector<std::string> texts(parts);
-  const auto make = [&](std::size_t part) {
-    for (std::size_t r = rows.size() * part / parts; r < rows.size() * (part + 1) / parts; ++r) {
-      if (summary.Shown(rows[r]))
+  constexpr std::size_t kBlock = 8192, kShare = 512;
+  const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+  for (std::size_t start = 0; start < rows.size(); start += kBlock) {
+    const std::size_t end = std::min(rows.size(), start + kBlock);
+    const std::size_t parts = std::clamp<std::size_t>((end - start) / kShare, 1, threads);
+    std::vector<std::string> texts(parts);
+    const auto make = [&](std::size_t part) {
+      for (std::size_t r = start + (end - start) * part / parts; r < start + (end - start) * (part + 1) / parts; ++r) {
+        if (!summary.Shown(rows[r])) continue;
         texts[part] += Line(columns, [&](const SummaryColumn& c) { return summary.Cell(rows[r], c); });
-    }
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(make, part);
-  make(0);
-  for (std::thread& thread : threads) thread.join();
-  for (const std::string& text : texts) out << text;
+      }
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t part = 1; part < parts; ++part) workers.emplace_back(make, part);
+    make(0);
+    for (std::thread& worker : workers) worker.join();
+    for (const std::string& text : texts) out << text;
+  }
 }
 
 }  // namespace

@@ -11,19 +11,11 @@
 
 #include "core/dutylog/MeasuredDutyImport.h"
 #include "desktop/analysis/ChartWidget.h"
+#include "desktop/forms/Named.h"
 #include "desktop/forms/ScreenFit.h"
 #include "render/QtConversions.h"
 
 namespace fvx {
-namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
 
 MeasuredDutyImportView::MeasuredDutyImportView(MeasuredDutyImport& model, const ProjectState& state, QWidget* parent)
     : QDialog(parent), model_(model) {

@@ -8,19 +8,11 @@
 
 #include "core/report/TEMAILREPORT.h"
 #include "desktop/forms/InitialFocus.h"
+#include "desktop/forms/Named.h"
 #include "desktop/forms/ScreenFit.h"
 #include "render/QtConversions.h"
 
 namespace fvx {
-namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
 
 TEMAILREPORTView::TEMAILREPORTView(TEMAILREPORT& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(Q(model_.Caption));

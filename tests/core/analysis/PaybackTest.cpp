@@ -28,14 +28,14 @@ TEST(Payback, EitherIncentiveKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PaybackText payback = PaybackOf(c.in, Separators{'.', ','});
+    const PaybackText payback = PaybackTextOf(PaybackOf(c.in), Separators{'.', ','});
     EXPECT_EQ(payback.text, c.text);
     EXPECT_EQ(payback.colour, c.colour);
   }
 }
 
 TEST(Payback, UsesTheLocaleDecimalSeparator) {
-  EXPECT_EQ(PaybackOf({80406.376, 150, 0, 12000, false}, Separators{',', '.'}).text, "0,149 Years");
+  EXPECT_EQ(PaybackTextOf(PaybackOf({80406.376, 150, 0, 12000, false}), Separators{',', '.'}).text, "0,149 Years");
 }
 
 }  // namespace

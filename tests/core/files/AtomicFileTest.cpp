@@ -1,8 +1,5 @@
 #include "core/files/AtomicFile.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,19 +8,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "support/TestFiles.h"
 
 namespace fvx {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::FileBytes;
 
 class AtomicFileTest : public testing::Test {
  protected:
@@ -36,20 +29,7 @@ class AtomicFileTest : public testing::Test {
     fs::remove_all(folder);
   }
   void Write(const fs::path& path, const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
-  // A folder that takes no new file: read-only for a user; immutable for root, whom modes do not stop.
-  bool SetFolderLocked(bool locked) {
-    if (::geteuid() != 0) {
-      fs::permissions(folder, locked ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
-      return true;
-    }
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = locked ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    if (descriptor >= 0) ::close(descriptor);
-    return done;
-  }
+  bool SetFolderLocked(bool locked) const { return test::SetFolderLocked(folder, locked); }
   fs::path folder;
 };
 
@@ -57,7 +37,7 @@ TEST_F(AtomicFileTest, ReplacesTheFileAndLeavesNoHiddenFile) {
   const fs::path plant = folder / "plant.BFV";
   Write(plant, "old");
   EXPECT_EQ(ReplaceFileContents(plant.string(), "new contents"), 0);
-  EXPECT_EQ(Contents(plant), "new contents");
+  EXPECT_EQ(FileBytes(plant), "new contents");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
@@ -91,7 +71,7 @@ TEST_F(AtomicFileTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
   Write(plant, "an older and much longer project text");
   if (!SetFolderLocked(true)) GTEST_SKIP() << "this file system cannot lock the folder";
   EXPECT_EQ(ReplaceFileContents(plant.string(), "saved in place"), 0);
-  EXPECT_EQ(Contents(plant), "saved in place");
+  EXPECT_EQ(FileBytes(plant), "saved in place");
   EXPECT_NE(ReplaceFileContents((folder / "new.BFV").string(), "x"), 0) << "a new file still needs the folder";
   SetFolderLocked(false);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
@@ -120,7 +100,7 @@ TEST_F(AtomicFileTest, ASaveThroughALinkWritesItsTargetFromAnyWorkingFolder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.link);
     EXPECT_EQ(ReplaceFileContents(c.link, "saved " + c.link), 0);
-    EXPECT_EQ(Contents(folder / "projects" / c.target), "saved " + c.link);
+    EXPECT_EQ(FileBytes(folder / "projects" / c.target), "saved " + c.link);
     EXPECT_TRUE(fs::is_symlink(c.link));
     EXPECT_TRUE(fs::is_empty(folder / "work")) << "a stray file in the working folder";
   }
@@ -155,11 +135,11 @@ TEST_F(AtomicFileOtherUserTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
   fs::create_symlink(folder / "victim.BFV", shared / "planted.BFV");
   ASSERT_EQ(::lchown((shared / "planted.BFV").c_str(), kNobody, kNobody), 0);
   EXPECT_EQ(ReplaceFileContents((shared / "planted.BFV").string(), "saved"), EACCES);
-  EXPECT_EQ(Contents(folder / "victim.BFV"), "victim's project");
+  EXPECT_EQ(FileBytes(folder / "victim.BFV"), "victim's project");
   EXPECT_TRUE(fs::is_symlink(shared / "planted.BFV"));
   fs::create_symlink(folder / "victim.BFV", shared / "own.BFV");
   EXPECT_EQ(ReplaceFileContents((shared / "own.BFV").string(), "saved"), 0);
-  EXPECT_EQ(Contents(folder / "victim.BFV"), "saved");
+  EXPECT_EQ(FileBytes(folder / "victim.BFV"), "saved");
 }
 
 TEST_F(AtomicFileOtherUserTest, AStaleHiddenFileOfAnotherUserStays) {

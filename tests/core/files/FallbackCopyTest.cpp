@@ -6,19 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "support/TestFiles.h"
 
 namespace fvx {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The copy is the old file byte for byte, readable by the user alone, beside it, and gone once
 // the write it guarded is done.
@@ -31,7 +25,7 @@ TEST(FallbackCopyTest, KeepsTheOldFileBesideItUntilRemoved) {
     const FallbackCopy copy((folder / "plant.BFV").string());
     ASSERT_FALSE(copy.Path().empty());
     EXPECT_EQ(fs::path(copy.Path()).parent_path(), folder);
-    EXPECT_EQ(Contents(copy.Path()), old);
+    EXPECT_EQ(test::FileBytes(copy.Path()), old);
     struct stat info {};
     ASSERT_EQ(::stat(copy.Path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

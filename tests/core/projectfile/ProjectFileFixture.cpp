@@ -1,7 +1,6 @@
 #include "ProjectFileFixture.h"
 
 #include <fstream>
-#include <iterator>
 #include <random>
 
 #include "core/parameters/ParameterRegistration.h"
@@ -17,11 +16,6 @@ ProjectFileFixture::ProjectFileFixture() {
 ProjectFileFixture::~ProjectFileFixture() {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
-}
-
-std::string ProjectFileFixture::FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void ProjectFileFixture::WriteBytes(const std::string& path, const std::string& bytes) {

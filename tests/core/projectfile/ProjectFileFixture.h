@@ -13,6 +13,7 @@
 #include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 
 namespace fvx::test {
 
@@ -23,7 +24,6 @@ class ProjectFileFixture : public testing::Test {
 
   std::string TempFile(const std::string& name) const { return (folder / name).string(); }
   static std::string DataFile(const std::string& name) { return std::string(FERRAVIX_TEST_DATA) + "/" + name; }
-  static std::string FileBytes(const std::string& path);
   static void WriteBytes(const std::string& path, const std::string& bytes);
   float Value(int number) const { return tables.ParameterTable.Entry(number)->value; }
   std::vector<std::string> MessageTexts() const;

@@ -4,30 +4,50 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "core/setup/PictureBox.h"
 #include "core/shell/ProgramModels.h"
 #include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 
 namespace fvx::test {
 
+// Takes every file as a logo, unlike the headless run's NoPicture.
+class AnyPicture : public PictureBox {
+ public:
+  bool LoadFromFile(const std::string&) override { return true; }
+};
+
+// One start of the program over `fake`, as the main window starts it; the fake's settings store
+// outlives it, as the user's does.
+struct StartedProgram {
+  explicit StartedProgram(FakePlatform& fake) : models(fake.platform, logo, {}) {
+    models.form1.FormShow();
+    models.form1.Timer1Enabled = false;
+  }
+  AnyPicture logo;
+  ProgramModels models;
+};
+
+// New Project is answered with a fan, and the guide that follows is accepted.
+inline void AnswerNewFanProject(FakePlatform& fake, ProgramModels& models) {
+  fake.windows.onShow[WindowId::TAPPSEL2] = [&models] {
+    models.appsel2.Choice = ApplicationChoice::Fan;
+    return ModalResult::Ok;
+  };
+  fake.windows.onShow[WindowId::TGuideIt] = [&models] {
+    models.guideIt.GuideAccepted = true;
+    return ModalResult::Ok;
+  };
+}
+
 class ProgramFixture : public ::testing::Test {
  protected:
-  // Takes every file as a logo, unlike the headless run's NoPicture.
-  class AnyPicture : public PictureBox {
-   public:
-    bool LoadFromFile(const std::string&) override { return true; }
-  };
-
   ProgramFixture() {
     folder = std::filesystem::temp_directory_path() / ("fvx-program-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
-    models.form1.FormShow();
-    models.form1.Timer1Enabled = false;
   }
   ~ProgramFixture() override {
     std::error_code ignored;
@@ -36,10 +56,6 @@ class ProgramFixture : public ::testing::Test {
 
   static std::string DataFile(const std::string& name) { return std::string(FERRAVIX_TEST_DATA) + "/" + name; }
   std::string TempFile(const std::string& name) const { return (folder / name).string(); }
-  static std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   // The open project as Save writes it.
   std::string SavedBytes(const std::string& name) {
     const std::string path = TempFile(name);
@@ -60,8 +76,8 @@ class ProgramFixture : public ::testing::Test {
   }
 
   FakePlatform fake;
-  AnyPicture logo;
-  ProgramModels models{fake.platform, logo, {}};
+  StartedProgram program{fake};
+  ProgramModels& models = program.models;
   std::filesystem::path folder;
 };
 

@@ -37,14 +37,7 @@ TEST_F(ProjectRoundTripTest, AnOpenCancelledDuringTheLoadChangesNothing) {
   EXPECT_EQ(models.fanform.PREPFOR.text, "");
   EXPECT_EQ(fake.registry.keys, storeBefore);
 
-  fake.windows.onShow[WindowId::TAPPSEL2] = [&] {
-    models.appsel2.Choice = ApplicationChoice::Fan;
-    return ModalResult::Ok;
-  };
-  fake.windows.onShow[WindowId::TGuideIt] = [&] {
-    models.guideIt.GuideAccepted = true;
-    return ModalResult::Ok;
-  };
+  AnswerNewFanProject(fake, models);
   models.form1.NewProjectClick();
   ASSERT_TRUE(models.state.ProjectActive);
   models.fanform.FormShow();
