@@ -22,20 +22,33 @@ ProjectState FanProject() {
   state.Custom1Selected = state.Custom2Selected = true;
   state.CustomTitle1Text = "Bypass";
   state.CustomTitle2Text = "Eddy Clutch";
+  return state;
+}
+
+// Its estimate: the drive, the damper, the vane and the two custom controls, in that order.
+Estimate FanEstimate() {
+  Estimate estimate;
+  estimate.application = ApplicationCode::Fan;
+  estimate.complete = true;
+  using enum ComparedMethod;
+  for (ComparedMethod method : {Drive, OutletDamper, InletVane, Custom1, Custom2}) {
+    estimate.methods.push_back(MethodFigures{.method = method});
+  }
   for (std::size_t k = 0; k < 10; ++k) {
     const double flow = (10.0 - static_cast<double>(k)) / 10;
-    state.StepYearCostVfdFan[k] = 90000 * flow * flow * flow;
-    state.StepYearCostDamper[k] = 90000 * (0.6 + 0.4 * flow);
-    state.StepYearCostVane[k] = 90000 * (0.4 + 0.6 * flow * flow);
-    state.StepYearCostCustom1[k] = 80000 * flow;
-    state.StepYearCostCustom2[k] = 85000 * flow * flow;
+    estimate.methods[0].yearCost[k] = 90000 * flow * flow * flow;
+    estimate.methods[1].yearCost[k] = 90000 * (0.6 + 0.4 * flow);
+    estimate.methods[2].yearCost[k] = 90000 * (0.4 + 0.6 * flow * flow);
+    estimate.methods[3].yearCost[k] = 80000 * flow;
+    estimate.methods[4].yearCost[k] = 85000 * flow * flow;
   }
-  return state;
+  return estimate;
 }
 
 void ChartIntoImage(benchmark::State& run) {
   ProjectState state = FanProject();
-  EnergyCharts charts(state);
+  const Estimate estimate = FanEstimate();
+  EnergyCharts charts(state, estimate);
   charts.DrawCostGraph();
   const Chart& chart = charts.Charts[static_cast<std::size_t>(run.range(0) - 1)];
   const ChartPainter painter(SeparatorsOf(state));
@@ -50,7 +63,8 @@ void ChartIntoImage(benchmark::State& run) {
 
 void ChartIntoSvg(benchmark::State& run) {
   ProjectState state = FanProject();
-  EnergyCharts charts(state);
+  const Estimate estimate = FanEstimate();
+  EnergyCharts charts(state, estimate);
   charts.DrawCostGraph();
   const Chart& chart = charts.Charts[static_cast<std::size_t>(run.range(0) - 1)];
   const ChartPainter painter(SeparatorsOf(state));

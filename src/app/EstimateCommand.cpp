@@ -15,6 +15,7 @@
 #include "core/shell/CommandLinePath.h"
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
+#include "core/state/ProjectState.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -69,20 +70,23 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
     if (json) PrintStatusJson(out, NotLoaded, WithError(MessagesJson(project.Messages()), refusal.str()));
     return NotLoaded;
   }
-  const std::optional<EstimatePage> page = EstimateOpenedProject(project.models());
-  if (!page) {
+  ProgramModels& models = project.models();
+  const std::optional<fvx::Estimate> estimate = EstimateOfOpenedProject(models);
+  if (!estimate) {
     if (json) PrintStatusJson(out, DutyNot100, MessagesJson(project.Messages()));
     return DutyNot100;
   }
+  const EstimatePage page = PageOf(*estimate, models.fanform.Wording(), models.state.ApplicationType);
+  const int status = project.FinishedStatus(estimate->complete);
   if (json) {
-    nlohmann::ordered_json estimate = EstimateJson(*page);
-    estimate["status"] = project.FinishedStatus();
-    estimate["messages"] = MessagesJson(project.Messages());
-    out << estimate.dump(1) << '\n';
+    nlohmann::ordered_json printed = EstimateJson(page);
+    printed["status"] = status;
+    printed["messages"] = MessagesJson(project.Messages());
+    out << printed.dump(1) << '\n';
   } else {
-    PrintText(out, *page);
+    PrintText(out, page);
   }
-  return project.FinishedStatus();
+  return status;
 }
 
 int EstimateCommand::RefuseCommandLine(const std::string& mistake, std::ostream& out, std::ostream& err) const {

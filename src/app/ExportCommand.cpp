@@ -14,6 +14,7 @@
 #include "core/report/ReportActionsTexts.h"
 #include "core/report/ReportSourcesOf.h"
 #include "core/shell/CommandLinePath.h"
+#include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
 #include "core/text/Utf8.h"
 #include "render/GraphPictures.h"
@@ -78,19 +79,29 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
     err << "Error: " << NoTempDirMessage(models.state) << '\n';
     return NotWritten;
   }
-  GraphPicturesResult pictures = SaveGraphPictures(wizard.Charts, models.state);
+  // HTML embeds the graph pictures' files; the other formats draw the graphs straight onto the pages.
+  const bool pictureFiles = format == ExportFormat::Html;
+  GraphPicturesResult pictures =
+      pictureFiles ? SaveGraphPictures(wizard.Charts, models.state) : DrawGraphs(wizard.Charts, models.state);
   if (!pictures.ok) {
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::PicturesFailed) << '\n';
     return NotWritten;
   }
   ReportFileOutput files(std::move(pictures.drawn));
+  // The report's figures come from the project as read, not from the texts of the wizard's fields.
+  const fvx::Estimate estimate = EstimateOf(OpenedProjectInputs(models));
   ReportActions report(models.state, models.platform, files,
-                       [&] { return ReportSourcesOf(wizard, models.multip, models.state); }, {});
+                       [&] {
+                         ReportSources sources = ReportSourcesOf(estimate, wizard, models.multip, models.state);
+                         sources.graphsDrawn = !pictureFiles;
+                         return sources;
+                       },
+                       {});
   if (!report.ExportTo(format, output)) {
     err << "Error: " << report.ExportFailedText(NameEscaped(output)) << '\n';
     return NotWritten;
   }
-  return headless.FinishedStatus();
+  return headless.FinishedStatus(estimate.complete);
 }
 
 int ExportCommand::Run(int& argc, char** argv, const std::vector<std::string>& files) const {

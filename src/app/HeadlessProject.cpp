@@ -62,8 +62,8 @@ bool HeadlessProject::OpenFanOrPump(const std::string& path, std::string_view no
 
 ProgramModels& HeadlessProject::models() { return services_->program.models(); }
 
-int HeadlessProject::FinishedStatus() const {
-  if (!services_->program.models().state.EnergyResultsComplete) return ExitStatus::NoFigures;
+int HeadlessProject::FinishedStatus(bool figuresComplete) const {
+  if (!figuresComplete) return ExitStatus::NoFigures;
   return valueReplaced_ ? ExitStatus::ValueReplaced : ExitStatus::Done;
 }
 

@@ -38,7 +38,7 @@ class HeadlessProject {
   // could not be used and the program went on with its default.
   bool ValueReplaced() const { return valueReplaced_; }
   // The status a command that went through ends with: blank figures weigh more than a replaced value.
-  int FinishedStatus() const;
+  int FinishedStatus(bool figuresComplete) const;
   // Every box the run has shown so far (the reader's, the model's warnings), in order.
   const std::vector<ShownMessage>& Messages() const;
 

@@ -63,7 +63,9 @@ void DrawnGraph::Paint(QPainter& painter) const {
   ChartPainter(separators).Paint(painter, QRectF(QPointF(0, 0), Size()), chart);
 }
 
-GraphPicturesResult SaveGraphPictures(EnergyCharts& charts, const ProjectState& state) {
+namespace {
+
+GraphPicturesResult Graphs(EnergyCharts& charts, const ProjectState& state, bool writePictures) {
   using Draw = void (EnergyCharts::*)();
   const Draw graphs[] = {&EnergyCharts::DrawCostGraph, &EnergyCharts::DrawHoursGraph, &EnergyCharts::DrawTimeGraph};
   GraphPicturesResult result;
@@ -73,11 +75,19 @@ GraphPicturesResult SaveGraphPictures(EnergyCharts& charts, const ProjectState& 
     const std::string path = GraphPicturePath(state.TempDir, number);
     if (chart == nullptr) return Failed(state, number);
     DrawnGraph graph{*chart, SeparatorsOf(state)};
-    if (!WritePicture(graph, path)) return Failed(state, number);
+    if (writePictures && !WritePicture(graph, path)) return Failed(state, number);
     result.drawn.emplace(path, std::move(graph));
   }
   charts.DrawCostGraph();
   return result;
 }
+
+}  // namespace
+
+GraphPicturesResult SaveGraphPictures(EnergyCharts& charts, const ProjectState& state) {
+  return Graphs(charts, state, true);
+}
+
+GraphPicturesResult DrawGraphs(EnergyCharts& charts, const ProjectState& state) { return Graphs(charts, state, false); }
 
 }  // namespace fvx

@@ -42,5 +42,7 @@ struct GraphPicturesResult {
 // failure the later steps are skipped and the pictures not written this time are removed, so no
 // older picture can slip into a report.
 GraphPicturesResult SaveGraphPictures(EnergyCharts& charts, const ProjectState& state);
+// The same graphs for a report that draws them straight onto its pages: no picture is written.
+GraphPicturesResult DrawGraphs(EnergyCharts& charts, const ProjectState& state);
 
 }  // namespace fvx

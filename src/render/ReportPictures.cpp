@@ -13,6 +13,7 @@ inline void InitReportResources() { Q_INIT_RESOURCE(ReportResources); }
 namespace fvx {
 
 struct ReportPictures::Picture {
+  QString source;
   QByteArray bytes;
   std::optional<DrawnGraph> graph;
   std::unique_ptr<QSvgRenderer> svg;
@@ -54,14 +55,19 @@ ReportPictures::ReportPictures(PreparedReport& report, const DrawnGraphs& drawn)
       QString source = PictureSource(object);
       if (source.isEmpty()) continue;  // an empty picture box: shown, nothing in it
       auto picture = std::make_unique<Picture>();
+      picture->source = source;
+      // A graph drawn in this run needs no file; one is read only for a format that embeds it.
+      if (auto graph = drawn.find(object.pictureFile); graph != drawn.end()) {
+        picture->graph = graph->second;
+        pictures_[object.name] = std::move(picture);
+        continue;
+      }
       picture->bytes = ReadPictureFile(source);
       if (picture->bytes.isEmpty()) {
         object.visible = false;
         continue;
       }
-      if (auto graph = drawn.find(object.pictureFile); graph != drawn.end()) {
-        picture->graph = graph->second;
-      } else if (LooksLikeSvg(picture->bytes)) {
+      if (LooksLikeSvg(picture->bytes)) {
         picture->svgTexts = std::make_unique<ReportSvgTexts>(picture->bytes);
         picture->svg = std::make_unique<QSvgRenderer>(picture->svgTexts->Graphics());
         if (!picture->svg->isValid()) picture->svg.reset();
@@ -129,7 +135,8 @@ QImage ReportPictures::Raster(const ReportObject& object, const QSize& size) con
 
 QByteArray ReportPictures::Bytes(const ReportObject& object) const {
   const Picture* picture = Find(object);
-  return picture ? picture->bytes : QByteArray();
+  if (!picture) return {};
+  return picture->graph ? ReadPictureFile(picture->source) : picture->bytes;
 }
 
 bool ReportPictures::IsSvg(const ReportObject& object) const {

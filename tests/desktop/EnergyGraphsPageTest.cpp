@@ -18,6 +18,7 @@
 #include "desktop/analysis/DutyChartWidget.h"
 #include "desktop/analysis/EnergyGraphsPage.h"
 #include "support/FakePlatform.h"
+#include "support/MadeEstimate.h"
 
 using namespace fvx;
 
@@ -27,6 +28,7 @@ class EnergyGraphsPageTest : public QObject {
  private:
   test::FakePlatform fake;
   ProjectState state;
+  Estimate estimate;
   std::unique_ptr<EnergyCharts> charts;
   std::unique_ptr<EnergyGraphsPage> page;
 
@@ -41,8 +43,9 @@ class EnergyGraphsPageTest : public QObject {
     state = ProjectState{};
     state.ApplicationCode = ApplicationCode::Fan;
     state.GraphType = SeriesKind::Bar;
-    state.FanStepHours.fill(876);
-    charts = std::make_unique<EnergyCharts>(state);
+    estimate = test::EstimateWithMethods(ApplicationCode::Fan);
+    estimate.stepHours.fill(876);
+    charts = std::make_unique<EnergyCharts>(state, estimate);
     charts->PrepareGraphPage();
     page = std::make_unique<EnergyGraphsPage>(*charts, state, fake.platform);
     page->resize(800, 600);
@@ -116,7 +119,7 @@ class EnergyGraphsPageTest : public QObject {
   }
 
   void dutyChartShowsItsBarsInTheCheckedColour() {
-    state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    estimate.dutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
     charts->RefreshDutyChart();
     DutyChartWidget duty(*charts, state);
     duty.resize(264, 340);

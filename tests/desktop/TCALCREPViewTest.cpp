@@ -10,6 +10,7 @@
 #include "core/state/ProjectState.h"
 #include "desktop/report/TCALCREPView.h"
 #include "support/FakePlatform.h"
+#include "support/MadeEstimate.h"
 
 using namespace fvx;
 
@@ -19,6 +20,7 @@ class TCALCREPViewTest : public QObject {
  private:
   test::FakePlatform fake;
   ProjectState state;
+  Estimate estimate;
   Label powerUnit{"kW"};
 
   QString Text(const QWidget& window, const char* name) {
@@ -29,23 +31,26 @@ class TCALCREPViewTest : public QObject {
  private slots:
   void init() {
     state = ProjectState{};
+    estimate = test::EstimateWithMethods(ApplicationCode::Pump);
+    MethodFigures& drive = test::FiguresIn(estimate, ComparedMethod::Drive);
+    MethodFigures& valve = test::FiguresIn(estimate, ComparedMethod::Valve);
     for (int k = 0; k < 10; ++k) {
       state.DutyCycleText[k] = "10";
-      state.PumpStepHours[k] = 876;
-      state.StepPowerValve[k] = 100 - 10 * k;
-      state.StepPowerVfdPump[k] = 1;
-      state.StepHourCostValve[k] = 7.5;
-      state.StepYearCostValve[k] = 6570;
+      estimate.stepHours[k] = 876;
+      valve.power[k] = 100 - 10 * k;
+      drive.power[k] = 1;
+      valve.hourCost[k] = 7.5;
+      valve.yearCost[k] = 6570;
     }
     state.DutyCycleText[9] = "05";
-    state.PumpTotalHours = 8760;
-    state.AnnualCostValve = 65700;
+    estimate.totalHours = 8760;
+    valve.annualCost = 65700;
   }
 
   void showsTheChosenMethodTopRowFirst() {
     state.OverviewApplication = ApplicationCode::Pump;
     state.OverviewMethod = ControlMethod::VaneOrValve;
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     QCOMPARE(view.windowTitle(), QStringLiteral("Ferravix Calculation Overview: Throttling Valve Control"));
@@ -70,7 +75,7 @@ class TCALCREPViewTest : public QObject {
   void refillsOnEveryShowing() {
     state.OverviewApplication = ApplicationCode::Pump;
     state.OverviewMethod = ControlMethod::VaneOrValve;
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     view.hide();
@@ -85,14 +90,14 @@ class TCALCREPViewTest : public QObject {
   void theStaticShareLineStandsBetweenTheButtons() {
     state.OverviewApplication = ApplicationCode::Pump;
     state.OverviewMethod = ControlMethod::Vfd;
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     const auto* note = view.findChild<QLabel*>(QStringLiteral("StaticShareNote"));
     QVERIFY(note != nullptr);
     QVERIFY(!note->isVisible());
     view.hide();
-    state.StaticShare = 90;
+    estimate.staticShare = 90;
     view.show();
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("VFD figures include a static head of 90 %"));
@@ -109,15 +114,15 @@ class TCALCREPViewTest : public QObject {
   void theOperatingPointsAndWarningsGrowTheWindow() {
     state.OverviewApplication = ApplicationCode::Pump;
     state.OverviewMethod = ControlMethod::Vfd;
-    state.PumpDutyCycle = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
-    TCALCREP model(state, fake.platform, powerUnit);
+    estimate.dutyCycle = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     QCOMPARE(view.size(), QSize(665, 396));
     QVERIFY(!view.findChild<QLabel*>(QStringLiteral("SPD10"))->isVisible());
     view.hide();
-    state.StaticShare = 90;
-    state.ShutoffHead = 125;
+    estimate.staticShare = 90;
+    estimate.shutoffHead = 125;
     view.show();
     QCOMPARE(view.width(), 825);
     QVERIFY(view.height() > 396);
@@ -138,8 +143,8 @@ class TCALCREPViewTest : public QObject {
     }
     view.hide();
     state.OverviewMethod = ControlMethod::VaneOrValve;
-    state.ShutoffHead = 0;
-    state.StaticShare = 0;
+    estimate.shutoffHead = 0;
+    estimate.staticShare = 0;
     view.show();
     QCOMPARE(view.size(), QSize(665, 396));
   }
@@ -150,7 +155,7 @@ class TCALCREPViewTest : public QObject {
     state.OverviewMethod = ControlMethod::VaneOrValve;
     state.CurrencySymbol = "<b>";
     state.DutyCycleText[0] = "<i>";
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     for (const char* name : {"TOTALCOST", "Ap10"}) {
@@ -170,7 +175,7 @@ class TCALCREPViewTest : public QObject {
     QFETCH(QString, button);
     QFETCH(QStringList, topics);
     fake.help.topics.clear();
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     QSignalSpy rejected(&view, &QDialog::rejected);
@@ -184,7 +189,7 @@ class TCALCREPViewTest : public QObject {
 
   void enterClosesTheWindowWithoutHelp() {
     fake.help.topics.clear();
-    TCALCREP model(state, fake.platform, powerUnit);
+    TCALCREP model(state, fake.platform, powerUnit, estimate);
     TCALCREPView view(model);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

@@ -530,7 +530,7 @@ class TFANFORMViewTest : public QObject {
   void aMethodButtonOpensTheOverviewOfItsMethod() {
     Wizard wizard;
     wizard.Show();
-    TCALCREP overview(wizard.state, wizard.fake.platform, wizard.model->Power_Label);
+    TCALCREP overview(wizard.state, wizard.fake.platform, wizard.model->Power_Label, wizard.model->Computed());
     QString total;
     wizard.fake.windows.onShow[WindowId::TCALCREP] = [&] {
       overview.FormShow();

@@ -9,6 +9,7 @@
 #include "core/analysis/EnergyCharts.h"
 #include "core/state/ProjectState.h"
 #include "render/ChartPixels.h"
+#include "support/MadeEstimate.h"
 
 namespace fvx {
 namespace {
@@ -52,17 +53,29 @@ class ChartPainterTest : public testing::Test {
   ChartPainterTest() {
     state.ApplicationCode = ApplicationCode::Fan;
     state.GraphType = SeriesKind::Bar;
-    state.StepYearCostVfdFan = Ramp(300);
-    state.StepYearCostDamper = Ramp(900);
-    state.StepYearCostVane = Ramp(900, false);  // crosses the damper, so neither hides the other
+    YearCost(ComparedMethod::Drive) = Ramp(300);
+    YearCost(ComparedMethod::OutletDamper) = Ramp(900);
+    YearCost(ComparedMethod::InletVane) = Ramp(900, false);  // crosses the damper, so neither hides the other
     charts.PrepareGraphPage();
+  }
+  StepArray& YearCost(ComparedMethod method) { return test::FiguresIn(estimate, method).yearCost; }
+  // A pump from now on, with the hours of the fan: its drive and valve cost as the fan's drive
+  // and damper did.
+  void MakePump() {
+    state.ApplicationCode = ApplicationCode::Pump;
+    const StepArray hours = estimate.stepHours;
+    estimate = test::EstimateWithMethods(ApplicationCode::Pump);
+    estimate.stepHours = hours;
+    YearCost(ComparedMethod::Drive) = Ramp(300);
+    YearCost(ComparedMethod::Valve) = Ramp(900);
   }
   void SetView3D(bool on) {
     charts.CheckBox1.checked = on;
     charts.CheckBox1Click();
   }
   ProjectState state;
-  EnergyCharts charts{state};
+  Estimate estimate = test::EstimateWithMethods(ApplicationCode::Fan);
+  EnergyCharts charts{state, estimate};
 };
 
 TEST_F(ChartPainterTest, EveryStyleShowsItsSlotColoursIn2DAnd3D) {
@@ -80,9 +93,7 @@ TEST_F(ChartPainterTest, EveryStyleShowsItsSlotColoursIn2DAnd3D) {
 }
 
 TEST_F(ChartPainterTest, InactiveSlotIsNotPainted) {
-  state.ApplicationCode = ApplicationCode::Pump;  // a pump has no inlet vane: slot 3, the blue one, is inactive
-  state.StepYearCostVfdPump = Ramp(300);
-  state.StepYearCostValve = Ramp(900);
+  MakePump();  // a pump has no inlet vane: slot 3, the blue one, is inactive
   charts.DrawCostGraph();
   for (bool view3D : {false, true}) {
     SetView3D(view3D);
@@ -98,9 +109,7 @@ TEST_F(ChartPainterTest, InactiveSlotIsNotPainted) {
 // An inactive slot takes no room in depth: the picture is the one drawn without it, so a lone
 // series stands on the floor and its bars read their value against the value axis.
 TEST_F(ChartPainterTest, InactiveSlotsTakeNoDepthRow) {
-  state.FanStepHours = Ramp(100);
-  state.StepYearCostVfdPump = Ramp(300);
-  state.StepYearCostValve = Ramp(900);
+  estimate.stepHours = Ramp(100);
   const struct {
     const char* graph;
     ApplicationCode application;
@@ -110,7 +119,7 @@ TEST_F(ChartPainterTest, InactiveSlotsTakeNoDepthRow) {
       {"pump cost, slot 3 unused", ApplicationCode::Pump, &EnergyCharts::DrawCostGraph},
   };
   for (const auto& graph : graphs) {
-    state.ApplicationCode = graph.application;
+    if (graph.application == ApplicationCode::Pump) MakePump();
     (charts.*graph.draw)();
     SetView3D(true);
     for (const Chart& chart : charts.Charts) {
@@ -125,7 +134,7 @@ TEST_F(ChartPainterTest, InactiveSlotsTakeNoDepthRow) {
 
 TEST_F(ChartPainterTest, FlatAreasDoNotHideEachOther) {
   // The usual order of costs: damper above vane above drive at every step.
-  state.StepYearCostVane = Ramp(600);
+  YearCost(ComparedMethod::InletVane) = Ramp(600);
   charts.DrawCostGraph();
   SetView3D(false);
   const QImage image = Render(charts.Charts[0]);
@@ -223,8 +232,8 @@ TEST_F(ChartPainterTest, PatternsHatchTheFills) {
 }
 
 TEST_F(ChartPainterTest, HorizontalBarsExchangeTheAxes) {
-  state.FanStepHours = {};
-  state.FanStepHours[0] = 8000;  // all hours at 100 % flow
+  estimate.stepHours = {};
+  estimate.stepHours[0] = 8000;  // all hours at 100 % flow
   charts.DrawHoursGraph();
   SetView3D(false);
   const QRect upright = BoundsOf(Render(charts.Charts[4]), kBlue);
@@ -257,12 +266,12 @@ TEST_F(ChartPainterTest, ScalesToSizeAndResolution) {
 }
 
 TEST_F(ChartPainterTest, UndefinedValuesAreLeftOut) {
-  state.StepYearCostDamper[3] = std::numeric_limits<double>::infinity();
-  state.StepYearCostDamper[4] = std::numeric_limits<double>::quiet_NaN();
+  YearCost(ComparedMethod::OutletDamper)[3] = std::numeric_limits<double>::infinity();
+  YearCost(ComparedMethod::OutletDamper)[4] = std::numeric_limits<double>::quiet_NaN();
   charts.DrawCostGraph();
   // The other points keep a readable scale: the drive's bars stay as tall as without the gap.
-  state.StepYearCostDamper = Ramp(900);
-  EnergyCharts clean(state);
+  YearCost(ComparedMethod::OutletDamper) = Ramp(900);
+  EnergyCharts clean(state, estimate);
   clean.DrawCostGraph();
   clean.Charts[4].view3D = charts.Charts[4].view3D;
   const QImage image = Render(charts.Charts[4]);

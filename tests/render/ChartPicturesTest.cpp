@@ -14,6 +14,7 @@
 #include "render/GraphPictures.h"
 #include "render/ReportPainter.h"
 #include "render/ReportPictures.h"
+#include "support/MadeEstimate.h"
 
 namespace fvx {
 namespace {
@@ -24,16 +25,17 @@ class ChartPicturesTest : public testing::Test {
     state.ApplicationCode = ApplicationCode::Fan;
     state.GraphType = SeriesKind::HorizontalBar;
     state.TempDir = folder.path().toStdString();
-    state.StepYearCostVfdFan.fill(100);
-    state.FanStepHours.fill(800);
-    state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    test::FiguresIn(estimate, ComparedMethod::Drive).yearCost.fill(100);
+    estimate.stepHours.fill(800);
+    estimate.dutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
     charts.PrepareGraphPage();
   }
   QString Picture(int number) const { return QString::fromStdString(GraphPicturePath(state.TempDir, number)); }
 
   QTemporaryDir folder;
   ProjectState state;
-  EnergyCharts charts{state};
+  Estimate estimate = test::EstimateWithMethods(ApplicationCode::Fan);
+  EnergyCharts charts{state, estimate};
 };
 
 TEST_F(ChartPicturesTest, WritesThreeVectorPicturesAndShowsTheCostGraphAgain) {
@@ -88,8 +90,10 @@ double ShareDiffering(const QImage& a, const QImage& b) {
 }
 
 // The report's pages with the graph pictures read back from their files, or drawn from `drawn`.
-std::vector<QImage> ReportPages(ProjectState& state, const DrawnGraphs& drawn) {
-  PreparedReport report = EstimationReport().Prepare(state, ReportSources());
+std::vector<QImage> ReportPages(ProjectState& state, const DrawnGraphs& drawn, bool graphsDrawn = false) {
+  ReportSources sources;
+  sources.graphsDrawn = graphsDrawn;
+  PreparedReport report = EstimationReport().Prepare(state, sources);
   ReportPictures pictures(report, drawn);
   ReportPainter painter(report, pictures);
   std::vector<QImage> pages;
@@ -114,6 +118,23 @@ TEST_F(ChartPicturesTest, AReportDrawsTheGraphsItsPicturesShow) {
   std::swap(result.drawn[GraphPicturePath(state.TempDir, 1)], result.drawn[GraphPicturePath(state.TempDir, 2)]);
   const std::vector<QImage> swapped = ReportPages(state, result.drawn);
   EXPECT_GT(ShareDiffering(read.back(), swapped.back()), 0.02);
+}
+
+// Drawn straight onto the pages, the graphs need no picture: none is written, the pages are the same.
+TEST_F(ChartPicturesTest, GraphsDrawnForTheReportWriteNoPicture) {
+  const GraphPicturesResult drawn = DrawGraphs(charts, state);
+  ASSERT_TRUE(drawn.ok);
+  ASSERT_EQ(drawn.drawn.size(), 3u);
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+  EXPECT_EQ(charts.Charts[2].title.front(), "Annual Operating Cost / Fan Application");
+  const std::vector<QImage> pages = ReportPages(state, drawn.drawn, true);
+  ASSERT_TRUE(SaveGraphPictures(charts, state).ok);
+  const std::vector<QImage> read = ReportPages(state, {});
+  ASSERT_EQ(read.size(), pages.size());
+  for (std::size_t page = 0; page < read.size(); ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_LT(ShareDiffering(read[page], pages[page]), 0.005);
+  }
 }
 
 TEST_F(ChartPicturesTest, UnwritableFolderIsReported) {

@@ -103,13 +103,13 @@ EnergyCharts::GraphContent EnergyCharts::SingleSeriesContent(std::string title, 
 
 bool EnergyCharts::KnownApplication() const { return IsFanOrPump(state_.ApplicationCode); }
 
-EnergyCharts::EnergyCharts(const EnergyCharts& started, const ProjectState& state)
-    : EnergyChartsData(started), state_(state) {
-  static_assert(sizeof(EnergyCharts) == sizeof(EnergyChartsData) + sizeof(void*),
+EnergyCharts::EnergyCharts(const EnergyCharts& started, const ProjectState& state, const Estimate& estimate)
+    : EnergyChartsData(started), state_(state), estimate_(estimate) {
+  static_assert(sizeof(EnergyCharts) == sizeof(EnergyChartsData) + 2 * sizeof(void*),
                 "a member of EnergyCharts that is not bound to the state belongs in EnergyChartsData");
 }
 
-EnergyCharts::EnergyCharts(const ProjectState& state) : state_(state) {
+EnergyCharts::EnergyCharts(const ProjectState& state, const Estimate& estimate) : state_(state), estimate_(estimate) {
   for (int graphType = 1; graphType <= 6; ++graphType) {
     Charts[static_cast<std::size_t>(graphType - 1)] = DesignedChart(graphType);
   }
@@ -146,8 +146,8 @@ void EnergyCharts::FillCharts(const GraphContent& content) {
       series.title = LegendLabels[slot].text;
       series.active = content.active[slot];
       series.showInLegend = content.inLegend[slot];
-      // A computation that stopped part-way leaves figures of an earlier run in the members.
-      if (!state_.EnergyResultsComplete) continue;
+      // An estimate that stopped part-way has no figures to draw.
+      if (!estimate_.complete) continue;
       series.points.push_back({0, 0});
       if (content.data[slot]) AddSteps(series, *content.data[slot], flowVertical);
     }
@@ -170,12 +170,19 @@ void EnergyCharts::DrawCostGraph() {
   content.pointValueAxis = content.valueAxis;
   content.active = {true, true, fan, state_.Custom1Selected, state_.Custom2Selected};
   content.inLegend = {true, true, true, true, true};
-  content.data[0] = fan ? state_.StepYearCostVfdFan : state_.StepYearCostVfdPump;
-  content.data[1] = fan ? state_.StepYearCostDamper : state_.StepYearCostValve;
-  if (fan) content.data[2] = state_.StepYearCostVane;
-  if (state_.Custom1Selected) content.data[3] = state_.StepYearCostCustom1;
-  if (state_.Custom2Selected) content.data[4] = state_.StepYearCostCustom2;
+  content.data[0] = YearCostOf(ComparedMethod::Drive);
+  content.data[1] = YearCostOf(fan ? ComparedMethod::OutletDamper : ComparedMethod::Valve);
+  if (fan) content.data[2] = YearCostOf(ComparedMethod::InletVane);
+  if (state_.Custom1Selected) content.data[3] = YearCostOf(ComparedMethod::Custom1);
+  if (state_.Custom2Selected) content.data[4] = YearCostOf(ComparedMethod::Custom2);
   FillCharts(content);
+}
+
+// None where the estimate has no such method: one of another application than the one shown.
+std::optional<StepArray> EnergyCharts::YearCostOf(ComparedMethod method) const {
+  const MethodFigures* figures = estimate_.FiguresOf(method);
+  if (!figures) return std::nullopt;
+  return figures->yearCost;
 }
 
 void EnergyCharts::DrawHoursGraph() {
@@ -183,7 +190,7 @@ void EnergyCharts::DrawHoursGraph() {
   if (!KnownApplication()) return;
   const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   FillCharts(SingleSeriesContent(Text(fan ? t::HoursTitleFan : t::HoursTitlePump), Text(t::HoursAxis),
-                                 Text(t::HoursPointAxis), fan ? state_.FanStepHours : state_.PumpStepHours));
+                                 Text(t::HoursPointAxis), estimate_.stepHours));
 }
 
 void EnergyCharts::DrawTimeGraph() {
@@ -191,7 +198,7 @@ void EnergyCharts::DrawTimeGraph() {
   if (!KnownApplication()) return;
   const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
   FillCharts(SingleSeriesContent(Text(fan ? t::TimeTitleFan : t::TimeTitlePump), Text(t::TimeAxis),
-                                 Text(t::TimePointAxis), AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle)));
+                                 Text(t::TimePointAxis), AsReals(estimate_.dutyCycle)));
 }
 
 void EnergyCharts::DrawSelectedGraph(int selection) {
@@ -227,8 +234,7 @@ void EnergyCharts::ApplyGraphPattern() {
 void EnergyCharts::RefreshDutyChart() {
   ChartSeries& bars = DutyChart.series.front();
   bars.points = {{0, 0}};
-  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
-  AddSteps(bars, AsReals(fan ? state_.FanDutyCycle : state_.PumpDutyCycle), false);
+  AddSteps(bars, AsReals(estimate_.dutyCycle), false);
 }
 
 void EnergyCharts::SetDutyBarsValid(bool totalIs100) {

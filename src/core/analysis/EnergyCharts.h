@@ -3,15 +3,16 @@
 // every drawing run so that switching the style needs no new data), the duty-cycle chart of the
 // system data step, and the step's own controls with their handlers.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/analysis/Chart.h"
+#include "core/estimate/Estimate.h"
 #include "core/forms/Button.h"
 #include "core/forms/CheckBox.h"
 #include "core/forms/ComboBox.h"
 #include "core/forms/Label.h"
 #include "core/forms/ScrollBar.h"
-#include "core/state/EnergyResults.h"
 
 namespace fvx {
 
@@ -38,9 +39,10 @@ struct EnergyChartsData {
 class EnergyCharts : public EnergyChartsData {
  public:
   // The step as the wizard's creation leaves it: every chart in 3D, depth and rotation enabled.
-  explicit EnergyCharts(const ProjectState& state);
-  // `started`'s controls and charts over another project's state.
-  EnergyCharts(const EnergyCharts& started, const ProjectState& state);
+  // The graphs show `estimate`, the wizard's last one, under the names and choices of `state`.
+  EnergyCharts(const ProjectState& state, const Estimate& estimate);
+  // `started`'s controls and charts over another project's state and estimate.
+  EnergyCharts(const EnergyCharts& started, const ProjectState& state, const Estimate& estimate);
   EnergyCharts(const EnergyCharts&) = delete;
   EnergyCharts& operator=(const EnergyCharts&) = delete;
 
@@ -86,8 +88,10 @@ class EnergyCharts : public EnergyChartsData {
   bool KnownApplication() const;
   void FillCharts(const GraphContent& content);
   std::string DepthCaption() const;
+  std::optional<StepArray> YearCostOf(ComparedMethod method) const;
 
   const ProjectState& state_;
+  const Estimate& estimate_;
 };
 
 }  // namespace fvx

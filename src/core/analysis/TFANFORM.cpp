@@ -84,7 +84,7 @@ TFANFORM::TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable&
       FanFormEstimationPage(started),
       FanFormReportPage(started),
       FanFormFrame(started),
-      Charts(started.Charts, state),
+      Charts(started.Charts, state, computed_),
       state_(state),
       parameters_(parameters),
       setup_(setup),
@@ -97,7 +97,7 @@ TFANFORM::TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable&
 }
 
 TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform)
-    : Charts(state), state_(state), parameters_(parameters), setup_(setup), platform_(platform) {
+    : Charts(state, computed_), state_(state), parameters_(parameters), setup_(setup), platform_(platform) {
   PageControl1.pageCaptions = {Text(t::PageCustomer), Text(t::PageSystem), Text(t::PageEstimation), Text(t::PageGraphs),
                                Text(t::PageReport)};
   PageControl1.activePageIndex = PageCustomer;
@@ -322,7 +322,10 @@ void TFANFORM::RunEnergyEstimation() {
   if (GraphsWanted) Charts.RefreshDutyChart();
 }
 
-void TFANFORM::ComputeEnergy(ApplicationCode application) { energy_.Compute(state_, EnergyFields(), application); }
+void TFANFORM::ComputeEnergy(ApplicationCode application) {
+  energy_.Compute(state_, EnergyFields(), application);
+  computed_ = EstimateShown();
+}
 
 Estimate TFANFORM::EstimateShown() const {
   const ApplicationCode application = state_.ApplicationCode;

@@ -43,6 +43,8 @@ struct FanFormFrame {
   // The curve value last warned of in this showing; the estimation runs at every page change.
   std::optional<CurveStep> warnedCurve_;
   EnergyMemo energy_;
+  // The estimate of the last computation, which the overview and the graphs show.
+  Estimate computed_;
 };
 
 class TFANFORM : public FanFormCustomerPage,
@@ -111,6 +113,8 @@ class TFANFORM : public FanFormCustomerPage,
   // The estimate of what the wizard's fields show now, with its choices of custom controls,
   // incentive kind and CO2 source.
   Estimate EstimateShown() const;
+  // The estimate of the last computation; the one of no figures before the first.
+  const Estimate& Computed() const { return computed_; }
   // The names and units the page shows the estimate with.
   EstimateWording Wording() const;
   void MethodButtonClick(const MethodButton& button);

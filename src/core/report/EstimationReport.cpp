@@ -204,7 +204,13 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name == "COMPANY_LOGO_FIELD") {
     if (state.UseCustomLogo) ShowPictureFile(object, state.LogoFileName);
   } else if (name.starts_with("ENERGY_PICTURE") && name.size() == 15 && name[14] >= '1' && name[14] <= '3') {
-    ShowPictureFile(object, GraphPicturePath(state.TempDir, name[14] - '0'));
+    const std::string path = GraphPicturePath(state.TempDir, name[14] - '0');
+    if (sources.graphsDrawn) {
+      object.visible = true;
+      object.pictureFile = path;
+    } else {
+      ShowPictureFile(object, path);
+    }
   } else if (name == "PROJECT_NO_FIELD") {
     object.text = sources.customer.projectName;
   } else if (name == "HOURS_OF_OPERATION") {

@@ -22,6 +22,9 @@ struct ReportSources {
   int carbonSource = 0;  // 0 coal, 1 natural gas, 2 oil, 3 the user's own source
   std::array<std::string, 4> carbonSourceCaptions{"Coal", "Natural Gas", "Oil", ""};
   std::string weightUnitCaption = "Lbs";
+
+  // The run draws the graphs straight onto the pages, so their pictures are shown without a file.
+  bool graphsDrawn = false;
 };
 
 }  // namespace fvx

@@ -21,8 +21,13 @@ void AddSetup(ReportSources& sources, const TMULTIP& setup, const ProjectState& 
 }  // namespace
 
 ReportSources ReportSourcesOf(const TFANFORM& wizard, const TMULTIP& setup, const ProjectState& state) {
+  return ReportSourcesOf(wizard.EstimateShown(), wizard, setup, state);
+}
+
+ReportSources ReportSourcesOf(const Estimate& estimate, const TFANFORM& wizard, const TMULTIP& setup,
+                              const ProjectState& state) {
   ReportSources sources;
-  sources.page = PageOf(wizard.EstimateShown(), wizard.Wording(), state.ApplicationType);
+  sources.page = PageOf(estimate, wizard.Wording(), state.ApplicationType);
   sources.customer = wizard.Customer();
   sources.powerUnit = PowerUnitText(state.PowerUnitsKW);
   sources.incentiveUnit = IncentiveUnitText(state.CurrencySymbol.str(), state.PowerUnitsKW);

@@ -1,9 +1,8 @@
 #include "core/report/TCALCREP.h"
 
-#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/ShownFigures.h"
 #include "core/analysis/SystemTermsLine.h"
 #include "core/analysis/SystemWarningLines.h"
-#include "core/analysis/TFANFORMTexts.h"
 #include "core/format/NumberFormat.h"
 #include "core/forms/Colour.h"
 #include "core/physics/DriveOperatingPoint.h"
@@ -23,47 +22,30 @@ std::string Text(const std::string& key) { return TCALCREPTexts().Text(key); }
 
 Label Caption(const std::string& key) { return Label{Text(key)}; }
 
-OverviewFigures Figures(const StepArray& power, const StepArray& hourCost, const StepArray& yearCost,
-                        double annualCost) {
-  return {&power, &hourCost, &yearCost, annualCost};
-}
-
 }  // namespace
 
-std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& r, ApplicationCode application,
-                                                 ControlMethod method) {
+std::optional<ComparedMethod> OverviewedMethod(ApplicationCode application, ControlMethod method) {
   const bool fan = application == ApplicationCode::Fan;
-  const bool pump = application == ApplicationCode::Pump;
-  if (!fan && !pump) return std::nullopt;
+  if (!fan && application != ApplicationCode::Pump) return std::nullopt;
   switch (method) {
-    case ControlMethod::Vfd:
-      return fan ? Figures(r.StepPowerVfdFan, r.StepHourCostVfdFan, r.StepYearCostVfdFan, r.AnnualCostVfdFan)
-                 : Figures(r.StepPowerVfdPump, r.StepHourCostVfdPump, r.StepYearCostVfdPump, r.AnnualCostVfdPump);
+    case ControlMethod::Vfd: return ComparedMethod::Drive;
     case ControlMethod::OutletDamper:
       if (!fan) return std::nullopt;
-      return Figures(r.StepPowerDamper, r.StepHourCostDamper, r.StepYearCostDamper, r.AnnualCostDamper);
-    case ControlMethod::VaneOrValve:
-      return fan ? Figures(r.StepPowerVane, r.StepHourCostVane, r.StepYearCostVane, r.AnnualCostVane)
-                 : Figures(r.StepPowerValve, r.StepHourCostValve, r.StepYearCostValve, r.AnnualCostValve);
-    case ControlMethod::Custom1:
-      return Figures(r.StepPowerCustom1, r.StepHourCostCustom1, r.StepYearCostCustom1, r.AnnualCostCustom1);
-    case ControlMethod::Custom2:
-      return Figures(r.StepPowerCustom2, r.StepHourCostCustom2, r.StepYearCostCustom2, r.AnnualCostCustom2);
+      return ComparedMethod::OutletDamper;
+    case ControlMethod::VaneOrValve: return fan ? ComparedMethod::InletVane : ComparedMethod::Valve;
+    case ControlMethod::Custom1: return ComparedMethod::Custom1;
+    case ControlMethod::Custom2: return ComparedMethod::Custom2;
     default: return std::nullopt;
   }
 }
 
 std::string OverviewMethodName(const ProjectState& state, ApplicationCode application, ControlMethod method) {
-  if (!OverviewFiguresOf(state, application, method)) return {};
-  namespace t = fanform_text;
-  switch (method) {
-    case ControlMethod::Vfd: return TFANFORMTexts().Text(t::VariableSpeedDrive);
-    case ControlMethod::OutletDamper: return TFANFORMTexts().Text(t::OutletDamper);
-    case ControlMethod::VaneOrValve:
-      return TFANFORMTexts().Text(application == ApplicationCode::Fan ? t::InletVane : t::ThrottlingValve);
-    case ControlMethod::Custom1: return state.CustomTitle1Text.str();
-    default: return state.CustomTitle2Text.str();
-  }
+  const std::optional<ComparedMethod> compared = OverviewedMethod(application, method);
+  if (!compared) return {};
+  EstimateWording wording;
+  wording.custom1Title = state.CustomTitle1Text.str();
+  wording.custom2Title = state.CustomTitle2Text.str();
+  return MethodName(*compared, wording);
 }
 
 TCALCREPData::TCALCREPData()
@@ -90,12 +72,13 @@ TCALCREPData::TCALCREPData()
   for (int k = 0; k < 10; ++k) FlowCaptions[k].text = std::to_string((10 - k) * 10);
 }
 
-TCALCREP::TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel)
-    : state_(state), platform_(platform), powerUnitLabel_(powerUnitLabel) {}
+TCALCREP::TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel, const Estimate& estimate)
+    : state_(state), platform_(platform), powerUnitLabel_(powerUnitLabel), estimate_(estimate) {}
 
-TCALCREP::TCALCREP(const TCALCREP& started, ProjectState& state, Platform& platform, const Label& powerUnitLabel)
-    : TCALCREPData(started), state_(state), platform_(platform), powerUnitLabel_(powerUnitLabel) {
-  static_assert(sizeof(TCALCREP) == sizeof(TCALCREPData) + 3 * sizeof(void*),
+TCALCREP::TCALCREP(const TCALCREP& started, ProjectState& state, Platform& platform, const Label& powerUnitLabel,
+                   const Estimate& estimate)
+    : TCALCREPData(started), state_(state), platform_(platform), powerUnitLabel_(powerUnitLabel), estimate_(estimate) {
+  static_assert(sizeof(TCALCREP) == sizeof(TCALCREPData) + 4 * sizeof(void*),
                 "a member of TCALCREP that is not bound to the program belongs in TCALCREPData");
 }
 
@@ -118,37 +101,41 @@ ModalResult TCALCREP::BitBtn3Click() {
 
 std::string TCALCREP::MoneyPrefix() const { return Utf8Prefix(state_.CurrencySymbol.str() + "  ", 12); }
 
-// A calculation that stopped at a step it could not compute (a curve value of 0) leaves the
-// power and cost arrays partly from an earlier run: those figures show "-" instead.
+// An estimate that stopped at a step it could not compute (a curve value of 0) has no power and
+// cost figures to show: they read "-" instead.
 std::string TCALCREP::Figure(int decimals, double value) const {
-  return state_.EnergyResultsComplete ? FormatGrouped(state_, decimals, value) : "-";
+  return estimate_.complete ? FormatGrouped(state_, decimals, value) : kNoFigure;
 }
 
 void TCALCREP::Fill(ApplicationCode application, ControlMethod method) {
   const bool pump = application == ApplicationCode::Pump;
   FLOWM.text = Text(pump ? ids::Liquid : ids::Air);
-  const StepArray& hours = pump ? state_.PumpStepHours : state_.FanStepHours;
-  const auto figures = OverviewFiguresOf(state_, application, method);
+  const std::optional<ComparedMethod> compared = OverviewedMethod(application, method);
+  const MethodFigures* figures =
+      compared && estimate_.application == application ? estimate_.FiguresOf(*compared) : nullptr;
   const std::string money = MoneyPrefix();
   for (int k = 0; k < 10; ++k) {
     Ap[k].text = state_.DutyCycleText[k].str();
-    HRY[k].text = FormatGrouped(state_, 2, hours[k]);
+    HRY[k].text = FormatGrouped(state_, 2, estimate_.stepHours[k]);
     if (!figures) continue;
-    SHP[k].text = Figure(2, (*figures->stepPower)[k]);
-    CPH[k].text = money + Figure(2, (*figures->stepHourCost)[k]);
-    OC[k].text = money + Figure(2, (*figures->stepYearCost)[k]);
+    SHP[k].text = Figure(2, figures->power[k]);
+    CPH[k].text = money + Figure(2, figures->hourCost[k]);
+    OC[k].text = money + Figure(2, figures->yearCost[k]);
   }
   TOTALCOST.text = figures ? money + Figure(0, figures->annualCost) : money;
-  TOTHOUR.text = FormatGrouped(state_, 2, pump ? state_.PumpTotalHours : state_.FanTotalHours);
-  StaticShareNote.text = SystemTermsLine(state_, application);
+  TOTHOUR.text = FormatGrouped(state_, 2, estimate_.totalHours);
+  const SystemTerms terms = SystemTermsOf(estimate_);
+  StaticShareNote.text = SystemTermsNoteText(terms, application, SeparatorsOf(state_));
   StaticShareNote.visible = !StaticShareNote.text.empty();
-  SystemWarningsNote.text = JoinedLines(SystemWarningLines(state_, application));
+  const bool customCompared = state_.Custom1Selected || state_.Custom2Selected;
+  SystemWarningsNote.text =
+      JoinedLines(SystemWarningTexts(terms, estimate_.dutyCycle, customCompared, application, SeparatorsOf(state_)));
   SystemWarningsNote.visible = !SystemWarningsNote.text.empty();
   FillOperatingPoints(method);
 }
 
 void TCALCREP::FillOperatingPoints(ControlMethod method) {
-  const SystemTerms terms = SystemTermsOf(state_);
+  const SystemTerms terms = SystemTermsOf(estimate_);
   const bool shown = method == ControlMethod::Vfd && terms.CurveGiven();
   for (Label* caption : {&LabelSpeed, &LabelSpeedUnit, &LabelEfficiency, &LabelEfficiencyUnit}) {
     caption->visible = shown;

@@ -1,34 +1,25 @@
 #pragma once
 // The calculation overview: for one control method, the share of time, hours, shaft power, hour
-// cost and year cost at each flow step, with the totals, exactly as the calculation left them.
+// cost and year cost at each flow step, with the totals, as the wizard's last estimate gives them.
 #include <array>
 #include <optional>
 #include <string>
 
+#include "core/estimate/Estimate.h"
 #include "core/forms/Button.h"
 #include "core/forms/Label.h"
 #include "core/platform/Windows.h"
 #include "core/state/ApplicationCode.h"
 #include "core/state/ControlMethod.h"
-#include "core/state/EnergyResults.h"
 
 namespace fvx {
 
 struct Platform;
 struct ProjectState;
 
-// The step arrays and the annual cost of one method; the arrays run from 100 % flow down.
-struct OverviewFigures {
-  const StepArray* stepPower;
-  const StepArray* stepHourCost;
-  const StepArray* stepYearCost;
-  double annualCost;
-};
-
-// The figures of one method of a fan or a pump; empty for a pump's outlet damper, which a pump
-// does not have, and for any other application or method number.
-std::optional<OverviewFigures> OverviewFiguresOf(const EnergyResults& results, ApplicationCode application,
-                                                 ControlMethod method);
+// The estimated method an overview of a fan or a pump shows; none for a pump's outlet damper,
+// which a pump does not have, and for any other application or method number.
+std::optional<ComparedMethod> OverviewedMethod(ApplicationCode application, ControlMethod method);
 // The method's name as its button on the estimation page shows it; empty for a pair without figures.
 std::string OverviewMethodName(const ProjectState& state, ApplicationCode application, ControlMethod method);
 
@@ -61,10 +52,12 @@ struct TCALCREPData {
 
 class TCALCREP : public TCALCREPData {
  public:
-  // `powerUnitLabel` is the wizard's unit label of the motor power ("HP" or "kW").
-  TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel);
+  // `powerUnitLabel` is the wizard's unit label of the motor power ("HP" or "kW"), `estimate` the
+  // wizard's last estimate.
+  TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel, const Estimate& estimate);
   // `started`'s controls over another program's state, services and wizard.
-  TCALCREP(const TCALCREP& started, ProjectState& state, Platform& platform, const Label& powerUnitLabel);
+  TCALCREP(const TCALCREP& started, ProjectState& state, Platform& platform, const Label& powerUnitLabel,
+           const Estimate& estimate);
   TCALCREP(const TCALCREP&) = delete;
   TCALCREP& operator=(const TCALCREP&) = delete;
 
@@ -82,6 +75,7 @@ class TCALCREP : public TCALCREPData {
   ProjectState& state_;
   Platform& platform_;
   const Label& powerUnitLabel_;
+  const Estimate& estimate_;
 };
 
 }  // namespace fvx

@@ -1,6 +1,9 @@
 #include "core/shell/EstimatePage.h"
 
+#include <numeric>
+
 #include "core/analysis/TFANFORM.h"
+#include "core/estimate/ShownInputs.h"
 #include "core/shell/ProgramModels.h"
 #include "core/state/ApplicationCode.h"
 
@@ -13,18 +16,27 @@ OpenedProject OpenForEstimate(ProgramModels& models, const std::string& path) {
   return IsFanOrPump(application) ? OpenedProject::Estimable : OpenedProject::NoWizard;
 }
 
-std::optional<EstimatePage> EstimateOpenedProject(ProgramModels& models) {
+EstimateInputs OpenedProjectInputs(const ProgramModels& models) {
+  return ShownInputsOf(models.document.project(), models.state.EfficiencyCurves[CurveVFDE]);
+}
+
+std::optional<Estimate> EstimateOfOpenedProject(ProgramModels& models) {
   TFANFORM& wizard = models.fanform;
-  if (!wizard.DutyTotalValid()) {
+  const EstimateInputs inputs = OpenedProjectInputs(models);
+  if (std::accumulate(inputs.dutyCycle.begin(), inputs.dutyCycle.end(), 0) != 100) {
     // The System Data page is where the wizard explains a duty cycle that does not total 100.
     wizard.PageControl1.activePageIndex = TFANFORM::PageSystem;
     wizard.DutyTotalValid();
     return std::nullopt;
   }
-  // The user reaches the page by its tab, which brings the results up to date.
-  wizard.PageControl1.activePageIndex = TFANFORM::PageEstimation;
-  wizard.PageControl1Change();
-  return PageOf(wizard.EstimateShown(), wizard.Wording(), models.state.ApplicationType);
+  // A curve value that stops the estimate was warned of when the opening showed the wizard.
+  return EstimateOf(inputs);
+}
+
+std::optional<EstimatePage> EstimateOpenedProject(ProgramModels& models) {
+  const std::optional<Estimate> estimate = EstimateOfOpenedProject(models);
+  if (!estimate) return std::nullopt;
+  return PageOf(*estimate, models.fanform.Wording(), models.state.ApplicationType);
 }
 
 }  // namespace fvx

@@ -4,6 +4,7 @@
 
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
+#include "support/MadeEstimate.h"
 
 namespace fvx {
 namespace {
@@ -17,22 +18,32 @@ StepArray Ramp(double scale) {
 }
 
 // A computed project: every array distinct, so a wrong source or a wrong order shows.
-ProjectState Computed(ApplicationCode applicationCode) {
+struct ComputedProject {
   ProjectState state;
+  Estimate estimate;
+};
+
+ComputedProject Computed(ApplicationCode applicationCode) {
+  using enum ComparedMethod;
+  const bool fan = applicationCode == Fan;
+  ComputedProject computed{{}, test::EstimateWithMethods(applicationCode)};
+  ProjectState& state = computed.state;
+  Estimate& estimate = computed.estimate;
   state.ApplicationCode = applicationCode;
   state.CurrencySymbol = "\xE2\x82\xAC";
-  state.StepYearCostVfdFan = Ramp(1);
-  state.StepYearCostDamper = Ramp(2);
-  state.StepYearCostVane = Ramp(3);
-  state.StepYearCostVfdPump = Ramp(4);
-  state.StepYearCostValve = Ramp(5);
-  state.StepYearCostCustom1 = Ramp(6);
-  state.StepYearCostCustom2 = Ramp(7);
-  state.FanStepHours = Ramp(100);
-  state.PumpStepHours = Ramp(200);
-  state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
-  state.PumpDutyCycle = {0, 5, 5, 10, 20, 20, 20, 10, 5, 5};
-  return state;
+  test::FiguresIn(estimate, Drive).yearCost = Ramp(fan ? 1 : 4);
+  if (fan) {
+    test::FiguresIn(estimate, OutletDamper).yearCost = Ramp(2);
+    test::FiguresIn(estimate, InletVane).yearCost = Ramp(3);
+  } else {
+    test::FiguresIn(estimate, Valve).yearCost = Ramp(5);
+  }
+  test::FiguresIn(estimate, Custom1).yearCost = Ramp(6);
+  test::FiguresIn(estimate, Custom2).yearCost = Ramp(7);
+  estimate.stepHours = Ramp(fan ? 100 : 200);
+  estimate.dutyCycle = fan ? std::array<int, 10>{1, 2, 9, 17, 24, 17, 13, 11, 6, 0}
+                           : std::array<int, 10>{0, 5, 5, 10, 20, 20, 20, 10, 5, 5};
+  return computed;
 }
 
 // The values a series carries at flow 10 % ... 100 %, read along its value axis.
@@ -73,13 +84,14 @@ TEST(EnergyCharts, CostGraphOfFanAndPump) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProjectState state = Computed(c.applicationCode);
-    EnergyCharts charts(state);
+    auto [state, estimate] = Computed(c.applicationCode);
+    EnergyCharts charts(state, estimate);
     charts.DrawCostGraph();
     const bool fan = c.applicationCode == Fan;
-    const std::array<StepArray, 3> sources{fan ? state.StepYearCostVfdFan : state.StepYearCostVfdPump,
-                                           fan ? state.StepYearCostDamper : state.StepYearCostValve,
-                                           state.StepYearCostVane};
+    using enum ComparedMethod;
+    const std::array<StepArray, 3> sources{test::FiguresIn(estimate, Drive).yearCost,
+                                           test::FiguresIn(estimate, fan ? OutletDamper : Valve).yearCost,
+                                           fan ? test::FiguresIn(estimate, InletVane).yearCost : StepArray{}};
     for (const Chart& chart : charts.Charts) {
       SCOPED_TRACE(chart.name);
       ASSERT_EQ(chart.title, std::vector<std::string>{c.title});
@@ -112,16 +124,17 @@ TEST(EnergyCharts, CustomControlsAppearOnlyWhenSelected) {
     for (const auto& selected : selections) {
       SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(applicationCode) << " custom "
                                       << selected[0] << selected[1]);
-      ProjectState state = Computed(applicationCode);
+      auto [state, estimate] = Computed(applicationCode);
       state.Custom1Selected = selected[0];
       state.Custom2Selected = selected[1];
       state.CustomTitle1Text = "Bypass";
       state.CustomTitle2Text = "Eddy Clutch";
-      EnergyCharts charts(state);
+      EnergyCharts charts(state, estimate);
       charts.DrawCostGraph();
       for (const Chart& chart : charts.Charts) {
         const std::array<const ChartSeries*, 2> custom{&chart.series[3], &chart.series[4]};
-        const std::array<StepArray, 2> sources{state.StepYearCostCustom1, state.StepYearCostCustom2};
+        const std::array<StepArray, 2> sources{test::FiguresIn(estimate, ComparedMethod::Custom1).yearCost,
+                                               test::FiguresIn(estimate, ComparedMethod::Custom2).yearCost};
         const std::array<const char*, 2> titles{"Bypass", "Eddy Clutch"};
         for (std::size_t i = 0; i < 2; ++i) {
           EXPECT_EQ(custom[i]->active, selected[i]);
@@ -157,17 +170,15 @@ TEST(EnergyCharts, HoursAndTimeGraphsCarrySlotThreeOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProjectState state = Computed(c.applicationCode);
+    auto [state, estimate] = Computed(c.applicationCode);
     state.Custom1Selected = true;
     state.CustomTitle1Text = "Bypass";
-    EnergyCharts charts(state);
+    EnergyCharts charts(state, estimate);
     charts.DrawCostGraph();
     charts.DrawSelectedGraph(c.selection);
-    const bool fan = c.applicationCode == Fan;
-    StepArray source = fan ? state.FanStepHours : state.PumpStepHours;
+    StepArray source = estimate.stepHours;
     if (c.selection == 2) {
-      const auto& duty = fan ? state.FanDutyCycle : state.PumpDutyCycle;
-      for (std::size_t k = 0; k < 10; ++k) source[k] = duty[k];
+      for (std::size_t k = 0; k < 10; ++k) source[k] = estimate.dutyCycle[k];
     }
     for (const Chart& chart : charts.Charts) {
       SCOPED_TRACE(chart.name);
@@ -189,8 +200,8 @@ TEST(EnergyCharts, HoursAndTimeGraphsCarrySlotThreeOnly) {
 TEST(EnergyCharts, BeforeAnyComputationOrForAnUnknownApplication) {
   for (ApplicationCode applicationCode : {None, CoolingTower}) {
     SCOPED_TRACE(static_cast<int>(applicationCode));
-    ProjectState state = Computed(applicationCode);
-    EnergyCharts charts(state);
+    auto [state, estimate] = Computed(applicationCode);
+    EnergyCharts charts(state, estimate);
     for (int selection : {0, 1, 2}) {
       charts.DrawSelectedGraph(selection);
       for (const Chart& chart : charts.Charts) {
@@ -198,16 +209,17 @@ TEST(EnergyCharts, BeforeAnyComputationOrForAnUnknownApplication) {
       }
     }
   }
-  // A fresh project computes to zeros: the graph shows eleven zero points, nothing stray.
+  // An estimate of zeros: the graph shows eleven zero points, nothing stray.
   ProjectState fresh;
   fresh.ApplicationCode = ApplicationCode::Fan;
-  EnergyCharts charts(fresh);
+  const Estimate zeros = test::EstimateWithMethods(Fan);
+  EnergyCharts charts(fresh, zeros);
   charts.DrawCostGraph();
   for (const ChartPoint& point : charts.Charts[4].series[0].points) EXPECT_EQ(point.y, 0);
 }
 
-// The members of a computation that stopped part-way still hold figures of an earlier project:
-// none of them may reach a graph, whose titles are those of the project now shown.
+// An estimate that stopped part-way has no figures: none may reach a graph, whose titles are
+// those of the project now shown.
 TEST(EnergyCharts, AStoppedComputationDrawsNoFigures) {
   struct Case {
     const char* name;
@@ -223,11 +235,11 @@ TEST(EnergyCharts, AStoppedComputationDrawsNoFigures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProjectState state = Computed(c.applicationCode);
+    auto [state, estimate] = Computed(c.applicationCode);
     state.Custom1Selected = true;
-    EnergyCharts charts(state);
+    EnergyCharts charts(state, estimate);
     charts.DrawSelectedGraph(c.selection);
-    state.EnergyResultsComplete = false;
+    estimate.complete = false;
     charts.DrawSelectedGraph(c.selection);
     for (const Chart& chart : charts.Charts) {
       SCOPED_TRACE(chart.name);
@@ -238,8 +250,8 @@ TEST(EnergyCharts, AStoppedComputationDrawsNoFigures) {
 }
 
 TEST(EnergyCharts, SelectionOutsideTheListKeepsTheGraph) {
-  ProjectState state = Computed(Fan);
-  EnergyCharts charts(state);
+  auto [state, estimate] = Computed(Fan);
+  EnergyCharts charts(state, estimate);
   charts.DrawHoursGraph();
   const Chart before = charts.Charts[0];
   for (int selection : {-1, 3}) charts.DrawSelectedGraph(selection);
@@ -252,7 +264,8 @@ TEST(EnergyCharts, SelectionOutsideTheListKeepsTheGraph) {
 
 TEST(EnergyCharts, ShowsOnlyTheChartOfTheGraphType) {
   ProjectState state;
-  EnergyCharts charts(state);
+  Estimate estimate;
+  EnergyCharts charts(state, estimate);
   for (int graphType = 0; graphType <= 7; ++graphType) {
     SCOPED_TRACE(graphType);
     state.GraphType = static_cast<SeriesKind>(graphType);
@@ -266,7 +279,8 @@ TEST(EnergyCharts, ShowsOnlyTheChartOfTheGraphType) {
 
 TEST(EnergyCharts, DesignedStylesAndColours) {
   ProjectState state;
-  EnergyCharts charts(state);
+  Estimate estimate;
+  EnergyCharts charts(state, estimate);
   const std::array<SeriesKind, 6> kinds{SeriesKind::Area,  SeriesKind::Line, SeriesKind::HorizontalBar,
                                         SeriesKind::Point, SeriesKind::Bar,  SeriesKind::FastLine};
   const std::array<const char*, 6> firstSeries{"Series1",    "AreaSeries1",     "LineSeries1",
@@ -294,7 +308,8 @@ TEST(EnergyCharts, DesignedStylesAndColours) {
 
 TEST(EnergyCharts, PatternFollowsTheCheckBoxWhenClicked) {
   ProjectState state;
-  EnergyCharts charts(state);
+  Estimate estimate;
+  EnergyCharts charts(state, estimate);
   charts.BW.checked = true;
   charts.BWClick();
   const std::array<FillPattern, 5> hatches{FillPattern::BackwardDiagonal, FillPattern::Cross,
@@ -316,7 +331,8 @@ TEST(EnergyCharts, PatternFollowsTheCheckBoxWhenClicked) {
 
 TEST(EnergyCharts, ViewControls) {
   ProjectState state;
-  EnergyCharts charts(state);
+  Estimate estimate;
+  EnergyCharts charts(state, estimate);
   charts.Bar3D.position = 42;
   charts.Bar3DChange();
   EXPECT_EQ(charts.Label6A.text, "3D View  42%");
@@ -358,9 +374,9 @@ TEST(EnergyCharts, ViewControls) {
 }
 
 TEST(EnergyCharts, PrepareGraphPageShowsTheCostGraph) {
-  ProjectState state = Computed(Pump);
+  auto [state, estimate] = Computed(Pump);
   state.GraphType = SeriesKind::Bar;
-  EnergyCharts charts(state);
+  EnergyCharts charts(state, estimate);
   charts.SelectionGraphType.itemIndex = EnergyCharts::TimeGraph;
   charts.Bar3D.position = 70;
   charts.ScrollBar3.position = 300;
@@ -385,21 +401,22 @@ TEST(EnergyCharts, PrepareGraphPageShowsTheCostGraph) {
 TEST(EnergyCharts, DutyChartFollowsTheApplication) {
   for (ApplicationCode applicationCode : {Fan, Pump}) {
     SCOPED_TRACE(static_cast<int>(applicationCode));
-    ProjectState state = Computed(applicationCode);
-    EnergyCharts charts(state);
+    auto [state, estimate] = Computed(applicationCode);
+    EnergyCharts charts(state, estimate);
     charts.RefreshDutyChart();
     charts.RefreshDutyChart();  // refilled, not appended
     const ChartSeries& bars = charts.DutyChart.series.front();
     ASSERT_EQ(bars.points.size(), 11u);
     EXPECT_EQ(bars.points.front(), (ChartPoint{0, 0}));
-    const auto& duty = applicationCode == Fan ? state.FanDutyCycle : state.PumpDutyCycle;
+    const auto& duty = estimate.dutyCycle;
     for (int i = 1; i <= 10; ++i) {
       EXPECT_EQ(bars.points[static_cast<std::size_t>(i)],
                 (ChartPoint{i * 10.0, static_cast<double>(duty[static_cast<std::size_t>(10 - i)])}));
     }
   }
   ProjectState state;
-  EnergyCharts charts(state);
+  Estimate estimate;
+  EnergyCharts charts(state, estimate);
   EXPECT_FALSE(charts.DutyChart.legendVisible);
   EXPECT_EQ(charts.DutyChart.bottomAxis.maximum, 105.0);
   charts.SetDutyBarsValid(false);
@@ -416,7 +433,8 @@ TEST(EnergyCharts, GraphTypeButtonShowsThePickersChoice) {
     state.GraphType = SeriesKind::Line;
     return ModalResult::Cancel;
   };
-  EnergyCharts charts(state);
+  const Estimate estimate;
+  EnergyCharts charts(state, estimate);
   charts.ShowSelectedChart();
   charts.BitBtn9Click(fake.windows);
   EXPECT_EQ(fake.windows.shown, std::vector<WindowId>{WindowId::TGRSEL});

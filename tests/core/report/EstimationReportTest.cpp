@@ -281,6 +281,18 @@ TEST_F(EstimationReportTest, MissingPicturesAreHiddenAndPresentOnesShown) {
   EXPECT_FALSE(Visible("MAIN_LOGO"));
 }
 
+// Graphs the run draws onto the pages need no picture file: each shows under its picture's name.
+TEST_F(EstimationReportTest, DrawnGraphsAreShownWithoutTheirFiles) {
+  sources.graphsDrawn = true;
+  PreparedReport prepared = report.Prepare(state, sources);
+  for (int number = 1; number <= 3; ++number) {
+    SCOPED_TRACE(number);
+    const ReportObject* picture = prepared.Find("ENERGY_PICTURE" + std::to_string(number));
+    EXPECT_TRUE(picture->visible);
+    EXPECT_EQ(picture->pictureFile, (folder / ("FVXGRAPH" + std::to_string(number) + ".svg")).string());
+  }
+}
+
 TEST_F(EstimationReportTest, CarbonSentenceNamesTheChosenSourceAndFactor) {
   sources.carbonSourceCaptions[3] = "Hydro & Wind Farm";
   const struct {

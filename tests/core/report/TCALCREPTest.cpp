@@ -5,6 +5,7 @@
 #include "core/format/NumberFormat.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
+#include "support/MadeEstimate.h"
 
 namespace fvx {
 namespace {
@@ -13,8 +14,9 @@ class TCALCREPTest : public ::testing::Test {
  protected:
   test::FakePlatform fake;
   ProjectState state;
+  Estimate estimate = test::EstimateWithMethods(ApplicationCode::Fan);
   Label powerUnit{"HP"};
-  TCALCREP overview{state, fake.platform, powerUnit};
+  TCALCREP overview{state, fake.platform, powerUnit, estimate};
 
   void Show(ApplicationCode application, ControlMethod method) {
     state.OverviewApplication = application;
@@ -25,27 +27,28 @@ class TCALCREPTest : public ::testing::Test {
 
 // The fan example of the estimation: 24 h, 7 days, 52 weeks, duty 1, 2, 9, 17, 24, 17, 13, 11,
 // 6, 0 %, outlet damper curve of the defaults.
-void FillWorkedExample(ProjectState& state) {
+void FillWorkedExample(ProjectState& state, Estimate& estimate) {
   const char* duty[] = {"1", "2", "9", "17", "24", "17", "13", "11", "6", "0"};
   const StepArray hours{87.6, 175.2, 788.4, 1489.2, 2102.4, 1489.2, 1138.8, 963.6, 525.6, 0};
   const StepArray damperHourCost{11.77, 11.17, 10.53, 9.85, 9.12, 8.33, 7.45, 6.49, 5.26, 3.57};
-  state.FanTotalHours = 0;
-  state.AnnualCostDamper = 0;
+  MethodFigures& damper = estimate.methods[1];
+  estimate.totalHours = 0;
+  damper.annualCost = 0;
   for (int k = 0; k < 10; ++k) {
     state.DutyCycleText[k] = duty[k];
-    state.FanStepHours[k] = hours[k];
-    state.FanTotalHours += hours[k];
-    state.StepHourCostDamper[k] = damperHourCost[k];
-    state.StepYearCostDamper[k] = damperHourCost[k] * hours[k];
-    state.AnnualCostDamper += state.StepYearCostDamper[k];
+    estimate.stepHours[k] = hours[k];
+    estimate.totalHours += hours[k];
+    damper.hourCost[k] = damperHourCost[k];
+    damper.yearCost[k] = damperHourCost[k] * hours[k];
+    damper.annualCost += damper.yearCost[k];
     const double f = (10 - k) / 10.0;
-    state.StepPowerDamper[k] = f * f * f * 150;
+    damper.power[k] = f * f * f * 150;
   }
 }
 
 TEST_F(TCALCREPTest, ShowsTheDamperRowsOfTheWorkedExample) {
-  FillWorkedExample(state);
-  state.StepPowerDamper[1] = 150 * 0.729 / 0.768;
+  FillWorkedExample(state, estimate);
+  estimate.methods[1].power[1] = 150 * 0.729 / 0.768;
   Show(ApplicationCode::Fan, ControlMethod::OutletDamper);
   EXPECT_EQ(overview.FLOWM.text, "AIR");
   EXPECT_EQ(overview.FLOWM.colour, colours::Red);
@@ -64,58 +67,49 @@ TEST_F(TCALCREPTest, ShowsTheDamperRowsOfTheWorkedExample) {
   EXPECT_EQ(overview.TOTALCOST.text, "$  75,040");
 }
 
-TEST_F(TCALCREPTest, EveryMethodShowsItsOwnArrays) {
-  // Each family of arrays carries its own marker in the top row, so a wrong pick shows.
-  struct Family {
-    StepArray* power;
-    StepArray* hourCost;
-    StepArray* yearCost;
-    double* annual;
+TEST_F(TCALCREPTest, EveryMethodShowsItsOwnFigures) {
+  // Each method of the estimate carries its own marker in the top row, so a wrong pick shows.
+  Estimate pump = test::EstimateWithMethods(ApplicationCode::Pump);
+  const auto mark = [](Estimate& e, int first, double hours, double totalHours) {
+    for (std::size_t i = 0; i < e.methods.size(); ++i) {
+      const int n = first + static_cast<int>(i);
+      e.methods[i].power[0] = n;
+      e.methods[i].hourCost[0] = 10 * n;
+      e.methods[i].yearCost[0] = 100 * n;
+      e.methods[i].annualCost = 1000 * n;
+    }
+    e.stepHours[0] = hours;
+    e.totalHours = totalHours;
   };
-  const Family families[] = {
-      {&state.StepPowerVfdFan, &state.StepHourCostVfdFan, &state.StepYearCostVfdFan, &state.AnnualCostVfdFan},
-      {&state.StepPowerDamper, &state.StepHourCostDamper, &state.StepYearCostDamper, &state.AnnualCostDamper},
-      {&state.StepPowerVane, &state.StepHourCostVane, &state.StepYearCostVane, &state.AnnualCostVane},
-      {&state.StepPowerCustom1, &state.StepHourCostCustom1, &state.StepYearCostCustom1, &state.AnnualCostCustom1},
-      {&state.StepPowerCustom2, &state.StepHourCostCustom2, &state.StepYearCostCustom2, &state.AnnualCostCustom2},
-      {&state.StepPowerVfdPump, &state.StepHourCostVfdPump, &state.StepYearCostVfdPump, &state.AnnualCostVfdPump},
-      {&state.StepPowerValve, &state.StepHourCostValve, &state.StepYearCostValve, &state.AnnualCostValve},
-  };
-  for (int i = 0; i < 7; ++i) {
-    (*families[i].power)[0] = i + 1;
-    (*families[i].hourCost)[0] = 10 * (i + 1);
-    (*families[i].yearCost)[0] = 100 * (i + 1);
-    *families[i].annual = 1000 * (i + 1);
-  }
-  state.FanStepHours[0] = 11;
-  state.PumpStepHours[0] = 22;
-  state.FanTotalHours = 111;
-  state.PumpTotalHours = 222;
+  Estimate fan = test::EstimateWithMethods(ApplicationCode::Fan);
+  mark(fan, 1, 11, 111);
+  mark(pump, 6, 22, 222);
 
   using enum ApplicationCode;
   using enum ControlMethod;
   struct Case {
     ApplicationCode application;
     ControlMethod method;
-    int family;
+    int marker;
     const char* medium;
   };
   const Case cases[] = {
-      {Fan, Vfd, 0, "AIR"},
-      {Fan, OutletDamper, 1, "AIR"},
-      {Fan, VaneOrValve, 2, "AIR"},
-      {Fan, Custom1, 3, "AIR"},
-      {Fan, Custom2, 4, "AIR"},
-      {Pump, Vfd, 5, "LIQUID"},
-      {Pump, VaneOrValve, 6, "LIQUID"},
-      {Pump, Custom1, 3, "LIQUID"},
-      {Pump, Custom2, 4, "LIQUID"},
+      {Fan, Vfd, 1, "AIR"},
+      {Fan, OutletDamper, 2, "AIR"},
+      {Fan, VaneOrValve, 3, "AIR"},
+      {Fan, Custom1, 4, "AIR"},
+      {Fan, Custom2, 5, "AIR"},
+      {Pump, Vfd, 6, "LIQUID"},
+      {Pump, VaneOrValve, 7, "LIQUID"},
+      {Pump, Custom1, 8, "LIQUID"},
+      {Pump, Custom2, 9, "LIQUID"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "application " << static_cast<int>(c.application) << ", method "
                                     << static_cast<int>(c.method));
+    estimate = c.application == Fan ? fan : pump;
     Show(c.application, c.method);
-    const int n = c.family + 1;
+    const int n = c.marker;
     EXPECT_EQ(overview.FLOWM.text, c.medium);
     EXPECT_EQ(overview.HRY[0].text, c.application == Fan ? "11.00" : "22.00");
     EXPECT_EQ(overview.TOTHOUR.text, c.application == Fan ? "111.00" : "222.00");
@@ -154,12 +148,13 @@ TEST_F(TCALCREPTest, TheTitleNamesTheMethodShown) {
 }
 
 TEST_F(TCALCREPTest, AMethodWithoutDataLeavesTheFiguresAsTheyWere) {
-  FillWorkedExample(state);
+  FillWorkedExample(state, estimate);
   Show(ApplicationCode::Fan, ControlMethod::OutletDamper);
   const std::string power = overview.SHP[3].text, hourCost = overview.CPH[3].text, yearCost = overview.OC[3].text;
-  state.PumpStepHours[3] = 5;
   using enum ApplicationCode;
+  // A pump's drive over the estimate of a fan has no figures either.
   const std::pair<ApplicationCode, ControlMethod> withoutData[] = {{Pump, ControlMethod::OutletDamper},
+                                                                   {Pump, ControlMethod::Vfd},
                                                                    {Pump, ControlMethod{0}},
                                                                    {Fan, ControlMethod{6}},
                                                                    {CoolingTower, ControlMethod::Vfd}};
@@ -172,12 +167,12 @@ TEST_F(TCALCREPTest, AMethodWithoutDataLeavesTheFiguresAsTheyWere) {
     EXPECT_EQ(overview.OC[3].text, yearCost);
     EXPECT_EQ(overview.TOTALCOST.text, "$  ");
   }
-  EXPECT_EQ(overview.HRY[3].text, "1,489.20");  // the last pair named no pump
+  EXPECT_EQ(overview.HRY[3].text, "1,489.20");  // the hours are the estimate's whatever the pair
 }
 
 TEST_F(TCALCREPTest, AnIncompleteCalculationShowsNoFigureOfAnEarlierRun) {
-  FillWorkedExample(state);
-  state.EnergyResultsComplete = false;
+  FillWorkedExample(state, estimate);
+  estimate.complete = false;
   Show(ApplicationCode::Fan, ControlMethod::OutletDamper);
   EXPECT_EQ(overview.HRY[0].text, "87.60");  // the hours come before any curve is used
   EXPECT_EQ(overview.SHP[0].text, "-");
@@ -187,7 +182,7 @@ TEST_F(TCALCREPTest, AnIncompleteCalculationShowsNoFigureOfAnEarlierRun) {
 }
 
 TEST_F(TCALCREPTest, ShowsTheDutyTextAsTypedAndTheShownUnitsAndCurrency) {
-  FillWorkedExample(state);
+  FillWorkedExample(state, estimate);
   state.DutyCycleText[0] = "01";
   state.CurrencySymbol = "\u20ac";
   state.DecimalChar = ',';
