@@ -54,6 +54,10 @@ Lines SplitInPieces(std::string_view bytes, std::size_t keep, std::size_t piece)
 
 }  // namespace
 
+// AddressSanitizer's quarantine of freed memory (256 MB by default) would take half of the run's
+// 512 MB alone; 16 MB still catches a use after free within the allocations of one input.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fvx::test::FakePlatform fake;
   for (std::size_t bit = 1; bit < 8; ++bit) {
