@@ -80,6 +80,27 @@ struct ProjectCurves {
   bool operator==(const ProjectCurves&) const = default;
 };
 
+// The control method the customer runs now, as the file numbers it; NotGiven when the project
+// does not say.
+enum class InstalledControl : int {
+  NotGiven = 0,
+  NoSpeedControl = 1,
+  OutletDamper = 2,
+  InletVane = 3,
+  ThrottlingValve = 4,
+  Custom1 = 5,
+  Custom2 = 6,
+};
+
+// The money over the drive's life: its life in years (0 when not given), the yearly discount
+// rate and the yearly rise of the energy price, both in %.
+struct ProjectLife {
+  float years = 0;
+  float discountRate = 0;
+  float priceRise = 0;
+  bool operator==(const ProjectLife&) const = default;
+};
+
 struct Project {
   ApplicationCode application = ApplicationCode::Fan;
   bool powerUnitsKW = false;  // motor power in kW, else in HP
@@ -106,6 +127,8 @@ struct Project {
   float motorLoad = 100;
   float minimumSpeed = 0;
   float shutoffHead = 0;
+  InstalledControl installedControl = InstalledControl::NotGiven;
+  ProjectLife life;
 
   ProjectIncentive incentive;
   ProjectCarbon carbon;

@@ -26,6 +26,11 @@ ProjectValue Flag(Path path) {
           [path](Project& p, float value) { path(p) = std::lround(value) != 0; }};
 }
 
+ProjectValue InstalledControlValue() {
+  return {[](const Project& p) { return static_cast<float>(p.installedControl); },
+          [](Project& p, float value) { p.installedControl = static_cast<InstalledControl>(std::lround(value)); }};
+}
+
 ProjectValue IncentiveKindValue() {
   return {[](const Project& p) { return p.incentive.kind == IncentiveKind::OneTime ? 1.0f : 0.0f; },
           [](Project& p, float value) {
@@ -93,6 +98,10 @@ Table MakeTable() {
       {"A180", Number([](auto& p) -> auto& { return p.motorLoad; }), 10, 150, 1, 0},
       {"A181", Number([](auto& p) -> auto& { return p.minimumSpeed; }), 0, 80, 1, 0},
       {"A182", Number([](auto& p) -> auto& { return p.shutoffHead; }), 0, 300, 1, 0},
+      {"A183", InstalledControlValue(), 0, 6, 1, 1},
+      {"A184", Number([](auto& p) -> auto& { return p.life.years; }), 0, 40, 1, 0},
+      {"A185", Number([](auto& p) -> auto& { return p.life.discountRate; }), 0, 30, 10, 0},
+      {"A186", Number([](auto& p) -> auto& { return p.life.priceRise; }), 0, 20, 10, 0},
   };
   table.insert(table.end(), rest);
   const Project fresh;

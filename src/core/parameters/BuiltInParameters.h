@@ -45,6 +45,14 @@ inline constexpr int kMinimumSpeedParameter = 81;
 // out of range.
 inline constexpr int kShutoffHeadParameter = 82;
 inline constexpr float kLowestShutoffHead = 105;
+// The control method the customer runs now: 0 not given, 1 ... 6 as InstalledControl numbers them.
+inline constexpr int kInstalledControlParameter = 83;
+// The drive's life in years, 0 when not given; a life given is a whole number of years from 1.
+inline constexpr int kDriveLifeParameter = 84;
+inline constexpr float kShortestDriveLife = 1;
+// The yearly discount rate and the yearly rise of the energy price, in %, one decimal.
+inline constexpr int kDiscountRateParameter = 85;
+inline constexpr int kPriceRiseParameter = 86;
 
 // Parameters newer than the project file: a file holds the line of one only when its value is
 // not the default, so a project that does not use it is saved as earlier versions saved it and

@@ -10,7 +10,9 @@ bool IsA1(const ParameterEntry& entry) { return entry.letter == 'A' && entry.dig
 
 // The smallest value above the minimum that parameter A1-`listNumber` takes.
 float LowestAboveMinimum(int listNumber, float minimum) {
-  return listNumber == kShutoffHeadParameter ? kLowestShutoffHead : minimum;
+  if (listNumber == kShutoffHeadParameter) return kLowestShutoffHead;
+  if (listNumber == kDriveLifeParameter) return kShortestDriveLife;
+  return minimum;
 }
 
 bool InGap(int listNumber, float minimum, float value) {

@@ -59,8 +59,8 @@ TEST_F(ParameterFieldsTest, BindsTheFieldsAModelOwns) {
 
 TEST_F(ParameterFieldsTest, ACodeNoFieldCarriesEndsTheProcess) {
   ParameterEntry foreign;
-  foreign.number = 83;
-  foreign.listNumber = 83;
+  foreign.number = 87;
+  foreign.listNumber = 87;
   foreign.maximum = 1;
   RegisterParameter(tables, state, fake.platform, foreign);
   EXPECT_THROW(BindParameterFields(tables.ParameterTable, state, fake.platform, [](int) { return BoundField{}; }),

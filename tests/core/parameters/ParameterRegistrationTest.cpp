@@ -43,8 +43,8 @@ class ParameterRegistrationTest : public testing::Test {
 TEST_F(ParameterRegistrationTest, RegistersTheProgramsParametersInBothTables) {
   RegisterParameters(tables, state, fake.platform);
   EXPECT_TRUE(fake.dialogs.messages.empty());
-  EXPECT_EQ(state.ParameterCount, 82);
-  for (int number = 1; number <= 82; ++number) {
+  EXPECT_EQ(state.ParameterCount, 86);
+  for (int number = 1; number <= 86; ++number) {
     SCOPED_TRACE(number);
     const ParameterEntry* entry = tables.ParameterTable.Entry(number);
     const ParameterEntry* check = tables.ParameterCheckTable.Entry(number);
@@ -57,7 +57,7 @@ TEST_F(ParameterRegistrationTest, RegistersTheProgramsParametersInBothTables) {
     EXPECT_EQ(entry->value, BuiltInParameters()[number - 1].defaultValue);
     EXPECT_EQ(check->value, entry->value);
   }
-  EXPECT_EQ(tables.ParameterTable.Entry(83), nullptr);
+  EXPECT_EQ(tables.ParameterTable.Entry(87), nullptr);
 }
 
 TEST_F(ParameterRegistrationTest, BuiltInValuesOfNote) {
@@ -90,7 +90,7 @@ TEST(BuiltInParameters, FieldNamesFollowTheCurves) {
   } cases[] = {{1, "A101"},    {19, "A119"},   {20, "VFDE100"}, {21, "DE100"},   {22, "DE90"},  {30, "DE10"},
                {31, "IVE100"}, {45, "VAE60"},  {60, "C1E10"},   {61, "C2E100"},  {71, "CST01"}, {72, "CST02"},
                {73, "A173"},   {74, "CFPLBS"}, {75, "A175"},    {78, "CFPLBS3"}, {79, "A179"},  {80, "A180"},
-               {81, "A181"},   {82, "A182"},   {0, ""},         {83, ""}};
+               {81, "A181"},   {82, "A182"},   {83, "A183"},    {86, "A186"},    {0, ""},       {87, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.listNumber);
     EXPECT_EQ(ParameterFieldName(c.listNumber), c.field);

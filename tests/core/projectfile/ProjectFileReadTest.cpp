@@ -196,6 +196,52 @@ TEST_F(ProjectFileReadTest, TheRealSystemTermsReadAsTheirDefaultsUnlessTheFileHo
   }
 }
 
+// The installed control and the money over the drive's life are written only when given: a file
+// without their lines, or with a value the reader refuses, opens with the default, whatever the
+// project open before held.
+TEST_F(ProjectFileReadTest, TheInstalledControlAndTheLifeReadAsNotGivenUnlessTheFileHoldsGoodOnes) {
+  struct Case {
+    const char* name;
+    std::string lines;
+    int parameter;
+    float value;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"installed control held", "P083=A1-83=3;\r\n", 83, 3, {}},
+      {"installed control at its limit", "P083=A1-83=6;\r\n", 83, 6, {}},
+      {"installed control missing", "P001=A1-01=12;\r\n", 83, 0, {}},
+      {"installed control above its limit", "P083=A1-83=7;\r\n", 83, 0, {"Parameter A1-83 out of range !"}},
+      {"installed control below its limit", "P083=A1-83=-1;\r\n", 83, 0, {"Parameter A1-83 out of range !"}},
+      {"life held", "P084=A1-84=15;\r\n", 84, 15, {}},
+      {"life at its shortest", "P084=A1-84=1;\r\n", 84, 1, {}},
+      {"life at its limit", "P084=A1-84=40;\r\n", 84, 40, {}},
+      {"life missing", "P001=A1-01=12;\r\n", 84, 0, {}},
+      {"life shorter than a year", "P084=A1-84=0.5;\r\n", 84, 0, {"Parameter A1-84 out of range !"}},
+      {"life above its limit", "P084=A1-84=41;\r\n", 84, 0, {"Parameter A1-84 out of range !"}},
+      {"discount rate held", "P085=A1-85=7.5;\r\n", 85, 7.5f, {}},
+      {"discount rate at its limit", "P085=A1-85=30;\r\n", 85, 30, {}},
+      {"discount rate missing", "P001=A1-01=12;\r\n", 85, 0, {}},
+      {"discount rate above its limit", "P085=A1-85=30.5;\r\n", 85, 0, {"Parameter A1-85 out of range !"}},
+      {"price rise held", "P086=A1-86=2.5;\r\n", 86, 2.5f, {}},
+      {"price rise missing", "P001=A1-01=12;\r\n", 86, 0, {}},
+      {"price rise above its limit", "P086=A1-86=21;\r\n", 86, 0, {"Parameter A1-86 out of range !"}},
+      {"price rise below its limit", "P086=A1-86=-1;\r\n", 86, 0, {"Parameter A1-86 out of range !"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.messages.clear();
+    // The project open before.
+    tables.ParameterTable.Entry(83)->value = 2;
+    tables.ParameterTable.Entry(84)->value = 20;
+    tables.ParameterTable.Entry(85)->value = 5;
+    tables.ParameterTable.Entry(86)->value = 3;
+    EXPECT_TRUE(Load(kHeader + c.lines));
+    EXPECT_EQ(Value(c.parameter), c.value);
+    EXPECT_EQ(MessageTexts(), c.messages);
+  }
+}
+
 // The static share's line is written only when it is not 0: a file without it, or with a value
 // the reader refuses, opens with 0, whatever the project open before held.
 TEST_F(ProjectFileReadTest, TheStaticShareReadsAsZeroUnlessTheFileHoldsAGoodOne) {

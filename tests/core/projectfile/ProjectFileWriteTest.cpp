@@ -228,6 +228,35 @@ TEST_F(ProjectFileWriteTest, WritesTheRealSystemTermsOnlyWhenTheyAreSet) {
   }
 }
 
+// The installed control and the money over the drive's life follow the real-system terms, each
+// line only when given; the lines are numbered as they are written.
+TEST_F(ProjectFileWriteTest, WritesTheInstalledControlAndTheLifeOnlyWhenTheyAreSet) {
+  struct Case {
+    const char* name;
+    std::array<float, 4> values;  // installed control, life, discount rate, price rise
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"defaults", {0, 0, 0, 0}, {}},
+      {"installed control", {4, 0, 0, 0}, {"P079=A1-83=4;"}},
+      {"life alone", {0, 12, 0, 0}, {"P079=A1-84=12;"}},
+      {"discount rate", {0, 12, 7.5f, 0}, {"P079=A1-84=12;", "P080=A1-85=7.5;"}},
+      {"all four", {6, 40, 30, 20}, {"P079=A1-83=6;", "P080=A1-84=40;", "P081=A1-85=30.0;", "P082=A1-86=20.0;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 4; ++i) tables.ParameterTable.Entry(83 + i)->value = c.values[i];
+    const std::string path = TempFile("life.BFV");
+    ASSERT_TRUE(file.WriteProjectFile(path));
+    const auto lines = Lines(FileBytes(path));
+    ASSERT_EQ(lines.size(), 37u + 78 + c.lines.size() + 2 + 12);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      const std::string& line = lines[37 + 78 + i];
+      EXPECT_EQ(line.substr(0, line.find_last_not_of(' ') + 1), c.lines[i]);
+    }
+  }
+}
+
 class ProjectFileWriteFailureTest : public ProjectFileWriteTest {
  protected:
   void ExpectFailedWrite(const std::string& path, const std::string& systemText) {

@@ -17,7 +17,7 @@ TEST(ProgramModels, StartsInTheProgramsOrderAndWiresTheMainWindowToTheOtherModel
   NoPicture logo;
   ProgramModels models(fake.platform, logo, {"/nonexistent/My", "Project.BFV"});
 
-  EXPECT_EQ(models.state.ParameterCount, 82) << "the parameters are registered";
+  EXPECT_EQ(models.state.ParameterCount, 86) << "the parameters are registered";
   EXPECT_EQ(models.state.DecimalChar, ',') << "the separators are read before any window";
   EXPECT_EQ(models.state.CommandLineFile, "/nonexistent/My Project.BFV");
   EXPECT_EQ(models.state.CurrencySymbol, "$");
