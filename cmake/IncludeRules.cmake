@@ -17,7 +17,7 @@ set(FERRAVIX_INCLUDE_RULES
   # The drive on the real system: speed, pump (fan) efficiency and minimum speed at each flow.
   "core/physics:"
   # The estimate of a project: a pure function from its values to typed figures.
-  "core/estimate: core/document core/physics"
+  "core/estimate: core/document core/physics core/money"
   # The settings store and every setting's declaration.
   "core/settings: core/platform"
   # Atomic saving, the system's error texts, the folder file dialogs open in.

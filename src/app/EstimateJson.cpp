@@ -27,6 +27,53 @@ void AddRealSystem(const EstimatePage& page, Json& estimate) {
   if (!page.warnings.empty()) estimate["warnings"] = page.warnings;
 }
 
+const char* LifePaybackKindName(LifePaybackKind kind) {
+  switch (kind) {
+    case LifePaybackKind::Years: return "Years";
+    case LifePaybackKind::Immediately: return "Immediately";
+    case LifePaybackKind::Never: return "Never";
+  }
+  return "Never";
+}
+
+// Each compared method's money over the drive's life; a figure there is none of is null, with
+// the kind that has none beside it.
+Json LifeJson(const EstimatePage& page) {
+  Json methods = Json::array();
+  for (const ResultEntry& row : page.rows) {
+    if (!row.life) continue;
+    const LifeFigures& life = *row.life;
+    Json method = {{"method", row.method}, {"netPresentValue", life.netPresentValue}};
+    if (life.internalRateOfReturn) {
+      method["internalRateOfReturn"] = *life.internalRateOfReturn * 100;
+    } else {
+      // No rate brings the value to 0: the drive costs nothing net, or saves nothing.
+      const bool free = life.discountedPayback.kind == LifePaybackKind::Immediately;
+      method["internalRateOfReturn"] = nullptr;
+      method["internalRateOfReturnKind"] = free ? "Immediately" : "Never";
+    }
+    const LifePayback& payback = life.discountedPayback;
+    if (payback.kind == LifePaybackKind::Years) {
+      method["discountedPayback"] = payback.years;
+    } else {
+      method["discountedPayback"] = nullptr;
+      method["discountedPaybackKind"] = LifePaybackKindName(payback.kind);
+    }
+    methods.push_back(method);
+  }
+  return {{"years", page.life.years},
+          {"discountRate", Percentage(page.life.discountRate)},
+          {"priceRise", Percentage(page.life.priceRise)},
+          {"methods", methods}};
+}
+
+// The installed control and the life only where the project gives them, so that a project
+// without them prints what it printed before they came in.
+void AddLife(const EstimatePage& page, Json& estimate) {
+  if (!page.installedControl.empty()) estimate["installedControl"] = page.installedControl;
+  if (page.life.years > 0) estimate["life"] = LifeJson(page);
+}
+
 }  // namespace
 
 Json MessagesJson(const std::vector<ShownMessage>& messages) {
@@ -73,6 +120,7 @@ nlohmann::ordered_json EstimateJson(const EstimatePage& page) {
                    {"co2Label", page.co2Label},
                    {"overview", overview}};
   AddRealSystem(page, estimate);
+  AddLife(page, estimate);
   return estimate;
 }
 

@@ -35,7 +35,8 @@ std::vector<ResultEntry> RowsOf(const Estimate& e, const EstimateWording& w) {
     const PaybackText payback = PaybackTextOf(saving.payback, w.separators);
     rows.push_back({MethodName(saving.method, w), MoneyText(e.complete, saving.saving, w), saving.saving, payback.text,
                     payback.colour == colours::Red, SavedText(e.complete, saving.energy, w.separators).text,
-                    CarbonSavedText(e.complete, saving.carbon, w).text, saving.energy, saving.carbon, saving.payback});
+                    CarbonSavedText(e.complete, saving.carbon, w).text, saving.energy, saving.carbon, saving.payback,
+                    saving.life});
   }
   return rows;
 }
@@ -73,6 +74,8 @@ EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::stri
   page.weightLabel = WeightLabelText(w);
   if (e.carbonFactor) page.co2Label = CarbonLineText(w, *e.carbonFactor).value_or(std::string());
   page.complete = e.complete;
+  if (e.installed) page.installedControl = MethodName(*e.installed, w);
+  page.life = e.life;
   ListCosts(e, w, page);
   return page;
 }

@@ -27,6 +27,8 @@ struct ResultEntry {
   // Unrounded, for sums over many projects; none where the page shows no figure.
   std::optional<double> kwhValue, co2Value;
   Payback paybackFigure;  // the payback as a number or a kind
+  // The money over the drive's life; none without a life.
+  std::optional<LifeFigures> life = std::nullopt;
 };
 
 struct OverviewEntry {
@@ -53,6 +55,9 @@ struct EstimatePage {
   std::vector<ResultEntry> rows;
   std::string weightLabel, co2Label;
   std::vector<OverviewEntry> overview;
+  // The control the customer runs now, named as its row; empty when the project does not say.
+  std::string installedControl;
+  LifeInputs life;
   // False when the calculation stopped at a step it could not compute: its figures are partly
   // those of an earlier run, so the page shows "-" and the numbers here are left out (null).
   bool complete = true;

@@ -177,6 +177,8 @@ void ListSavings(const EstimateInputs& in, Estimate& e) {
       // Without a price no energy can be told from the money saved.
       if (e.energyPrice > 0) saving.energy = saving.saving / e.energyPrice;
       if (saving.energy && in.carbonFactor) saving.carbon = *saving.energy * *in.carbonFactor;
+      const PaybackInputs money{saving.saving, in.motorPower, in.incentiveRate, in.vfdCost, in.yearlyIncentive};
+      if (in.life.years > 0) saving.life = LifeFiguresOf(money, in.life);
     }
     e.savings.push_back(saving);
   }
@@ -197,6 +199,18 @@ std::optional<int> CurveOf(ComparedMethod method) {
   return std::nullopt;
 }
 
+std::optional<ComparedMethod> InstalledMethodOf(int installedControl) {
+  switch (installedControl) {
+    case 1: return ComparedMethod::NoControl;
+    case 2: return ComparedMethod::OutletDamper;
+    case 3: return ComparedMethod::InletVane;
+    case 4: return ComparedMethod::Valve;
+    case 5: return ComparedMethod::Custom1;
+    case 6: return ComparedMethod::Custom2;
+    default: return std::nullopt;
+  }
+}
+
 SystemTerms SystemTermsOf(const Estimate& e) {
   return SystemTermsOf(e.staticShare, e.motorLoad, e.minimumSpeed, e.shutoffHead);
 }
@@ -206,6 +220,13 @@ const MethodFigures* Estimate::FiguresOf(ComparedMethod method) const {
     if (figures.method == method) return &figures;
   }
   return nullptr;
+}
+
+const DriveSaving* Estimate::LifeSaving() const {
+  for (const DriveSaving& saving : savings) {
+    if (installed && saving.method == *installed) return &saving;
+  }
+  return savings.empty() ? nullptr : &savings[0];
 }
 
 Estimate EstimateOf(const EstimateInputs& inputs) {
@@ -221,6 +242,12 @@ Estimate EstimateOf(const EstimateInputs& inputs) {
   }
   ListCosts(inputs, e);
   ListSavings(inputs, e);
+  e.life = inputs.life;
+  // A control the application does not offer, or a custom control not compared, is not installed.
+  const std::optional<ComparedMethod> installed = InstalledMethodOf(inputs.installedControl);
+  for (const DriveSaving& saving : e.savings) {
+    if (installed && saving.method == *installed) e.installed = installed;
+  }
   return e;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/estimate/EstimateInputs.h"
 #include "core/estimate/FixedList.h"
+#include "core/estimate/LifeMoney.h"
 #include "core/estimate/Payback.h"
 #include "core/physics/SystemTerms.h"
 #include "core/state/EnergyResults.h"
@@ -41,6 +42,8 @@ struct DriveSaving {
   Payback payback;
   // kWh and CO2 a year; none without an energy price, or without a CO2 source.
   std::optional<double> energy, carbon;
+  // The money over the drive's life; none without a life, or when the estimate is not complete.
+  std::optional<LifeFigures> life = std::nullopt;
 };
 
 struct Estimate {
@@ -68,10 +71,21 @@ struct Estimate {
   bool complete = false;
   // The curve value that stopped it, when one did (a drive efficiency of 0 at a step is that step of its curve).
   std::optional<CurveStep> stoppedAt;
+  LifeInputs life;
+  // The control the customer runs now; none when the project does not say, or names a method
+  // that is not compared.
+  std::optional<ComparedMethod> installed;
 
   // The figures of `method`; none for no speed control or a method not compared.
   const MethodFigures* FiguresOf(ComparedMethod method) const;
+  // The saving the drive's life is told against: the installed control's, else the largest; none
+  // when nothing is compared.
+  const DriveSaving* LifeSaving() const;
 };
+
+// The compared method a project file's installed control names; none for 0 or a number it does
+// not know.
+std::optional<ComparedMethod> InstalledMethodOf(int installedControl);
 
 // The real-system terms the estimate's drive figures follow.
 SystemTerms SystemTermsOf(const Estimate& estimate);

@@ -9,6 +9,13 @@
 
 namespace fvx {
 
+// The money over the drive's life as the project gives it.
+struct LifeInputs {
+  int years = 0;            // 0 when not given
+  double discountRate = 0;  // % a year
+  double priceRise = 0;     // % a year the energy price rises by
+};
+
 struct EstimateInputs {
   ApplicationCode application = ApplicationCode::None;
   int hoursPerDay = 0;
@@ -32,6 +39,9 @@ struct EstimateInputs {
   bool yearlyIncentive = false;  // else once, on the drive's cost
   // CO2 per kWh of the source chosen; none when no source is chosen.
   std::optional<double> carbonFactor;
+  // The control the customer runs now, as the project file numbers it: 0 when not given.
+  int installedControl = 0;
+  LifeInputs life;
 };
 
 }  // namespace fvx

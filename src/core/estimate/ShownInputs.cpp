@@ -68,6 +68,9 @@ EstimateInputs ShownInputsOf(const Project& p, const EfficiencyCurve& driveCurve
   in.custom2Compared = p.custom2.compared;
   in.yearlyIncentive = p.incentive.kind == IncentiveKind::Yearly;
   in.carbonFactor = CarbonFactorOf(p.carbon);
+  in.installedControl = static_cast<int>(p.installedControl);
+  in.life = {ShownWhole(p.life.years), ShownValue(p.life.discountRate, d.lifeRates),
+             ShownValue(p.life.priceRise, d.lifeRates)};
   return in;
 }
 

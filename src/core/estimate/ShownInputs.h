@@ -16,6 +16,7 @@ struct FieldDecimals {
   int vfdCost = 0;
   int staticShare = 0;
   int realSystemTerms = 0;  // motor load, minimum speed, shut-off head
+  int lifeRates = 1;        // the discount rate and the energy price's rise
 };
 inline constexpr FieldDecimals kFieldDecimals{};
 
