@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "ProjectFileFixture.h"
 #include "support/SocketFile.h"
@@ -161,10 +162,11 @@ TEST_F(ProjectFileReadTest, ParameterLinesAskAndGoOnOrStop) {
   }
 }
 
-// The motor load, minimum speed and shut-off head are written only when not at their defaults:
-// a file without their lines, or with a value the reader refuses, opens with the default, whatever
-// the project open before held.
-TEST_F(ProjectFileReadTest, TheRealSystemTermsReadAsTheirDefaultsUnlessTheFileHoldsGoodOnes) {
+// The parameters newer than the first 79 (the real-system terms, the installed control and the
+// money over the drive's life) are written only when not at their defaults: a file without their
+// lines, or with a value the reader refuses, opens with the default, whatever the project open
+// before held.
+TEST_F(ProjectFileReadTest, TheNewerParametersReadAsTheirDefaultsUnlessTheFileHoldsGoodOnes) {
   struct Case {
     const char* name;
     std::string lines;
@@ -185,29 +187,6 @@ TEST_F(ProjectFileReadTest, TheRealSystemTermsReadAsTheirDefaultsUnlessTheFileHo
       {"shut-off head missing", "P001=A1-01=12;\r\n", 82, 0, {}},
       {"shut-off head below a pump's", "P082=A1-82=100;\r\n", 82, 0, {"Parameter A1-82 out of range !"}},
       {"shut-off head above its limit", "P082=A1-82=301;\r\n", 82, 0, {"Parameter A1-82 out of range !"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fake.dialogs.messages.clear();
-    for (int number : {80, 81, 82}) tables.ParameterTable.Entry(number)->value = 110;  // the project open before
-    EXPECT_TRUE(Load(kHeader + c.lines));
-    EXPECT_EQ(Value(c.parameter), c.value);
-    EXPECT_EQ(MessageTexts(), c.messages);
-  }
-}
-
-// The installed control and the money over the drive's life are written only when given: a file
-// without their lines, or with a value the reader refuses, opens with the default, whatever the
-// project open before held.
-TEST_F(ProjectFileReadTest, TheInstalledControlAndTheLifeReadAsNotGivenUnlessTheFileHoldsGoodOnes) {
-  struct Case {
-    const char* name;
-    std::string lines;
-    int parameter;
-    float value;
-    std::vector<std::string> messages;
-  };
-  const Case cases[] = {
       {"installed control held", "P083=A1-83=3;\r\n", 83, 3, {}},
       {"installed control at its limit", "P083=A1-83=6;\r\n", 83, 6, {}},
       {"installed control missing", "P001=A1-01=12;\r\n", 83, 0, {}},
@@ -228,14 +207,11 @@ TEST_F(ProjectFileReadTest, TheInstalledControlAndTheLifeReadAsNotGivenUnlessThe
       {"price rise above its limit", "P086=A1-86=21;\r\n", 86, 0, {"Parameter A1-86 out of range !"}},
       {"price rise below its limit", "P086=A1-86=-1;\r\n", 86, 0, {"Parameter A1-86 out of range !"}},
   };
+  const std::pair<int, float> openBefore[] = {{80, 110}, {81, 110}, {82, 110}, {83, 2}, {84, 20}, {85, 5}, {86, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake.dialogs.messages.clear();
-    // The project open before.
-    tables.ParameterTable.Entry(83)->value = 2;
-    tables.ParameterTable.Entry(84)->value = 20;
-    tables.ParameterTable.Entry(85)->value = 5;
-    tables.ParameterTable.Entry(86)->value = 3;
+    for (const auto& [number, value] : openBefore) tables.ParameterTable.Entry(number)->value = value;
     EXPECT_TRUE(Load(kHeader + c.lines));
     EXPECT_EQ(Value(c.parameter), c.value);
     EXPECT_EQ(MessageTexts(), c.messages);

@@ -25,6 +25,17 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class ProjectFileWriteTest : public ProjectFileFixture {};
 
+// The lines a file holds after the 78 parameters every file has and before its last two
+// sections (2 + 12 lines), their padding cut.
+std::vector<std::string> NewerParameterLines(const std::string& bytes) {
+  const std::vector<std::string> lines = Lines(bytes);
+  std::vector<std::string> newer;
+  for (std::size_t i = 37 + 78; i + 2 + 12 < lines.size(); ++i) {
+    newer.push_back(lines[i].substr(0, lines[i].find_last_not_of(' ') + 1));
+  }
+  return newer;
+}
+
 TEST_F(ProjectFileWriteTest, WritesTheFixedLayout) {
   customer.PREPFOR.text = "Müller €";
   setup.CustomTitle2.text = "Bypass";
@@ -219,12 +230,7 @@ TEST_F(ProjectFileWriteTest, WritesTheRealSystemTermsOnlyWhenTheyAreSet) {
     for (int i = 0; i < 3; ++i) tables.ParameterTable.Entry(80 + i)->value = c.values[i];
     const std::string path = TempFile("terms.BFV");
     ASSERT_TRUE(file.WriteProjectFile(path));
-    const auto lines = Lines(FileBytes(path));
-    ASSERT_EQ(lines.size(), 37u + 78 + c.lines.size() + 2 + 12);
-    for (std::size_t i = 0; i < c.lines.size(); ++i) {
-      const std::string& line = lines[37 + 78 + i];
-      EXPECT_EQ(line.substr(0, line.find_last_not_of(' ') + 1), c.lines[i]);
-    }
+    EXPECT_EQ(NewerParameterLines(FileBytes(path)), c.lines);
   }
 }
 
@@ -248,12 +254,7 @@ TEST_F(ProjectFileWriteTest, WritesTheInstalledControlAndTheLifeOnlyWhenTheyAreS
     for (int i = 0; i < 4; ++i) tables.ParameterTable.Entry(83 + i)->value = c.values[i];
     const std::string path = TempFile("life.BFV");
     ASSERT_TRUE(file.WriteProjectFile(path));
-    const auto lines = Lines(FileBytes(path));
-    ASSERT_EQ(lines.size(), 37u + 78 + c.lines.size() + 2 + 12);
-    for (std::size_t i = 0; i < c.lines.size(); ++i) {
-      const std::string& line = lines[37 + 78 + i];
-      EXPECT_EQ(line.substr(0, line.find_last_not_of(' ') + 1), c.lines[i]);
-    }
+    EXPECT_EQ(NewerParameterLines(FileBytes(path)), c.lines);
   }
 }
 
