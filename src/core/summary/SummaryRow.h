@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/estimate/LifeMoney.h"
 #include "core/estimate/Payback.h"
 #include "core/summary/SummaryStatus.h"
 
@@ -29,13 +30,19 @@ struct SummaryRow {
   int annualHours = 0;
   SummaryStatus status = SummaryStatus::Unreadable;
   std::vector<SummaryMethod> methods;
+  // The saving the row is told against: the installed control's when the project names one,
+  // else the largest; its energy, CO2 and payback are against the same method.
   std::optional<MethodId> bestMethod;
+  bool againstInstalled = false;
   std::optional<double> bestSaving, kwhSaved, co2Saved;
+  std::optional<double> netInvestment;  // the drive's cost less a one-time incentive
+  std::optional<LifeFigures> life;      // against the best method; none without a life
 };
 
 // The row's figures for that method; none when its project does not show the method.
 const SummaryMethod* FindMethod(const SummaryRow& row, MethodId method);
-// The payback against the method of the row's best saving; none without a best saving.
+// The payback against the method of the row's best saving (the installed control's when the
+// project names one); none without a best saving.
 std::optional<Payback> BestPayback(const SummaryRow& row);
 
 }  // namespace fvx
