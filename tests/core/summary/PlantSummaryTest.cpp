@@ -196,8 +196,10 @@ TEST(PlantSummaryTest, ColumnsForEveryMethodShown) {
   EXPECT_EQ(headers, (std::vector<std::string>{
                          "Path", "Project name", "Company", "Application", "Motor power", "Power unit", "Annual hours",
                          "Currency", "Annual cost: Variable Speed Drive", "Annual cost: No Speed Control",
-                         "Annual cost: Outlet Damper Control", "Best saving against", "Best saving",
-                         "Energy saved (kWh)", "CO2 saved", "CO2 unit", "Payback against No Speed Control",
+                         "Annual cost: Outlet Damper Control", "Best saving against", "Saving basis", "Best saving",
+                         "Energy saved (kWh)", "CO2 saved", "CO2 unit", "Installed control",
+                         "Saving against installed control", "Net investment", "Net present value",
+                         "Internal rate of return (%)", "Discounted payback", "Payback against No Speed Control",
                          "Payback against Outlet Damper Control", "Status"}));
 }
 
@@ -392,13 +394,14 @@ TEST(PlantSummaryTest, CsvHoldsAHeaderEveryRowAndTheTotals) {
   EXPECT_EQ(
       csv.str(),
       "Path,Project name,Company,Application,Motor power,Power unit,Annual hours,Currency,"
-      "Annual cost: Variable Speed Drive,Annual cost: No Speed Control,Best saving against,Best saving,"
-      "Energy saved (kWh),CO2 saved,CO2 unit,Payback against No Speed Control,Status\r\n"
-      "'=cmd|' /C calc'!A0.BFV,Project =cmd|' /C calc'!A0.BFV,Acme,FAN,150,HP,8760,$,100,500,No Speed Control,400,"
-      "4000,2820,Lbs,0.5,ok\r\n"
-      "\"hall 3, \"\"north\"\".BFV\",,,,,,,,,,,,,,,,unreadable\r\n"
-      "Total,1 project,,,,,,$,100,500,,400,4000,2820,Lbs,,\r\n"
-      "Total,1 project,,,111.855,kW,,,,,,,,,,,\r\n");
+      "Annual cost: Variable Speed Drive,Annual cost: No Speed Control,Best saving against,Saving basis,Best saving,"
+      "Energy saved (kWh),CO2 saved,CO2 unit,Installed control,Saving against installed control,Net investment,"
+      "Net present value,Internal rate of return (%),Discounted payback,Payback against No Speed Control,Status\r\n"
+      "'=cmd|' /C calc'!A0.BFV,Project =cmd|' /C calc'!A0.BFV,Acme,FAN,150,HP,8760,$,100,500,No Speed Control,"
+      "against the costliest method,400,4000,2820,Lbs,,,0,,,,0.5,ok\r\n"
+      "\"hall 3, \"\"north\"\".BFV\",,,,,,,,,,,,,,,,,,,,,,,unreadable\r\n"
+      "Total,1 project,,,,,,$,100,500,,,400,4000,2820,Lbs,,,0,,,,,\r\n"
+      "Total,1 project,,,111.855,kW,,,,,,,,,,,,,,,,,,\r\n");
 }
 
 }  // namespace
