@@ -129,6 +129,24 @@ for bad in "--max-payback soon" "--max-payback -1" "--descending"; do
     fail "--summary $bad: no usage error"
 done
 
+# The installed control and the money over the drive's life: each project's figures against the
+# reference and its own lines, in the JSON and the CSV; the totals of those; and every column of
+# them sorted either way, blanks last. A project that cannot be estimated gives the blanks.
+mkdir "$work/life" && cp "$data"/life_*.BFV "$data/estimate_duty_99.BFV" "$data/estimate_worked_example.BFV" "$work/life/"
+store=$(fresh_store life)
+summarize life-json "$store" --json "$work/life"
+summarize life-csv "$store" --csv "$work/life"
+$check figures "$work/life-json.out" "$work/life"/*.BFV || fail "life: the row figures differ from the reference"
+$check json "$work/life-json.out" "$work/life"/*.BFV || fail "life: figures or totals differ from the reference"
+$check csv "$work/life-csv.out" "$work/life-json.out" || fail "life: the CSV differs from the JSON"
+for key in investment npv irr discounted-payback installed installed-saving basis; do
+  for direction in "" --descending; do
+    # shellcheck disable=SC2086
+    summarize life-sorted "$store" --json --sort "$key" $direction "$work/life"
+    $check order "$work/life-sorted.out" "$key" ${direction:+descending} || fail "life: --sort $key $direction"
+  done
+done
+
 # Every test project at once: the statuses, and the exit status of a summary with rows that
 # were not estimated.
 store=$(fresh_store all)

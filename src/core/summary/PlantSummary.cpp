@@ -79,8 +79,8 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
       row.bestMethod = MethodOf(best->entry->method);
       row.againstInstalled = best->againstInstalled;
       row.bestSaving = best->entry->savingValue;
-      row.kwhSaved = best->entry->kwhValue;
-      row.co2Saved = best->entry->co2Value;
+      row.kwhSaved = best->kwhSaved;
+      row.co2Saved = best->co2Saved;
       row.netInvestment = page->netInvestment;
       row.life = best->entry->life;
     }

@@ -11,6 +11,9 @@ namespace fvx {
 struct SummarySaving {
   const ResultEntry* entry = nullptr;  // a row of the page
   bool againstInstalled = false;
+  // As the page shows them: none where it shows "None", for a method that uses less than the
+  // drive (an installed control may).
+  std::optional<double> kwhSaved, co2Saved;
 };
 
 // None when the page has no complete figures or compares nothing.

@@ -429,6 +429,9 @@ TEST(PlantSummaryTest, TheBestSavingIsAgainstTheInstalledControlWhereOneIsNamed)
   damper.page->rows[1].paybackFigure = {PaybackKind::Years, 2};
   summary.Add(WithMoney(damper, 1000, "Outlet Damper Control", std::nullopt));
   summary.Add(WithMoney(Estimated("b.BFV", "$", 10, {{"No Speed Control", 40}}), 2000, "", std::nullopt));
+  // A control that uses less than the drive: the page shows its energy and CO2 saved as "None".
+  summary.Add(WithMoney(Estimated("c.BFV", "$", 100, {{"No Speed Control", 500}, {"Ideal Control", 95}}), 10,
+                        "Ideal Control", std::nullopt));
   const struct {
     std::size_t row;
     std::string against, basis, installed, installedSaving, bestSaving, kwh;
@@ -437,6 +440,7 @@ TEST(PlantSummaryTest, TheBestSavingIsAgainstTheInstalledControlWhereOneIsNamed)
       {0, "Outlet Damper Control", "against the installed control", "Outlet Damper Control", "$ 200", "$ 200", "2,000",
        2},
       {1, "No Speed Control", "against the costliest method", "", "", "$ 30", "300", 0.5},
+      {2, "Ideal Control", "against the installed control", "Ideal Control", "$ -5", "$ -5", "", 0.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.against);
@@ -447,17 +451,18 @@ TEST(PlantSummaryTest, TheBestSavingIsAgainstTheInstalledControlWhereOneIsNamed)
     EXPECT_EQ(CellText(summary, row, Kind::InstalledSaving), c.installedSaving);
     EXPECT_EQ(CellText(summary, row, Kind::BestSaving), c.bestSaving);
     EXPECT_EQ(CellText(summary, row, Kind::KwhSaved), c.kwh);
+    EXPECT_EQ(CellText(summary, row, Kind::Co2Saved).empty(), c.kwh.empty());
     ASSERT_TRUE(BestPayback(row));
     EXPECT_EQ(BestPayback(row)->years, c.paybackYears);
   }
   ASSERT_EQ(summary.Totals().size(), 1u);
   const SummaryTotal total = summary.Totals()[0];
-  EXPECT_DOUBLE_EQ(total.bestSaving, 200 + 30);
+  EXPECT_DOUBLE_EQ(total.bestSaving, 200 + 30 - 5);
   EXPECT_DOUBLE_EQ(total.kwhSaved, 2000 + 300);
-  EXPECT_EQ(total.installedSaving, 200);
-  EXPECT_DOUBLE_EQ(total.netInvestment, 3000);
-  EXPECT_EQ(summary.TotalCell(total, {Kind::InstalledSaving}).text, "$ 200");
-  EXPECT_EQ(summary.TotalCell(total, {Kind::NetInvestment}).text, "$ 3,000");
+  EXPECT_EQ(total.installedSaving, 200 - 5);
+  EXPECT_DOUBLE_EQ(total.netInvestment, 3010);
+  EXPECT_EQ(summary.TotalCell(total, {Kind::InstalledSaving}).text, "$ 195");
+  EXPECT_EQ(summary.TotalCell(total, {Kind::NetInvestment}).text, "$ 3,010");
   // Neither gives a life: nothing to sum.
   EXPECT_FALSE(total.netPresentValue.has_value());
   EXPECT_EQ(summary.TotalCell(total, {Kind::NetPresentValue}).text, "");
@@ -465,6 +470,7 @@ TEST(PlantSummaryTest, TheBestSavingIsAgainstTheInstalledControlWhereOneIsNamed)
   summary.SetFilter({{}, 1.0, {}, {}});
   EXPECT_FALSE(summary.Shown(summary.Rows()[0]));
   EXPECT_TRUE(summary.Shown(summary.Rows()[1]));
+  EXPECT_TRUE(summary.Shown(summary.Rows()[2]));
 }
 
 // The window shows the life's money as the page would, and the CSV holds the same figures
