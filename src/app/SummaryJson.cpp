@@ -89,7 +89,8 @@ Json FiguresJson(const EstimatePage& page, const SummarySaving& saving) {
   const std::optional<double> rate =
       life && life->internalRateOfReturn ? std::optional<double>(*life->internalRateOfReturn * 100) : std::nullopt;
   Put(figures, "internalRateOfReturn", rate, life ? PaybackKindName(RateKindOf(*life).kind) : "not given");
-  const std::optional<Payback> discounted = life ? std::optional<Payback>(AsPayback(life->discountedPayback)) : std::nullopt;
+  const std::optional<Payback> discounted =
+      life ? std::optional<Payback>(AsPayback(life->discountedPayback)) : std::nullopt;
   Put(figures, "discountedPayback", discounted ? YearsOf(*discounted) : std::nullopt,
       discounted ? PaybackKindName(discounted->kind) : "not given");
   return figures;

@@ -12,10 +12,18 @@ namespace {
 
 using Kind = SummaryColumnKind;
 
-const std::vector<SummaryColumn> kShown{
-    {Kind::Path},          {Kind::ProjectName},     {Kind::BestMethod},           {Kind::SavingBasis},
-    {Kind::BestSaving},    {Kind::KwhSaved},        {Kind::Co2Saved},             {Kind::Co2Unit},
-    {Kind::NetInvestment}, {Kind::NetPresentValue}, {Kind::InternalRateOfReturn}, {Kind::Status}};
+const std::vector<SummaryColumn> kShown{{Kind::Path},
+                                        {Kind::ProjectName},
+                                        {Kind::BestMethod},
+                                        {Kind::SavingBasis},
+                                        {Kind::BestSaving},
+                                        {Kind::KwhSaved},
+                                        {Kind::Co2Saved},
+                                        {Kind::Co2Unit},
+                                        {Kind::NetInvestment},
+                                        {Kind::NetPresentValue},
+                                        {Kind::InternalRateOfReturn},
+                                        {Kind::Status}};
 
 // A path longer than this is cut at its start, so that one deep folder does not pad every row of
 // the table to its width; the end, which names the file, stays.

@@ -223,8 +223,7 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
     }
     case Kind::Status: return {ShownStatus(row.status, row.sameAs), {}};
     case Kind::SavingBasis: return {row.bestMethod ? SavingBasisText(row.againstInstalled) : std::string(), {}};
-    case Kind::InstalledControl:
-      return {row.againstInstalled ? methods_[*row.bestMethod] : std::string(), {}};
+    case Kind::InstalledControl: return {row.againstInstalled ? methods_[*row.bestMethod] : std::string(), {}};
     case Kind::InstalledSaving:
       return MoneyCell(Label(row.currency), row.againstInstalled ? row.bestSaving : std::nullopt);
     case Kind::NetInvestment: return MoneyCell(Label(row.currency), row.netInvestment);

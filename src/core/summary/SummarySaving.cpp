@@ -3,9 +3,7 @@
 namespace fvx {
 namespace {
 
-std::optional<double> Saved(const std::optional<double>& value) {
-  return value && *value >= 0 ? value : std::nullopt;
-}
+std::optional<double> Saved(const std::optional<double>& value) { return value && *value >= 0 ? value : std::nullopt; }
 
 SummarySaving SavingOf(const ResultEntry& entry, bool againstInstalled) {
   return {&entry, againstInstalled, Saved(entry.kwhValue), Saved(entry.co2Value)};

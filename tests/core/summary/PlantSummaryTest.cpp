@@ -193,14 +193,32 @@ TEST(PlantSummaryTest, ColumnsForEveryMethodShown) {
   const PlantSummary summary = Plant();
   std::vector<std::string> headers;
   for (const SummaryColumn& column : summary.Columns()) headers.push_back(summary.Header(column));
-  EXPECT_EQ(headers, (std::vector<std::string>{
-                         "Path", "Project name", "Company", "Application", "Motor power", "Power unit", "Annual hours",
-                         "Currency", "Annual cost: Variable Speed Drive", "Annual cost: No Speed Control",
-                         "Annual cost: Outlet Damper Control", "Best saving against", "Saving basis", "Best saving",
-                         "Energy saved (kWh)", "CO2 saved", "CO2 unit", "Installed control",
-                         "Saving against installed control", "Net investment", "Net present value",
-                         "Internal rate of return (%)", "Discounted payback", "Payback against No Speed Control",
-                         "Payback against Outlet Damper Control", "Status"}));
+  EXPECT_EQ(headers, (std::vector<std::string>{"Path",
+                                               "Project name",
+                                               "Company",
+                                               "Application",
+                                               "Motor power",
+                                               "Power unit",
+                                               "Annual hours",
+                                               "Currency",
+                                               "Annual cost: Variable Speed Drive",
+                                               "Annual cost: No Speed Control",
+                                               "Annual cost: Outlet Damper Control",
+                                               "Best saving against",
+                                               "Saving basis",
+                                               "Best saving",
+                                               "Energy saved (kWh)",
+                                               "CO2 saved",
+                                               "CO2 unit",
+                                               "Installed control",
+                                               "Saving against installed control",
+                                               "Net investment",
+                                               "Net present value",
+                                               "Internal rate of return (%)",
+                                               "Discounted payback",
+                                               "Payback against No Speed Control",
+                                               "Payback against Outlet Damper Control",
+                                               "Status"}));
 }
 
 TEST(PlantSummaryTest, SortsByFiguresAndTextsWithEmptyCellsLast) {
@@ -478,7 +496,8 @@ TEST(PlantSummaryTest, TheBestSavingIsAgainstTheInstalledControlWhereOneIsNamed)
 TEST(PlantSummaryTest, TheMoneyOverTheLifeIsShownAndWrittenAsRounded) {
   PlantSummary summary;
   const ProjectOutcome base = Estimated("a.BFV", "$", 100, {{"No Speed Control", 500}});
-  summary.Add(WithMoney(base, 11999.6, "No Speed Control", Life(12345.678, 0.12345, {LifePaybackKind::Years, 2.34567})));
+  summary.Add(
+      WithMoney(base, 11999.6, "No Speed Control", Life(12345.678, 0.12345, {LifePaybackKind::Years, 2.34567})));
   summary.Add(WithMoney(base, -10, "", Life(-5.2, std::nullopt, {LifePaybackKind::Immediately, 0})));
   summary.Add(WithMoney(base, 500, "", Life(-700, std::nullopt, {LifePaybackKind::Never, 0})));
   summary.Add(WithMoney(base, 500, "", std::nullopt));
@@ -525,8 +544,8 @@ TEST(PlantSummaryTest, TheMoneyOverTheLifeIsShownAndWrittenAsRounded) {
 // texts, and blanks last either way.
 TEST(PlantSummaryTest, SortsByTheInstalledControlAndTheMoneyOverTheLife) {
   PlantSummary summary;
-  summary.Add(WithMoney(Estimated("a.BFV", "$", 100, {{"No Speed Control", 500}, {"Outlet Damper Control", 300}}),
-                        1000, "Outlet Damper Control", Life(500, 0.10, {LifePaybackKind::Years, 3})));
+  summary.Add(WithMoney(Estimated("a.BFV", "$", 100, {{"No Speed Control", 500}, {"Outlet Damper Control", 300}}), 1000,
+                        "Outlet Damper Control", Life(500, 0.10, {LifePaybackKind::Years, 3})));
   summary.Add(WithMoney(Estimated("b.BFV", "$", 10, {{"No Speed Control", 40}}), 2000, "",
                         Life(-100, std::nullopt, {LifePaybackKind::Never, 0})));
   summary.Add(WithMoney(Estimated("c.BFV", "€", 10, {{"No Speed Control", 70}}), 500, "No Speed Control",
