@@ -72,6 +72,7 @@ void PrintSummaryText(const PlantSummary& summary, std::ostream& out) {
     }
   }
   PrintTable(out, table);
+  if (const auto note = summary.PartialNote()) out << *note << '\n';
 }
 
 }  // namespace fvx
