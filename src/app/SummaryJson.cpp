@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "app/EstimateJson.h"
-#include "core/summary/LifeKinds.h"
 #include "core/summary/PlantSummary.h"
+#include "core/summary/SummaryPaybacks.h"
 #include "core/summary/SummarySaving.h"
 #include "core/text/Utf8.h"
 
@@ -53,10 +53,6 @@ const char* PaybackKindName(PaybackKind kind) {
     case PaybackKind::None: break;
   }
   return "none";
-}
-
-std::optional<double> YearsOf(const Payback& payback) {
-  return payback.kind == PaybackKind::Years ? std::optional<double>(payback.years) : std::nullopt;
 }
 
 // Each compared method's payback as a number of years, or null with the kind that has none.

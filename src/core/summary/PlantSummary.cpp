@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/analysis/Payback.h"
-#include "core/summary/LifeKinds.h"
 #include "core/summary/Sites.h"
+#include "core/summary/SummaryPaybacks.h"
 #include "core/summary/SummarySaving.h"
 #include "core/text/Utf8.h"
 
@@ -176,9 +176,7 @@ SummaryCell PlantSummary::LifeCell(const SummaryRow& row, Kind kind) const {
     }
     case Kind::DiscountedPayback: {
       const Payback payback = AsPayback(life.discountedPayback);
-      const std::optional<double> years =
-          payback.kind == PaybackKind::Years ? std::optional<double>(payback.years) : std::nullopt;
-      return {PaybackTextOf(payback, separators_).text, years, 3};
+      return {PaybackTextOf(payback, separators_).text, YearsOf(payback), 3};
     }
     default: return {};
   }
@@ -216,10 +214,7 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
     case Kind::Payback: {
       const SummaryMethod* method = FindMethod(row, column.method);
       if (!method || !method->payback) return {};
-      const Payback& payback = *method->payback;
-      const std::optional<double> years =
-          payback.kind == PaybackKind::Years ? std::optional<double>(payback.years) : std::nullopt;
-      return {PaybackTextOf(payback, separators_).text, years};
+      return {PaybackTextOf(*method->payback, separators_).text, YearsOf(*method->payback)};
     }
     case Kind::Status: return {ShownStatus(row.status, row.sameAs), {}};
     case Kind::SavingBasis: return {row.bestMethod ? SavingBasisText(row.againstInstalled) : std::string(), {}};

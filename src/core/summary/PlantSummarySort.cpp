@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/summary/LifeKinds.h"
 #include "core/summary/PlantSummary.h"
+#include "core/summary/SummaryPaybacks.h"
 
 namespace fvx {
 namespace {

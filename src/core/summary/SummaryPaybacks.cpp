@@ -1,6 +1,10 @@
-#include "core/summary/LifeKinds.h"
+#include "core/summary/SummaryPaybacks.h"
 
 namespace fvx {
+
+std::optional<double> YearsOf(const Payback& payback) {
+  return payback.kind == PaybackKind::Years ? std::optional<double>(payback.years) : std::nullopt;
+}
 
 Payback AsPayback(const LifePayback& payback) {
   switch (payback.kind) {
