@@ -82,7 +82,10 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
       row.kwhSaved = best->kwhSaved;
       row.co2Saved = best->co2Saved;
       row.netInvestment = page->netInvestment;
-      row.life = best->entry->life;
+      if (const std::optional<LifeFigures>& life = best->entry->life) {
+        lives_.push_back(*life);
+        row.life = static_cast<std::uint32_t>(lives_.size());
+      }
     }
   }
   rows_.push_back(std::move(row));
@@ -99,6 +102,7 @@ void PlantSummary::Clear() {
   rows_.clear();
   methods_.clear();
   compared_.clear();
+  lives_.clear();
   labels_.assign(1, std::string());
 }
 
@@ -166,7 +170,7 @@ SummaryCell PlantSummary::MoneyCell(const std::string& currency, const std::opti
 
 SummaryCell PlantSummary::LifeCell(const SummaryRow& row, Kind kind) const {
   if (!row.life) return {};
-  const LifeFigures& life = *row.life;
+  const LifeFigures& life = *LifeOf(row);
   switch (kind) {
     case Kind::NetPresentValue: return MoneyCell(Label(row.currency), life.netPresentValue);
     case Kind::InternalRateOfReturn: {
@@ -221,7 +225,8 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
     case Kind::InstalledControl: return {row.againstInstalled ? methods_[*row.bestMethod] : std::string(), {}};
     case Kind::InstalledSaving:
       return MoneyCell(Label(row.currency), row.againstInstalled ? row.bestSaving : std::nullopt);
-    case Kind::NetInvestment: return MoneyCell(Label(row.currency), row.netInvestment);
+    case Kind::NetInvestment:
+      return MoneyCell(Label(row.currency), row.bestMethod ? std::optional<double>(row.netInvestment) : std::nullopt);
     case Kind::NetPresentValue:
     case Kind::InternalRateOfReturn:
     case Kind::DiscountedPayback: return LifeCell(row, column.kind);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/estimate/LifeMoney.h"
 #include "core/format/NumberFormat.h"
 #include "core/summary/ProjectOutcome.h"
 #include "core/summary/SummaryFilter.h"
@@ -123,6 +124,8 @@ class PlantSummary {
   // The motor power of every estimated project; none when no project was estimated.
   std::optional<PowerTotal> PowerTotalOf() const;
   std::vector<PowerTotal> PowerTotals() const;
+  // The money over the drive's life of a row; none for a project that gives no life.
+  const LifeFigures* LifeOf(const SummaryRow& row) const { return row.life ? &lives_[row.life - 1] : nullptr; }
   // The motor power of a row in kilowatts, whichever unit its project rates it in.
   double Kilowatts(const SummaryRow& row) const;
   // Every line under the rows, in the order shown: the sites' subtotals, the plant's totals, the
@@ -155,7 +158,8 @@ class PlantSummary {
   std::vector<SummaryRow> rows_;
   std::vector<std::string> methods_;
   std::vector<std::string> labels_{std::string()};
-  std::vector<bool> compared_;  // per method: some row has a payback for it
+  std::vector<bool> compared_;      // per method: some row has a payback for it
+  std::vector<LifeFigures> lives_;  // of the rows that give one, in the order they came
   TextOrder textBefore_;
   SummaryFilter filter_;
   std::vector<std::string> roots_;

@@ -46,13 +46,13 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // A figure of the money over the drive's life as it sorts: a kind that has no number goes beyond
 // every number, "Immediately" as the soonest payback and the largest return, "Never" as the latest
 // and the least.
-std::optional<double> LifeOrder(const SummaryRow& row, Kind kind) {
-  if (!row.life) return std::nullopt;
+std::optional<double> LifeOrder(const LifeFigures* life, Kind kind) {
+  if (!life) return std::nullopt;
   if (kind == Kind::InternalRateOfReturn) {
-    if (row.life->internalRateOfReturn) return *row.life->internalRateOfReturn;
-    return RateKindOf(*row.life).kind == PaybackKind::Immediately ? kInfinity : -kInfinity;
+    if (life->internalRateOfReturn) return *life->internalRateOfReturn;
+    return RateKindOf(*life).kind == PaybackKind::Immediately ? kInfinity : -kInfinity;
   }
-  const Payback payback = AsPayback(row.life->discountedPayback);
+  const Payback payback = AsPayback(life->discountedPayback);
   if (payback.kind == PaybackKind::Years) return payback.years;
   return payback.kind == PaybackKind::Immediately ? -kInfinity : kInfinity;
 }
@@ -88,7 +88,7 @@ std::vector<std::size_t> PlantSummary::Sort(const SummaryColumn& column, bool as
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     Key key{Cell(rows_[r], column), money ? Label(rows_[r].currency) : std::string(), r};
     if (column.kind == Kind::MotorPower && key.cell.number) key.cell.number = Kilowatts(rows_[r]);
-    if (life) key.cell.number = LifeOrder(rows_[r], column.kind);
+    if (life) key.cell.number = LifeOrder(LifeOf(rows_[r]), column.kind);
     keys.push_back(std::move(key));
   }
   const auto before = [this, ascending](const Key& a, const Key& b) {

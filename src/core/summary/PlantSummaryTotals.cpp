@@ -77,9 +77,9 @@ std::vector<SummaryTotal> PlantSummary::TotalsOf(bool perSite) const {
       sum->second += *method.annualCost;
     }
     total->bestSaving += row.bestSaving.value_or(0);
-    total->netInvestment += row.netInvestment.value_or(0);
+    if (row.bestMethod) total->netInvestment += row.netInvestment;
     if (row.againstInstalled && row.bestSaving) AddTo(total->installedSaving, *row.bestSaving);
-    if (row.life) AddTo(total->netPresentValue, row.life->netPresentValue);
+    if (const LifeFigures* life = LifeOf(row)) AddTo(total->netPresentValue, life->netPresentValue);
     total->kwhSaved += row.kwhSaved.value_or(0);
     if (row.co2Saved) co2[total - totals.begin()].Add(*row.co2Saved, row.co2Kilograms, Label(row.co2Unit));
   }
