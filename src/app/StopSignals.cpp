@@ -14,7 +14,7 @@ StopSignals::StopSignals() {
   struct sigaction action {};
   action.sa_handler = AskToStop;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, &interruptBefore_);
   sigaction(SIGTERM, &action, &terminateBefore_);
 }

@@ -119,8 +119,10 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   summary.Reserve(found.files.size());
   const bool nothingFound = found.files.empty();
   const std::size_t fileCount = found.files.size();
-  // Ctrl-C stops the run: the projects estimated before are written out, marked partial.
-  const StopSignals stop;
+  // Ctrl-C stops the run: the projects estimated before are written out, marked partial. Once the
+  // run is over, a signal ends the program again.
+  std::optional<StopSignals> stop;
+  stop.emplace();
   std::optional<SummaryJsonWriter> json;
   if (options.format == Format::Json) json.emplace(out);
   // Each project's JSON is made on the thread that estimated it; a copy's again, once it is known.
@@ -129,7 +131,7 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   std::vector<std::string> kept;
   const auto prepare = [&](ProjectOutcome& outcome) { outcome.written = SummaryJsonWriter::ProjectText(outcome); };
   const auto deliver = [&](ProjectOutcome&& outcome) {
-    if (stop.Stopped()) return false;
+    if (stop->Stopped()) return false;
     ReportMessages(outcome);
     summary.Add(outcome);
     if (!json) return true;
@@ -143,7 +145,8 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   };
   run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), deliver,
                json ? std::function<void(ProjectOutcome&)>(prepare) : nullptr);
-  if (stop.Stopped() && summary.Rows().size() < fileCount) summary.SetPartial(fileCount);
+  if (stop->Stopped() && summary.Rows().size() < fileCount) summary.SetPartial(fileCount);
+  stop.reset();
   if (sorted) {
     const std::vector<std::size_t> placed = *summary.SortBy(options.sortKey, !options.descending);
     if (json) {
