@@ -121,8 +121,7 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   const std::size_t fileCount = found.files.size();
   // Ctrl-C stops the run: the projects estimated before are written out, marked partial. Once the
   // run is over, a signal ends the program again.
-  std::optional<StopSignals> stop;
-  stop.emplace();
+  std::optional<StopSignals> stop(std::in_place);
   std::optional<SummaryJsonWriter> json;
   if (options.format == Format::Json) json.emplace(out);
   // Each project's JSON is made on the thread that estimated it; a copy's again, once it is known.

@@ -139,6 +139,10 @@ summarize life-csv "$store" --csv "$work/life"
 $check figures "$work/life-json.out" "$work/life"/*.BFV || fail "life: the row figures differ from the reference"
 $check json "$work/life-json.out" "$work/life"/*.BFV || fail "life: figures or totals differ from the reference"
 $check csv "$work/life-csv.out" "$work/life-json.out" || fail "life: the CSV differs from the JSON"
+summarize life-text "$store" "$work/life"
+grep -q "Saving basis.*Net present value.*Internal rate of return (%)" "$work/life-text.out" &&
+  grep -q "life_fan_damper_installed.BFV .*against the installed control.*\$ 338,965 *435.9 " "$work/life-text.out" ||
+  fail "life: the text shows no saving basis or money over the life: $(cat "$work/life-text.out")"
 for key in investment npv irr discounted-payback installed installed-saving basis; do
   for direction in "" --descending; do
     # shellcheck disable=SC2086
