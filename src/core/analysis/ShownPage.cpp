@@ -1,8 +1,10 @@
 #include "core/analysis/ShownPage.h"
 
+#include "core/analysis/LifeLine.h"
 #include "core/analysis/Payback.h"
 #include "core/analysis/SystemTermsLine.h"
 #include "core/analysis/SystemWarningLines.h"
+#include "core/analysis/TFANFORMTexts.h"
 #include "core/physics/DriveOperatingPoint.h"
 
 namespace fvx {
@@ -33,10 +35,12 @@ std::vector<ResultEntry> RowsOf(const Estimate& e, const EstimateWording& w) {
   std::vector<ResultEntry> rows;
   for (const DriveSaving& saving : e.savings) {
     const PaybackText payback = PaybackTextOf(saving.payback, w.separators);
+    const FigureText kwh = SavedText(e.complete, saving.energy, w.separators);
+    const FigureText co2 = CarbonSavedText(e.complete, saving.carbon, w);
     rows.push_back({MethodName(saving.method, w), MoneyText(e.complete, saving.saving, w), saving.saving, payback.text,
-                    payback.colour == colours::Red, SavedText(e.complete, saving.energy, w.separators).text,
-                    CarbonSavedText(e.complete, saving.carbon, w).text, saving.energy, saving.carbon, saving.payback,
-                    saving.life});
+                    payback.colour == colours::Red, kwh.text, co2.text, saving.energy, saving.carbon, saving.payback,
+                    saving.life, kwh.colour == colours::Red, co2.colour == colours::Red,
+                    e.installed == saving.method});
   }
   return rows;
 }
@@ -55,6 +59,10 @@ void ListCosts(const Estimate& e, const EstimateWording& w, EstimatePage& page) 
 }
 
 }  // namespace
+
+std::string RowCaption(const ResultEntry& row) {
+  return row.installed ? row.method + TFANFORMTexts().Text(fanform_text::InstalledMark) : row.method;
+}
 
 EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::string& applicationType) {
   EstimatePage page;
@@ -76,6 +84,7 @@ EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::stri
   page.complete = e.complete;
   if (e.installed) page.installedControl = MethodName(*e.installed, w);
   page.life = e.life;
+  page.lifeLine = LifeLineText(e, w);
   ListCosts(e, w, page);
   return page;
 }

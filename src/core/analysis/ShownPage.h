@@ -29,6 +29,8 @@ struct ResultEntry {
   Payback paybackFigure;  // the payback as a number or a kind
   // The money over the drive's life; none without a life.
   std::optional<LifeFigures> life = std::nullopt;
+  bool kwhRed = false, co2Red = false;  // "None": no benefit, or none to tell
+  bool installed = false;               // the control the customer runs now
 };
 
 struct OverviewEntry {
@@ -58,10 +60,16 @@ struct EstimatePage {
   // The control the customer runs now, named as its row; empty when the project does not say.
   std::string installedControl;
   LifeInputs life;
+  // The money over the drive's life against the installed control, else the largest saving;
+  // empty without a life.
+  std::string lifeLine;
   // False when the calculation stopped at a step it could not compute: its figures are partly
   // those of an earlier run, so the page shows "-" and the numbers here are left out (null).
   bool complete = true;
 };
+
+// The method a row of the savings compares with, marked when the customer runs it now.
+std::string RowCaption(const ResultEntry& row);
 
 // The page that shows `estimate` with `wording`; `applicationType` is the file's name of the
 // application ("FAN").

@@ -16,6 +16,7 @@
 #include "core/analysis/ShownFigures.h"
 #include "core/estimate/Estimate.h"
 #include "core/forms/PageControl.h"
+#include "core/parameters/ParameterFields.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
 #include "core/state/ApplicationCode.h"
@@ -94,6 +95,7 @@ class TFANFORM : public FanFormCustomerPage,
   // CheckRange when A101 ... A109, A179 ... A182 (and the hidden A173, A175) are left, A110Exit for the duty fields.
   bool KEYLOCK(char32_t key) const;  // true when the typed character is accepted
   void CheckRange(Edit& field);
+  void A183Change();  // "Installed now :", after the view has set the chosen item
   void A110Exit(Edit& field);  // any of the ten duty-cycle fields, "100%" ... "10%" of flow
   void CustomerTextChanged(Edit& field, const std::string& text);
   bool DutyTotalValid();
@@ -156,7 +158,14 @@ class TFANFORM : public FanFormCustomerPage,
 
  private:
   // The numeric fields in the order `set_fields` treats them.
-  std::array<Edit*, 25> NumericFields();
+  std::array<Edit*, 28> NumericFields();
+  // "Installed now :" lists the methods the application compares, and the project's choice;
+  // storing gives the choice's number back to its parameter.
+  void ShowInstalledChoice();
+  void StoreInstalledChoice();
+  // The project's number of the installed control the field shows; 0 when not given.
+  int InstalledCodeShown() const;
+  BoundField BoundFieldOf(int listNumber);
   void InitialiseCaptions();
   void ResetParameter(int number);  // to its built-in default
   void ShowUnitLabels();

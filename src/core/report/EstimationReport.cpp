@@ -150,8 +150,9 @@ bool FillMethodRow(ReportObject& object, const ReportSources& sources) {
   for (std::size_t n = 1; n <= 5; ++n) {
     const std::string digits = TwoDigits(static_cast<int>(n));
     const ResultEntry* saving = n <= page.rows.size() ? &page.rows[n - 1] : nullptr;
+    const std::string caption = saving ? RowCaption(*saving) : std::string();
     if (name == "COMPARE_SYSTEM_" + digits + "S")
-      Show(object, saving ? &saving->method : nullptr, Text(t::CaptionColon));
+      Show(object, saving ? &caption : nullptr, Text(t::CaptionColon));
     else if (name == "COMPARE_SYSTEM_" + digits + "CS")
       Show(object, saving ? &saving->saving : nullptr);
     else if (name == "ENERGY_" + digits + "CS")
@@ -234,6 +235,9 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name == "SYSTEM_WARNINGS_NOTE") {
     const std::string warnings = JoinedLines(sources.page.warnings);
     Show(object, warnings.empty() ? nullptr : &warnings);
+  } else if (name == "LIFE_MONEY_LINE") {
+    const std::string& line = sources.page.lifeLine;
+    Show(object, line.empty() ? nullptr : &line);
   } else if (name == "CO2SAVINGSLABEL") {
     object.text = CarbonSourceSentence(state, sources);
   } else if (!FillInputValue(object, state, sources) && !FillDutyRow(object, state)) {

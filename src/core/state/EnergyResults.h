@@ -63,11 +63,6 @@ struct EnergyResults {
   bool EnergyResultsComplete = true;
   // The curve value that stopped the last computation; none when it did not stop at one.
   std::optional<CurveStep> StoppedAtCurve;
-
-  // The unrounded saving shown in result rows 1 to 5 (rows not filled keep older values).
-  std::array<double, 5> RowSavings{};
-  // The unrounded energy and CO2 saved shown beside them; none where the row shows no figure.
-  std::array<std::optional<double>, 5> RowEnergySaved{}, RowCarbonSaved{};
 };
 
 }  // namespace fvx

@@ -93,7 +93,9 @@ void EnergyEstimationPage::BuildRows() {
     rows.Place(row.paybackValue, Name("PAYBACKVALUE", r).c_str(), {kPayback.left, top, kPayback.width, 22})
         ->setAlignment(right);
   }
-  co2Line_ = build_.Place(FVX_CONTROL(model_, CO2LABELMAIN), {16, 0, 820, 20});
+  co2Line_ = build_.Place(FVX_CONTROL(model_, CO2LABELMAIN), {16, 0, 820, 17});
+  lifeLine_ = build_.Place(FVX_CONTROL(model_, LifeNote), {16, 0, 820, 17});
+  lifeLine_->setTextFormat(Qt::PlainText);
   build_.Place(FVX_CONTROL(model_, HDR09A), {kPaybackCaption.left + 8, headingTop + 20, 200, 20});
   Refresh();
 }
@@ -101,6 +103,7 @@ void EnergyEstimationPage::BuildRows() {
 void EnergyEstimationPage::Refresh() {
   resultPanel_->setGeometry(8, kPanelTop, 830, model_.ResultPanelHeight);
   co2Line_->move(16, model_.CO2LABELMAIN.top);
+  lifeLine_->move(16, model_.LifeNote.top);
 }
 
 void EnergyEstimationPage::BuildButtons() {

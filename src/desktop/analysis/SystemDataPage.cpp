@@ -1,5 +1,6 @@
 #include "desktop/analysis/SystemDataPage.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,12 +151,52 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The chart fills the room right of the total, so the warning stands on a line of its own.
   build_.Place(FVX_CONTROL(model_, LabelMustEqual100), {kDutyLeft, totalTop + 26, kChartLeft - kDutyLeft, 20});
-  OnClick(build_.Place(FVX_CONTROL(model_, BitBtn19), {kDutyLeft, totalTop + 54, 116, 28}),
+  // The two buttons side by side under the chart, so the installed control and the life fit below.
+  const int buttonTop = totalTop + 54;
+  OnClick(build_.Place(FVX_CONTROL(model_, BitBtn19), {kDutyLeft, buttonTop, 116, 28}),
           [this] { model_.BitBtn19Click(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, ImportDuty), {kDutyLeft, totalTop + 88, 240, 28}),
+  OnClick(build_.Place(FVX_CONTROL(model_, ImportDuty), {kDutyLeft + 122, buttonTop, 240, 28}),
           [this] { ImportMeasuredDuty(); });
   chart_ = new DutyChartWidget(model_.Charts, state, this);
   chart_->setGeometry(kChartLeft, 40, 264, 340);
+  BuildInstalledAndLife(buttonTop + 34);
+}
+
+// Three rows under the duty cycle: the control the customer runs now, the drive's life with the
+// discount rate, and the energy price's rise.
+void SystemDataPage::BuildInstalledAndLife(int top) {
+  constexpr int kLabelWidth = 112, kFieldWidth = 52;
+  const QString installedHint = Q(TFANFORMTexts().Text(t::InstalledHint));
+  build_.Place(FVX_CONTROL(model_, InstalledLabel), {kDutyLeft, top, kLabelWidth, 24})->setToolTip(installedHint);
+  auto* installed = new QComboBox(this);
+  installed->setObjectName(QStringLiteral("A183"));
+  installed->setGeometry(kDutyLeft + kLabelWidth + 4, top, 236, 24);
+  installed->setToolTip(installedHint);
+  build_.Bound().Bind(model_.A183, installed, Runs([this] { model_.A183Change(); }));
+  struct LifeRow {
+    Label TFANFORM::*caption;
+    const char* captionName;
+    Edit TFANFORM::*field;
+    const char* name;
+    const char* unit;
+    int left, top, labelWidth, unitWidth;
+  };
+  const int second = kDutyLeft + kLabelWidth + kFieldWidth + 54;
+  const std::array<LifeRow, 3> rows{{
+      {FVX_MEMBER(TFANFORM, DriveLifeLabel), FVX_MEMBER(TFANFORM, A184), t::LifeYearsUnit, kDutyLeft, top + 30,
+       kLabelWidth, 40},
+      {FVX_MEMBER(TFANFORM, DiscountRateLabel), FVX_MEMBER(TFANFORM, A185), t::PercentUnit, second, top + 30, 92, 40},
+      {FVX_MEMBER(TFANFORM, PriceRiseLabel), FVX_MEMBER(TFANFORM, A186), t::PriceRiseUnit, kDutyLeft, top + 60,
+       kLabelWidth, 80},
+  }};
+  const QString lifeHint = Q(TFANFORMTexts().Text(t::DriveLifeHint));
+  for (const LifeRow& row : rows) {
+    build_.Place(model_.*row.caption, row.captionName, {row.left, row.top, row.labelWidth, 24})->setToolTip(lifeHint);
+    Numeric(model_.*row.field, row.name, {row.left + row.labelWidth + 4, row.top, kFieldWidth, 24},
+            &TFANFORM::CheckRange)
+        ->setToolTip(lifeHint);
+    build_.Caption(row.unit, {row.left + row.labelWidth + kFieldWidth + 8, row.top, row.unitWidth, 24});
+  }
 }
 
 void SystemDataPage::ImportMeasuredDuty() {
