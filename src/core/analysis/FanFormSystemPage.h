@@ -23,9 +23,9 @@ struct FanFormSystemPage {
   // The control the customer runs now: "Not given", then the methods the application compares.
   ComboBox A183;
   std::vector<int> InstalledCodes;  // the project's number of each item of A183
-  Edit A184;  // the drive's life in years; 0 when not given
-  Edit A185;  // the discount rate, % a year
-  Edit A186;  // the energy price's rise, % a year
+  Edit A184;                        // the drive's life in years; 0 when not given
+  Edit A185;                        // the discount rate, % a year
+  Edit A186;                        // the energy price's rise, % a year
   Label InstalledLabel, DriveLifeLabel, DiscountRateLabel, PriceRiseLabel;
   Label Power_Label, Currency_label, Currency_label2, CompanyIncentiveLabel, DRIVEEFF;
   Label FLD01A, FLD02A, FLD03A, FLD04A, FLD05A, FLD06A;

@@ -31,9 +31,11 @@ std::string LifeLineText(const Estimate& e, const EstimateWording& w) {
   if (saving == nullptr || !saving->life) return {};
   const Separators& s = w.separators;
   const LifeFigures& life = *saving->life;
-  std::string line = Text(t::LifeOver) + FormatGrouped(s, 0, e.life.years) + Text(t::LifeYearsAt) +
+  std::string line = Text(t::LifeOver) + FormatGrouped(s, 0, e.life.years) +
+                     Text(e.life.years == 1 ? t::LifeYearAt : t::LifeYearsAt) +
                      FormatGrouped(s, 1, e.life.discountRate) + Text(t::LifePercent);
-  if (e.life.priceRise != 0) line += Text(t::LifeRising) + FormatGrouped(s, 1, e.life.priceRise) + Text(t::LifeRisingEnd);
+  if (e.life.priceRise != 0)
+    line += Text(t::LifeRising) + FormatGrouped(s, 1, e.life.priceRise) + Text(t::LifeRisingEnd);
   return line + Text(t::LifeAgainst) + MethodName(saving->method, w) + Text(t::LifeNetPresentValue) +
          MoneyText(true, life.netPresentValue, w) + Text(t::LifeReturn) + ReturnText(life.internalRateOfReturn, s) +
          Text(t::LifePayback) + PaybackText(life.discountedPayback, s) + Text(t::LifeEnd);

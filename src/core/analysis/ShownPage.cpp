@@ -39,8 +39,7 @@ std::vector<ResultEntry> RowsOf(const Estimate& e, const EstimateWording& w) {
     const FigureText co2 = CarbonSavedText(e.complete, saving.carbon, w);
     rows.push_back({MethodName(saving.method, w), MoneyText(e.complete, saving.saving, w), saving.saving, payback.text,
                     payback.colour == colours::Red, kwh.text, co2.text, saving.energy, saving.carbon, saving.payback,
-                    saving.life, kwh.colour == colours::Red, co2.colour == colours::Red,
-                    e.installed == saving.method});
+                    saving.life, kwh.colour == colours::Red, co2.colour == colours::Red, e.installed == saving.method});
   }
   return rows;
 }

@@ -95,7 +95,7 @@ class TFANFORM : public FanFormCustomerPage,
   // CheckRange when A101 ... A109, A179 ... A182 (and the hidden A173, A175) are left, A110Exit for the duty fields.
   bool KEYLOCK(char32_t key) const;  // true when the typed character is accepted
   void CheckRange(Edit& field);
-  void A183Change();  // "Installed now :", after the view has set the chosen item
+  void A183Change();           // "Installed now :", after the view has set the chosen item
   void A110Exit(Edit& field);  // any of the ten duty-cycle fields, "100%" ... "10%" of flow
   void CustomerTextChanged(Edit& field, const std::string& text);
   bool DutyTotalValid();

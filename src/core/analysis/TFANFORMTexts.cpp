@@ -147,13 +147,14 @@ const TextTable& TFANFORMTexts() {
       {"IDS_138", "Years"},
       {"IDS_139", "% a year"},
       {"IDS_140", "The control the customer runs now: its saving is the one the drive's life is told against."},
-      {"IDS_141", "The years the drive is expected to run; 0 when not given. With a life given, the estimate adds "
-                  "the net present value, internal rate of return and discounted payback."},
+      {"IDS_141",
+       "The years the drive is expected to run; 0 when not given. With a life given, the estimate adds "
+       "the net present value, internal rate of return and discounted payback."},
       {"IDS_142", " (installed now)"},
       {"IDS_143", "Over "},
       {"IDS_144", " years at "},
       {"IDS_145", " %"},
-      {"IDS_146", ", energy price rising "},
+      {"IDS_146", ", price rise "},
       {"IDS_147", " % a year"},
       {"IDS_148", ", against "},
       {"IDS_149", ": net present value "},
@@ -161,9 +162,10 @@ const TextTable& TFANFORMTexts() {
       {"IDS_151", "none"},
       {"IDS_152", ", discounted payback "},
       {"IDS_153", " years"},
-      {"IDS_154", "Never within the life"},
+      {"IDS_154", "Never"},
       {"IDS_155", "Immediately"},
       {"IDS_156", "."},
+      {"IDS_157", " year at "},
   };
   return table;
 }

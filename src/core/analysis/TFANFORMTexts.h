@@ -163,8 +163,9 @@ inline constexpr const char* DriveLifeHint = "IDS_141";
 // The mark of the installed control's row of the savings.
 inline constexpr const char* InstalledMark = "IDS_142";
 // The line of the money over the drive's life under the savings: "Over " years " years at " rate
-// " %" [", energy price rising " rise " % a year"] ": net present value " money ", internal rate
-// of return " rate " %" (or "none") ", discounted payback " years " years" (or "Never" ...) ".".
+// " %" [", price rise " rise " % a year"] ", against " method ": net present value " money ",
+// internal rate of return " rate " %" (or "none") ", discounted payback " years " years" (or
+// "Never", "Immediately") ".".
 inline constexpr const char* LifeOver = "IDS_143";
 inline constexpr const char* LifeYearsAt = "IDS_144";
 inline constexpr const char* LifePercent = "IDS_145";
@@ -179,6 +180,7 @@ inline constexpr const char* LifePaybackYears = "IDS_153";
 inline constexpr const char* LifePaybackNever = "IDS_154";
 inline constexpr const char* LifePaybackImmediately = "IDS_155";
 inline constexpr const char* LifeEnd = "IDS_156";
+inline constexpr const char* LifeYearAt = "IDS_157";  // a life of 1 year
 }  // namespace fanform_text
 
 }  // namespace fvx

@@ -11,7 +11,9 @@ constexpr ReportFont Bold{10, true, false};
 constexpr ReportFont BoldUnderlined{10, true, true};
 constexpr ReportFont Heading{12, true, false};
 constexpr ReportFont Small = ReportSmallFont;
-constexpr ReportFont LifeLine{7, false, false};
+// Small enough that the line of a long life with a rising price against a custom control (some
+// 175 characters) stays inside the savings box.
+constexpr ReportFont LifeLine{6, false, false};
 // Shown in the value columns of the template only; filling replaces it in every normal run.
 constexpr const char* Placeholder = "$ 0,000";
 

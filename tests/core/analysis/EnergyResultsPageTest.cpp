@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/MadeEstimate.h"
 #include "WorkedExample.h"
 #include "core/analysis/EnergyCalculation.h"
 #include "core/state/ProjectState.h"
+#include "support/MadeEstimate.h"
 
 namespace fvx {
 namespace {
@@ -172,9 +172,9 @@ TEST_F(EnergyResultsPageTest, APumpShowsItsOnlyCustomControlInRowThree) {
 // the page keeps its order and does not sort again.
 TEST_F(EnergyResultsPageTest, RowsKeepTheEstimatesOrder) {
   estimate = test::EstimateWithMethods(ApplicationCode::Fan);
-  for (const auto& [method, saving] : {std::pair{ComparedMethod::NoControl, 600.4},
-                                       std::pair{ComparedMethod::OutletDamper, 600.5},
-                                       std::pair{ComparedMethod::InletVane, 500.0}}) {
+  for (const auto& [method, saving] :
+       {std::pair{ComparedMethod::NoControl, 600.4}, std::pair{ComparedMethod::OutletDamper, 600.5},
+        std::pair{ComparedMethod::InletVane, 500.0}}) {
     estimate.savings.push_back(Saving(method, saving));
   }
   ShowEstimate();
@@ -297,9 +297,12 @@ TEST_F(EnergyResultsPageTest, TheLifeLineTellsTheMoneyOverTheDrivesLife) {
   estimate.installed = ComparedMethod::NoControl;
   estimate.life.priceRise = 2.5;
   ShowEstimate();
-  EXPECT_EQ(page.LifeNote.text.substr(0, 75),
-            "Over 10 years at 8.0 %, energy price rising 2.5 % a year, against No Speed ");
-  EXPECT_TRUE(page.LifeNote.text.ends_with(", discounted payback Never within the life."));
+  EXPECT_EQ(page.LifeNote.text.substr(0, 74),
+            "Over 10 years at 8.0 %, price rise 2.5 % a year, against No Speed Control:");
+  EXPECT_TRUE(page.LifeNote.text.ends_with(", discounted payback Never."));
+  estimate.life = {1, 8, 0};
+  ShowEstimate();
+  EXPECT_TRUE(page.LifeNote.text.starts_with("Over 1 year at 8.0 %, against No Speed Control:"));
   EXPECT_EQ(page.CONTROL2.text, "No Speed Control (installed now)");
 }
 
