@@ -80,7 +80,8 @@ void ExpectSameFigures(const Estimate& e, const ProjectState& s) {
   }
 }
 
-// The page lists and compares the methods in the estimate's order, with its figures.
+// The page lists and compares the methods in the estimate's order, with its figures, the installed
+// control and the money over the life.
 void ExpectSamePage(const Estimate& e, const EstimatePage& page, const ProjectState& s) {
   ASSERT_EQ(page.costList.size(), e.costList.size());
   for (std::size_t p = 0; p < e.costList.size(); ++p) {
@@ -94,7 +95,9 @@ void ExpectSamePage(const Estimate& e, const EstimatePage& page, const ProjectSt
     const PaybackText payback = PaybackTextOf(saving.payback, SeparatorsOf(s));
     EXPECT_EQ(page.rows[r].payback, payback.text);
     EXPECT_EQ(page.rows[r].paybackRed, payback.colour == colours::Red);
+    EXPECT_EQ(page.rows[r].installed, e.installed == saving.method);
     if (!e.complete) continue;
+    EXPECT_EQ(page.rows[r].life, saving.life);
     EXPECT_TRUE(SameBits(page.rows[r].savingValue, saving.saving));
     EXPECT_EQ(page.rows[r].kwhValue, saving.energy);
     EXPECT_EQ(page.rows[r].co2Value, saving.carbon);

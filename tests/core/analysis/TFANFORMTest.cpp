@@ -502,12 +502,18 @@ TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {
   wizard.Incentive02Click();
   wizard.CustomerTextChanged(wizard.Companyfor, "Acme");
   wizard.A179.text = "40";
+  wizard.A183.itemIndex = 2;  // a pump's throttling valve
+  wizard.A184.text = "15";
+  wizard.A186.text = "2.5";
   wizard.FormDeactivate();
   EXPECT_EQ(Parameter(79), 40);
+  EXPECT_EQ(Parameter(83), 4);
+  EXPECT_EQ(Parameter(84), 15);
   tables.ParameterTable.Entry(76)->value = 0.9f;
   wizard.set_default_values();
   EXPECT_EQ(Parameter(1), 24);
   EXPECT_EQ(Parameter(79), 0);  // the static share is the project's, like its operating data
+  for (int number = 83; number <= 86; ++number) EXPECT_EQ(Parameter(number), 0) << number;  // so is its life
   EXPECT_EQ(Parameter(10), 1);
   EXPECT_EQ(Parameter(73), 0);  // the incentive kind belongs to the settings block
   EXPECT_FLOAT_EQ(Parameter(76), 0.9f);
