@@ -49,6 +49,15 @@ constexpr std::array<DataRow, 9> kRows{{
     {nullptr, FVX_MEMBER(TFANFORM, FLD06A), FVX_MEMBER(TFANFORM, A109), nullptr, FVX_MEMBER(TFANFORM, Currency_label)},
 }};
 
+// A number field with its caption, and a text that goes with it (its hint, or its unit).
+struct FieldRow {
+  Label TFANFORM::*caption;
+  const char* captionName;
+  Edit TFANFORM::*field;
+  const char* name;
+  const char* text;
+};
+
 constexpr std::array<const char*, 10> kDutyNames{"A110", "A111", "A112", "A113", "A114",
                                                  "A115", "A116", "A117", "A118", "A119"};
 
@@ -113,21 +122,14 @@ void SystemDataPage::BuildSystemData() {
 // Below the incentive, so the rows above keep their places: the static share, then the other
 // terms of the real system, each with the hint of what to enter and where to find it.
 void SystemDataPage::BuildRealSystem(int top) {
-  struct TermRow {
-    Label TFANFORM::*caption;
-    const char* captionName;
-    Edit TFANFORM::*field;
-    const char* name;
-    const char* hint;
-  };
-  constexpr std::array<TermRow, 4> kTerms{{
+  constexpr std::array<FieldRow, 4> kTerms{{
       {FVX_MEMBER(TFANFORM, StaticShareLabel), FVX_MEMBER(TFANFORM, A179), t::StaticShareHint},
       {FVX_MEMBER(TFANFORM, MotorLoadLabel), FVX_MEMBER(TFANFORM, A180), t::MotorLoadHint},
       {FVX_MEMBER(TFANFORM, MinimumSpeedLabel), FVX_MEMBER(TFANFORM, A181), t::MinimumSpeedHint},
       {FVX_MEMBER(TFANFORM, ShutoffHeadLabel), FVX_MEMBER(TFANFORM, A182), t::ShutoffHeadHint},
   }};
-  for (const TermRow& row : kTerms) {
-    const QString hint = Q(TFANFORMTexts().Text(row.hint));
+  for (const FieldRow& row : kTerms) {
+    const QString hint = Q(TFANFORMTexts().Text(row.text));
     build_.Place(model_.*row.caption, row.captionName, {16, top, 200, 24})->setToolTip(hint);
     Numeric(model_.*row.field, row.name, {220, top, 90, 24}, &TFANFORM::CheckRange)->setToolTip(hint);
     build_.Caption(t::PercentUnit, {316, top, 90, 24});
@@ -174,28 +176,29 @@ void SystemDataPage::BuildInstalledAndLife(int top) {
   installed->setToolTip(installedHint);
   build_.Bound().Bind(model_.A183, installed, Runs([this] { model_.A183Change(); }));
   struct LifeRow {
-    Label TFANFORM::*caption;
-    const char* captionName;
-    Edit TFANFORM::*field;
-    const char* name;
-    const char* unit;
+    FieldRow row;  // its text is the unit
     int left, top, labelWidth, unitWidth;
   };
   const int second = kDutyLeft + kLabelWidth + kFieldWidth + 54;
   const std::array<LifeRow, 3> rows{{
-      {FVX_MEMBER(TFANFORM, DriveLifeLabel), FVX_MEMBER(TFANFORM, A184), t::LifeYearsUnit, kDutyLeft, top + 30,
-       kLabelWidth, 40},
-      {FVX_MEMBER(TFANFORM, DiscountRateLabel), FVX_MEMBER(TFANFORM, A185), t::PercentUnit, second, top + 30, 92, 40},
-      {FVX_MEMBER(TFANFORM, PriceRiseLabel), FVX_MEMBER(TFANFORM, A186), t::PriceRiseUnit, kDutyLeft, top + 60,
-       kLabelWidth, 80},
+      {{FVX_MEMBER(TFANFORM, DriveLifeLabel), FVX_MEMBER(TFANFORM, A184), t::LifeYearsUnit},
+       kDutyLeft,
+       top + 30,
+       kLabelWidth,
+       40},
+      {{FVX_MEMBER(TFANFORM, DiscountRateLabel), FVX_MEMBER(TFANFORM, A185), t::PercentUnit}, second, top + 30, 92, 40},
+      {{FVX_MEMBER(TFANFORM, PriceRiseLabel), FVX_MEMBER(TFANFORM, A186), t::PriceRiseUnit},
+       kDutyLeft,
+       top + 60,
+       kLabelWidth,
+       80},
   }};
   const QString lifeHint = Q(TFANFORMTexts().Text(t::DriveLifeHint));
-  for (const LifeRow& row : rows) {
-    build_.Place(model_.*row.caption, row.captionName, {row.left, row.top, row.labelWidth, 24})->setToolTip(lifeHint);
-    Numeric(model_.*row.field, row.name, {row.left + row.labelWidth + 4, row.top, kFieldWidth, 24},
-            &TFANFORM::CheckRange)
+  for (const auto& [row, left, rowTop, labelWidth, unitWidth] : rows) {
+    build_.Place(model_.*row.caption, row.captionName, {left, rowTop, labelWidth, 24})->setToolTip(lifeHint);
+    Numeric(model_.*row.field, row.name, {left + labelWidth + 4, rowTop, kFieldWidth, 24}, &TFANFORM::CheckRange)
         ->setToolTip(lifeHint);
-    build_.Caption(row.unit, {row.left + row.labelWidth + kFieldWidth + 8, row.top, row.unitWidth, 24});
+    build_.Caption(row.text, {left + labelWidth + kFieldWidth + 8, rowTop, unitWidth, 24});
   }
 }
 
