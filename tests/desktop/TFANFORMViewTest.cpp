@@ -403,16 +403,14 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.fake.dialogs.beeps, 0);
     QTest::mouseClick(wizard.Find<QPushButton>("ContinueStep2"), Qt::LeftButton);
     QCOMPARE(wizard.Tabs()->currentIndex(), 2);
-    const ProjectState& s = wizard.state;
-    QCOMPARE(s.HoursPerDay, 24);
-    QCOMPARE(s.DaysPerWeek, 7);
-    QCOMPARE(s.WeeksPerYear, 52);
-    QCOMPARE(s.EnergyPrice, 1.0);  // 100 cents
-    QCOMPARE(s.MotorPower, 5000.0);
-    QCOMPARE(s.MotorEfficiency, 1.0);  // 100 %
-    QCOMPARE(s.IncentiveRate, 100.0);
-    QCOMPARE(s.VfdCost, 1000000.0);
-    QCOMPARE(s.StaticShare, 90.0);
+    const Estimate& e = wizard.model->Computed();
+    QCOMPARE(e.annualHours, 8760);  // 24 hours, 7 days and 52 weeks make a whole year
+    QCOMPARE(e.energyPrice, 1.0);   // 100 cents
+    QCOMPARE(e.motorPower, 5000.0);
+    QCOMPARE(e.motorEfficiency, 1.0);  // 100 %
+    QCOMPARE(e.incentiveRate, 100.0);
+    QCOMPARE(e.vfdCost, 1000000.0);
+    QCOMPARE(e.staticShare, 90.0);
   }
 
   // Shortening a long shown value and typing its last digit again gives the value back.

@@ -70,6 +70,13 @@ EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::stri
   page.annualHours = e.annualHours;
   page.totalHours = e.totalHours;
   page.dutyCycle = e.dutyCycle;
+  page.stepHours = e.stepHours;
+  page.energyPrice = e.energyPrice;
+  page.motorPower = e.motorPower;
+  page.motorEfficiency = e.motorEfficiency;
+  page.driveEfficiency = e.driveEfficiency;
+  page.incentiveRate = e.incentiveRate;
+  page.vfdCost = e.vfdCost;
   page.staticShare = e.staticShare;
   const SystemTerms terms = SystemTermsOf(e);
   page.staticShareNote = SystemTermsNoteText(terms, e.application, w.separators);

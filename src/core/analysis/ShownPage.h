@@ -9,7 +9,7 @@
 
 #include "core/analysis/ShownFigures.h"
 #include "core/estimate/Estimate.h"
-#include "core/state/EnergyResults.h"
+#include "core/state/FlowStepFigures.h"
 
 namespace fvx {
 
@@ -47,6 +47,14 @@ struct EstimatePage {
   int annualHours = 0;
   double totalHours = 0;
   std::array<int, 10> dutyCycle{};
+  StepArray stepHours{};  // the hours at each flow step
+  // The operation data the figures were computed with, as the report lists them.
+  double energyPrice = 0;      // currency per kWh
+  double motorPower = 0;       // in kW or HP
+  double motorEfficiency = 0;  // a fraction
+  double driveEfficiency = 0;  // a fraction
+  double incentiveRate = 0;    // currency per unit of motor power
+  double vfdCost = 0;
   double staticShare = 0;             // % of the design head (fan: pressure) the drive's figures include
   std::string staticShareNote;        // the line that names the real-system terms; empty when none is used
   double motorLoad = 100;             // % of the motor power at 100 % flow

@@ -383,13 +383,11 @@ void TFANFORM::RunEnergyEstimation() {
   if (GraphsWanted) Charts.RefreshDutyChart();
 }
 
-void TFANFORM::ComputeEnergy(ApplicationCode application) {
-  energy_.Compute(state_, EnergyFields(), application);
-  computed_ = EstimateShown();
-}
+void TFANFORM::ComputeEnergy(ApplicationCode application) { computed_ = EstimateOf(application); }
 
-Estimate TFANFORM::EstimateShown() const {
-  const ApplicationCode application = state_.ApplicationCode;
+Estimate TFANFORM::EstimateShown() const { return EstimateOf(state_.ApplicationCode); }
+
+Estimate TFANFORM::EstimateOf(ApplicationCode application) const {
   EstimateInputs inputs = EstimateInputsOf(EnergyInputsOf(state_, EnergyFields(), application));
   inputs.custom1Compared = state_.Custom1Selected;
   inputs.custom2Compared = state_.Custom2Selected;
@@ -399,7 +397,7 @@ Estimate TFANFORM::EstimateShown() const {
   const Separators separators = SeparatorsOf(state_);
   inputs.life = {ParseLocalInteger(separators, A184.text), ParseLocalNumber(separators, A185.text),
                  ParseLocalNumber(separators, A186.text)};
-  return EstimateOf(inputs);
+  return fvx::EstimateOf(inputs);
 }
 
 EstimateWording TFANFORM::Wording() const { return WordingOf(state_, CarbonChoice()); }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/analysis/EnergyCharts.h"
-#include "core/analysis/EnergyMemo.h"
+#include "core/analysis/EnergyInputs.h"
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/analysis/FanFormEstimationPage.h"
 #include "core/analysis/FanFormReportPage.h"
@@ -43,7 +43,6 @@ struct FanFormFrame {
  protected:
   // The curve value last warned of in this showing; the estimation runs at every page change.
   std::optional<CurveStep> warnedCurve_;
-  EnergyMemo energy_;
   // The estimate of the last computation, which the overview and the graphs show.
   Estimate computed_;
 };
@@ -181,6 +180,8 @@ class TFANFORM : public FanFormCustomerPage,
   void OpenOverview(ControlMethod method);
   void OpenOverviewOf(MethodClick click);
   CarbonSourceChoice CarbonChoice() const;
+  // The estimate of what the fields show, computed for `application`.
+  Estimate EstimateOf(ApplicationCode application) const;
   // The texts of the fields the calculation reads.
   EnergyFieldTexts EnergyFields() const;
   void WarnOfUnusableCurve();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WorkedExample.h"
-#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/EnergyInputs.h"
 #include "core/state/ProjectState.h"
 #include "support/MadeEstimate.h"
 
@@ -184,7 +184,6 @@ TEST_F(EnergyResultsPageTest, RowsKeepTheEstimatesOrder) {
 }
 
 TEST_F(EnergyResultsPageTest, IncentiveKinds) {
-  state.VfdCost = 12000;
   fields.incentiveRate = "100";
   Show(ApplicationCode::Fan);
   EXPECT_EQ(page.PAYBACKVALUE1.text, "Immediately");

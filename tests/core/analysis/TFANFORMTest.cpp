@@ -48,12 +48,10 @@ TEST_F(TFANFORMTest, TheStaticShareIsCaptionedByApplicationAndNamedOnTheResults)
     ApplicationCode application;
     const char* caption;
     const char* note;
-    const StepArray* drive;
   };
   const Case cases[] = {
-      {ApplicationCode::Fan, "Static Pressure :", "VFD figures include a static pressure of 30 %",
-       &state.StepPowerVfdFan},
-      {ApplicationCode::Pump, "Static Head :", "VFD figures include a static head of 30 %", &state.StepPowerVfdPump},
+      {ApplicationCode::Fan, "Static Pressure :", "VFD figures include a static pressure of 30 %"},
+      {ApplicationCode::Pump, "Static Head :", "VFD figures include a static head of 30 %"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -69,7 +67,7 @@ TEST_F(TFANFORMTest, TheStaticShareIsCaptionedByApplicationAndNamedOnTheResults)
     wizard.CONTINUECLICK();
     EXPECT_TRUE(wizard.StaticShareNote.visible);
     EXPECT_EQ(wizard.StaticShareNote.text, c.note);
-    EXPECT_NEAR((*c.drive)[3], 0.4501 * 150, 1e-9);
+    EXPECT_NEAR(wizard.Computed().FiguresOf(ComparedMethod::Drive)->power[3], 0.4501 * 150, 1e-9);
     wizard.FormDeactivate();
     EXPECT_EQ(Parameter(79), 30);
   }
@@ -203,7 +201,7 @@ TEST_F(TFANFORMTest, EveryNumberFieldTakesItsLargestValueTypedInFull) {
     EXPECT_EQ(wizard.A109.text, c.shown);
     EXPECT_EQ(fake.dialogs.beeps, c.beeps);
     wizard.CONTINUECLICK();
-    EXPECT_EQ(state.VfdCost, 1000000);
+    EXPECT_EQ(wizard.Computed().vfdCost, 1000000);
   }
 }
 
