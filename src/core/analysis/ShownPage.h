@@ -71,8 +71,8 @@ struct EstimatePage {
   // The money over the drive's life against the installed control, else the largest saving;
   // empty without a life.
   std::string lifeLine;
-  // False when the calculation stopped at a step it could not compute: its figures are partly
-  // those of an earlier run, so the page shows "-" and the numbers here are left out (null).
+  // False when the estimate stopped at a step it could not compute: the figures after it were not
+  // computed, so the page shows "-" and the numbers here are left out (null).
   bool complete = true;
 };
 

@@ -180,17 +180,17 @@ void TFANFORM::set_fields(int mode) {
     if (mode == static_cast<int>(FieldMode::Store)) MarkIfChanged(*field);
     INITIALIZE_EDIT(*field, static_cast<FieldMode>(mode), parameters_, state_, platform_);
   }
-  if (mode == static_cast<int>(FieldMode::Store))
+  if (mode == static_cast<int>(FieldMode::Store)) {
     StoreInstalledChoice();
-  else
-    ShowInstalledChoice();
+  } else {
+    const ParameterEntry* entry = parameters_.Entry(A183.tag);
+    ShowInstalledChoice(entry != nullptr ? static_cast<int>(std::lround(entry->value)) : 0);
+  }
 }
 
 // A project may name a control the application does not compare (a damper on a pump, a custom
 // control switched off): it is listed too, so that the choice is shown and kept as it is.
-void TFANFORM::ShowInstalledChoice() {
-  const ParameterEntry* entry = parameters_.Entry(A183.tag);
-  const int code = entry != nullptr ? static_cast<int>(std::lround(entry->value)) : 0;
+void TFANFORM::ShowInstalledChoice(int code) {
   const EstimateWording wording = Wording();
   std::vector<int> codes{0, static_cast<int>(InstalledControl::NoSpeedControl)};
   if (state_.ApplicationCode == ApplicationCode::Pump) {
@@ -551,6 +551,8 @@ void TFANFORM::OpenSetupPage(int page) {
   setup_.SelectPage(page);
   platform_.windows.ShowModal(WindowId::TMULTIP);
   RefreshCustomerNote();
+  // The setup may have renamed the custom controls or changed which are compared.
+  ShowInstalledChoice(InstalledCodeShown());
 }
 
 void TFANFORM::Incentive01Click() {

@@ -1,6 +1,6 @@
 #pragma once
 // The analysis wizard as a model: the controls of its five pages as data, its handlers, the
-// energy calculation it drives and the results it shows. The view forwards each widget event to
+// estimate of what its fields show and the page that shows it. The view forwards each widget event to
 // the handler of the same name and then shows the controls again.
 #include <array>
 #include <functional>
@@ -158,9 +158,9 @@ class TFANFORM : public FanFormCustomerPage,
  private:
   // The numeric fields in the order `set_fields` treats them.
   std::array<Edit*, 28> NumericFields();
-  // "Installed now :" lists the methods the application compares, and the project's choice;
-  // storing gives the choice's number back to its parameter.
-  void ShowInstalledChoice();
+  // "Installed now :" lists the methods the application compares, and the control numbered
+  // `code`; storing gives the choice's number back to its parameter.
+  void ShowInstalledChoice(int code);
   void StoreInstalledChoice();
   // The project's number of the installed control the field shows; 0 when not given.
   int InstalledCodeShown() const;
@@ -182,7 +182,7 @@ class TFANFORM : public FanFormCustomerPage,
   CarbonSourceChoice CarbonChoice() const;
   // The estimate of what the fields show, computed for `application`.
   Estimate EstimateOf(ApplicationCode application) const;
-  // The texts of the fields the calculation reads.
+  // The texts of the fields the estimate reads.
   EnergyFieldTexts EnergyFields() const;
   void WarnOfUnusableCurve();
 

@@ -518,6 +518,34 @@ TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {
   EXPECT_EQ(wizard.Companyfor.text, "");
 }
 
+// "Installed now :" offers the methods the application compares, named as the page names them; a
+// control the project names that is not compared now is listed too, so it is kept as it is. A
+// custom control switched on in the setup joins the list, and the choice made stays.
+TEST_F(TFANFORMTest, TheInstalledControlListsTheComparedMethodsAndKeepsTheProjectsChoice) {
+  state.ApplicationCode = ApplicationCode::Pump;
+  tables.ParameterTable.Entry(83)->value = 3;  // an inlet vane, which a pump does not compare
+  wizard.FormShow();
+  EXPECT_EQ(wizard.A183.items, (std::vector<std::string>{"Not given", "No Speed Control", "Throttling Valve Control",
+                                                         "Inlet Vane Control"}));
+  EXPECT_EQ(wizard.A183.itemIndex, 3);
+  wizard.FormDeactivate();
+  EXPECT_EQ(Parameter(83), 3);
+  wizard.A183.itemIndex = 1;
+  fake.windows.onShow[WindowId::TMULTIP] = [&] {
+    state.Custom2Selected = true;
+    state.CustomTitle2Text = "Two-speed Motor";
+    return ModalResult::Ok;
+  };
+  wizard.ReportLayoutClick();
+  EXPECT_EQ(wizard.A183.items.back(), "Two-speed Motor");
+  EXPECT_EQ(wizard.A183.items[wizard.A183.itemIndex], "No Speed Control");
+  EXPECT_FALSE(state.ProjectModified);
+  wizard.A183Change();
+  EXPECT_TRUE(state.ProjectModified);
+  wizard.FormDeactivate();
+  EXPECT_EQ(Parameter(83), 1);
+}
+
 TEST_F(TFANFORMTest, TheCustomerNoteFollowsTheSetting) {
   state.ShowCustomerInfo = false;
   wizard.FormShow();
