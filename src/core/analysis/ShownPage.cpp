@@ -91,6 +91,7 @@ EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::stri
   if (e.installed) page.installedControl = MethodName(*e.installed, w);
   page.life = e.life;
   page.lifeLine = LifeLineText(e, w);
+  page.netInvestment = e.netInvestment;
   ListCosts(e, w, page);
   return page;
 }

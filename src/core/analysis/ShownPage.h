@@ -71,6 +71,7 @@ struct EstimatePage {
   // The money over the drive's life against the installed control, else the largest saving;
   // empty without a life.
   std::string lifeLine;
+  double netInvestment = 0;  // the drive's cost less a one-time incentive
   // False when the estimate stopped at a step it could not compute: the figures after it were not
   // computed, so the page shows "-" and the numbers here are left out (null).
   bool complete = true;
