@@ -36,7 +36,7 @@ std::string LifeLineText(const Estimate& e, const EstimateWording& w) {
                      FormatGrouped(s, 1, e.life.discountRate) + Text(t::LifePercent);
   if (e.life.priceRise != 0)
     line += Text(t::LifeRising) + FormatGrouped(s, 1, e.life.priceRise) + Text(t::LifeRisingEnd);
-  return line + Text(t::LifeAgainst) + MethodName(saving->method, w) + Text(t::LifeNetPresentValue) +
+  return line + Text(t::LifeAgainst) + ShortMethodName(MethodName(saving->method, w)) + Text(t::LifeNetPresentValue) +
          MoneyText(true, life.netPresentValue, w) + Text(t::LifeReturn) + ReturnText(life.internalRateOfReturn, s) +
          Text(t::LifePayback) + PaybackText(life.discountedPayback, s) + Text(t::LifeEnd);
 }

@@ -60,7 +60,8 @@ void ListCosts(const Estimate& e, const EstimateWording& w, EstimatePage& page) 
 }  // namespace
 
 std::string RowCaption(const ResultEntry& row) {
-  return row.installed ? row.method + TFANFORMTexts().Text(fanform_text::InstalledMark) : row.method;
+  if (!row.installed) return row.method;
+  return ShortMethodName(row.method) + TFANFORMTexts().Text(fanform_text::InstalledMark);
 }
 
 EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::string& applicationType) {

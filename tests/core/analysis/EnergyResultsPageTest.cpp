@@ -305,6 +305,22 @@ TEST_F(EnergyResultsPageTest, TheLifeLineTellsTheMoneyOverTheDrivesLife) {
   EXPECT_EQ(page.CONTROL2.text, "No Speed Control (installed now)");
 }
 
+// A custom control's long title is cut where words follow it on the line, alike on the marked row
+// and in the life line; the payback column and the cost list keep it whole.
+TEST_F(EnergyResultsPageTest, ALongTitleIsCutWhereTheMarkOrTheLifeLineFollowsIt) {
+  state.Custom1Selected = true;
+  state.CustomTitle1Text = "Eddy Current Coupling Variable";  // 30 characters
+  installedControl = 5;
+  life = {15, 6.5, 3};
+  Show(ApplicationCode::Fan);
+  EXPECT_EQ(page.CONTROL4.text, "Eddy Current Coupling\u2026 (installed now)");
+  EXPECT_EQ(page.PAYBACK4.text, "Eddy Current Coupling Variable");
+  EXPECT_NE(page.LifeNote.text.find(", against Eddy Current Coupling\u2026: "), std::string::npos);
+  state.CustomTitle1Text = "Two-speed Motor";
+  Show(ApplicationCode::Fan);
+  EXPECT_EQ(page.CONTROL4.text, "Two-speed Motor (installed now)");
+}
+
 // The life line takes the CO2 line's place under the panel, and the CO2 line goes under it: with
 // five rows both still end above the buttons (at 512).
 TEST_F(EnergyResultsPageTest, TheLifeLineMovesTheCarbonLineDown) {
