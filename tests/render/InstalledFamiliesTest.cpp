@@ -17,7 +17,9 @@ TEST(InstalledFamiliesTest, KeepsTheInstalledFamiliesInTheirOrder) {
   } cases[] = {
       {"a missing family is dropped", {missing, liberation}, {liberation}},
       {"the case of a name does not matter", {QStringLiteral("liberation sans")}, {QStringLiteral("liberation sans")}},
-      {"none installed keeps them all", {missing, QStringLiteral("sans-serif")}, {missing, QStringLiteral("sans-serif")}},
+      {"none installed keeps them all",
+       {missing, QStringLiteral("sans-serif")},
+       {missing, QStringLiteral("sans-serif")}},
       {"nothing asked for stays nothing", {}, {}},
   };
   for (const Case& c : cases) {
