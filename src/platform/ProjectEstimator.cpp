@@ -16,6 +16,7 @@
 #include "core/shell/ProgramModels.h"
 #include "core/summary/WorkerSystem.h"
 #include "core/text/BoundedText.h"
+#include "platform/ContentFingerprint.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/StartedProgram.h"
@@ -86,10 +87,14 @@ void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vec
   messages.clear();  // the start-up says the same for every project; the summary says it once
   Platform platform{dialogs, started.windows, started.registry, started.shell, started.mail, started.help, system_};
   Project project = start_;
-  if (!ProjectFile(*state_, platform).ReadCheckedProjectFile(opened, path, project)) {
+  ContentFingerprint content;
+  if (!ProjectFile(*state_, platform).ReadCheckedProjectFile(opened, path, project, [&content](std::string_view bytes) {
+        content.Add(bytes);
+      })) {
     happened.opened = OpenedProject::NotLoaded;
     return;
   }
+  outcome.content = content.Result();
   const EstimateInputs inputs = ShownInputsOf(project, state_->EfficiencyCurves[CurveVFDE]);
   const EstimateWording wording = WordingOf(project);
   outcome.texts = {project.customer.projectName,       project.customer.company, ApplicationTypeOf(project.application),
@@ -141,6 +146,8 @@ ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
   happened.programSpoke = !messages.empty();
   outcome.messages = std::move(messages);
   outcome.status = StatusOf(happened);
+  // Only a project that loaded is known by its content: it is the one a copy of it would count twice.
+  if (!Loaded(outcome.status)) outcome.content = {};
   return outcome;
 }
 

@@ -2,8 +2,9 @@
 // Estimates one project of a plant summary as `--estimate` does for that file alone, without a
 // window model: the file is read into a Project, starting from what the program started once
 // over the settings holds, and the Project is estimated and shown as the Energy Estimation page
-// shows it. Nothing is shared between projects but the started program, the settings read and
-// the system, all only read, so projects can be estimated in parallel.
+// shows it; a project that loaded carries the fingerprint of the bytes its read read. Nothing is
+// shared between projects but the started program, the settings read and the system, all only
+// read, so projects can be estimated in parallel.
 #include <memory>
 #include <string>
 #include <vector>

@@ -53,11 +53,12 @@ int FileDescriptor::Close() {
   return result == 0 ? 0 : LastError();
 }
 
-std::string NotProjectText(const FileDescriptor& file) {
-  unsigned char start[2] = {};
-  if (::pread(file.get(), start, sizeof start, 0) != static_cast<ssize_t>(sizeof start)) return {};
-  const bool byteOrderMark = (start[0] == 0xFF && start[1] == 0xFE) || (start[0] == 0xFE && start[1] == 0xFF);
-  return byteOrderMark || start[0] == 0 || start[1] == 0 ? "it is UTF-16 text" : std::string();
+std::string NotProjectText(std::string_view start) {
+  if (start.size() < 2) return {};
+  const auto first = static_cast<unsigned char>(start[0]);
+  const auto second = static_cast<unsigned char>(start[1]);
+  const bool byteOrderMark = (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
+  return byteOrderMark || first == 0 || second == 0 ? "it is UTF-16 text" : std::string();
 }
 
 FileToRead OpenToRead(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace fvx {
@@ -42,9 +43,9 @@ struct FileToRead {
 // and for a missing one.
 std::string NotAProjectFile(std::filesystem::file_type type);
 FileToRead OpenToRead(const std::string& path);
-// Why the text of an open file cannot be a project, told from its first bytes without moving
-// its offset: "it is UTF-16 text" (a byte-order mark, or a NUL in the first two bytes, which a
-// project's "[FILE INFO]" never has). Empty when it may be one.
-std::string NotProjectText(const FileDescriptor& file);
+// Why the text of a file cannot be a project, told from its first bytes: "it is UTF-16 text" (a
+// byte-order mark, or a NUL in the first two bytes, which a project's "[FILE INFO]" never has).
+// Empty when it may be one.
+std::string NotProjectText(std::string_view start);
 
 }  // namespace fvx

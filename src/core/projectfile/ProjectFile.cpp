@@ -30,11 +30,12 @@ namespace {
 // character takes at most 4 bytes, and 3 more let a cut character be recognised as one.
 constexpr std::size_t kLineCharacters = 60;
 constexpr std::size_t kLineBytes = 4 * kLineCharacters + 3;
+// Room for a whole project file, so that it takes one read; a larger file is read in pieces.
 constexpr std::size_t kChunkBytes = 64 * 1024;
-// A file that says it is empty may have grown since, or be one whose size the system does not know.
-constexpr std::size_t kLeastChunkBytes = 4 * 1024;
 
 int LastError() { return errno != 0 ? errno : EIO; }
+// What a feed answers for a file it refused, its box shown already.
+constexpr int kRefused = -1;
 
 // What a load read starts from. A file that lacks the line of a newer parameter was saved with
 // its default: the read starts from the defaults of those parameters, not from the values of the
@@ -49,39 +50,58 @@ Project LoadBase(const Project& project) {
 }
 
 // A file without an incentive section is one of a version that knew only the yearly incentive.
-void Finish(const ProjectFileContents& contents, Project& project) {
-  project = contents.project;
+void Finish(ProjectFileContents& contents, Project& project) {
+  project = std::move(contents.project);
   if (!contents.incentiveFound) project.incentive.kind = IncentiveKind::Yearly;
+}
+
+void RefuseFile(const std::string& path, const std::string& reason, Dialogs& dialogs) {
+  dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
+                  MessageButtons::Ok);
 }
 
 // The file opened for reading; not open once the box saying why has been shown.
 FileToRead OpenForRead(const std::string& path, Platform& platform) {
   FileToRead opened = OpenToRead(path);
-  std::string reason = NotAProjectFile(opened.type);
-  if (reason.empty() && opened.file) reason = NotProjectText(opened.file);
-  if (!reason.empty()) {
+  if (const std::string reason = NotAProjectFile(opened.type); !reason.empty()) {
     opened.file = FileDescriptor();
-    platform.dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
-                             MessageButtons::Ok);
+    RefuseFile(path, reason, platform.dialogs);
   } else if (!opened.file) {
     ShowOsError(platform.dialogs, platform.system, opened.openError);
   }
   return opened;
 }
 
-// Hands the open file's bytes to the splitter, then closes it. The buffer is sized from what the
-// look at the file said, so a project file takes one read; a larger file is read in pieces, and
-// one that grew since is still read to its end.
-auto FileFeed(FileToRead& opened) {
-  return [&opened](LineSplitter& splitter, auto& sink) {
-    const std::size_t size = std::clamp<std::uintmax_t>(opened.size, kLeastChunkBytes, kChunkBytes);
-    const std::unique_ptr<char[]> buffer(new char[size]);
+// The buffer a thread reads project files into, kept from file to file.
+char* ChunkBuffer() {
+  thread_local const std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
+  return buffer.get();
+}
+
+// Hands the open file's bytes to `seen` and the splitter, then closes it. A project file takes
+// one read: one that gives the size the look at the file said, short of the room it had, met the
+// file's end. A file that shrank since is read to its new end, one that grew to its new end, and
+// one whose first bytes are UTF-16 text is refused with its box before a line of it is read.
+auto FileFeed(FileToRead& opened, const std::string& path, Dialogs& dialogs, const BytesSeen& seen) {
+  return [&opened, &path, &dialogs, &seen](LineSplitter& splitter, auto& sink) {
+    char* const buffer = ChunkBuffer();
+    std::uintmax_t total = 0;
     for (;;) {
       errno = 0;
-      const ssize_t count = ::read(opened.file.get(), buffer.get(), size);
+      const ssize_t count = ::read(opened.file.get(), buffer, kChunkBytes);
       if (count < 0) return LastError();
       if (count == 0) break;
-      if (!splitter.Feed({buffer.get(), static_cast<std::size_t>(count)}, sink)) return 0;
+      const std::string_view bytes(buffer, static_cast<std::size_t>(count));
+      if (total == 0) {
+        if (const std::string reason = NotProjectText(bytes); !reason.empty()) {
+          RefuseFile(path, reason, dialogs);
+          return kRefused;
+        }
+      }
+      total += bytes.size();
+      if (seen) seen(bytes);
+      if (!splitter.Feed(bytes, sink)) return 0;
+      if (total == opened.size && bytes.size() < kChunkBytes) break;
     }
     splitter.Finish(sink);
     return opened.file.Close();
@@ -117,7 +137,7 @@ bool ProjectFile::WriteProjectFile(const Project& project, const std::string& pa
 
 bool ProjectFile::ReadProjectFile(const std::string& path, Project& project, ReadMode mode) {
   FileToRead file = OpenForRead(path, platform_);
-  return file.file && Read(project, mode, FileFeed(file));
+  return file.file && Read(project, mode, FileFeed(file, path, platform_.dialogs, {}));
 }
 
 bool ProjectFile::ReadProjectBytes(std::string_view bytes, Project& project, ReadMode mode) {
@@ -129,9 +149,10 @@ bool ProjectFile::ReadCheckedProjectFile(const std::string& path, Project& proje
   return ReadCheckedProjectFile(file, path, project);
 }
 
-bool ProjectFile::ReadCheckedProjectFile(FileToRead& opened, const std::string& path, Project& project) {
-  return opened.file &&
-         ReadChecked(project, FileFeed(opened), [&] { return ReadProjectFile(path, project, ReadMode::Load); });
+bool ProjectFile::ReadCheckedProjectFile(FileToRead& opened, const std::string& path, Project& project,
+                                         const BytesSeen& seen) {
+  return opened.file && ReadChecked(project, FileFeed(opened, path, platform_.dialogs, seen),
+                                    [&] { return ReadProjectFile(path, project, ReadMode::Load); });
 }
 
 bool ProjectFile::ReadCheckedProjectBytes(std::string_view bytes, Project& project) {
@@ -147,7 +168,8 @@ bool ProjectFile::Gather(ProjectFileReader& reader, Feed feed) {
     cancelled = !reader.Line(DecodeFileLine(bytes, cut, kLineCharacters, decoded));
     return !cancelled;
   };
-  if (ShowOsError(platform_.dialogs, platform_.system, feed(splitter, sink))) return false;
+  const int error = feed(splitter, sink);
+  if (error == kRefused || ShowOsError(platform_.dialogs, platform_.system, error)) return false;
   // A Cancel on the last line ends the read as one on any other line does.
   return !cancelled && reader.Complete();
 }

@@ -2,6 +2,7 @@
 // Saving and opening a project (".BFV") as a Project: the file is written whole or not at all,
 // and a read gives its project only when it succeeded, so a damaged or cancelled file changes
 // nothing.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ struct FileToRead;
 struct ProjectState;
 struct Platform;
 class ProjectFileReader;
+
+// Is handed the bytes of a file as they are read, piece by piece, in order.
+using BytesSeen = std::function<void(std::string_view)>;
 
 class ProjectFile {
  public:
@@ -32,8 +36,10 @@ class ProjectFile {
   // boxes in the same order; the file is read and parsed once for both, so both also see the
   // same bytes.
   bool ReadCheckedProjectFile(const std::string& path, Project& project);
-  // The same from `opened`, the file at `path` opened already.
-  bool ReadCheckedProjectFile(FileToRead& opened, const std::string& path, Project& project);
+  // The same from `opened`, the file at `path` opened already; `seen`, when given, is handed the
+  // bytes as this read reads them, all of them when it succeeds.
+  bool ReadCheckedProjectFile(FileToRead& opened, const std::string& path, Project& project,
+                              const BytesSeen& seen = {});
   // The same as ReadCheckedProjectFile over a file's bytes.
   bool ReadCheckedProjectBytes(std::string_view bytes, Project& project);
 
