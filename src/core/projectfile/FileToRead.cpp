@@ -63,23 +63,26 @@ std::string NotProjectText(std::string_view start) {
 
 FileToRead OpenToRead(const std::string& path) {
   FileToRead opened;
-  struct stat status {};
   errno = 0;
-  if (::stat(path.c_str(), &status) != 0) {
-    // Opening would fail the same way: the path leads nowhere.
+  opened.file = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat status {};
+  if (!opened.file) {
+    // A socket cannot be opened at all: the look at the path tells it, and a missing file, apart.
     opened.openError = LastError();
-    opened.typeError.assign(opened.openError, std::generic_category());
-    const bool missing = opened.openError == ENOENT || opened.openError == ENOTDIR;
-    opened.type = missing ? fs::file_type::not_found : fs::file_type::none;
+    if (::stat(path.c_str(), &status) != 0) {
+      opened.typeError.assign(LastError(), std::generic_category());
+      const bool missing = opened.typeError.value() == ENOENT || opened.typeError.value() == ENOTDIR;
+      opened.type = missing ? fs::file_type::not_found : fs::file_type::none;
+      return opened;
+    }
+  } else if (::fstat(opened.file.get(), &status) != 0) {
+    opened.openError = LastError();
+    opened.file = FileDescriptor();
     return opened;
   }
   opened.type = TypeOf(status.st_mode);
   opened.size = static_cast<std::uintmax_t>(status.st_size);
-  if (!NotAProjectFile(opened.type).empty()) return opened;
-  // Should a pipe have taken the file's place since the look, the open does not wait for a writer.
-  errno = 0;
-  opened.file = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (!opened.file) opened.openError = LastError();
+  if (!NotAProjectFile(opened.type).empty()) opened.file = FileDescriptor();
   return opened;
 }
 
