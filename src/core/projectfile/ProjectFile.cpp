@@ -61,13 +61,13 @@ void RefuseFile(const std::string& path, const std::string& reason, Dialogs& dia
 }
 
 // The file opened for reading; not open once the box saying why has been shown.
-FileToRead OpenForRead(const std::string& path, Platform& platform) {
+FileToRead OpenForRead(const std::string& path, Dialogs& dialogs, const System& system) {
   FileToRead opened = OpenToRead(path);
   if (const std::string reason = NotAProjectFile(opened.type); !reason.empty()) {
     opened.file = FileDescriptor();
-    RefuseFile(path, reason, platform.dialogs);
+    RefuseFile(path, reason, dialogs);
   } else if (!opened.file) {
-    ShowOsError(platform.dialogs, platform.system, opened.openError);
+    ShowOsError(dialogs, system, opened.openError);
   }
   return opened;
 }
@@ -117,27 +117,30 @@ auto BytesFeed(std::string_view bytes) {
 
 }  // namespace
 
-ProjectFile::ProjectFile(const ProjectState& state, Platform& platform) : state_(state), platform_(platform) {}
+ProjectFile::ProjectFile(const ProjectState& state, Platform& platform)
+    : ProjectFile(state, platform.dialogs, platform.system) {}
+
+ProjectFile::ProjectFile(const ProjectState& state, Dialogs& dialogs, const System& system)
+    : state_(state), dialogs_(dialogs), system_(system) {}
 
 bool ProjectFile::WriteProjectFile(const Project& project, const std::string& path) {
-  const std::string text = ProjectFileText(project, state_, platform_.system.ShortDate());
+  const std::string text = ProjectFileText(project, state_, system_.ShortDate());
   if (const int error = ReplaceFileContents(path, EncodeFileText(text)); error != 0) {
-    platform_.dialogs.Message(MessageKind::Warning,
-                              "The project could not be saved to " + path + ": " + platform_.system.ErrorText(error),
-                              MessageButtons::Ok);
+    dialogs_.Message(MessageKind::Warning,
+                     "The project could not be saved to " + path + ": " + system_.ErrorText(error), MessageButtons::Ok);
     return false;
   }
   // A cooling tower has no estimation to speak of: the status bar names where it was saved.
   if (project.application != ApplicationCode::CoolingTower) {
-    platform_.dialogs.Message(MessageKind::Information,
-                              TTranslationFormTexts().Text(translation_texts::kEstimationSaved), MessageButtons::Ok);
+    dialogs_.Message(MessageKind::Information, TTranslationFormTexts().Text(translation_texts::kEstimationSaved),
+                     MessageButtons::Ok);
   }
   return true;
 }
 
 bool ProjectFile::ReadProjectFile(const std::string& path, Project& project, ReadMode mode) {
-  FileToRead file = OpenForRead(path, platform_);
-  return file.file && Read(project, mode, FileFeed(file, path, platform_.dialogs, {}));
+  FileToRead file = OpenForRead(path, dialogs_, system_);
+  return file.file && Read(project, mode, FileFeed(file, path, dialogs_, {}));
 }
 
 bool ProjectFile::ReadProjectBytes(std::string_view bytes, Project& project, ReadMode mode) {
@@ -145,13 +148,13 @@ bool ProjectFile::ReadProjectBytes(std::string_view bytes, Project& project, Rea
 }
 
 bool ProjectFile::ReadCheckedProjectFile(const std::string& path, Project& project) {
-  FileToRead file = OpenForRead(path, platform_);
+  FileToRead file = OpenForRead(path, dialogs_, system_);
   return ReadCheckedProjectFile(file, path, project);
 }
 
 bool ProjectFile::ReadCheckedProjectFile(FileToRead& opened, const std::string& path, Project& project,
                                          const BytesSeen& seen) {
-  return opened.file && ReadChecked(project, FileFeed(opened, path, platform_.dialogs, seen),
+  return opened.file && ReadChecked(project, FileFeed(opened, path, dialogs_, seen),
                                     [&] { return ReadProjectFile(path, project, ReadMode::Load); });
 }
 
@@ -169,7 +172,7 @@ bool ProjectFile::Gather(ProjectFileReader& reader, Feed feed) {
     return !cancelled;
   };
   const int error = feed(splitter, sink);
-  if (error == kRefused || ShowOsError(platform_.dialogs, platform_.system, error)) return false;
+  if (error == kRefused || ShowOsError(dialogs_, system_, error)) return false;
   // A Cancel on the last line ends the read as one on any other line does.
   return !cancelled && reader.Complete();
 }
@@ -179,7 +182,7 @@ bool ProjectFile::Gather(ProjectFileReader& reader, Feed feed) {
 template <typename Feed>
 bool ProjectFile::Read(Project& project, ReadMode mode, Feed feed) {
   ProjectFileContents contents(mode == ReadMode::Load ? LoadBase(project) : project);
-  ProjectFileReader reader(contents, state_.ParameterCount, mode, platform_.dialogs);
+  ProjectFileReader reader(contents, state_.ParameterCount, mode, dialogs_);
   if (!Gather(reader, feed)) return false;
   if (mode == ReadMode::Load) Finish(contents, project);
   return true;
@@ -188,14 +191,14 @@ bool ProjectFile::Read(Project& project, ReadMode mode, Feed feed) {
 template <typename Feed, typename ReadAgain>
 bool ProjectFile::ReadChecked(Project& project, Feed feed, ReadAgain readAgain) {
   ProjectFileContents contents(LoadBase(project));
-  ProjectFileReader check(contents, state_.ParameterCount, ReadMode::Test, platform_.dialogs);
+  ProjectFileReader check(contents, state_.ParameterCount, ReadMode::Test, dialogs_);
   check.KeepParameterLines();
   if (!Gather(check, feed)) return false;
   const std::vector<KeptParameterLine>* kept = check.KeptLines();
   if (!kept) return readAgain();
   // The test read found every section, so the load read of the same lines gathers the same
   // contents and lacks none of them.
-  ProjectFileReader load(contents, state_.ParameterCount, ReadMode::Load, platform_.dialogs);
+  ProjectFileReader load(contents, state_.ParameterCount, ReadMode::Load, dialogs_);
   if (!load.Replay(*kept)) return false;
   Finish(contents, project);
   return true;

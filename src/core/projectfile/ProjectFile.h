@@ -14,6 +14,8 @@ struct Project;
 struct FileToRead;
 struct ProjectState;
 struct Platform;
+class Dialogs;
+class System;
 class ProjectFileReader;
 
 // Is handed the bytes of a file as they are read, piece by piece, in order.
@@ -23,6 +25,8 @@ class ProjectFile {
  public:
   // `state` gives the file's signature and version and the number of parameters.
   ProjectFile(const ProjectState& state, Platform& platform);
+  // The same over the only services a project file needs: its boxes and the system's texts.
+  ProjectFile(const ProjectState& state, Dialogs& dialogs, const System& system);
 
   // Writes `project`; "Estimation Saved!" on success (none for a cooling tower, which has no
   // estimation), the system's text on failure (the previous file then stays as it was).
@@ -56,7 +60,8 @@ class ProjectFile {
   bool ReadChecked(Project& project, Feed feed, ReadAgain readAgain);
 
   const ProjectState& state_;
-  Platform& platform_;
+  Dialogs& dialogs_;
+  const System& system_;
 };
 
 }  // namespace fvx
