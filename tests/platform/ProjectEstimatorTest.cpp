@@ -37,18 +37,26 @@ std::string Written(const QTemporaryDir& folder, const char* name, const std::st
   return path;
 }
 
-// What the whole program says about the project at `path`, opened and estimated as `--estimate` does.
-std::vector<std::string> WholeProgramMessages(const SettingsSnapshot& snapshot, System& system,
-                                              const std::string& path) {
+// The whole program over the settings, started, then saying only what a project makes it say.
+struct WholeProgram {
+  WholeProgram(const SettingsSnapshot& snapshot, System& system)
+      : registry(snapshot.values), program(dialogs, registry, system) {
+    program.Start();
+    messages.clear();
+  }
+  // Opens and estimates the project as `--estimate` does; the page, when it was estimated.
+  std::optional<EstimatePage> Estimate(const std::string& path) {
+    opened = OpenForEstimate(program.models(), path);
+    if (opened != OpenedProject::Estimable) return std::nullopt;
+    return EstimateOpenedProject(program.models());
+  }
+
   std::vector<std::string> messages;
-  HeadlessDialogs dialogs(messages);
-  SnapshotRegistry registry(snapshot.values);
-  HeadlessProgram program(dialogs, registry, system);
-  program.Start();
-  messages.clear();
-  if (OpenForEstimate(program.models(), path) == OpenedProject::Estimable) EstimateOpenedProject(program.models());
-  return messages;
-}
+  HeadlessDialogs dialogs{messages};
+  SnapshotRegistry registry;
+  HeadlessProgram program;
+  OpenedProject opened = OpenedProject::NotLoaded;
+};
 
 std::string Hex(const FileFingerprint& fingerprint) {
   return QByteArray::fromStdString(fingerprint.digest).toHex().toStdString();
@@ -100,20 +108,12 @@ TEST(ProjectEstimatorTest, EachProjectIsWhatTheWholeProgramGivesForIt) {
     const SettingsSnapshot snapshot = test::SettingsBeside(project);
     const ProjectOutcome outcome = ProjectEstimator(snapshot.values, system).Estimate(project);
 
-    std::vector<std::string> messages;
-    HeadlessDialogs dialogs(messages);
-    SnapshotRegistry registry(snapshot.values);
-    HeadlessProgram program(dialogs, registry, system);
-    program.Start();
-    messages.clear();
-    ProgramModels& models = program.models();
-    const OpenedProject opened = OpenForEstimate(models, project);
-    std::optional<EstimatePage> page;
-    if (opened == OpenedProject::Estimable) page = EstimateOpenedProject(models);
-    EXPECT_EQ(outcome.messages, messages);
+    WholeProgram whole(snapshot, system);
+    const std::optional<EstimatePage> page = whole.Estimate(project);
+    EXPECT_EQ(outcome.messages, whole.messages);
     EXPECT_EQ(test::PageText(outcome.page), test::PageText(page));
-    if (opened == OpenedProject::NotLoaded) continue;
-    const ProjectTexts texts = TextsOf(models);
+    if (whole.opened == OpenedProject::NotLoaded) continue;
+    const ProjectTexts texts = TextsOf(whole.program.models());
     EXPECT_EQ(outcome.texts.projectName, texts.projectName);
     EXPECT_EQ(outcome.texts.company, texts.company);
     EXPECT_EQ(outcome.texts.application, texts.application);
@@ -209,7 +209,9 @@ TEST(ProjectEstimatorTest, AProjectInUtf16IsNamedAsSuch) {
     EXPECT_EQ(StatusText(outcome.status), StatusText(SummaryStatus::NotProjectFile));
     EXPECT_EQ(outcome.messages, std::vector<std::string>{
                                     "Error: " + path + " is not a project file: it is UTF-16 text. Nothing was read."});
-    EXPECT_EQ(outcome.messages, WholeProgramMessages(snapshot, system, path));
+    WholeProgram whole(snapshot, system);
+    whole.Estimate(path);
+    EXPECT_EQ(outcome.messages, whole.messages);
   }
 }
 
