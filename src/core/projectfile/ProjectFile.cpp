@@ -30,8 +30,10 @@ namespace {
 // character takes at most 4 bytes, and 3 more let a cut character be recognised as one.
 constexpr std::size_t kLineCharacters = 60;
 constexpr std::size_t kLineBytes = 4 * kLineCharacters + 3;
-// Room for a whole project file, so that it takes one read; a larger file is read in pieces.
+// The most a read takes at once: a larger file is read in pieces of this size.
 constexpr std::size_t kChunkBytes = 64 * 1024;
+// A file that says it is empty may have grown since, or be one whose size the system does not know.
+constexpr std::size_t kLeastChunkBytes = 4 * 1024;
 
 int LastError() { return errno != 0 ? errno : EIO; }
 // What a feed answers for a file it refused, its box shown already.
@@ -72,26 +74,22 @@ FileToRead OpenForRead(const std::string& path, Dialogs& dialogs, const System& 
   return opened;
 }
 
-// The buffer a thread reads project files into, kept from file to file.
-char* ChunkBuffer() {
-  thread_local const std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
-  return buffer.get();
-}
-
-// Hands the open file's bytes to `seen` and the splitter, then closes it. A project file takes
-// one read: one that gives the size the look at the file said, short of the room it had, met the
-// file's end. A file that shrank since is read to its new end, one that grew to its new end, and
-// one whose first bytes are UTF-16 text is refused with its box before a line of it is read.
+// Hands the open file's bytes to `seen` and the splitter, then closes it. The buffer has room for
+// a byte more than the look at the file said, so a project file takes one read: one that gives
+// that size, short of the room it had, met the file's end. A file that shrank or grew since is
+// read to its new end, a larger one in pieces, and one whose first bytes are UTF-16 text is
+// refused with its box before a line of it is read.
 auto FileFeed(FileToRead& opened, const std::string& path, Dialogs& dialogs, const BytesSeen& seen) {
   return [&opened, &path, &dialogs, &seen](LineSplitter& splitter, auto& sink) {
-    char* const buffer = ChunkBuffer();
+    const std::size_t room = std::clamp<std::uintmax_t>(opened.size + 1, kLeastChunkBytes, kChunkBytes);
+    const std::unique_ptr<char[]> buffer(new char[room]);
     std::uintmax_t total = 0;
     for (;;) {
       errno = 0;
-      const ssize_t count = ::read(opened.file.get(), buffer, kChunkBytes);
+      const ssize_t count = ::read(opened.file.get(), buffer.get(), room);
       if (count < 0) return LastError();
       if (count == 0) break;
-      const std::string_view bytes(buffer, static_cast<std::size_t>(count));
+      const std::string_view bytes(buffer.get(), static_cast<std::size_t>(count));
       if (total == 0) {
         if (const std::string reason = NotProjectText(bytes); !reason.empty()) {
           RefuseFile(path, reason, dialogs);
@@ -101,7 +99,7 @@ auto FileFeed(FileToRead& opened, const std::string& path, Dialogs& dialogs, con
       total += bytes.size();
       if (seen) seen(bytes);
       if (!splitter.Feed(bytes, sink)) return 0;
-      if (total == opened.size && bytes.size() < kChunkBytes) break;
+      if (total == opened.size && bytes.size() < room) break;
     }
     splitter.Finish(sink);
     return opened.file.Close();
