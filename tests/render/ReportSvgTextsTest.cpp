@@ -53,13 +53,14 @@ TEST(ReportSvgTexts, ATextScaledFromTheSharedSizeCoversWhatItsOwnSizeDoes) {
     int pixels;
     bool bold;
     const char* text;
-  } cases[] = {{92, true, "Ferravix"}, {40, false, "Energy Estimation Report"}, {11, false, "12,345 kWh"},
-               {150, false, "Wg"}};
+  } cases[] = {
+      {92, true, "Ferravix"}, {40, false, "Energy Estimation Report"}, {11, false, "12,345 kWh"}, {150, false, "Wg"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const QByteArray svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1600 200'>"
-                                          "<text x='10' y='170' font-family='Liberation Sans' font-size='%1'"
-                                          " font-weight='%2'>%3</text></svg>")
+    const QByteArray svg = QStringLiteral(
+                               "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1600 200'>"
+                               "<text x='10' y='170' font-family='Liberation Sans' font-size='%1'"
+                               " font-weight='%2'>%3</text></svg>")
                                .arg(c.pixels)
                                .arg(QLatin1String(c.bold ? "bold" : "normal"))
                                .arg(QString::fromUtf8(c.text))
