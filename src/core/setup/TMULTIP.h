@@ -20,6 +20,7 @@
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
 #include "core/settings/TReg.h"
+#include "core/setup/StoredSetup.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
@@ -84,7 +85,6 @@ struct TMULTIPData {
 
  protected:
   std::optional<ProjectState> shownWith_;  // the shared state while the window is shown
-  int repairs_ = 0;                        // stored numbers replaced by their defaults
   // True while every curve and factor value in the store is one this window read back or wrote
   // sound, as far as this window knows.
   bool storedNumbersSound_ = false;
@@ -155,22 +155,16 @@ class TMULTIP : public TMULTIPData {
   TReg REGIST;
 
  private:
-  void ReadCurvesAndFactors();
-  std::string CurveDefault(int curve, int step);
   // The project's drive efficiency at full flow, with the shape of the drive's curve in effect.
   void TakeDriveEfficiency(double fullFlow);
-  void ReadEffFlags();
-  void ReadCommonSettings(bool fromStart);
-  // `defaultMode` stands for a currency not stored yet or stored out of range.
-  void ReadStoredCurrency(CurrencyMode defaultMode);
+  void TakeMethodSelections(const MethodSelections& methods);
+  void ShowCommonSettings(const StoredSetupTexts& texts, bool fromStart);
   void SetCurrency(CurrencyMode mode, const std::string& customSymbol);
   void ShowCurvesAndFactors();
   // Every control from the settings in effect; the memos from the store.
   void ShowSettings();
   void TickCarbonChoice();
   void TickCustomSelections();
-  // True when `text`, stored for `field`, reads back as a number within its parameter's limits.
-  bool ReadsBackSound(const std::string& text, const Edit* field, double& value) const;
   bool WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field);
   // Each true when every value it wrote reads back sound.
   bool WriteCurves();

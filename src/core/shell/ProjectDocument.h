@@ -17,6 +17,10 @@ class ParameterTable;
 struct ProjectState;
 struct Platform;
 
+// `held` with the choices the shared state holds and the values of the table where they are
+// shown otherwise than `held`'s; the customer texts and custom titles stay `held`'s.
+Project ProjectAsShown(const Project& held, const ProjectState& state, const ParameterTable& table);
+
 class ProjectDocument {
  public:
   // `table` holds the values the wizard's and the setup's number fields show and store,
