@@ -10,15 +10,7 @@ HeadlessProgram::HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, Sy
   SetShowHandlers();
 }
 
-HeadlessProgram::HeadlessProgram(const HeadlessProgram& started, Dialogs& dialogs, RegistryBackend& registry,
-                                 System& system)
-    : services_(dialogs, registry, system),
-      models_(started.models_, services_.platform, logoPicture_),
-      overviewsUnfilled_(started.overviewsUnfilled_) {
-  SetShowHandlers();
-}
-
-// The handlers run this program's models, so a copy sets its own.
+// The handlers run this program's models.
 void HeadlessProgram::SetShowHandlers() {
   ProgramModels& m = models_;
   services_.windows.SetShowHandler(WindowId::TFANFORM, [&m] {

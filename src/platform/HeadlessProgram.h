@@ -12,9 +12,6 @@ namespace fvx {
 class HeadlessProgram {
  public:
   HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, System& system);
-  // A program of its own, as `started` is now, over the caller's boxes, store and system; the
-  // store should go on from what `started` wrote. `started` is only read.
-  HeadlessProgram(const HeadlessProgram& started, Dialogs& dialogs, RegistryBackend& registry, System& system);
   HeadlessProgram(const HeadlessProgram&) = delete;
   HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 

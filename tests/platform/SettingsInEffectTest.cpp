@@ -82,8 +82,8 @@ TEST(SettingsInEffectTest, AreWhatTheProgramsStartUpLeaves) {
 }
 
 // A text longer than the state keeps is shortened, a number finer than the setup shows is
-// rounded to what it shows, and a currency's symbol
-// runs past its stored short name as the setup's OK makes it.
+// rounded to what it shows, and a currency's symbol runs past its stored short name as the
+// setup's OK makes it.
 TEST(SettingsInEffectTest, TakeShortenedTextsAndFinerNumbersAsTheWindowDoes) {
   QtSystem qtSystem;
   WorkerSystem system(qtSystem);
