@@ -97,16 +97,6 @@ Edit MakeEdit(std::string initial = {}, int maxLength = 0) {
 
 }  // namespace
 
-TMULTIP::TMULTIP(const TMULTIP& started, ProjectState& state, ParameterTable& table, Platform& platform)
-    : TMULTIPData(started),
-      REGIST(started.REGIST, platform.registry),
-      state_(state),
-      table_(table),
-      platform_(platform) {
-  static_assert(sizeof(TMULTIP) == sizeof(TMULTIPData) + sizeof(TReg) + 3 * sizeof(void*),
-                "a member of TMULTIP that is not bound to the program belongs in TMULTIPData");
-}
-
 TMULTIP::TMULTIP(ProjectState& state, ParameterTable& table, Platform& platform)
     : REGIST(platform.registry), state_(state), table_(table), platform_(platform) {
   PageControl1.pageCaptions = {T(text::PagePreferences), T(text::PageEfficiency), T(text::PageCustomEfficiency),

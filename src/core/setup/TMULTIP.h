@@ -27,8 +27,7 @@ namespace fvx {
 
 class ParameterTable;
 
-// The window's controls and what it remembers, apart from what they are bound to, so that a copy
-// takes every one.
+// The window's controls and what it remembers, apart from what they are bound to.
 struct TMULTIPData {
   // Controls, under the names of the window.
   PageControl PageControl1;
@@ -96,8 +95,6 @@ struct TMULTIPData {
 class TMULTIP : public TMULTIPData {
  public:
   TMULTIP(ProjectState& state, ParameterTable& table, Platform& platform);
-  // `started`'s controls and settings over another program's state, table and services.
-  TMULTIP(const TMULTIP& started, ProjectState& state, ParameterTable& table, Platform& platform);
   TMULTIP(const TMULTIP&) = delete;
   TMULTIP& operator=(const TMULTIP&) = delete;
 

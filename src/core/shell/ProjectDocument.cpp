@@ -27,15 +27,6 @@ ProjectDocument::ProjectDocument(ProjectState& state, ParameterTable& table, Fan
                                  TMULTIP& setup, Platform& platform)
     : state_(state), table_(table), customer_(customer), setup_(setup), file_(state, platform) {}
 
-ProjectDocument::ProjectDocument(const ProjectDocument& started, ProjectState& state, ParameterTable& table,
-                                 FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
-    : project_(started.project_),
-      state_(state),
-      table_(table),
-      customer_(customer),
-      setup_(setup),
-      file_(state, platform) {}
-
 Project ProjectAsShown(const Project& held, const ProjectState& state, const ParameterTable& table) {
   Project project = held;
   project.application = ApplicationOfType(state.ApplicationType);

@@ -28,9 +28,6 @@ class ProjectDocument {
   // currency choices and its settings component.
   ProjectDocument(ProjectState& state, ParameterTable& table, FanFormCustomerPage& customer, TMULTIP& setup,
                   Platform& platform);
-  // `started`'s project over another program's state, models and services.
-  ProjectDocument(const ProjectDocument& started, ProjectState& state, ParameterTable& table,
-                  FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform);
   ProjectDocument(const ProjectDocument&) = delete;
   ProjectDocument& operator=(const ProjectDocument&) = delete;
 
