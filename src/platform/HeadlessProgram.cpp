@@ -17,21 +17,14 @@ void HeadlessProgram::SetShowHandlers() {
     m.fanform.FormShow();
     return ModalResult::None;
   });
-  services_.windows.SetShowHandler(WindowId::TCALCREP, [&m, unfilled = overviewsUnfilled_] {
-    if (!unfilled) m.calcrep.FormShow();
+  services_.windows.SetShowHandler(WindowId::TCALCREP, [&m] {
+    m.calcrep.FormShow();
     return ModalResult::Cancel;
   });
 }
 
 void HeadlessProgram::Start() { models_.form1.FormShow(); }
 
-void HeadlessProgram::LeaveOverviewsUnfilled() {
-  overviewsUnfilled_ = true;
-  SetShowHandlers();
-}
-
 void HeadlessProgram::LeaveGraphsUndrawn() { models_.fanform.GraphsWanted = false; }
-
-void HeadlessProgram::TrustPrivateStore() { models_.multip.StorePrivate = true; }
 
 }  // namespace fvx

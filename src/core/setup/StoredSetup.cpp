@@ -34,6 +34,12 @@ void ReadStoredCurrency(TReg& store, ProjectState& state, CurrencyMode defaultMo
   SetCurrencyMode(state, static_cast<CurrencyMode>(mode), state.CustomCurrency.str());
 }
 
+// True when `text`, stored for `parameter` (0: none), reads back as a number within its limits.
+bool ReadsBackSound(const ParameterTable& table, const std::string& text, int parameter, double& value) {
+  const ParameterEntry* limits = table.Entry(parameter);
+  return ReadPlainNumber(text, value) && (limits == nullptr || (value >= limits->minimum && value <= limits->maximum));
+}
+
 // The value as the setup's field shows it and its OK takes it back.
 double AsShown(const ProjectState& state, int decimals, double value) {
   return ParseLocalSingle(state, FormatGrouped(state, decimals, value));
@@ -62,39 +68,31 @@ int CurveParameter(int curve, int step) {
   return setup_parameter::kFirstCurve + 10 * (curve - CurveDE) + step;
 }
 
-bool ReadsBackSound(const ParameterTable& table, const std::string& text, int parameter, double& value) {
-  const ParameterEntry* limits = table.Entry(parameter);
-  return ReadPlainNumber(text, value) && (limits == nullptr || (value >= limits->minimum && value <= limits->maximum));
-}
-
 // A value that is no number, or one outside its parameter's limits (a store edited by hand, or
 // damaged), is replaced: the table and the calculation never take a value the setup itself
 // would refuse.
 double ReadStoredNumber(TReg& store, const ParameterTable& table, const std::string& key, const std::string& name,
-                        const std::string& defaultText, int parameter, bool& repaired) {
+                        const std::string& defaultText, int parameter) {
   double value = 0;
   if (ReadsBackSound(table, store.ReadString(key, name, defaultText), parameter, value)) return value;
   store.WriteString(key, name, defaultText);
-  repaired = true;
   ReadPlainNumber(defaultText, value);
   return value;
 }
 
-bool ReadStoredCurvesAndFactors(TReg& store, ProjectState& state, const ParameterTable& table) {
-  bool repaired = false;
+void ReadStoredCurvesAndFactors(TReg& store, ProjectState& state, const ParameterTable& table) {
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
       state.EfficiencyCurves[curve][step] =
           ReadStoredNumber(store, table, EffKey, CurveValueName(curve, step), CurveDefault(store, curve, step),
-                           CurveParameter(curve, step), repaired);
+                           CurveParameter(curve, step));
     }
   }
   const auto& factors = CarbonFactorSettings();
   for (std::size_t i = 0; i < factors.size(); ++i) {
     state.*kStateCarbonFactors[i] = ReadStoredNumber(store, table, CarbonKey, factors[i].name, factors[i].defaultText,
-                                                     setup_parameter::kFactors[i], repaired);
+                                                     setup_parameter::kFactors[i]);
   }
-  return !repaired;
 }
 
 MethodSelections ReadMethodSelections(TReg& store, ProjectState& state) {
@@ -132,7 +130,7 @@ StoredSetupTexts ReadCommonSettings(TReg& store, ProjectState& state, const Syst
 
 StoredSetup LoadSettingsInEffect(TReg& store, ProjectState& state, ParameterTable& table, const System& system) {
   StoredSetup setup;
-  setup.numbersSound = ReadStoredCurvesAndFactors(store, state, table);
+  ReadStoredCurvesAndFactors(store, state, table);
   setup.methods = ReadMethodSelections(store, state);
   const TextTable& texts = TMULTIPTexts();
   state.CustomTitle1Text = Read(store, setting::CustomTitle1, texts.Text(text::CustomControl1));

@@ -69,15 +69,12 @@ struct StoredSetupTexts {
 // The three method selections that are never shown: damper, inlet vane, valve.
 using MethodSelections = std::array<bool, 3>;
 
-// True when `text`, stored for `parameter` (0: none), reads back as a number within its limits.
-bool ReadsBackSound(const ParameterTable& table, const std::string& text, int parameter, double& value);
 // The stored number, or the default when it is missing; a stored text that is not a number, or
-// one outside the limits of `parameter` (0: none), is replaced by the default text and `repaired`
-// set.
+// one outside the limits of `parameter` (0: none), is replaced by the default text.
 double ReadStoredNumber(TReg& store, const ParameterTable& table, const std::string& key, const std::string& name,
-                        const std::string& defaultText, int parameter, bool& repaired);
-// The six curves and four carbon factors into the state; true when none needed a repair.
-bool ReadStoredCurvesAndFactors(TReg& store, ProjectState& state, const ParameterTable& table);
+                        const std::string& defaultText, int parameter);
+// The six curves and four carbon factors into the state.
+void ReadStoredCurvesAndFactors(TReg& store, ProjectState& state, const ParameterTable& table);
 // The method selections; the state takes the two custom ones.
 MethodSelections ReadMethodSelections(TReg& store, ProjectState& state);
 // What every load reads besides the curves, factors and selections. Only the start-up load takes
@@ -90,7 +87,6 @@ StoredSetupTexts ReadCommonSettings(TReg& store, ProjectState& state, const Syst
 struct StoredSetup {
   StoredSetupTexts texts;
   MethodSelections methods{};
-  bool numbersSound = false;  // no curve or factor value needed a repair
 };
 StoredSetup LoadSettingsInEffect(TReg& store, ProjectState& state, ParameterTable& table, const System& system);
 

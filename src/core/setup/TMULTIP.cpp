@@ -167,16 +167,11 @@ BoundField TMULTIP::FieldOf(int listNumber) {
 
 double TMULTIP::ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText,
                                   const Edit* field) {
-  bool repaired = false;
-  return ReadStoredNumber(REGIST, table_, Key, Name, DefaultText, field != nullptr ? field->tag : 0, repaired);
+  return ReadStoredNumber(REGIST, table_, Key, Name, DefaultText, field != nullptr ? field->tag : 0);
 }
 
-// Writes the text of a curve or factor field; true when a read would take it without a repair.
-bool TMULTIP::WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field) {
-  const std::string text = StoreForm(field);
-  REGIST.WriteString(Key, Name, text);
-  double value = 0;
-  return ReadsBackSound(table_, text, field.tag, value);
+void TMULTIP::WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field) {
+  REGIST.WriteString(Key, Name, StoreForm(field));
 }
 
 void TMULTIP::TakeDriveEfficiency(double fullFlow) {
@@ -239,7 +234,6 @@ void TMULTIP::Load_OPT2() {
   REGIST.OpenSection();
   const StoredSetup stored = LoadSettingsInEffect(REGIST, state_, table_, platform_.system);
   REGIST.EndSection();
-  storedNumbersSound_ = stored.numbersSound;
   TakeMethodSelections(stored.methods);
   TickCustomSelections();
   CustomTitle1.text = state_.CustomTitle1Text;
@@ -254,10 +248,7 @@ void TMULTIP::Load_OPT2() {
 void TMULTIP::Load_OPT() {
   REGIST.OpenSection();
   // Read for the repairs only: the project's own copy in the parameter table is what counts.
-  // A store only this run writes needs none where this window last left every value sound.
-  if (!(StorePrivate && storedNumbersSound_)) {
-    storedNumbersSound_ = ReadStoredCurvesAndFactors(REGIST, state_, table_);
-  }
+  ReadStoredCurvesAndFactors(REGIST, state_, table_);
   TakeDriveEfficiency(table_.Entry(setup_parameter::kDrive)->value);
   for (int curve = CurveDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
@@ -282,20 +273,18 @@ std::string TMULTIP::StoreForm(const Edit& field) const {
   return plain;
 }
 
-bool TMULTIP::WriteCurves() {
-  bool sound = true;
+void TMULTIP::WriteCurves() {
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     const auto fields = CurveFields(curve);
     for (int step = 0; step < 10; ++step) {
-      sound = WriteNumberSetting(EffKey, CurveValueName(curve, step), *fields[step]) && sound;
+      WriteNumberSetting(EffKey, CurveValueName(curve, step), *fields[step]);
       // In effect at the precision the parameter table and the project file hold it.
       state_.EfficiencyCurves[curve][step] = ParseLocalSingle(state_, fields[step]->text);
     }
   }
-  return sound;
 }
 
-bool TMULTIP::WriteCarbonFootprint() {
+void TMULTIP::WriteCarbonFootprint() {
   state_.CarbonFootprintMode = static_cast<CarbonSource>(std::max(Ticked(*this, kCarbonButtons), 0));
   Write(REGIST, setting::CarbonFootprintMode, static_cast<int>(state_.CarbonFootprintMode));
   state_.CarbonFootprintWeight = W02.checked && !W01.checked ? CarbonWeight::Kilograms : CarbonWeight::Pounds;
@@ -304,11 +293,8 @@ bool TMULTIP::WriteCarbonFootprint() {
   // The source name confirmed here is the one in effect, as the next load would make it.
   state_.CarbonFootprintTitle = CFPDES.text;
   const auto& factors = CarbonFactorSettings();
-  bool sound = true;
-  for (std::size_t i = 0; i < factors.size(); ++i) {
-    sound = WriteNumberSetting(CarbonKey, factors[i].name, this->*kFactorFields[i]) && sound;
-  }
-  return sound;
+  for (std::size_t i = 0; i < factors.size(); ++i)
+    WriteNumberSetting(CarbonKey, factors[i].name, this->*kFactorFields[i]);
 }
 
 void TMULTIP::WriteCurrency() {
@@ -328,7 +314,7 @@ void TMULTIP::MirrorCustomSelections() {
 
 bool TMULTIP::Save_Opt() {
   REGIST.OpenSection();
-  bool numbersSound = WriteCurves();
+  WriteCurves();
   Write(REGIST, setting::CustomTitle1, CustomTitle1.text);
   Write(REGIST, setting::CustomTitle2, CustomTitle2.text);
   state_.CustomTitle1Text = CustomTitle1.text;
@@ -345,7 +331,7 @@ bool TMULTIP::Save_Opt() {
     Write(REGIST, *kOptionSettings[i].setting, (this->*kOptionBoxes[i]).checked);
     state_.*kOptionSettings[i].flag = (this->*kOptionBoxes[i]).checked;
   }
-  numbersSound = WriteCarbonFootprint() && numbersSound;
+  WriteCarbonFootprint();
   state_.PowerUnitsKW = KW.checked;
   Write(REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
   WriteCurrency();
@@ -358,7 +344,6 @@ bool TMULTIP::Save_Opt() {
   Write(REGIST, setting::PreparedBy, PRBY.text);
   Write(REGIST, setting::CompanyInfo, CompanyInfo.text);
   REGIST.EndSection();
-  storedNumbersSound_ = numbersSound && !REGIST.WritesFailed();
   MirrorCustomSelections();
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
     state_.*kFactors[i] = ParseLocalSingle(state_, (this->*kFactorFields[i]).text);

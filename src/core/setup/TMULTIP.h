@@ -77,16 +77,8 @@ struct TMULTIPData {
   bool InletVaneSelected = false;
   bool ValveSelected = false;
 
-  // Set by a run whose settings store nothing but this window writes its curve and factor values
-  // to (a plant summary's snapshot): a load after a project was read then skips the repairs
-  // where this window last left every stored value sound.
-  bool StorePrivate = false;
-
  protected:
   std::optional<ProjectState> shownWith_;  // the shared state while the window is shown
-  // True while every curve and factor value in the store is one this window read back or wrote
-  // sound, as far as this window knows.
-  bool storedNumbersSound_ = false;
   // Closed since it was last shown: a field the closing window leaves takes nothing, for the close
   // has kept or put back what the fields hold.
   bool closed_ = false;
@@ -162,10 +154,9 @@ class TMULTIP : public TMULTIPData {
   void ShowSettings();
   void TickCarbonChoice();
   void TickCustomSelections();
-  bool WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field);
-  // Each true when every value it wrote reads back sound.
-  bool WriteCurves();
-  bool WriteCarbonFootprint();
+  void WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field);
+  void WriteCurves();
+  void WriteCarbonFootprint();
   void WriteCurrency();
   void MirrorCustomSelections();
   // A number field's text in the store's form: no grouping, "." as decimal separator.
