@@ -5,7 +5,7 @@ namespace fvx {
 DriveLife DriveLifeOf(const PaybackInputs& in, const LifeInputs& life) {
   const double incentive = in.motorPower * in.incentiveRate;
   DriveLife drive;
-  drive.netCost = in.yearlyIncentive ? in.vfdCost : in.vfdCost - incentive;
+  drive.netCost = NetInvestmentOf(in);
   drive.yearlySaving = in.yearlyIncentive ? in.saving + incentive : in.saving;
   drive.years = life.years;
   drive.discountRate = life.discountRate / 100;

@@ -88,6 +88,7 @@ void PlantSummary::Add(const ProjectOutcome& outcome) {
       row.kwhSaved = best->kwhValue;
       row.co2Saved = best->co2Value;
     }
+    if (page->complete) row.netInvestment = page->netInvestment;
   }
   rows_.push_back(std::move(row));
 }

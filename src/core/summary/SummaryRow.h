@@ -31,6 +31,7 @@ struct SummaryRow {
   std::vector<SummaryMethod> methods;
   std::optional<MethodId> bestMethod;
   std::optional<double> bestSaving, kwhSaved, co2Saved;
+  std::optional<double> netInvestment;  // the drive's cost less a one-time incentive
 };
 
 // The row's figures for that method; none when its project does not show the method.
