@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 
-#include "app/SummaryJson.h"
 #include "app/HeadlessProject.h"
+#include "app/SummaryJson.h"
 #include "app/SummaryText.h"
 #include "app/UsageError.h"
 #include "core/files/OutputTarget.h"

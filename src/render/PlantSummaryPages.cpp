@@ -32,6 +32,7 @@ using Kind = SummaryColumnKind;
 class Logo {
  public:
   explicit Logo(const QString& path) {
+    if (path.isEmpty()) return;
     if (const auto kind = MetafileKindOf(path)) {
       svg_ = std::make_unique<QSvgRenderer>(MetafileToSvg(ReadMetafile(path), *kind));
       if (!svg_->isValid()) svg_.reset();
@@ -100,7 +101,8 @@ class Pages {
       double y = Header(page + 1, pageCount, planned.heading);
       if (planned.kind == SummaryPageKind::Portfolio) {
         const QRectF box(0, y, width_, height_ - line_ - y);
-        ChartPainter(texts_.separators).Paint(painter_, box, PortfolioChartOf(curves[planned.curve], texts_.separators));
+        ChartPainter(texts_.separators)
+            .Paint(painter_, box, PortfolioChartOf(curves[planned.curve], texts_.separators));
         continue;
       }
       y = TableHeadings(y);
@@ -109,7 +111,7 @@ class Pages {
         y += line_;
       }
       for (const TotalLine& total : planned.totals) {
-        Row(y, line_, true, false, [&](const SummaryColumn& c) { return summary_.TotalLineCell(total, c); });
+        Row(y, line_, true, false, [&](const SummaryColumn& c) { return TotalCell(total, c); });
         y += line_;
       }
     }
@@ -158,6 +160,14 @@ class Pages {
       cell.text = summary_.Cell(row, {Kind::Path}).text;
       cell.text = cell.text.substr(cell.text.find_last_of('/') + 1);
     }
+    return cell;
+  }
+
+  // The paper has no path column: a line of totals says what it totals beside its count.
+  SummaryCell TotalCell(const TotalLine& line, const SummaryColumn& column) const {
+    SummaryCell cell = summary_.TotalLineCell(line, column);
+    if (column.kind == Kind::ProjectName)
+      cell.text = summary_.TotalLineCell(line, {Kind::Path}).text + " (" + cell.text + ")";
     return cell;
   }
 
@@ -213,27 +223,33 @@ class Pages {
     painter_.restore();
   }
 
+  // A text runs on into the empty cells after it (a line of totals names itself across the
+  // columns it leaves empty) and ends in "…" where it still does not fit.
   template <typename CellOf>
   void Row(double y, double height, bool bold, bool heading, CellOf cellOf) {
     painter_.save();
     QFont font = painter_.font();
     font.setBold(bold);
     painter_.setFont(font);
+    std::vector<SummaryCell> cells;
+    for (const PrintedColumn& printed : kPrinted) cells.push_back(cellOf(printed.column));
     double x = 0;
-    for (std::size_t c = 0; c < kPrinted.size(); ++c) {
-      const SummaryCell cell = cellOf(kPrinted[c].column);
-      const QRectF box(x + Gap(), y, widths_[c] - 2 * Gap(), height);
-      const Qt::Alignment align = IsFigure(kPrinted[c].column.kind) ? Qt::AlignRight : Qt::AlignLeft;
+    for (std::size_t c = 0; c < kPrinted.size(); x += widths_[c], ++c) {
+      const bool figure = IsFigure(kPrinted[c].column.kind);
+      double width = widths_[c];
+      for (std::size_t next = c + 1; !heading && !figure && next < cells.size() && cells[next].text.empty(); ++next)
+        width += widths_[next];
+      const QRectF box(x + Gap(), y, width - 2 * Gap(), height);
+      const Qt::Alignment align = figure ? Qt::AlignRight : Qt::AlignLeft;
+      const QString text = Q(cells[c].text);
       if (heading) {
-        painter_.drawText(box, align | Qt::AlignBottom | Qt::TextWordWrap, Q(cell.text));
-      } else if (IsFigure(kPrinted[c].column.kind)) {
-        Whole(box, align, Q(cell.text));
+        painter_.drawText(box, align | Qt::AlignBottom | Qt::TextWordWrap, text);
+      } else if (figure) {
+        Whole(box, align, text);
       } else {
-        const QString text =
-            painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));
-        painter_.drawText(box, align | Qt::AlignVCenter, text);
+        const QString shown = painter_.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(box.width()));
+        painter_.drawText(box, align | Qt::AlignVCenter, shown);
       }
-      x += widths_[c];
     }
     painter_.restore();
   }

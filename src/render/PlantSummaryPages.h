@@ -17,8 +17,8 @@ class PlantSummary;
 
 struct SummaryPageTexts {
   std::string title = "Plant Summary";
-  std::string date;      // the day the summary was made, in the user's short form
-  std::string logoPath;  // the company logo; none drawn when empty or unreadable
+  std::string date;            // the day the summary was made, in the user's short form
+  std::string logoPath;        // the company logo; none drawn when empty or unreadable
   Separators separators = {};  // of the picture's axis numbers
 };
 

@@ -70,8 +70,8 @@ Chart PortfolioChartOf(const PortfolioCurve& curve, const Separators& separators
                  "Projects in the order they pay back: " +
                      Counted(separators, static_cast<int>(curve.steps.size()), "project", "projects")};
   if (curve.neverPaysBack > 0) {
-    chart.title.back() += "; " + Counted(separators, curve.neverPaysBack, "project", "projects") +
-                          " that never pay back left out";
+    chart.title.back() +=
+        "; " + Counted(separators, curve.neverPaysBack, "project", "projects") + " that never pay back left out";
   }
   chart.bottomAxisTitle = "Net investment, summed " + curve.currency;
   chart.leftAxisTitle = "Yearly saving, summed " + curve.currency;

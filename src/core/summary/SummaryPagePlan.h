@@ -17,10 +17,10 @@ enum class SummaryPageKind { Table, Portfolio };
 
 struct PlannedPage {
   SummaryPageKind kind = SummaryPageKind::Table;
-  std::string heading;             // of its section: "Totals", "Site: north", ...
-  std::vector<std::size_t> rows;   // the summary's rows of the projects on it, in the order shown
-  std::vector<TotalLine> totals;   // the lines of totals after them
-  std::size_t curve = 0;           // of a portfolio page: its place in PortfolioCurvesOf
+  std::string heading;            // of its section: "Totals", "Site: north", ...
+  std::vector<std::size_t> rows;  // the summary's rows of the projects on it, in the order shown
+  std::vector<TotalLine> totals;  // the lines of totals after them
+  std::size_t curve = 0;          // of a portfolio page: its place in PortfolioCurvesOf
 };
 
 struct PagePlanRequest {

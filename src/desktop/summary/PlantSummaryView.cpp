@@ -320,7 +320,9 @@ void PlantSummaryView::PrintTo(QPrinter& printer) {
   const bool allRows = allRows_->isChecked();
   const bool printed = PaintWithProgress(Text(t::Printing), [=, &printer](const auto& progress) {
     // Stopped, the pages painted so far are not sent to the printer.
-    const auto stopOrGoOn = [&](int painted, int pages) { return progress(painted, pages) || (printer.abort(), false); };
+    const auto stopOrGoOn = [&](int painted, int pages) {
+      return progress(painted, pages) || (printer.abort(), false);
+    };
     return PaintPlantSummary(*shown, texts, printer, {allRows, stopOrGoOn});
   });
   if (!printed) QMessageBox::warning(this, Text(t::Caption), Text(t::NotPrinted));

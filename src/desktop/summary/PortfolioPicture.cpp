@@ -8,15 +8,15 @@
 
 namespace fvx {
 
-PortfolioPicture::PortfolioPicture(Separators separators, QWidget* parent)
-    : QWidget(parent), separators_(separators) {
+PortfolioPicture::PortfolioPicture(Separators separators, QWidget* parent) : QWidget(parent), separators_(separators) {
   setObjectName(QStringLiteral("PortfolioPicture"));
   setMinimumSize(320, 200);
 }
 
 void PortfolioPicture::Show(const PlantSummary& summary) {
   charts_.clear();
-  for (const PortfolioCurve& curve : PortfolioCurvesOf(summary)) charts_.push_back(PortfolioChartOf(curve, separators_));
+  for (const PortfolioCurve& curve : PortfolioCurvesOf(summary))
+    charts_.push_back(PortfolioChartOf(curve, separators_));
   update();
 }
 

@@ -112,7 +112,8 @@ TEST(PortfolioCurve, ChartStartsAtNothingAndNamesWhatIsLeftOut) {
   ASSERT_EQ(chart.series.size(), 1u);
   EXPECT_EQ(chart.series[0].points, (std::vector<ChartPoint>{{0, 0}, {1000, 400}}));
   EXPECT_FALSE(chart.view3D);
-  EXPECT_EQ(chart.title.back(), "Projects in the order they pay back: 1 project; 2 projects that never pay back left out");
+  EXPECT_EQ(chart.title.back(),
+            "Projects in the order they pay back: 1 project; 2 projects that never pay back left out");
   EXPECT_EQ(chart.bottomAxisTitle, "Net investment, summed $");
 }
 

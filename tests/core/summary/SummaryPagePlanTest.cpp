@@ -28,7 +28,8 @@ ProjectOutcome Project(const std::string& path, SummaryStatus status = SummarySt
 std::string Shown(const PlantSummary& summary, const PlannedPage& page) {
   std::string text = page.kind == SummaryPageKind::Portfolio ? "picture " + std::to_string(page.curve) : page.heading;
   for (std::size_t row : page.rows) text += " | r " + summary.Rows()[row].path;
-  for (const TotalLine& line : page.totals) text += " | t " + summary.TotalLineCell(line, {SummaryColumnKind::Path}).text;
+  for (const TotalLine& line : page.totals)
+    text += " | t " + summary.TotalLineCell(line, {SummaryColumnKind::Path}).text;
   return text;
 }
 
