@@ -2,6 +2,10 @@
 
 namespace fvx {
 
+double NetInvestmentOf(const PaybackInputs& in) {
+  return in.yearlyIncentive ? in.vfdCost : in.vfdCost - in.motorPower * in.incentiveRate;
+}
+
 DriveLife DriveLifeOf(const PaybackInputs& in, const LifeInputs& life) {
   const double incentive = in.motorPower * in.incentiveRate;
   DriveLife drive;

@@ -22,12 +22,8 @@ Payback PaybackOf(const PaybackInputs& in) {
     return yearly > 0 ? Payback{PaybackKind::Years, in.vfdCost / yearly} : Payback{PaybackKind::Never};
   }
   if (in.saving <= 0) return {PaybackKind::Never};
-  const double net = NetInvestmentOf(in);
+  const double net = in.vfdCost - incentive;
   return net > 0 ? Payback{PaybackKind::Years, net / in.saving} : Payback{PaybackKind::Immediately};
-}
-
-double NetInvestmentOf(const PaybackInputs& in) {
-  return in.yearlyIncentive ? in.vfdCost : in.vfdCost - in.motorPower * in.incentiveRate;
 }
 
 bool PaysBackSooner(const Payback& a, const Payback& b) {

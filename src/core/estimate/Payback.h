@@ -28,10 +28,6 @@ struct PaybackInputs {
 // Every division is by a quantity known to be above 0; otherwise the drive never pays back.
 Payback PaybackOf(const PaybackInputs& inputs);
 
-// What the drive costs its buyer: its cost less a one-time incentive. A yearly incentive is added
-// to the saving instead and leaves the cost whole.
-double NetInvestmentOf(const PaybackInputs& inputs);
-
 // Orders paybacks for sorting: Immediately first, then by years, then Never, then no figure.
 bool PaysBackSooner(const Payback& a, const Payback& b);
 
