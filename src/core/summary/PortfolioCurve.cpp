@@ -65,7 +65,8 @@ Chart PortfolioChartOf(const PortfolioCurve& curve, const Separators& separators
   Chart chart;
   chart.name = "Portfolio";
   chart.kind = SeriesKind::FastLine;
-  chart.legendVisible = false;
+  // The legend also keeps the plot clear of the right edge, where the last axis number stands.
+  chart.legendVisible = true;
   chart.title = {"Yearly saving bought by the net investment (" + curve.currency + ")",
                  "Projects in the order they pay back: " +
                      Counted(separators, static_cast<int>(curve.steps.size()), "project", "projects")};
@@ -77,6 +78,7 @@ Chart PortfolioChartOf(const PortfolioCurve& curve, const Separators& separators
   chart.leftAxisTitle = "Yearly saving, summed " + curve.currency;
   ChartSeries line;
   line.name = "PortfolioLine";
+  line.title = "Soonest payback first";
   line.colour = colours::Blue;
   line.lineWidth = 2;
   line.points.reserve(curve.steps.size() + 1);
