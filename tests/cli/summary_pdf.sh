@@ -62,6 +62,8 @@ grep -q -- "--pdf excludes --csv and --json" "$work/err" || fail "--pdf with --j
 timeout 20 "$program" --pdf "$work/x.pdf" "$work/plant" </dev/null >/dev/null 2>"$work/err"
 [ $? = 1 ] && grep -q -- "--pdf goes with --summary" "$work/err" || fail "--pdf alone"
 [ -e "$work/x.pdf" ] && fail "a mistaken command line wrote its PDF"
-"$program" --help | grep -q -- "--all-rows" || fail "--help does not name --all-rows"
+# Read whole first: grep -q leaving early would end the program with a broken pipe.
+"$program" --help >"$work/help"
+grep -q -- "--all-rows" "$work/help" || fail "--help does not name --all-rows"
 
 exit $((failures > 0))

@@ -296,14 +296,12 @@ void PlantSummaryView::SavePdf() {
   if (!path.isEmpty()) SavePdfTo(path);
 }
 
-// The pages are painted from a copy, so the window's summary may change while they are.
 void PlantSummaryView::SavePdfTo(const QString& path) {
-  const auto shown = std::make_shared<const PlantSummary>(summary_);
-  const SummaryPageTexts texts{Text(t::Caption).toStdString(), run_->ShortDate(), logoPath_, run_->ShownSeparators()};
-  const bool allRows = allRows_->isChecked();
-  const bool saved = PaintWithProgress(Text(t::SavingPdf), [=, file = path.toStdString()](const auto& progress) {
-    return SavePlantSummaryPdf(*shown, texts, file, {allRows, progress});
-  });
+  const bool saved = PaintWithProgress(
+      Text(t::SavingPdf), [file = path.toStdString()](const PlantSummary& summary, const SummaryPageTexts& texts,
+                                                      const SummaryPaper& paper) {
+        return SavePlantSummaryPdf(summary, texts, file, paper);
+      });
   if (!saved) QMessageBox::warning(this, Text(t::Caption), Text(t::NotSaved) + path);
 }
 
@@ -315,22 +313,27 @@ void PlantSummaryView::PrintSummary() {
 }
 
 void PlantSummaryView::PrintTo(QPrinter& printer) {
-  const auto shown = std::make_shared<const PlantSummary>(summary_);
-  const SummaryPageTexts texts{Text(t::Caption).toStdString(), run_->ShortDate(), logoPath_, run_->ShownSeparators()};
-  const bool allRows = allRows_->isChecked();
-  const bool printed = PaintWithProgress(Text(t::Printing), [=, &printer](const auto& progress) {
-    // Stopped, the pages painted so far are not sent to the printer.
-    const auto stopOrGoOn = [&](int painted, int pages) {
-      return progress(painted, pages) || (printer.abort(), false);
-    };
-    return PaintPlantSummary(*shown, texts, printer, {allRows, stopOrGoOn});
-  });
+  const bool printed = PaintWithProgress(
+      Text(t::Printing),
+      [&printer](const PlantSummary& summary, const SummaryPageTexts& texts, const SummaryPaper& paper) {
+        // Stopped, the pages painted so far are not sent to the printer.
+        SummaryPaper stopping = paper;
+        stopping.progress = [&](int painted, int pages) {
+          return paper.progress(painted, pages) || (printer.abort(), false);
+        };
+        return PaintPlantSummary(summary, texts, printer, stopping);
+      });
   if (!printed) QMessageBox::warning(this, Text(t::Caption), Text(t::NotPrinted));
 }
 
-bool PlantSummaryView::PaintWithProgress(const QString& label,
-                                         std::function<bool(const std::function<bool(int, int)>&)> paint) {
-  SummaryPaintJob job(std::move(paint));
+// The pages are painted from a copy, so that nothing the window does meanwhile reaches them.
+bool PlantSummaryView::PaintWithProgress(const QString& label, const PaintPages& paint) {
+  const auto shown = std::make_shared<const PlantSummary>(summary_);
+  const SummaryPageTexts texts{Text(t::Caption).toStdString(), run_->ShortDate(), logoPath_, run_->ShownSeparators()};
+  const bool allRows = allRows_->isChecked();
+  SummaryPaintJob job([=](const SummaryPaintJob::Progress& progress) {
+    return paint(*shown, texts, {allRows, progress});
+  });
   QProgressDialog dialog(label, Text(t::Cancel), 0, 0, this);
   dialog.setObjectName(QStringLiteral("PaintProgress"));
   dialog.setWindowModality(Qt::WindowModal);

@@ -30,6 +30,8 @@ class PlantSummaryJob;
 class PlantSummaryRun;
 class PlantSummaryTableModel;
 class PortfolioPicture;
+struct SummaryPageTexts;
+struct SummaryPaper;
 
 class PlantSummaryView : public QDialog {
   Q_OBJECT
@@ -60,9 +62,10 @@ class PlantSummaryView : public QDialog {
   void ExportCsv();
   void SavePdf();
   void PrintSummary();
-  // Paints on a thread of its own while a progress dialog shows how far and offers Cancel; false
-  // when the painting failed (not when it was cancelled).
-  bool PaintWithProgress(const QString& label, std::function<bool(const std::function<bool(int, int)>&)> paint);
+  // Paints the pages on a thread of their own while a progress dialog shows how far and offers
+  // Cancel; false when the painting failed (not when it was cancelled).
+  using PaintPages = std::function<bool(const PlantSummary&, const SummaryPageTexts&, const SummaryPaper&)>;
+  bool PaintWithProgress(const QString& label, const PaintPages& paint);
   void OpenRow(int row);
   void ShowState();
   void Reload();
