@@ -1,7 +1,7 @@
 // The plant summary's PDF of 50,000 projects in 50 sites, side by side: painting and saving it
 // whole, with and without every project in one list, which the window once did on its own thread
-// and now hands to a thread of its own, and the copy of the summary the window's thread still
-// makes before it hands the painting over.
+// and now hands to a thread of its own; the copy of the summary the window's thread still makes
+// before it hands the painting over, and the portfolio's charts it makes when a filter changes.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/summary/PlantSummary.h"
+#include "core/summary/PortfolioCurve.h"
 #include "platform/PlantSummaryRun.h"
 #include "render/PlantSummaryPages.h"
 
@@ -69,6 +70,17 @@ void CopyForThePaintingThread(benchmark::State& state) {
   }
 }
 BENCHMARK(CopyForThePaintingThread)->Unit(benchmark::kMillisecond);
+
+// What the window's thread does when a filter changes: the portfolio's curves and their charts.
+void PortfolioCharts(benchmark::State& state) {
+  const PlantSummary& summary = LargePlant();
+  for (auto _ : state) {
+    for (const PortfolioCurve& curve : PortfolioCurvesOf(summary)) {
+      benchmark::DoNotOptimize(PortfolioChartOf(curve, {}).series.data());
+    }
+  }
+}
+BENCHMARK(PortfolioCharts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

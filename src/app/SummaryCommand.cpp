@@ -51,7 +51,7 @@ SummaryCommand::SummaryCommand(QCommandLineParser& parser)
                               "status 0 when every project was estimated cleanly, 2 when a path is missing or a "
                               "folder unreadable or no project was found, 3 when some project was not "
                               "estimated, 4 when every project was estimated but some opened with "
-                              "corrections, 5 when the --pdf file could not be written.")),
+                              "corrections, 6 when the --pdf file could not be written.")),
       csv_(QStringLiteral("csv"), QStringLiteral("With --summary: print the summary as CSV.")),
       sort_(QStringLiteral("sort"),
             QString::fromStdString("With --summary: order the projects by COLUMN, one of " + SortKeyNames() +

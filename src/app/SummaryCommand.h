@@ -21,7 +21,7 @@ class SummaryCommand {
   static constexpr int PathProblem = 2;   // a path given is missing, a folder unreadable, or no project found
   static constexpr int NotEstimated = 3;  // some project was not estimated
   static constexpr int Corrected = 4;     // every project estimated, some opened with corrections
-  static constexpr int NotWritten = 5;    // --pdf: the file could not be written, or was refused
+  static constexpr int NotWritten = 6;    // --pdf: the file could not be written, or was refused
 
   explicit SummaryCommand(QCommandLineParser& parser);
   bool Requested() const;

@@ -46,12 +46,12 @@ done
 # Over a project being summarized: refused before anything is written.
 cp "$work/plant/top.BFV" "$work/top.before"
 timeout 120 "$program" --summary "$work/plant" --pdf "$work/plant/top.BFV" </dev/null >/dev/null 2>"$work/err"
-[ $? = 5 ] || fail "--pdf over a project: exit status, expected 5"
+[ $? = 6 ] || fail "--pdf over a project: exit status, expected 6"
 grep -q "it is a project being summarized" "$work/err" || fail "--pdf over a project: no message"
 cmp -s "$work/top.before" "$work/plant/top.BFV" || fail "--pdf over a project: the project was changed"
 # Into a folder that is not there: no file, and the message names it.
 timeout 120 "$program" --summary "$work/plant" --pdf "$work/nowhere/s.pdf" </dev/null >/dev/null 2>"$work/err"
-[ $? = 5 ] && grep -q "$work/nowhere/s.pdf" "$work/err" || fail "--pdf into a missing folder"
+[ $? = 6 ] && grep -q "$work/nowhere/s.pdf" "$work/err" || fail "--pdf into a missing folder"
 
 # Mistakes of the options.
 for bad in "--all-rows" "--pdf $work/x.pdf --csv" "--pdf $work/x.pdf --json"; do
