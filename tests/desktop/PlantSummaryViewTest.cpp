@@ -289,6 +289,38 @@ class PlantSummaryViewTest : public QObject {
              pages.count(QStringLiteral("Page ")));
   }
 
+  // Painting tells each page before it is painted, and the last when all are; stopped after the
+  // first page, nothing is written and the file there stays as it was.
+  void aStoppedSaveWritesNothing() {
+    QTemporaryDir folder;
+    PlantSummary summary;
+    for (int row = 0; row < 120; ++row) {
+      ProjectOutcome outcome;
+      outcome.path = "p" + std::to_string(row);
+      outcome.status = SummaryStatus::NotProjectFile;
+      summary.Add(outcome);
+    }
+    const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
+    std::vector<std::pair<int, int>> told;
+    const auto tell = [&](int painted, int pages) {
+      told.emplace_back(painted, pages);
+      return true;
+    };
+    QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "1/3/2027", {}}, pdf.toStdString(), {false, tell}));
+    QVERIFY(told.size() > 2);
+    for (std::size_t n = 0; n < told.size(); ++n) QCOMPARE(told[n], std::make_pair(int(n), int(told.size() - 1)));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the summary of last week");
+    old.close();
+    const auto stopAfterFirst = [](int painted, int) { return painted < 1; };
+    QVERIFY(
+        !SavePlantSummaryPdf(summary, {"Plant Summary", "1/3/2027", {}}, pdf.toStdString(), {false, stopAfterFirst}));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the summary of last week"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("summary.pdf")});
+  }
+
   // The largest totals a plant of 100,000 projects gives print whole, never cut ("$ 213,836,..."),
   // CO2 in kilograms with the pounds beside.
   void pdfFiguresArePrintedWhole() {
