@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/HeadlessProject.h"
+#include "app/StopSignals.h"
 #include "app/SummaryJson.h"
 #include "app/SummaryText.h"
 #include "app/UsageError.h"
@@ -25,6 +26,7 @@ namespace fvx {
 namespace {
 
 int ExitStatus(bool pathProblem, const PlantSummary& summary) {
+  if (summary.PartialNote()) return SummaryCommand::Stopped;
   if (pathProblem) return SummaryCommand::PathProblem;
   bool corrected = false;
   for (const SummaryRow& row : summary.Rows()) {
@@ -45,24 +47,28 @@ void ReportMessages(const ProjectOutcome& outcome) {
 
 SummaryCommand::SummaryCommand(QCommandLineParser& parser)
     : parser_(parser),
-      summary_(QStringLiteral("summary"),
-               QStringLiteral("Estimate every project file in the PATHs (files, or folders searched with their "
-                              "subfolders) and print one row per project with the totals per currency. Exit "
-                              "status 0 when every project was estimated cleanly, 2 when a path is missing or a "
-                              "folder unreadable or no project was found, 3 when some project was not "
-                              "estimated, 4 when every project was estimated but some opened with "
-                              "corrections, 6 when the --pdf file could not be written.")),
+      summary_(
+          QStringLiteral("summary"),
+          QStringLiteral(
+              "Estimate every project file in the PATHs (files, or folders searched with their "
+              "subfolders) and print one row per project with the totals per currency. Exit "
+              "status 0 when every project was estimated cleanly, 2 when a path is missing or a "
+              "folder unreadable or no project was found, 3 when some project was not "
+              "estimated, 4 when every project was estimated but some opened with "
+              "corrections, 5 when an interrupt (Ctrl-C) or TERM signal stopped it: the "
+              "projects estimated before are written, marked partial, 6 when the --pdf file could not be written.")),
       csv_(QStringLiteral("csv"), QStringLiteral("With --summary: print the summary as CSV.")),
       sort_(QStringLiteral("sort"),
             QString::fromStdString("With --summary: order the projects by COLUMN, one of " + SortKeyNames() +
-                                   " (the default). payback is against each project's best saving, "
-                                   "Immediately first and Never last; money is ordered within each "
-                                   "currency, motor power in kW."),
+                                   " (the default). payback is against each project's best saving (its "
+                                   "installed control's where it names one), Immediately first and Never "
+                                   "last; money is ordered within each currency, motor power in kW."),
             QStringLiteral("COLUMN")),
       descending_(QStringLiteral("descending"), QStringLiteral("With --sort: the largest first.")),
       maxPayback_(QStringLiteral("max-payback"),
                   QStringLiteral("With --summary: only the projects that pay back within YEARS against their "
-                                 "best saving, in the rows and the totals."),
+                                 "best saving (their installed control's where they name one), in the rows "
+                                 "and the totals."),
                   QStringLiteral("YEARS")),
       pdf_(QStringLiteral("pdf"),
            QStringLiteral("With --summary: write the summary to FILE as a PDF instead of printing it: the totals and "
@@ -150,6 +156,10 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
       return NotWritten;
     }
   }
+  const std::size_t fileCount = found.files.size();
+  // Ctrl-C stops the run: the projects estimated before are written out, marked partial. Once the
+  // run is over, a signal ends the program again.
+  std::optional<StopSignals> stop(std::in_place);
   std::optional<SummaryJsonWriter> json;
   if (options.format == Format::Json) json.emplace(out);
   // Each project's JSON is made on the thread that estimated it; a copy's again, once it is known.
@@ -158,6 +168,7 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   std::vector<std::string> kept;
   const auto prepare = [&](ProjectOutcome& outcome) { outcome.written = SummaryJsonWriter::ProjectText(outcome); };
   const auto deliver = [&](ProjectOutcome&& outcome) {
+    if (stop->Stopped()) return false;
     ReportMessages(outcome);
     summary.Add(outcome);
     if (!json) return true;
@@ -171,6 +182,8 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   };
   run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), deliver,
                json ? std::function<void(ProjectOutcome&)>(prepare) : nullptr);
+  if (stop->Stopped() && summary.Rows().size() < fileCount) summary.SetPartial(fileCount);
+  stop.reset();
   if (sorted) {
     const std::vector<std::size_t> placed = *summary.SortBy(options.sortKey, !options.descending);
     if (json) {
@@ -186,12 +199,12 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
                 << "; no file was made.\n";
       return NotWritten;
     }
-    return ExitStatus(!found.problems.empty() || nothingFound, summary);
-  }
-  switch (options.format) {
-    case Format::Json: json->Finish(summary); break;
-    case Format::Csv: WritePlantSummaryCsv(summary, out); break;
-    case Format::Text: PrintSummaryText(summary, out); break;
+  } else {
+    switch (options.format) {
+      case Format::Json: json->Finish(summary); break;
+      case Format::Csv: WritePlantSummaryCsv(summary, out); break;
+      case Format::Text: PrintSummaryText(summary, out); break;
+    }
   }
   out.flush();
   return ExitStatus(!found.problems.empty() || nothingFound, summary);

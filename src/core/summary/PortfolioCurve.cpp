@@ -34,7 +34,7 @@ std::vector<PortfolioCurve> PortfolioCurvesOf(const PlantSummary& summary) {
     const SummaryRow& row = rows[r];
     if (!Estimated(row.status) || !summary.Shown(row)) continue;
     const std::optional<Payback> payback = BestPayback(row);
-    if (!payback || !row.netInvestment || !row.bestSaving || payback->kind == PaybackKind::None) continue;
+    if (!payback || !row.bestSaving || payback->kind == PaybackKind::None) continue;
     const std::string& currency = summary.Label(row.currency);
     auto curve = std::find_if(curves.begin(), curves.end(), [&](const auto& c) { return c.currency == currency; });
     if (curve == curves.end()) {
@@ -53,7 +53,7 @@ std::vector<PortfolioCurve> PortfolioCurvesOf(const PlantSummary& summary) {
     curves[c].steps.reserve(taken[c].size());
     for (const Candidate& project : taken[c]) {
       sum.row = project.row;
-      sum.investment += *rows[project.row].netInvestment;
+      sum.investment += rows[project.row].netInvestment;
       sum.saving += project.saving;
       curves[c].steps.push_back(sum);
     }

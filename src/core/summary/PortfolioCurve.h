@@ -28,7 +28,7 @@ struct PortfolioCurve {
 // Of the estimated projects the filter shows, in the order each currency first appears. Those
 // that pay back immediately come first, the largest saving first among them; then by the years,
 // equal years the largest saving first; equal both, in the order of the rows. A project that
-// never pays back is left out and counted; one without a net investment or a saving, left out.
+// never pays back is left out and counted; one without a saving, left out.
 std::vector<PortfolioCurve> PortfolioCurvesOf(const PlantSummary& summary);
 
 // The curve as the chart painter draws it: a line from (0, 0) through every step.
