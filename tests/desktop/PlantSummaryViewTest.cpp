@@ -101,6 +101,18 @@ class PlantSummaryViewTest : public QObject {
     return seen;
   }
 
+  // `files` that are no project files, enough for a few pages.
+  static PlantSummary NoProjects(int files) {
+    PlantSummary summary;
+    for (int row = 0; row < files; ++row) {
+      ProjectOutcome outcome;
+      outcome.path = "p" + std::to_string(row);
+      outcome.status = SummaryStatus::NotProjectFile;
+      summary.Add(outcome);
+    }
+    return summary;
+  }
+
   static QString Cell(const QAbstractItemModel& model, int row, const QString& header) {
     for (int c = 0; c < model.columnCount(); ++c) {
       if (model.headerData(c, Qt::Horizontal).toString() == header) return model.index(row, c).data().toString();
@@ -291,13 +303,7 @@ class PlantSummaryViewTest : public QObject {
 
   void pdfPagesCarryTitleTotalsAndPageNumbers() {
     QTemporaryDir folder;
-    PlantSummary summary;
-    for (int row = 0; row < 120; ++row) {
-      ProjectOutcome outcome;
-      outcome.path = "p" + std::to_string(row);
-      outcome.status = SummaryStatus::NotProjectFile;
-      summary.Add(outcome);
-    }
+    PlantSummary summary = NoProjects(120);
     summary.SetPartial(500);
     const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
     QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", FERRAVIX_TEST_DATA "/report_logo.png"}, pdf));
@@ -319,13 +325,7 @@ class PlantSummaryViewTest : public QObject {
   // first page, nothing is written and the file there stays as it was.
   void aStoppedSaveWritesNothing() {
     QTemporaryDir folder;
-    PlantSummary summary;
-    for (int row = 0; row < 120; ++row) {
-      ProjectOutcome outcome;
-      outcome.path = "p" + std::to_string(row);
-      outcome.status = SummaryStatus::NotProjectFile;
-      summary.Add(outcome);
-    }
+    PlantSummary summary = NoProjects(120);
     const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
     std::vector<std::pair<int, int>> told;
     const auto tell = [&](int painted, int pages) {
