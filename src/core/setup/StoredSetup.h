@@ -66,9 +66,6 @@ struct StoredSetupTexts {
   std::string preparedBy, companyInfo;  // memos, each line followed by CR LF
 };
 
-// The three method selections that are never shown: damper, inlet vane, valve.
-using MethodSelections = std::array<bool, 3>;
-
 // The stored number, or the default when it is missing; a stored text that is not a number, or
 // one outside the limits of `parameter` (0: none), is replaced by the default text.
 double ReadStoredNumber(TReg& store, const ParameterTable& table, const std::string& key, const std::string& name,

@@ -44,8 +44,6 @@ constexpr std::array<std::array<EditField, 10>, 6> kCurveFields{{
 // The factor fields in CarbonFactorIndex order.
 constexpr std::array<EditField, 4> kFactorFields{&TMULTIP::CFPLBS, &TMULTIP::CFPLBS1, &TMULTIP::CFPLBS2,
                                                  &TMULTIP::CFPLBS3};
-constexpr auto& kFactors = kStateCarbonFactors;
-constexpr auto& kFactorEntries = setup_parameter::kFactors;
 
 // The seven option check boxes, in the order of kOptionSettings.
 constexpr std::array<CheckBox TMULTIP::*, 7> kOptionBoxes{&TMULTIP::L1, &TMULTIP::L2, &TMULTIP::L3, &TMULTIP::L4,
@@ -157,8 +155,8 @@ BoundField TMULTIP::FieldOf(int listNumber) {
   }
   if (listNumber == setup_parameter::kCustom1) return {nullptr, &CST01};
   if (listNumber == setup_parameter::kCustom2) return {nullptr, &CST02};
-  for (std::size_t i = 0; i < kFactorEntries.size(); ++i) {
-    if (listNumber == kFactorEntries[i]) return {&(this->*kFactorFields[i]), nullptr};
+  for (std::size_t i = 0; i < setup_parameter::kFactors.size(); ++i) {
+    if (listNumber == setup_parameter::kFactors[i]) return {&(this->*kFactorFields[i]), nullptr};
   }
   return {};
 }
@@ -225,7 +223,7 @@ void TMULTIP::ShowCurvesAndFactors() {
     }
   }
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
-    (this->*kFactorFields[i]).text = FormatGrouped(state_, kFactorDecimals, state_.*kFactors[i]);
+    (this->*kFactorFields[i]).text = FormatGrouped(state_, kFactorDecimals, state_.*kStateCarbonFactors[i]);
   }
 }
 
@@ -255,7 +253,9 @@ void TMULTIP::Load_OPT() {
       state_.EfficiencyCurves[curve][step] = table_.Entry(CurveParameter(curve, step))->value;
     }
   }
-  for (std::size_t i = 0; i < kFactorEntries.size(); ++i) state_.*kFactors[i] = table_.Entry(kFactorEntries[i])->value;
+  for (std::size_t i = 0; i < setup_parameter::kFactors.size(); ++i) {
+    state_.*kStateCarbonFactors[i] = table_.Entry(setup_parameter::kFactors[i])->value;
+  }
   TakeMethodSelections(ReadMethodSelections(REGIST, state_));
   state_.Custom1Selected = std::lround(table_.Entry(setup_parameter::kCustom1)->value) != 0;
   state_.Custom2Selected = std::lround(table_.Entry(setup_parameter::kCustom2)->value) != 0;
@@ -346,7 +346,7 @@ bool TMULTIP::Save_Opt() {
   REGIST.EndSection();
   MirrorCustomSelections();
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
-    state_.*kFactors[i] = ParseLocalSingle(state_, (this->*kFactorFields[i]).text);
+    state_.*kStateCarbonFactors[i] = ParseLocalSingle(state_, (this->*kFactorFields[i]).text);
   }
   return true;
 }
