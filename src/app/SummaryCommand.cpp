@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -116,16 +115,21 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   const bool nothingFound = found.files.empty();
   std::optional<SummaryJsonWriter> json;
   if (options.format == Format::Json) json.emplace(out);
-  // Each project's JSON is made on the thread that estimated it; a copy's again, once it is known.
-  // Sorted, the texts wait until all are in; in path order each is written as it comes.
+  // Each project's row and JSON are made on the thread that estimated it, and its page let go
+  // there; a copy's again, once it is known. Sorted, the texts wait until all are in; in path
+  // order each is written as it comes.
   const bool sorted = options.sortKey != "path" || options.descending;
   std::vector<std::string> kept;
-  const auto prepare = [&](ProjectOutcome& outcome) { outcome.written = SummaryJsonWriter::ProjectText(outcome); };
+  const auto prepare = [&](ProjectOutcome& outcome) {
+    if (json) outcome.written = SummaryJsonWriter::ProjectText(outcome);
+    outcome.row = DraftOf(outcome, paths);
+    outcome.page.reset();
+  };
   const auto deliver = [&](ProjectOutcome&& outcome) {
     ReportMessages(outcome);
-    summary.Add(outcome);
-    if (!json) return true;
     if (outcome.status == SummaryStatus::Copy) prepare(outcome);
+    summary.Add(std::move(*outcome.row));
+    if (!json) return true;
     if (sorted) {
       kept.push_back(std::move(outcome.written));
     } else if (summary.Shown(summary.Rows().back())) {
@@ -133,8 +137,7 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
     }
     return true;
   };
-  run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), deliver,
-               json ? std::function<void(ProjectOutcome&)>(prepare) : nullptr);
+  run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), deliver, prepare);
   if (sorted) {
     const std::vector<std::size_t> placed = *summary.SortBy(options.sortKey, !options.descending);
     if (json) {
