@@ -13,6 +13,14 @@
 
 namespace fvx {
 
+// How many results may wait at once on `threads` threads: enough that a thread the system puts
+// aside for a while holds up none of the others, few enough that waiting results take little room.
+constexpr std::size_t InOrderWindow(unsigned threads) { return std::size_t{threads} * 64; }
+// How many items a thread takes at a time, of `count`.
+constexpr std::size_t InOrderBatch(std::size_t count, unsigned threads) {
+  return std::clamp<std::size_t>(count / InOrderWindow(threads), 1, 16);
+}
+
 // Runs `work(i)` for every i below `count` on `threads` threads (1: on the calling thread
 // alone) and calls `deliver(i, result)` for each in the order of i. `deliver` returning false
 // stops the run: no item is started after it, the results still in work are dropped. `work`
@@ -25,10 +33,10 @@ void RunInOrder(std::size_t count, unsigned threads, Work work, Deliver deliver)
     }
     return;
   }
-  const std::size_t window = std::size_t{threads} * 16;
+  const std::size_t window = InOrderWindow(threads);
   // Items are handed out, stored and taken a few at a time, so that a thousand short items cost
   // a few hundred turns of the lock rather than several thousand.
-  const std::size_t batch = std::clamp<std::size_t>(count / window, 1, 8);
+  const std::size_t batch = InOrderBatch(count, threads);
   std::vector<std::optional<Result>> ready(window);
   std::mutex mutex;
   // Each side is woken only when it can go on, so short items cost no storm of wake-ups: the

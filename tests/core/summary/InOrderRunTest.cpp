@@ -39,9 +39,9 @@ TEST(InOrderRunTest, AStopStartsNoFurtherItem) {
     RunInOrder<int>(
         100000, threads, [&](std::size_t) { return ++started; }, [&](std::size_t, int) { return ++delivered < 10; });
     EXPECT_EQ(delivered, 10);
-    // At most the batch of results taken with the tenth (8) and the window beyond them (16 a
-    // thread) were ahead of the stop.
-    EXPECT_LE(started.load(), 10 + 8 + 16 * 4);
+    // At most the batch of results taken with the tenth and the window beyond them were ahead
+    // of the stop.
+    EXPECT_LE(static_cast<std::size_t>(started.load()), 10 + InOrderBatch(100000, threads) + InOrderWindow(threads));
   }
 }
 
