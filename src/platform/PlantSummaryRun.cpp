@@ -39,12 +39,12 @@ void PlantSummaryRun::Estimate(std::vector<std::string> files, unsigned threads,
       [&](std::size_t i) {
         ProjectOutcome outcome = estimator_.Estimate(files[i]);
         if (Loaded(outcome.status)) outcome.content = ContentFingerprint(files[i]);
+        std::string().swap(files[i]);
         if (prepare) prepare(outcome);
         return outcome;
       },
-      [&](std::size_t i, ProjectOutcome&& outcome) {
+      [&](std::size_t, ProjectOutcome&& outcome) {
         MarkCopy(outcome, copies);
-        std::string().swap(files[i]);
         return deliver(std::move(outcome));
       });
 }

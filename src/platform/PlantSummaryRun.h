@@ -32,8 +32,8 @@ class PlantSummaryRun {
   std::string ShortDate() const { return system_.ShortDate(); }
 
   static unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
-  // `deliver` returning false stops the run. Each file's name is let go once its outcome is
-  // delivered, so a long list costs no memory twice.
+  // `deliver` returning false stops the run. Each file's name is let go, on the thread that
+  // estimated it, once its project is estimated, so a long list costs no memory twice.
   // `prepare`, where given, runs on the worker thread that estimated the project, before it is
   // known whether the project is a copy of an earlier one.
   void Estimate(std::vector<std::string> files, unsigned threads, const std::function<bool(ProjectOutcome&&)>& deliver,
