@@ -34,6 +34,7 @@ void PlantSummaryRun::Estimate(std::vector<std::string> files, unsigned threads,
                                const std::function<bool(ProjectOutcome&&)>& deliver,
                                const std::function<void(ProjectOutcome&)>& prepare) const {
   ProjectCopies copies;
+  copies.Reserve(files.size());
   RunInOrder<ProjectOutcome>(
       files.size(), threads,
       [&](std::size_t i) {
