@@ -152,7 +152,9 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
     case Format::Text: PrintSummaryText(summary, out); break;
   }
   out.flush();
-  return ExitStatus(!found.problems.empty() || nothingFound, summary);
+  const int status = ExitStatus(!found.problems.empty() || nothingFound, summary);
+  summary.Clear();  // sooner than one row after another at its end
+  return status;
 }
 
 }  // namespace fvx

@@ -24,6 +24,10 @@ void MarkCopy(ProjectOutcome& outcome, ProjectCopies& copies) {
 PlantSummaryRun::PlantSummaryRun(const QString& storePath)
     : snapshot_(ReadSettingsSnapshot(storePath)), system_(qtSystem_), estimator_(snapshot_.values, system_) {}
 
+PlantSummaryRun::~PlantSummaryRun() {
+  if (letGo_.joinable()) letGo_.join();
+}
+
 Separators PlantSummaryRun::ShownSeparators() const {
   ProjectState state;
   InitializeProjectState(state, system_);
@@ -48,6 +52,9 @@ void PlantSummaryRun::Estimate(std::vector<std::string> files, unsigned threads,
         MarkCopy(outcome, copies);
         return deliver(std::move(outcome));
       });
+  const std::lock_guard lock(letGoMutex_);
+  if (letGo_.joinable()) letGo_.join();
+  letGo_ = std::thread([spent = std::move(copies)]() mutable { const ProjectCopies gone = std::move(spent); });
 }
 
 }  // namespace fvx

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/analysis/Payback.h"
+#include "core/summary/InShares.h"
 #include "core/summary/Sites.h"
 #include "core/text/Utf8.h"
 
@@ -120,6 +121,10 @@ std::optional<std::string> PlantSummary::PartialNote() const {
 
 void PlantSummary::Clear() {
   partialOf_.reset();
+  // A hundred thousand rows let go one after another would keep the caller waiting.
+  InShares(rows_.size(), 4096, [this](std::size_t begin, std::size_t end) {
+    for (std::size_t r = begin; r < end; ++r) rows_[r] = SummaryRow();
+  });
   rows_.clear();
   methods_.clear();
   compared_.clear();

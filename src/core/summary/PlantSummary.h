@@ -64,6 +64,7 @@ class PlantSummary {
   void Add(RowDraft&& draft);
   // Room for this many rows at once, so a large summary never holds two copies while it grows.
   void Reserve(std::size_t rows) { rows_.reserve(rows); }
+  // Lets go of every row, on every core.
   void Clear();
 
   const std::vector<SummaryRow>& Rows() const { return rows_; }

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <iterator>
 #include <system_error>
-#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "core/summary/InShares.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -25,20 +25,6 @@ bool HasProjectExtension(const fs::path& name) {
 }
 
 std::string Shown(const fs::path& path) { return Utf8Replaced(path.string()); }
-
-// Runs `work(begin, end)` over shares of [0, count) on up to as many threads as the machine has
-// cores, each share of at least `least` items; a small count stays on the calling thread.
-template <typename Work>
-void InShares(std::size_t count, std::size_t least, const Work& work) {
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t shares = std::clamp<std::size_t>(count / std::max<std::size_t>(least, 1), 1, cores);
-  std::vector<std::thread> threads;
-  for (std::size_t share = 1; share < shares; ++share) {
-    threads.emplace_back([&, share] { work(count * share / shares, count * (share + 1) / shares); });
-  }
-  work(0, count / shares);
-  for (std::thread& thread : threads) thread.join();
-}
 
 // What a file or folder is, whichever path reached it: its device and inode, so that neither a
 // hard link nor a symbolic link to a file already taken gives the plant a second row and doubles
