@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/StopSignals.h"
 #include "app/SummaryJson.h"
 #include "app/SummaryText.h"
 #include "app/UsageError.h"
@@ -18,6 +19,7 @@ namespace fvx {
 namespace {
 
 int ExitStatus(bool pathProblem, const PlantSummary& summary) {
+  if (summary.PartialNote()) return SummaryCommand::Stopped;
   if (pathProblem) return SummaryCommand::PathProblem;
   bool corrected = false;
   for (const SummaryRow& row : summary.Rows()) {
@@ -44,18 +46,20 @@ SummaryCommand::SummaryCommand(QCommandLineParser& parser)
                               "status 0 when every project was estimated cleanly, 2 when a path is missing or a "
                               "folder unreadable or no project was found, 3 when some project was not "
                               "estimated, 4 when every project was estimated but some opened with "
-                              "corrections.")),
+                              "corrections, 5 when an interrupt (Ctrl-C) or TERM signal stopped it: the "
+                              "projects estimated before are written, marked partial.")),
       csv_(QStringLiteral("csv"), QStringLiteral("With --summary: print the summary as CSV.")),
       sort_(QStringLiteral("sort"),
             QString::fromStdString("With --summary: order the projects by COLUMN, one of " + SortKeyNames() +
-                                   " (the default). payback is against each project's best saving, "
-                                   "Immediately first and Never last; money is ordered within each "
-                                   "currency, motor power in kW."),
+                                   " (the default). payback is against each project's best saving (its "
+                                   "installed control's where it names one), Immediately first and Never "
+                                   "last; money is ordered within each currency, motor power in kW."),
             QStringLiteral("COLUMN")),
       descending_(QStringLiteral("descending"), QStringLiteral("With --sort: the largest first.")),
       maxPayback_(QStringLiteral("max-payback"),
                   QStringLiteral("With --summary: only the projects that pay back within YEARS against their "
-                                 "best saving, in the rows and the totals."),
+                                 "best saving (their installed control's where they name one), in the rows "
+                                 "and the totals."),
                   QStringLiteral("YEARS")) {
   for (const QCommandLineOption* option : {&summary_, &csv_, &sort_, &descending_, &maxPayback_}) {
     parser.addOption(*option);
@@ -113,6 +117,10 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   summary.SetRoots(paths);
   summary.Reserve(found.files.size());
   const bool nothingFound = found.files.empty();
+  const std::size_t fileCount = found.files.size();
+  // Ctrl-C stops the run: the projects estimated before are written out, marked partial. Once the
+  // run is over, a signal ends the program again.
+  std::optional<StopSignals> stop(std::in_place);
   std::optional<SummaryJsonWriter> json;
   if (options.format == Format::Json) json.emplace(out);
   // Each project's row and JSON are made on the thread that estimated it, and its page let go
@@ -126,6 +134,7 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
     outcome.page.reset();
   };
   const auto deliver = [&](ProjectOutcome&& outcome) {
+    if (stop->Stopped()) return false;
     ReportMessages(outcome);
     if (outcome.status == SummaryStatus::Copy) prepare(outcome);
     summary.Add(std::move(*outcome.row));
@@ -138,6 +147,8 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
     return true;
   };
   run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), deliver, prepare);
+  if (stop->Stopped() && summary.Rows().size() < fileCount) summary.SetPartial(fileCount);
+  stop.reset();
   if (sorted) {
     const std::vector<std::size_t> placed = *summary.SortBy(options.sortKey, !options.descending);
     if (json) {

@@ -18,6 +18,7 @@ class SummaryCommand {
  public:
   enum class Format { Text, Csv, Json };
   // Exit statuses; when several apply, the first of these.
+  static constexpr int Stopped = 5;       // an interrupt or TERM signal stopped the run; the output is partial
   static constexpr int PathProblem = 2;   // a path given is missing, a folder unreadable, or no project found
   static constexpr int NotEstimated = 3;  // some project was not estimated
   static constexpr int Corrected = 4;     // every project estimated, some opened with corrections

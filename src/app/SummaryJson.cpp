@@ -5,6 +5,8 @@
 
 #include "app/EstimateJson.h"
 #include "core/summary/PlantSummary.h"
+#include "core/summary/SummaryPaybacks.h"
+#include "core/summary/SummarySaving.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -14,6 +16,12 @@ using Json = nlohmann::ordered_json;
 
 // Texts from outside (file names) may hold bytes that are not UTF-8: shown replaced, never fatal.
 std::string Dumped(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// A figure under `key`, or null with `key`Kind saying why there is none.
+void Put(Json& json, const std::string& key, const std::optional<double>& value, const char* noneKind) {
+  json[key] = value ? Json(*value) : Json(nullptr);
+  if (!value) json[key + "Kind"] = noneKind;
+}
 
 Json TotalJson(const PlantSummary& summary, const SummaryTotal& total) {
   Json costs = Json::object();
@@ -25,6 +33,9 @@ Json TotalJson(const PlantSummary& summary, const SummaryTotal& total) {
     json["co2SavedPounds"] = *total.co2SavedPounds;
     json["poundUnit"] = total.poundUnit;
   }
+  json["netInvestment"] = total.netInvestment;
+  Put(json, "savingAgainstInstalled", total.installedSaving, "not given");
+  Put(json, "netPresentValue", total.netPresentValue, "not given");
   return json;
 }
 
@@ -49,10 +60,36 @@ Json PaybacksJson(const EstimatePage& page) {
   Json paybacks = Json::array();
   for (const ResultEntry& row : page.rows) {
     const Payback& payback = row.paybackFigure;
-    const Json years = payback.kind == PaybackKind::Years ? Json(payback.years) : Json(nullptr);
-    paybacks.push_back({{"method", row.method}, {"years", years}, {"kind", PaybackKindName(payback.kind)}});
+    const std::optional<double> years = YearsOf(payback);
+    paybacks.push_back({{"method", row.method},
+                        {"years", years ? Json(*years) : Json(nullptr)},
+                        {"kind", PaybackKindName(payback.kind)}});
   }
   return paybacks;
+}
+
+// The figures of the project's row: the saving it is told against (the installed control's,
+// else the largest) with its payback, the net investment and the money over the drive's life.
+Json FiguresJson(const EstimatePage& page, const SummarySaving& saving) {
+  const ResultEntry& entry = *saving.entry;
+  Json figures = {{"savingAgainst", entry.method},
+                  {"basis", SavingBasisText(saving.againstInstalled)},
+                  {"saving", entry.savingValue}};
+  Put(figures, "payback", YearsOf(entry.paybackFigure), PaybackKindName(entry.paybackFigure.kind));
+  figures["installedControl"] = saving.againstInstalled ? Json(entry.method) : Json(nullptr);
+  Put(figures, "savingAgainstInstalled",
+      saving.againstInstalled ? std::optional<double>(entry.savingValue) : std::nullopt, "not given");
+  figures["netInvestment"] = page.netInvestment;
+  const std::optional<LifeFigures>& life = entry.life;
+  Put(figures, "netPresentValue", life ? std::optional<double>(life->netPresentValue) : std::nullopt, "not given");
+  const std::optional<double> rate =
+      life && life->internalRateOfReturn ? std::optional<double>(*life->internalRateOfReturn * 100) : std::nullopt;
+  Put(figures, "internalRateOfReturn", rate, life ? PaybackKindName(RateKindOf(*life).kind) : "not given");
+  const std::optional<Payback> discounted =
+      life ? std::optional<Payback>(AsPayback(life->discountedPayback)) : std::nullopt;
+  Put(figures, "discountedPayback", discounted ? YearsOf(*discounted) : std::nullopt,
+      discounted ? PaybackKindName(discounted->kind) : "not given");
+  return figures;
 }
 
 }  // namespace
@@ -67,6 +104,9 @@ std::string SummaryJsonWriter::ProjectText(const ProjectOutcome& outcome) {
   if (outcome.page) {
     project["estimate"] = EstimateJson(*outcome.page);
     project["paybacks"] = PaybacksJson(*outcome.page);
+    if (const std::optional<SummarySaving> saving = SummarySavingOf(*outcome.page)) {
+      project["figures"] = FiguresJson(*outcome.page, *saving);
+    }
   }
   return Dumped(project);
 }
@@ -89,7 +129,13 @@ void SummaryJsonWriter::Finish(const PlantSummary& summary) {
     sites.back()["totals"].push_back(TotalJson(summary, total));
   }
   out_ << "\n],\n\"totals\": " << Dumped(totals) << ",\n\"powerTotals\": " << Dumped(powerTotals)
-       << ",\n\"sites\": " << Dumped(sites) << "}\n";
+       << ",\n\"sites\": " << Dumped(sites);
+  // A cancelled run says so, with how many of the projects found it holds.
+  if (const auto note = summary.PartialNote()) {
+    const Json partial = {{"done", summary.Rows().size()}, {"of", *summary.PartialOf()}, {"note", *note}};
+    out_ << ",\n\"partial\": " << Dumped(partial);
+  }
+  out_ << "}\n";
 }
 
 }  // namespace fvx

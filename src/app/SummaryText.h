@@ -1,5 +1,6 @@
 #pragma once
-// The plant summary for a terminal: the main columns of each project, then the totals.
+// The plant summary for a terminal: the main columns of each project, then the totals, and a
+// cancelled run's note.
 #include <iosfwd>
 #include <string>
 #include <string_view>

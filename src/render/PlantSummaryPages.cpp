@@ -59,13 +59,16 @@ struct PrintedColumn {
 };
 
 const std::vector<PrintedColumn> kPrinted{
-    {{Kind::ProjectName}, 3}, {{Kind::Company}, 2.3},    {{Kind::Application}, 1.4}, {{Kind::MotorPower}, 1.5},
-    {{Kind::PowerUnit}, 1.4}, {{Kind::BestMethod}, 2.4}, {{Kind::BestSaving}, 1.5},  {{Kind::KwhSaved}, 2},
-    {{Kind::Co2Saved}, 1.3},  {{Kind::Co2Unit}, 1.2},    {{Kind::Status}, 2.6},
+    {{Kind::ProjectName}, 3},  {{Kind::Company}, 2.3},         {{Kind::Application}, 1.4},
+    {{Kind::MotorPower}, 1.5}, {{Kind::PowerUnit}, 1.4},       {{Kind::BestMethod}, 2.4},
+    {{Kind::BestSaving}, 1.5}, {{Kind::KwhSaved}, 2},          {{Kind::Co2Saved}, 1.3},
+    {{Kind::Co2Unit}, 1.2},    {{Kind::NetPresentValue}, 1.5}, {{Kind::InternalRateOfReturn}, 1.2},
+    {{Kind::Status}, 2.6},
 };
 
 bool IsFigure(Kind kind) {
-  return kind == Kind::MotorPower || kind == Kind::BestSaving || kind == Kind::KwhSaved || kind == Kind::Co2Saved;
+  return kind == Kind::MotorPower || kind == Kind::BestSaving || kind == Kind::KwhSaved || kind == Kind::Co2Saved ||
+         kind == Kind::NetPresentValue || kind == Kind::InternalRateOfReturn;
 }
 
 class Pages {

@@ -29,6 +29,8 @@ life_fan_short_life|0|-
 life_fan_vane_installed_only|0|Inlet Vane Control
 life_pump_custom_installed_rise|0|Two-speed Motor
 life_fan_out_of_range|5|-
+life_fan_valve_installed|0|-
+life_pump_ideal_control_installed|0|Custom Control 2
 CASES
 
 # Values the reader refuses are named, and the project is estimated as if they were not given.

@@ -129,6 +129,61 @@ for bad in "--max-payback soon" "--max-payback -1" "--descending"; do
     fail "--summary $bad: no usage error"
 done
 
+# The installed control and the money over the drive's life: each project's figures against the
+# reference and its own lines, in the JSON and the CSV; the totals of those; and every column of
+# them sorted either way, blanks last. A project that cannot be estimated gives the blanks.
+mkdir "$work/life" && cp "$data"/life_*.BFV "$data/estimate_duty_99.BFV" "$data/estimate_worked_example.BFV" "$work/life/"
+store=$(fresh_store life)
+summarize life-json "$store" --json "$work/life"
+summarize life-csv "$store" --csv "$work/life"
+$check figures "$work/life-json.out" "$work/life"/*.BFV || fail "life: the row figures differ from the reference"
+$check json "$work/life-json.out" "$work/life"/*.BFV || fail "life: figures or totals differ from the reference"
+$check csv "$work/life-csv.out" "$work/life-json.out" || fail "life: the CSV differs from the JSON"
+summarize life-text "$store" "$work/life"
+grep -q "Saving basis.*Net present value.*Internal rate of return (%)" "$work/life-text.out" &&
+  grep -q "life_fan_damper_installed.BFV .*against the installed control.*\$ 338,965 *435.9 " "$work/life-text.out" ||
+  fail "life: the text shows no saving basis or money over the life: $(cat "$work/life-text.out")"
+for key in investment npv irr discounted-payback installed installed-saving basis; do
+  for direction in "" --descending; do
+    # shellcheck disable=SC2086
+    summarize life-sorted "$store" --json --sort "$key" $direction "$work/life"
+    $check order "$work/life-sorted.out" "$key" ${direction:+descending} || fail "life: --sort $key $direction"
+  done
+done
+
+# Ctrl-C stops a summary and keeps what it has: the JSON of the projects estimated before, ended
+# and marked partial, status 5. The output is a pipe read only once the signal is sent, so the
+# run cannot finish first; its first line shows that it has started.
+mkdir "$work/many"
+python3 - "$data/estimate_worked_example.BFV" "$work/many" <<'PY'
+import sys
+text = open(sys.argv[1], "rb").read()
+for i in range(3000):  # each its own bytes, so none is a copy
+    open("%s/p%04d.BFV" % (sys.argv[2], i), "wb").write(text.replace(b"Boiler house fan", b"Fan %04d" % i, 1))
+PY
+mkfifo "$work/many.pipe"
+XDG_CONFIG_HOME=$(fresh_store many) timeout 120 "$program" --summary --json "$work/many" </dev/null \
+  >"$work/many.pipe" 2>"$work/many.err" &
+running=$!
+exec 3<"$work/many.pipe"
+IFS= read -r first <&3
+kill -INT "$running"
+{ printf '%s\n' "$first" && cat <&3; } >"$work/many.out"
+exec 3<&-
+wait "$running"
+[ $? = 5 ] || fail "interrupted: exit status, expected 5"
+python3 - "$work/many.out" <<'PY' || fail "interrupted: the JSON is not whole and marked partial"
+import json, sys
+summary = json.load(open(sys.argv[1]))
+partial, done = summary["partial"], len(summary["projects"])
+assert 0 < done < 3000 and partial["done"] == done and partial["of"] == 3000, (done, partial)
+assert partial["note"] == ("Partial summary: the run was cancelled after {:,} of 3,000 projects; the totals are of "
+                           "those alone.").format(done), partial
+assert summary["totals"][0]["projects"] == done, summary["totals"]
+PY
+python3 -c 'import json,sys; sys.exit("partial" in json.load(open(sys.argv[1])))' "$work/life-json.out" ||
+  fail "a whole summary's JSON says it is partial"
+
 # Every test project at once: the statuses, and the exit status of a summary with rows that
 # were not estimated.
 store=$(fresh_store all)

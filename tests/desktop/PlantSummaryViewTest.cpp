@@ -130,6 +130,32 @@ class PlantSummaryViewTest : public QObject {
     QCOMPARE(Cell(model, 2, QStringLiteral("Company")), QStringLiteral("Z\u00fcrich"));
   }
 
+  // A click on the rate of return's heading orders the projects by the rate, not by its text: the
+  // one that never pays first, the one that costs nothing net after every number, blanks last.
+  void theRateOfReturnSortsByItsNumber() {
+    QTemporaryDir folder;
+    for (const char* name : {"life_fan_short_life.BFV", "life_fan_damper_installed.BFV",
+                             "life_fan_vane_installed_only.BFV", "life_fan_incentive_above_cost.BFV",
+                             "life_pump_ideal_control_installed.BFV", "life_pump_custom_installed_rise.BFV"}) {
+      QFile::copy(Data(name), folder.filePath(QString::fromLatin1(name)));
+    }
+    PlantSummaryView view({}, {});
+    Summarized(view, folder);
+    auto* table = view.findChild<QTableView*>(QStringLiteral("SummaryTable"));
+    QAbstractItemModel& model = *table->model();
+    for (int c = 0; c < model.columnCount(); ++c) {
+      if (model.headerData(c, Qt::Horizontal).toString() == QStringLiteral("Internal rate of return (%)")) {
+        table->horizontalHeader()->setSortIndicator(c, Qt::AscendingOrder);
+      }
+    }
+    QStringList rates;
+    for (int r = 0; r < 6; ++r) rates << Cell(model, r, QStringLiteral("Internal rate of return (%)"));
+    QCOMPARE(rates, (QStringList{QStringLiteral("Never"), QStringLiteral("-92.0"), QStringLiteral("128.8"),
+                                 QStringLiteral("435.9"), QStringLiteral("Immediately"), QString()}));
+    QCOMPARE(Cell(model, 0, QStringLiteral("Saving basis")), QStringLiteral("against the installed control"));
+    QCOMPARE(Cell(model, 1, QStringLiteral("Saving basis")), QStringLiteral("against the costliest method"));
+  }
+
   // The filters above the table show only the projects they pass, with their totals; a field that
   // is no number says so and filters nothing.
   void filtersShowTheProjectsTheyPass() {

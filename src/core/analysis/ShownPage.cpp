@@ -76,6 +76,7 @@ EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::stri
   page.complete = e.complete;
   if (e.installed) page.installedControl = MethodName(*e.installed, w);
   page.life = e.life;
+  page.netInvestment = e.netInvestment;
   ListCosts(e, w, page);
   return page;
 }

@@ -58,6 +58,7 @@ struct EstimatePage {
   // The control the customer runs now, named as its row; empty when the project does not say.
   std::string installedControl;
   LifeInputs life;
+  double netInvestment = 0;  // the drive's cost less a one-time incentive
   // False when the calculation stopped at a step it could not compute: its figures are partly
   // those of an earlier run, so the page shows "-" and the numbers here are left out (null).
   bool complete = true;

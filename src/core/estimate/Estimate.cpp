@@ -243,6 +243,8 @@ Estimate EstimateOf(const EstimateInputs& inputs) {
   ListCosts(inputs, e);
   ListSavings(inputs, e);
   e.life = inputs.life;
+  e.netInvestment =
+      NetInvestmentOf({0, inputs.motorPower, inputs.incentiveRate, inputs.vfdCost, inputs.yearlyIncentive});
   // A control the application does not offer, or a custom control not compared, is not installed.
   const std::optional<ComparedMethod> installed = InstalledMethodOf(inputs.installedControl);
   for (const DriveSaving& saving : e.savings) {

@@ -72,6 +72,8 @@ struct Estimate {
   // The curve value that stopped it, when one did (a drive efficiency of 0 at a step is that step of its curve).
   std::optional<CurveStep> stoppedAt;
   LifeInputs life;
+  // The drive's cost less a one-time incentive, as the money over its life takes it.
+  double netInvestment = 0;
   // The control the customer runs now; none when the project does not say, or names a method
   // that is not compared.
   std::optional<ComparedMethod> installed;

@@ -2,10 +2,14 @@
 
 namespace fvx {
 
+double NetInvestmentOf(const PaybackInputs& in) {
+  return in.yearlyIncentive ? in.vfdCost : in.vfdCost - in.motorPower * in.incentiveRate;
+}
+
 DriveLife DriveLifeOf(const PaybackInputs& in, const LifeInputs& life) {
   const double incentive = in.motorPower * in.incentiveRate;
   DriveLife drive;
-  drive.netCost = in.yearlyIncentive ? in.vfdCost : in.vfdCost - incentive;
+  drive.netCost = NetInvestmentOf(in);
   drive.yearlySaving = in.yearlyIncentive ? in.saving + incentive : in.saving;
   drive.years = life.years;
   drive.discountRate = life.discountRate / 100;

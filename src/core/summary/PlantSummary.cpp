@@ -7,6 +7,8 @@
 #include "core/analysis/Payback.h"
 #include "core/summary/InShares.h"
 #include "core/summary/Sites.h"
+#include "core/summary/SummaryPaybacks.h"
+#include "core/summary/SummarySaving.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -26,15 +28,6 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
   return text;
-}
-
-// The largest saving of the page, the first of equal ones.
-const ResultEntry* BestRow(const EstimatePage& page) {
-  const ResultEntry* best = nullptr;
-  for (const ResultEntry& row : page.rows) {
-    if (!best || row.savingValue > best->savingValue) best = &row;
-  }
-  return best;
 }
 
 }  // namespace
@@ -84,12 +77,15 @@ RowDraft DraftOf(const ProjectOutcome& outcome, const std::vector<std::string>& 
       draft.AddMethodName(cost.method);
       row.methods.push_back(method);
     }
-    if (const ResultEntry* best = BestRow(*page); best && page->complete) {
-      draft.AddMethodName(best->method);
+    if (const std::optional<SummarySaving> best = SummarySavingOf(*page)) {
+      draft.AddMethodName(best->entry->method);
       row.bestMethod = 0;
-      row.bestSaving = best->savingValue;
-      row.kwhSaved = best->kwhValue;
-      row.co2Saved = best->co2Value;
+      row.againstInstalled = best->againstInstalled;
+      row.bestSaving = best->entry->savingValue;
+      row.kwhSaved = best->kwhSaved;
+      row.co2Saved = best->co2Saved;
+      row.netInvestment = page->netInvestment;
+      draft.life = best->entry->life;
     }
   }
   return draft;
@@ -110,6 +106,10 @@ void PlantSummary::Add(RowDraft&& draft) {
     row.methods[k].method = method;
     if (row.methods[k].payback) compared_[method] = true;
   });
+  if (draft.life) {
+    lives_.push_back(*draft.life);
+    row.life = static_cast<std::uint32_t>(lives_.size());
+  }
   rows_.push_back(std::move(row));
 }
 
@@ -128,6 +128,7 @@ void PlantSummary::Clear() {
   rows_.clear();
   methods_.clear();
   compared_.clear();
+  lives_.clear();
   labels_.assign(1, std::string());
 }
 
@@ -144,7 +145,9 @@ std::vector<SummaryColumn> PlantSummary::Columns() const {
     columns.push_back({kind});
   }
   for (std::size_t m = 0; m < methods_.size(); ++m) columns.push_back({Kind::AnnualCost, static_cast<MethodId>(m)});
-  for (Kind kind : {Kind::BestMethod, Kind::BestSaving, Kind::KwhSaved, Kind::Co2Saved, Kind::Co2Unit}) {
+  for (Kind kind : {Kind::BestMethod, Kind::SavingBasis, Kind::BestSaving, Kind::KwhSaved, Kind::Co2Saved,
+                    Kind::Co2Unit, Kind::InstalledControl, Kind::InstalledSaving, Kind::NetInvestment,
+                    Kind::NetPresentValue, Kind::InternalRateOfReturn, Kind::DiscountedPayback}) {
     columns.push_back({kind});
   }
   for (std::size_t m = 0; m < methods_.size(); ++m) {
@@ -172,12 +175,41 @@ std::string PlantSummary::Header(const SummaryColumn& column) const {
     case Kind::Co2Unit: return "CO2 unit";
     case Kind::Payback: return "Payback against " + methods_[column.method];
     case Kind::Status: return "Status";
+    case Kind::SavingBasis: return "Saving basis";
+    case Kind::InstalledControl: return "Installed control";
+    case Kind::InstalledSaving: return "Saving against installed control";
+    case Kind::NetInvestment: return "Net investment";
+    case Kind::NetPresentValue: return "Net present value";
+    case Kind::InternalRateOfReturn: return "Internal rate of return (%)";
+    case Kind::DiscountedPayback: return "Discounted payback";
   }
   return {};
 }
 
 std::string PlantSummary::Money(const std::string& currency, const std::optional<double>& value) const {
   return value ? currency + " " + FormatGrouped(separators_, 0, *value) : std::string();
+}
+
+SummaryCell PlantSummary::MoneyCell(const std::string& currency, const std::optional<double>& value) const {
+  return {Money(currency, value), value, 0};
+}
+
+SummaryCell PlantSummary::LifeCell(const SummaryRow& row, Kind kind) const {
+  if (!row.life) return {};
+  const LifeFigures& life = *LifeOf(row);
+  switch (kind) {
+    case Kind::NetPresentValue: return MoneyCell(Label(row.currency), life.netPresentValue);
+    case Kind::InternalRateOfReturn: {
+      if (!life.internalRateOfReturn) return {PaybackTextOf(RateKindOf(life), separators_).text, {}};
+      const double percent = *life.internalRateOfReturn * 100;
+      return {Figure(percent, 1), percent, 1};
+    }
+    case Kind::DiscountedPayback: {
+      const Payback payback = AsPayback(life.discountedPayback);
+      return {PaybackTextOf(payback, separators_).text, YearsOf(payback), 3};
+    }
+    default: return {};
+  }
 }
 
 std::string PlantSummary::Figure(const std::optional<double>& value, int decimals) const {
@@ -212,12 +244,18 @@ SummaryCell PlantSummary::Cell(const SummaryRow& row, const SummaryColumn& colum
     case Kind::Payback: {
       const SummaryMethod* method = FindMethod(row, column.method);
       if (!method || !method->payback) return {};
-      const Payback& payback = *method->payback;
-      const std::optional<double> years =
-          payback.kind == PaybackKind::Years ? std::optional<double>(payback.years) : std::nullopt;
-      return {PaybackTextOf(payback, separators_).text, years};
+      return {PaybackTextOf(*method->payback, separators_).text, YearsOf(*method->payback)};
     }
     case Kind::Status: return {ShownStatus(row.status, row.sameAs), {}};
+    case Kind::SavingBasis: return {row.bestMethod ? SavingBasisText(row.againstInstalled) : std::string(), {}};
+    case Kind::InstalledControl: return {row.againstInstalled ? methods_[*row.bestMethod] : std::string(), {}};
+    case Kind::InstalledSaving:
+      return MoneyCell(Label(row.currency), row.againstInstalled ? row.bestSaving : std::nullopt);
+    case Kind::NetInvestment:
+      return MoneyCell(Label(row.currency), row.bestMethod ? std::optional<double>(row.netInvestment) : std::nullopt);
+    case Kind::NetPresentValue:
+    case Kind::InternalRateOfReturn:
+    case Kind::DiscountedPayback: return LifeCell(row, column.kind);
   }
   return {};
 }

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/estimate/LifeMoney.h"
 #include "core/format/NumberFormat.h"
 #include "core/summary/ProjectOutcome.h"
 #include "core/summary/RowDraft.h"
@@ -35,6 +37,13 @@ enum class SummaryColumnKind {
   Co2Unit,
   Payback,
   Status,
+  SavingBasis,       // whether the best saving is against the installed control or the costliest method
+  InstalledControl,  // blank when the project names none
+  InstalledSaving,
+  NetInvestment,
+  NetPresentValue,  // the money over the drive's life against the best method; blank without a life
+  InternalRateOfReturn,
+  DiscountedPayback,
 };
 
 struct SummaryColumn {
@@ -44,8 +53,13 @@ struct SummaryColumn {
 
 // A cell as shown, and the plain number behind it where it is a figure.
 struct SummaryCell {
+  SummaryCell() = default;
+  SummaryCell(std::string shown, std::optional<double> figure = {}, std::optional<int> places = {})
+      : text(std::move(shown)), number(figure), decimals(places) {}
+
   std::string text;
   std::optional<double> number;
+  std::optional<int> decimals;  // where given, a file holds the number rounded as the text shows it
 };
 
 // "path, project, company, ...": the names of the columns the summary sorts by.
@@ -79,6 +93,8 @@ class PlantSummary {
   // before. PartialNote says so, with the counts; none for a whole summary.
   void SetPartial(std::size_t found) { partialOf_ = found; }
   std::optional<std::string> PartialNote() const;
+  // The projects a partial summary was to hold; none for a whole summary.
+  std::optional<std::size_t> PartialOf() const { return partialOf_; }
   // True when every project was estimated without a word from the program.
   bool AllClean() const;
 
@@ -88,12 +104,14 @@ class PlantSummary {
   std::string Header(const SummaryColumn& column) const;
   SummaryCell Cell(const SummaryRow& row, const SummaryColumn& column) const;
   // Stable, so rows equal in that column keep their order; a row without the figure goes last.
-  // Paybacks sort by the number, "Immediately" before every number and "Never" after; motor power
+  // Paybacks, discounted ones too, sort by the number, "Immediately" before every number and
+  // "Never" after; a rate of return the other way round ("Never" the least); motor power
   // by its kilowatts, horsepower converted; money within each currency, the currencies in the
   // order of texts; texts in the order given to SetTextOrder, else byte by byte.
   // Row i then is the one that was row order[i] before; the order is returned.
   std::vector<std::size_t> Sort(const SummaryColumn& column, bool ascending);
-  // By a column named as SortKeyNames() names them; "payback" is against each row's best saving.
+  // By a column named as SortKeyNames() names them; "payback" is against each row's best saving
+  // (the installed control's where the project names one).
   // None for a name it does not know.
   std::optional<std::vector<std::size_t>> SortBy(std::string_view key, bool ascending);
   // True when the first text goes before the second, as the user's language orders them.
@@ -112,6 +130,8 @@ class PlantSummary {
   // The motor power of every estimated project; none when no project was estimated.
   std::optional<PowerTotal> PowerTotalOf() const;
   std::vector<PowerTotal> PowerTotals() const;
+  // The money over the drive's life of a row; none for a project that gives no life.
+  const LifeFigures* LifeOf(const SummaryRow& row) const { return row.life ? &lives_[row.life - 1] : nullptr; }
   // The motor power of a row in kilowatts, whichever unit its project rates it in.
   double Kilowatts(const SummaryRow& row) const;
   // Every line under the rows, in the order shown: the sites' subtotals, the plant's totals, the
@@ -133,6 +153,9 @@ class PlantSummary {
   MethodId MethodOf(std::string_view name);
   LabelId LabelOf(std::string_view text);
   std::string Money(const std::string& currency, const std::optional<double>& value) const;
+  // Money as shown, its number rounded the same way in a file.
+  SummaryCell MoneyCell(const std::string& currency, const std::optional<double>& value) const;
+  SummaryCell LifeCell(const SummaryRow& row, SummaryColumnKind kind) const;
   std::string Figure(const std::optional<double>& value, int decimals) const;
   std::string ProjectCount(int projects) const;
   bool TextBefore(const std::string& a, const std::string& b) const;
@@ -141,7 +164,8 @@ class PlantSummary {
   std::vector<SummaryRow> rows_;
   std::vector<std::string> methods_;
   std::vector<std::string> labels_{std::string()};
-  std::vector<bool> compared_;  // per method: some row has a payback for it
+  std::vector<bool> compared_;      // per method: some row has a payback for it
+  std::vector<LifeFigures> lives_;  // of the rows that give one, in the order they came
   TextOrder textBefore_;
   SummaryFilter filter_;
   std::vector<std::string> roots_;

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/format/NumberFormat.h"
 #include "core/summary/CsvText.h"
 #include "core/summary/InOrderRun.h"
 #include "core/summary/PlantSummary.h"
@@ -13,7 +14,10 @@
 namespace fvx {
 namespace {
 
-std::string Field(const SummaryCell& cell) { return cell.number ? CsvNumber(*cell.number) : CsvText(cell.text); }
+std::string Field(const SummaryCell& cell) {
+  if (!cell.number) return CsvText(cell.text);
+  return cell.decimals ? FormatPlain(*cell.decimals, *cell.number) : CsvNumber(*cell.number);
+}
 
 template <typename CellOf>
 void AppendLine(std::string& text, const std::vector<SummaryColumn>& columns, CellOf cellOf) {

@@ -1,10 +1,12 @@
 // The orders the plant summary's rows can be put in.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 
 #include "core/summary/PlantSummary.h"
+#include "core/summary/SummaryPaybacks.h"
 
 namespace fvx {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 using Kind = SummaryColumnKind;
 
 // The names the command line sorts by, and the column each stands for.
-constexpr std::array<std::pair<std::string_view, Kind>, 12> kSortKeys{{
+constexpr std::array<std::pair<std::string_view, Kind>, 19> kSortKeys{{
     {"path", Kind::Path},
     {"project", Kind::ProjectName},
     {"company", Kind::Company},
@@ -25,7 +27,35 @@ constexpr std::array<std::pair<std::string_view, Kind>, 12> kSortKeys{{
     {"co2", Kind::Co2Saved},
     {"payback", Kind::Payback},
     {"status", Kind::Status},
+    {"basis", Kind::SavingBasis},
+    {"installed", Kind::InstalledControl},
+    {"installed-saving", Kind::InstalledSaving},
+    {"investment", Kind::NetInvestment},
+    {"npv", Kind::NetPresentValue},
+    {"irr", Kind::InternalRateOfReturn},
+    {"discounted-payback", Kind::DiscountedPayback},
 }};
+
+bool IsMoney(Kind kind) {
+  return kind == Kind::AnnualCost || kind == Kind::BestSaving || kind == Kind::InstalledSaving ||
+         kind == Kind::NetInvestment || kind == Kind::NetPresentValue;
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A figure of the money over the drive's life as it sorts: a kind that has no number goes beyond
+// every number, "Immediately" as the soonest payback and the largest return, "Never" as the latest
+// and the least.
+std::optional<double> LifeOrder(const LifeFigures* life, Kind kind) {
+  if (!life) return std::nullopt;
+  if (kind == Kind::InternalRateOfReturn) {
+    if (life->internalRateOfReturn) return *life->internalRateOfReturn;
+    return RateKindOf(*life).kind == PaybackKind::Immediately ? kInfinity : -kInfinity;
+  }
+  const Payback payback = AsPayback(life->discountedPayback);
+  if (payback.kind == PaybackKind::Years) return payback.years;
+  return payback.kind == PaybackKind::Immediately ? -kInfinity : kInfinity;
+}
 
 }  // namespace
 
@@ -51,12 +81,14 @@ std::vector<std::size_t> PlantSummary::Sort(const SummaryColumn& column, bool as
     std::string group;  // money compares only within its currency
     std::size_t row;
   };
-  const bool money = column.kind == Kind::AnnualCost || column.kind == Kind::BestSaving;
+  const bool money = IsMoney(column.kind);
+  const bool life = column.kind == Kind::InternalRateOfReturn || column.kind == Kind::DiscountedPayback;
   std::vector<Key> keys;
   keys.reserve(rows_.size());
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     Key key{Cell(rows_[r], column), money ? Label(rows_[r].currency) : std::string(), r};
     if (column.kind == Kind::MotorPower && key.cell.number) key.cell.number = Kilowatts(rows_[r]);
+    if (life) key.cell.number = LifeOrder(LifeOf(rows_[r]), column.kind);
     keys.push_back(std::move(key));
   }
   const auto before = [this, ascending](const Key& a, const Key& b) {

@@ -47,6 +47,8 @@ struct TotalKeyHash {
   }
 };
 
+void AddTo(std::optional<double>& sum, double value) { sum = sum.value_or(0) + value; }
+
 }  // namespace
 
 double PlantSummary::Kilowatts(const SummaryRow& row) const {
@@ -88,6 +90,9 @@ std::vector<SummaryTotal> PlantSummary::TotalsOf(bool perSite) const {
       sum->second += *method.annualCost;
     }
     total->bestSaving += row.bestSaving.value_or(0);
+    if (row.bestMethod) total->netInvestment += row.netInvestment;
+    if (row.againstInstalled && row.bestSaving) AddTo(total->installedSaving, *row.bestSaving);
+    if (const LifeFigures* life = LifeOf(row)) AddTo(total->netPresentValue, life->netPresentValue);
     total->kwhSaved += row.kwhSaved.value_or(0);
     if (row.co2Saved) co2[total - totals.begin()].Add(*row.co2Saved, row.co2Kilograms, Label(row.co2Unit));
   }
@@ -152,6 +157,9 @@ SummaryCell PlantSummary::TotalCell(const SummaryTotal& total, const SummaryColu
       return {text, total.co2Saved};
     }
     case Kind::Co2Unit: return {total.co2Unit, {}};
+    case Kind::InstalledSaving: return MoneyCell(total.currency, total.installedSaving);
+    case Kind::NetInvestment: return MoneyCell(total.currency, total.netInvestment);
+    case Kind::NetPresentValue: return MoneyCell(total.currency, total.netPresentValue);
     default: return {};
   }
 }

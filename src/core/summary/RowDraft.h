@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/estimate/LifeMoney.h"
 #include "core/summary/SummaryRow.h"
 
 namespace fvx {
@@ -16,6 +18,7 @@ namespace fvx {
 struct RowDraft {
   SummaryRow row;  // its label and method numbers still unset
   std::string application, powerUnit, currency, co2Unit;
+  std::optional<LifeFigures> life;  // the money over the drive's life, which the summary keeps beside its rows
 
   // The name of each of row.methods in turn, then that of the best saving when there is one.
   void AddMethodName(std::string_view name) {

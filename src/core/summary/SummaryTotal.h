@@ -16,7 +16,10 @@ struct SummaryTotal {
   std::string currency;
   int projects = 0;
   std::vector<std::pair<MethodId, double>> annualCost;  // per method, over the projects that show it
-  double bestSaving = 0;                                // each project's largest saving, summed
+  double bestSaving = 0;  // each project's best saving (against its installed control, else the largest), summed
+  double netInvestment = 0;
+  // Over the projects that name an installed control, and those that give a life; none without.
+  std::optional<double> installedSaving, netPresentValue;
   double kwhSaved = 0;
   // In the one unit the projects weigh CO2 in; in kilograms when they mix units, with the pounds
   // beside.

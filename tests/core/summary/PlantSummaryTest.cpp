@@ -193,12 +193,32 @@ TEST(PlantSummaryTest, ColumnsForEveryMethodShown) {
   const PlantSummary summary = Plant();
   std::vector<std::string> headers;
   for (const SummaryColumn& column : summary.Columns()) headers.push_back(summary.Header(column));
-  EXPECT_EQ(headers, (std::vector<std::string>{
-                         "Path", "Project name", "Company", "Application", "Motor power", "Power unit", "Annual hours",
-                         "Currency", "Annual cost: Variable Speed Drive", "Annual cost: No Speed Control",
-                         "Annual cost: Outlet Damper Control", "Best saving against", "Best saving",
-                         "Energy saved (kWh)", "CO2 saved", "CO2 unit", "Payback against No Speed Control",
-                         "Payback against Outlet Damper Control", "Status"}));
+  EXPECT_EQ(headers, (std::vector<std::string>{"Path",
+                                               "Project name",
+                                               "Company",
+                                               "Application",
+                                               "Motor power",
+                                               "Power unit",
+                                               "Annual hours",
+                                               "Currency",
+                                               "Annual cost: Variable Speed Drive",
+                                               "Annual cost: No Speed Control",
+                                               "Annual cost: Outlet Damper Control",
+                                               "Best saving against",
+                                               "Saving basis",
+                                               "Best saving",
+                                               "Energy saved (kWh)",
+                                               "CO2 saved",
+                                               "CO2 unit",
+                                               "Installed control",
+                                               "Saving against installed control",
+                                               "Net investment",
+                                               "Net present value",
+                                               "Internal rate of return (%)",
+                                               "Discounted payback",
+                                               "Payback against No Speed Control",
+                                               "Payback against Outlet Damper Control",
+                                               "Status"}));
 }
 
 TEST(PlantSummaryTest, SortsByFiguresAndTextsWithEmptyCellsLast) {
@@ -392,13 +412,178 @@ TEST(PlantSummaryTest, CsvHoldsAHeaderEveryRowAndTheTotals) {
   EXPECT_EQ(
       csv.str(),
       "Path,Project name,Company,Application,Motor power,Power unit,Annual hours,Currency,"
-      "Annual cost: Variable Speed Drive,Annual cost: No Speed Control,Best saving against,Best saving,"
-      "Energy saved (kWh),CO2 saved,CO2 unit,Payback against No Speed Control,Status\r\n"
-      "'=cmd|' /C calc'!A0.BFV,Project =cmd|' /C calc'!A0.BFV,Acme,FAN,150,HP,8760,$,100,500,No Speed Control,400,"
-      "4000,2820,Lbs,0.5,ok\r\n"
-      "\"hall 3, \"\"north\"\".BFV\",,,,,,,,,,,,,,,,unreadable\r\n"
-      "Total,1 project,,,,,,$,100,500,,400,4000,2820,Lbs,,\r\n"
-      "Total,1 project,,,111.855,kW,,,,,,,,,,,\r\n");
+      "Annual cost: Variable Speed Drive,Annual cost: No Speed Control,Best saving against,Saving basis,Best saving,"
+      "Energy saved (kWh),CO2 saved,CO2 unit,Installed control,Saving against installed control,Net investment,"
+      "Net present value,Internal rate of return (%),Discounted payback,Payback against No Speed Control,Status\r\n"
+      "'=cmd|' /C calc'!A0.BFV,Project =cmd|' /C calc'!A0.BFV,Acme,FAN,150,HP,8760,$,100,500,No Speed Control,"
+      "against the costliest method,400,4000,2820,Lbs,,,0,,,,0.5,ok\r\n"
+      "\"hall 3, \"\"north\"\".BFV\",,,,,,,,,,,,,,,,,,,,,,,unreadable\r\n"
+      "Total,1 project,,,,,,$,100,500,,,400,4000,2820,Lbs,,,0,,,,,\r\n"
+      "Total,1 project,,,111.855,kW,,,,,,,,,,,,,,,,,,\r\n");
+}
+
+// A project that names its installed control and gives the money over the drive's life: the
+// net investment, the installed control (empty: none named) and the life's figures on every row.
+ProjectOutcome WithMoney(ProjectOutcome outcome, double netInvestment, const std::string& installed,
+                         std::optional<LifeFigures> life) {
+  outcome.page->netInvestment = netInvestment;
+  outcome.page->installedControl = installed;
+  for (ResultEntry& row : outcome.page->rows) row.life = life;
+  return outcome;
+}
+
+LifeFigures Life(double npv, std::optional<double> rate, LifePayback discounted) { return {npv, rate, discounted}; }
+
+std::string CellText(const PlantSummary& summary, const SummaryRow& row, Kind kind) {
+  return summary.Cell(row, {kind}).text;
+}
+
+// Where a project names its installed control, its best saving, energy, CO2 and payback are
+// against that control, and the totals sum those; where it names none, against the costliest
+// method, as the row says.
+TEST(PlantSummaryTest, TheBestSavingIsAgainstTheInstalledControlWhereOneIsNamed) {
+  PlantSummary summary;
+  ProjectOutcome damper = Estimated("a.BFV", "$", 100, {{"No Speed Control", 500}, {"Outlet Damper Control", 300}});
+  damper.page->rows[1].paybackFigure = {PaybackKind::Years, 2};
+  summary.Add(WithMoney(damper, 1000, "Outlet Damper Control", std::nullopt));
+  summary.Add(WithMoney(Estimated("b.BFV", "$", 10, {{"No Speed Control", 40}}), 2000, "", std::nullopt));
+  // A control that uses less than the drive: the page shows its energy and CO2 saved as "None".
+  summary.Add(WithMoney(Estimated("c.BFV", "$", 100, {{"No Speed Control", 500}, {"Ideal Control", 95}}), 10,
+                        "Ideal Control", std::nullopt));
+  const struct {
+    std::size_t row;
+    std::string against, basis, installed, installedSaving, bestSaving, kwh;
+    double paybackYears;
+  } cases[] = {
+      {0, "Outlet Damper Control", "against the installed control", "Outlet Damper Control", "$ 200", "$ 200", "2,000",
+       2},
+      {1, "No Speed Control", "against the costliest method", "", "", "$ 30", "300", 0.5},
+      {2, "Ideal Control", "against the installed control", "Ideal Control", "$ -5", "$ -5", "", 0.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.against);
+    const SummaryRow& row = summary.Rows()[c.row];
+    EXPECT_EQ(CellText(summary, row, Kind::BestMethod), c.against);
+    EXPECT_EQ(CellText(summary, row, Kind::SavingBasis), c.basis);
+    EXPECT_EQ(CellText(summary, row, Kind::InstalledControl), c.installed);
+    EXPECT_EQ(CellText(summary, row, Kind::InstalledSaving), c.installedSaving);
+    EXPECT_EQ(CellText(summary, row, Kind::BestSaving), c.bestSaving);
+    EXPECT_EQ(CellText(summary, row, Kind::KwhSaved), c.kwh);
+    EXPECT_EQ(CellText(summary, row, Kind::Co2Saved).empty(), c.kwh.empty());
+    ASSERT_TRUE(BestPayback(row));
+    EXPECT_EQ(BestPayback(row)->years, c.paybackYears);
+  }
+  ASSERT_EQ(summary.Totals().size(), 1u);
+  const SummaryTotal total = summary.Totals()[0];
+  EXPECT_DOUBLE_EQ(total.bestSaving, 200 + 30 - 5);
+  EXPECT_DOUBLE_EQ(total.kwhSaved, 2000 + 300);
+  EXPECT_EQ(total.installedSaving, 200 - 5);
+  EXPECT_DOUBLE_EQ(total.netInvestment, 3010);
+  EXPECT_EQ(summary.TotalCell(total, {Kind::InstalledSaving}).text, "$ 195");
+  EXPECT_EQ(summary.TotalCell(total, {Kind::NetInvestment}).text, "$ 3,010");
+  // Neither gives a life: nothing to sum.
+  EXPECT_FALSE(total.netPresentValue.has_value());
+  EXPECT_EQ(summary.TotalCell(total, {Kind::NetPresentValue}).text, "");
+  // The installed control's payback is the one the payback filter reads.
+  summary.SetFilter({{}, 1.0, {}, {}});
+  EXPECT_FALSE(summary.Shown(summary.Rows()[0]));
+  EXPECT_TRUE(summary.Shown(summary.Rows()[1]));
+  EXPECT_TRUE(summary.Shown(summary.Rows()[2]));
+}
+
+// The window shows the life's money as the page would, and the CSV holds the same figures
+// rounded as shown; a kind without a number is its text, a project without a life blank.
+TEST(PlantSummaryTest, TheMoneyOverTheLifeIsShownAndWrittenAsRounded) {
+  PlantSummary summary;
+  const ProjectOutcome base = Estimated("a.BFV", "$", 100, {{"No Speed Control", 500}});
+  summary.Add(
+      WithMoney(base, 11999.6, "No Speed Control", Life(12345.678, 0.12345, {LifePaybackKind::Years, 2.34567})));
+  summary.Add(WithMoney(base, -10, "", Life(-5.2, std::nullopt, {LifePaybackKind::Immediately, 0})));
+  summary.Add(WithMoney(base, 500, "", Life(-700, std::nullopt, {LifePaybackKind::Never, 0})));
+  summary.Add(WithMoney(base, 500, "", std::nullopt));
+  const struct {
+    Kind kind;
+    std::vector<std::string> shown, written;
+  } cases[] = {
+      {Kind::NetInvestment, {"$ 12,000", "$ -10", "$ 500", "$ 500"}, {"12000", "-10", "500", "500"}},
+      {Kind::InstalledSaving, {"$ 400", "", "", ""}, {"400", "", "", ""}},
+      {Kind::NetPresentValue, {"$ 12,346", "$ -5", "$ -700", ""}, {"12346", "-5", "-700", ""}},
+      {Kind::InternalRateOfReturn, {"12.3", "Immediately", "Never", ""}, {"12.3", "Immediately", "Never", ""}},
+      {Kind::DiscountedPayback, {"2.346 Years", "Immediately", "Never", ""}, {"2.346", "Immediately", "Never", ""}},
+  };
+  std::ostringstream csv;
+  WritePlantSummaryCsv(summary, csv);
+  std::vector<std::vector<std::string>> fields;
+  std::istringstream lines(csv.str());
+  for (std::string line; std::getline(lines, line);) {
+    fields.emplace_back();
+    std::istringstream cells(line.substr(0, line.size() - 1));  // without the CR; no field here holds a comma
+    for (std::string cell; std::getline(cells, cell, ',');) fields.back().push_back(cell);
+  }
+  for (const auto& c : cases) {
+    const std::string header = summary.Header({c.kind});
+    SCOPED_TRACE(header);
+    const auto column = std::find(fields[0].begin(), fields[0].end(), header) - fields[0].begin();
+    ASSERT_LT(static_cast<std::size_t>(column), fields[0].size());
+    for (std::size_t r = 0; r < c.shown.size(); ++r) {
+      EXPECT_EQ(CellText(summary, summary.Rows()[r], c.kind), c.shown[r]);
+      EXPECT_EQ(fields[r + 1][column], c.written[r]);
+    }
+  }
+  // Net investment and net present value sum like the other money; a rate of return does not.
+  const SummaryTotal total = summary.Totals()[0];
+  EXPECT_EQ(summary.TotalCell(total, {Kind::NetInvestment}).number, 11999.6 - 10 + 500 + 500);
+  EXPECT_EQ(summary.TotalCell(total, {Kind::NetPresentValue}).number, 12345.678 - 5.2 - 700);
+  EXPECT_EQ(summary.TotalCell(total, {Kind::InternalRateOfReturn}).text, "");
+  EXPECT_EQ(summary.TotalCell(total, {Kind::DiscountedPayback}).text, "");
+}
+
+// The columns of the installed control and of the money over the life sort as the command line
+// names them: money within its currency, a rate of return that has none beyond every number
+// ("Immediately" the largest, "Never" the least), a discounted payback as a payback, texts as
+// texts, and blanks last either way.
+TEST(PlantSummaryTest, SortsByTheInstalledControlAndTheMoneyOverTheLife) {
+  PlantSummary summary;
+  summary.Add(WithMoney(Estimated("a.BFV", "$", 100, {{"No Speed Control", 500}, {"Outlet Damper Control", 300}}), 1000,
+                        "Outlet Damper Control", Life(500, 0.10, {LifePaybackKind::Years, 3})));
+  summary.Add(WithMoney(Estimated("b.BFV", "$", 10, {{"No Speed Control", 40}}), 2000, "",
+                        Life(-100, std::nullopt, {LifePaybackKind::Never, 0})));
+  summary.Add(WithMoney(Estimated("c.BFV", "€", 10, {{"No Speed Control", 70}}), 500, "No Speed Control",
+                        Life(50, 0.50, {LifePaybackKind::Years, 1})));
+  summary.Add(WithMoney(Estimated("d.BFV", "$", 20, {{"No Speed Control", 500}, {"Inlet Vane Control", 100}}), 300,
+                        "Inlet Vane Control", std::nullopt));
+  summary.Add(WithMoney(Estimated("e.BFV", "$", 10, {{"No Speed Control", 40}}), -10, "",
+                        Life(900, std::nullopt, {LifePaybackKind::Immediately, 0})));
+  summary.Add(NotEstimated("f.BFV", SummaryStatus::Unreadable));
+  const struct {
+    const char* key;
+    bool ascending;
+    std::string order;
+  } cases[] = {
+      // The dollars before the euros.
+      {"investment", true, "edabcf"},
+      {"investment", false, "badecf"},
+      {"npv", true, "baecdf"},
+      {"npv", false, "eabcdf"},
+      {"irr", true, "bacedf"},
+      {"irr", false, "ecabdf"},
+      {"discounted-payback", true, "ecabdf"},
+      {"discounted-payback", false, "bacedf"},
+      {"installed", true, "dcabef"},
+      {"installed", false, "acdbef"},
+      {"installed-saving", true, "dacbef"},
+      {"installed-saving", false, "adcbef"},
+      {"basis", true, "beacdf"},
+      {"basis", false, "acdbef"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + (c.ascending ? " up" : " down"));
+    summary.SortBy("path", true);
+    ASSERT_TRUE(summary.SortBy(c.key, c.ascending));
+    std::string order;
+    for (const SummaryRow& row : summary.Rows()) order += row.path[0];
+    EXPECT_EQ(order, c.order);
+  }
 }
 
 }  // namespace
