@@ -15,7 +15,7 @@ namespace fvx {
 
 // How many results may wait at once on `threads` threads: enough that a thread the system puts
 // aside for a while holds up none of the others, few enough that waiting results take little room.
-constexpr std::size_t InOrderWindow(unsigned threads) { return std::size_t{threads} * 64; }
+constexpr std::size_t InOrderWindow(unsigned threads) { return std::size_t{threads} * 32; }
 // How many items a thread takes at a time, of `count`.
 constexpr std::size_t InOrderBatch(std::size_t count, unsigned threads) {
   return std::clamp<std::size_t>(count / InOrderWindow(threads), 1, 16);
