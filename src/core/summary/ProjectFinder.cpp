@@ -57,7 +57,7 @@ Identity IdentityOf(const std::string& path) {
 
 // What reading one folder found.
 struct FolderRead {
-  std::vector<std::pair<std::string, Identity>> folders;  // each with what it is
+  std::vector<std::pair<fs::path, Identity>> folders;  // each with what it is
   std::vector<std::string> files;
   std::error_code error;
 };
@@ -69,9 +69,7 @@ FolderRead Read(const fs::path& folder) {
     const fs::directory_entry& entry = *entries;
     std::error_code kind;
     if (entry.is_directory(kind)) {
-      std::string path = entry.path().string();
-      Identity identity = IdentityOf(path);
-      read.folders.emplace_back(std::move(path), std::move(identity));
+      read.folders.emplace_back(entry.path(), IdentityOf(entry.path().string()));
     } else if (HasProjectExtension(entry.path().filename())) {
       read.files.push_back(entry.path().string());
     }
@@ -115,14 +113,15 @@ class Search {
   // searched through the first of its paths in path order at the least depth, whatever order the
   // threads finish in.
   void Folder(const std::string& top, std::vector<std::string>& files) {
-    std::vector<std::string> depth;
+    // Paths, not texts: a text would be taken apart again at every depth of a deep chain.
+    std::vector<fs::path> depth;
     if (seenFolders_.insert(IdentityOf(top)).second) depth.push_back(top);
     while (!depth.empty()) {
       std::vector<FolderRead> reads(depth.size());
       InShares(depth.size(), 4, [&](std::size_t begin, std::size_t end) {
         for (std::size_t f = begin; f < end; ++f) reads[f] = Read(depth[f]);
       });
-      std::vector<std::pair<std::string, Identity>> below;
+      std::vector<std::pair<fs::path, Identity>> below;
       for (std::size_t f = 0; f < depth.size(); ++f) {
         FolderRead& read = reads[f];
         if (read.error) {
@@ -132,7 +131,8 @@ class Search {
         std::move(read.files.begin(), read.files.end(), std::back_inserter(files));
         std::move(read.folders.begin(), read.folders.end(), std::back_inserter(below));
       }
-      std::sort(below.begin(), below.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::sort(below.begin(), below.end(),
+                [](const auto& a, const auto& b) { return a.first.native() < b.first.native(); });
       depth.clear();
       for (auto& [path, identity] : below) {
         if (seenFolders_.insert(std::move(identity)).second) depth.push_back(std::move(path));
