@@ -1,7 +1,10 @@
 #include "app/SummaryCommand.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -28,6 +31,13 @@ int ExitStatus(bool pathProblem, const PlantSummary& summary) {
     corrected = corrected || row.status == SummaryStatus::OpenedWithCorrections;
   }
   return corrected ? SummaryCommand::Corrected : 0;
+}
+
+// Output to a file or a pipe goes out a megabyte at a time: written as it came, a summary's JSON
+// would cost a system call every few kilobytes. A terminal keeps its own buffering.
+void WriteStandardOutputInLargeBlocks() {
+  static char block[1 << 20];  // never freed: the output is flushed at exit, after every destructor
+  if (!::isatty(STDOUT_FILENO)) std::setvbuf(stdout, block, _IOFBF, sizeof block);
 }
 
 void ReportMessages(const ProjectOutcome& outcome) {
@@ -102,6 +112,7 @@ int SummaryCommand::Run(int& argc, char** argv, const std::vector<std::string>& 
     PrintUsageError(std::cerr, *mistake);
     return 1;
   }
+  WriteStandardOutputInLargeBlocks();
   return Summarize(paths, options, std::cout);
 }
 
