@@ -33,10 +33,10 @@ int ExitStatus(bool pathProblem, const PlantSummary& summary) {
   return corrected ? SummaryCommand::Corrected : 0;
 }
 
-// Output to a file or a pipe goes out a megabyte at a time: written as it came, a summary's JSON
+// Output to a file or a pipe goes out a quarter megabyte at a time: written as it came, a summary's JSON
 // would cost a system call every few kilobytes. A terminal keeps its own buffering.
 void WriteStandardOutputInLargeBlocks() {
-  static char block[1 << 20];  // never freed: the output is flushed at exit, after every destructor
+  static char block[1 << 18];  // never freed: the output is flushed at exit, after every destructor
   if (!::isatty(STDOUT_FILENO)) std::setvbuf(stdout, block, _IOFBF, sizeof block);
 }
 
@@ -140,8 +140,8 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   const bool sorted = options.sortKey != "path" || options.descending;
   std::vector<std::string> kept;
   const auto prepare = [&](ProjectOutcome& outcome) {
-    if (json) outcome.written = SummaryJsonWriter::ProjectText(outcome);
     outcome.row = DraftOf(outcome, paths);
+    if (json) outcome.written = SummaryJsonWriter::ProjectText(outcome);
     outcome.page.reset();
   };
   const auto deliver = [&](ProjectOutcome&& outcome) {
