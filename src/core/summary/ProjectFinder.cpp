@@ -91,7 +91,7 @@ class Search {
     std::vector<std::string> files;
     if (fs::is_directory(status)) {
       Folder(given, files);
-      std::sort(files.begin(), files.end());
+      SortInShares(files, 4096);
     } else {
       files.push_back(given);
     }
