@@ -1,7 +1,7 @@
 // Side by side: the typed estimate of a project, and one full estimation as the wizard runs it
 // whenever the duty cycle totals 100: the wizard's
-// ComputeEnergy over its fields, then ShowEnergyResults filling the Energy Estimation page
-// (sorts, paybacks, energy and CO2 columns). The program's models are built as at start-up,
+// ComputeEnergy, the estimate of its fields, then ShowEnergyResults filling the Energy Estimation
+// page with that estimate's texts (PageOf). The program's models are built as at start-up,
 // over an empty settings store, with the worked example's fan and both custom controls; run 1
 // puts the drive on the real system (40 % static share, 80 % motor load, 25 % minimum speed,
 // 125 % shut-off head), so the two runs side by side show what its terms and warnings cost.

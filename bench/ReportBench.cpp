@@ -28,13 +28,11 @@ Sample& TheSample() {
         << "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='160'><rect width='400' height='160' "
            "fill='#36c'/></svg>";
     s.state.ApplicationCode = fvx::ApplicationCode::Fan;
-    s.state.HoursPerDay = 24;
-    s.state.DaysPerWeek = 7;
-    s.state.WeeksPerYear = 52;
-    s.state.AnnualHours = 8760;
-    s.state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
-    for (int k = 0; k < 10; ++k) s.state.FanStepHours[k] = 87.6 * s.state.FanDutyCycle[k];
-    s.state.MotorPower = 150;
+    fvx::EstimatePage& page = s.sources.page;
+    page.annualHours = 8760;
+    page.dutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    for (int k = 0; k < 10; ++k) page.stepHours[k] = 87.6 * page.dutyCycle[k];
+    page.motorPower = 150;
     s.sources.page.costList = {{"Variable Speed Drive", "$ 22,736", 22735.704}};
     s.sources.page.rows = {{"No Speed Control",
                             "$ 80,406",

@@ -33,6 +33,30 @@ life_fan_valve_installed|0|-
 life_pump_ideal_control_installed|0|Custom Control 2
 CASES
 
+# Page 1 of the report: the installed control's row is marked, and with a life the line under the
+# savings tells the money against the installed control (else the largest saving) with the
+# figures of the JSON, in full and inside the savings box.
+command -v pdftotext >/dev/null || { echo "pdftotext (poppler-utils) is missing" >&2; exit 77; }
+while IFS='|' read -r name marked; do
+  store=$XDG_CONFIG_HOME/cli-life-money/$name
+  XDG_CONFIG_HOME=$store timeout 60 "$program" --export pdf --output "$work/$name.pdf" "$data/$name.BFV" \
+    </dev/null >/dev/null 2>&1 || { fail "$name: the report was not exported"; continue; }
+  pdftotext -f 1 -l 1 -raw "$work/$name.pdf" "$work/$name.page1" &&
+    pdftotext -f 1 -l 1 -bbox "$work/$name.pdf" "$work/$name.boxes" || { fail "$name: page 1 unreadable"; continue; }
+  shown=$(grep -o '^[^:]* (installed now) :' "$work/$name.page1" | sed 's/ (installed now) :$//')
+  [ "$shown" = "$marked" ] || fail "$name: the row marked is \"$shown\", expected \"$marked\""
+  python3 "$here/life_money_check.py" --report-line "$work/$name.out" "$work/$name.page1" "$work/$name.boxes" ||
+    fail "$name: the life line of page 1 differs"
+done <<'CASES'
+life_fan_damper_installed|Outlet Damper Control
+life_fan_incentive_above_cost|
+life_fan_short_life|
+life_fan_vane_installed_only|Inlet Vane Control
+life_pump_custom_installed_rise|Two-speed Motor
+life_fan_valve_installed|
+life_pump_ideal_control_installed|Custom Control 2
+CASES
+
 # Values the reader refuses are named, and the project is estimated as if they were not given.
 for code in 83 84 86; do
   grep -qF "Parameter A1-$code out of range !" "$work/life_fan_out_of_range.err" ||

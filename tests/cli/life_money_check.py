@@ -2,12 +2,18 @@
 """Independent check of the money over the drive's life that `ferravix --estimate --json` gives.
 
   life_money_check.py PROJECT.BFV OUT.json
+  life_money_check.py --report-line OUT.json PAGE1.txt PAGE1.bbox.html
 
 Reads the drive's cost, the incentive and the life from the project's own lines, takes each
 compared method's saving from the JSON's own annual costs (the method's less the drive's, the
 drive being the one costed method without a row), and recomputes with plain float arithmetic the
 net present value (to the cent), the internal rate of return (to 0.1 %) and the discounted
 payback (to 0.1 year). Exits 1 with the differences when any figure is off.
+
+With --report-line, checks the line of page 1 of the report (pdftotext -raw and -bbox) against
+the JSON of the same project: none without a life; with one, the years and rates, the method it is
+told against (the installed control, else the first row) and its three figures, as the JSON rounds
+them, on one line that ends inside the savings box.
 """
 import json
 import re
@@ -123,5 +129,58 @@ def report(problems):
     return 1 if problems else 0
 
 
+MM = 72 / 25.4
+LINE_LEFT_MM, BOX_RIGHT_MM = 29.0, 194.0  # the line's left and the box's right, from the band's left
+
+
+def grouped(value, decimals):
+    return f"{value:,.{decimals}f}"
+
+
+def report_line(json_path, text_path, boxes_path):
+    with open(json_path) as f:
+        out = json.load(f)
+    with open(text_path) as f:
+        lines = [line for line in f.read().split("\n") if " Over " in line or line.startswith("Over ")]
+    life = out.get("life")
+    if life is None:
+        return report([f"a life line without a life: {lines}"] if lines else [])
+    if len(lines) != 1:
+        return report([f"{len(lines)} life lines"])
+    line = lines[0][lines[0].index("Over "):]
+    methods = {m["method"]: m for m in life["methods"]}
+    against = out.get("installedControl", out["rows"][0]["method"])
+    figures = methods[against]
+    years = life["years"]
+    start = f"Over {years} year{'s' if years != 1 else ''} at {grouped(life['discountRate'], 1)} %"
+    if life["priceRise"]:
+        start += f", price rise {grouped(life['priceRise'], 1)} % a year"
+    start += f", against {against}: net present value "
+    problems = []
+    if not line.startswith(start):
+        problems.append(f"the line starts \"{line[:len(start)]}\", expected \"{start}\"")
+    if not line.endswith(f" {grouped(round(figures['netPresentValue']), 0)}" + line[line.index(", internal"):]):
+        problems.append(f"net present value of {against} is not {figures['netPresentValue']:.0f}")
+    rate = figures["internalRateOfReturn"]
+    if f"internal rate of return {grouped(rate, 1) + ' %' if rate is not None else 'none'}," not in line:
+        problems.append(f"internal rate of return of {against} is not {rate}")
+    payback = figures["discountedPayback"]
+    told = f"{grouped(payback, 1)} years" if payback is not None else figures["discountedPaybackKind"]
+    if not line.endswith(f", discounted payback {told}."):
+        problems.append(f"the line ends \"{line[-40:]}\", expected the payback {told}")
+    with open(boxes_path) as f:
+        words = re.findall(r'xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)<', f.read())
+    over = [w for w in words if w[3] == "Over"]
+    if over:
+        left, top = float(over[0][0]), float(over[0][1])
+        right = left + (BOX_RIGHT_MM - LINE_LEFT_MM) * MM
+        last = max(float(w[2]) for w in words if abs(float(w[1]) - top) < 1)
+        if last > right:
+            problems.append(f"the line ends at {last:.1f} pt, beyond the box's edge at {right:.1f} pt")
+    return report(problems)
+
+
 if __name__ == "__main__":
+    if sys.argv[1] == "--report-line":
+        sys.exit(report_line(*sys.argv[2:5]))
     sys.exit(main())

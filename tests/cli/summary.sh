@@ -276,6 +276,8 @@ timeout 20 "$program" --summary --csv --json "$work/plant" </dev/null >/dev/null
 [ $? = 1 ] || fail "--csv with --json"
 timeout 20 "$program" --summary </dev/null >/dev/null 2>"$work/usage.err"
 [ $? = 1 ] || fail "--summary without a path"
-"$program" --help | grep -q -- "--summary" || fail "--help does not name --summary"
+# Read whole: grep -q leaving at the first match would end the program with a broken pipe.
+help=$("$program" --help </dev/null)
+grep -q -- "--summary" <<<"$help" || fail "--help does not name --summary"
 
 exit $((failures > 0))

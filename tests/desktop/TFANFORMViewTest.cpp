@@ -146,6 +146,8 @@ class TFANFORMViewTest : public QObject {
     QTest::newRow("energy estimation, pump in kW with both custom methods") << 2 << QStringLiteral("custom");
     QTest::newRow("system data, pump with a static head") << 1 << QStringLiteral("static");
     QTest::newRow("energy estimation, with the static head line") << 2 << QStringLiteral("static");
+    QTest::newRow("system data, installed control and a life") << 1 << QStringLiteral("life");
+    QTest::newRow("energy estimation, five rows, the installed mark and the life line") << 2 << QStringLiteral("life");
   }
   void noTextIsCutOffOrCovered() {
     QFETCH(int, page);
@@ -161,11 +163,21 @@ class TFANFORMViewTest : public QObject {
       wizard.state.ApplicationCode = ApplicationCode::Pump;
       wizard.tables.ParameterTable.Entry(79)->value = 90;
     }
+    if (variant == QLatin1String("life")) {
+      wizard.state.Custom1Selected = wizard.state.Custom2Selected = true;
+      wizard.state.CustomTitle1Text = "Two-speed Motor";
+      wizard.state.CustomTitle2Text = "Eddy Current Coupling";
+      wizard.tables.ParameterTable.Entry(83)->value = 2;  // the outlet damper
+      wizard.tables.ParameterTable.Entry(84)->value = 40;
+      wizard.tables.ParameterTable.Entry(85)->value = 30;
+      wizard.tables.ParameterTable.Entry(86)->value = 20;
+    }
     wizard.Show();
     wizard.Tabs()->setCurrentIndex(page);
     if (variant == QLatin1String("duty")) wizard.TypeAndLeave("A110", QStringLiteral("0"));
     QVERIFY(wizard.Find<QLabel>("LabelMustEqual100")->isVisible() == (variant == QLatin1String("duty")));
     if (page == 2) QCOMPARE(wizard.Find<QLabel>("StaticShareNote")->isVisible(), variant == QLatin1String("static"));
+    if (page == 2) QCOMPARE(wizard.Find<QLabel>("LifeNote")->isVisible(), variant == QLatin1String("life"));
     const QStringList hidden = HiddenTexts(wizard.Tabs()->currentWidget());
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
   }
@@ -241,6 +253,24 @@ class TFANFORMViewTest : public QObject {
     QTest::newRow("minimum speed, letters refused") << "A181"
                                                     << "2a5"
                                                     << "25" << 0 << true << none;
+    QTest::newRow("drive life above 40")
+        << "A184"
+        << "50"
+        << "40" << 1 << true << "The value 50 is above the largest value allowed, 40, and was changed to it.";
+    QTest::newRow("discount rate gets one decimal") << "A185"
+                                                    << "8"
+                                                    << "8.0" << 0 << true << none;
+    QTest::newRow("discount rate above 30")
+        << "A185"
+        << "31.5"
+        << "30.0" << 1 << true << "The value 31.5 is above the largest value allowed, 30.0, and was changed to it.";
+    QTest::newRow("price rise above 20")
+        << "A186"
+        << "25"
+        << "20.0" << 1 << true << "The value 25 is above the largest value allowed, 20.0, and was changed to it.";
+    QTest::newRow("price rise, minus refused") << "A186"
+                                               << "-2.5"
+                                               << "2.5" << 0 << true << none;
   }
   void typedValuesAreCheckedWhenTheFieldIsLeft() {
     QFETCH(QString, field);
@@ -373,16 +403,14 @@ class TFANFORMViewTest : public QObject {
     QCOMPARE(wizard.fake.dialogs.beeps, 0);
     QTest::mouseClick(wizard.Find<QPushButton>("ContinueStep2"), Qt::LeftButton);
     QCOMPARE(wizard.Tabs()->currentIndex(), 2);
-    const ProjectState& s = wizard.state;
-    QCOMPARE(s.HoursPerDay, 24);
-    QCOMPARE(s.DaysPerWeek, 7);
-    QCOMPARE(s.WeeksPerYear, 52);
-    QCOMPARE(s.EnergyPrice, 1.0);  // 100 cents
-    QCOMPARE(s.MotorPower, 5000.0);
-    QCOMPARE(s.MotorEfficiency, 1.0);  // 100 %
-    QCOMPARE(s.IncentiveRate, 100.0);
-    QCOMPARE(s.VfdCost, 1000000.0);
-    QCOMPARE(s.StaticShare, 90.0);
+    const Estimate& e = wizard.model->Computed();
+    QCOMPARE(e.annualHours, 8760);  // 24 hours, 7 days and 52 weeks make a whole year
+    QCOMPARE(e.energyPrice, 1.0);   // 100 cents
+    QCOMPARE(e.motorPower, 5000.0);
+    QCOMPARE(e.motorEfficiency, 1.0);  // 100 %
+    QCOMPARE(e.incentiveRate, 100.0);
+    QCOMPARE(e.vfdCost, 1000000.0);
+    QCOMPARE(e.staticShare, 90.0);
   }
 
   // Shortening a long shown value and typing its last digit again gives the value back.
@@ -404,6 +432,43 @@ class TFANFORMViewTest : public QObject {
 
   // The static share sits below the incentive, captioned for the application, with its hint;
   // what is typed there reaches the estimation page's line.
+  // "Installed now :" lists "Not given" and the methods the application compares, named as the
+  // estimation page names them; the choice and the life typed reach the page (the marked row, the
+  // line under the savings) and the parameters the project is saved from.
+  void theInstalledControlAndTheLifeReachThePageAndTheProject() {
+    Wizard wizard;
+    wizard.state.Custom1Selected = true;
+    wizard.state.CustomTitle1Text = "Two-speed Motor";
+    wizard.Show();
+    wizard.Tabs()->setCurrentIndex(1);
+    auto* installed = wizard.Find<QComboBox>("A183");
+    QCOMPARE(wizard.Text("InstalledLabel"), QStringLiteral("Installed now :"));
+    QStringList items;
+    for (int i = 0; i < installed->count(); ++i) items << installed->itemText(i);
+    QCOMPARE(items, (QStringList{QStringLiteral("Not given"), QStringLiteral("No Speed Control"),
+                                 QStringLiteral("Outlet Damper Control"), QStringLiteral("Inlet Vane Control"),
+                                 QStringLiteral("Two-speed Motor")}));
+    QCOMPARE(installed->currentIndex(), 0);
+    QCOMPARE(wizard.Find<QLineEdit>("A184")->text(), QStringLiteral("0"));
+    QCOMPARE(wizard.Find<QLineEdit>("A185")->text(), QStringLiteral("0.0"));
+    installed->setCurrentIndex(3);
+    emit installed->activated(3);
+    QVERIFY(wizard.state.ProjectModified);
+    wizard.TypeAndLeave("A184", QStringLiteral("10"));
+    wizard.TypeAndLeave("A185", QStringLiteral("8"));
+    QTest::mouseClick(wizard.Find<QPushButton>("ContinueStep2"), Qt::LeftButton);
+    QCOMPARE(wizard.Tabs()->currentIndex(), 2);
+    QCOMPARE(wizard.Text("CONTROL3"), QStringLiteral("Inlet Vane Control (installed now)"));
+    QLabel* life = wizard.Find<QLabel>("LifeNote");
+    QVERIFY(life->isVisible());
+    QVERIFY(life->text().startsWith(QStringLiteral("Over 10 years at 8.0 %, against Inlet Vane Control: ")));
+    QVERIFY(life->geometry().bottom() < wizard.Find<QLabel>("CO2LABELMAIN")->geometry().top());
+    wizard.model->set_fields(1);
+    QCOMPARE(wizard.tables.ParameterTable.Entry(83)->value, 3.0f);
+    QCOMPARE(wizard.tables.ParameterTable.Entry(84)->value, 10.0f);
+    QCOMPARE(wizard.tables.ParameterTable.Entry(85)->value, 8.0f);
+  }
+
   void theStaticShareRowSitsBelowTheOthersAndReachesTheResults() {
     Wizard wizard;
     wizard.Show();

@@ -1,7 +1,7 @@
-// The typed estimate of every test and example project equals, to the bit, what the wizard's own
-// calculation leaves in the shared state and what its Energy Estimation page shows: the same
-// figures, the same order of the cost list and of the savings, the same paybacks. So does the
-// estimate of the project read from its file alone, with no window model in between.
+// The estimate of every test and example project read from its file alone, with no window model in
+// between, equals to the bit the wizard's estimate of what its fields show, which its Energy
+// Estimation page shows: the same figures, the same order of the cost list and of the savings, the
+// same paybacks, installed control and money over the life.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -32,55 +32,31 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// The members of the shared state that hold `method`'s figures.
-struct StateFigures {
-  const StepArray *power, *hourCost, *yearCost;
-  const double* annualCost;
-};
-
-StateFigures StateFiguresOf(const ProjectState& s, ComparedMethod method) {
-  switch (method) {
-    case ComparedMethod::Drive:
-      if (s.ApplicationCode == ApplicationCode::Fan)
-        return {&s.StepPowerVfdFan, &s.StepHourCostVfdFan, &s.StepYearCostVfdFan, &s.AnnualCostVfdFan};
-      return {&s.StepPowerVfdPump, &s.StepHourCostVfdPump, &s.StepYearCostVfdPump, &s.AnnualCostVfdPump};
-    case ComparedMethod::OutletDamper:
-      return {&s.StepPowerDamper, &s.StepHourCostDamper, &s.StepYearCostDamper, &s.AnnualCostDamper};
-    case ComparedMethod::InletVane:
-      return {&s.StepPowerVane, &s.StepHourCostVane, &s.StepYearCostVane, &s.AnnualCostVane};
-    case ComparedMethod::Valve:
-      return {&s.StepPowerValve, &s.StepHourCostValve, &s.StepYearCostValve, &s.AnnualCostValve};
-    case ComparedMethod::Custom1:
-      return {&s.StepPowerCustom1, &s.StepHourCostCustom1, &s.StepYearCostCustom1, &s.AnnualCostCustom1};
-    case ComparedMethod::Custom2:
-      return {&s.StepPowerCustom2, &s.StepHourCostCustom2, &s.StepYearCostCustom2, &s.AnnualCostCustom2};
-    case ComparedMethod::NoControl: break;
+// Every figure of `e` is that of `wizard`, to the bit.
+void ExpectSameFigures(const Estimate& e, const Estimate& wizard) {
+  EXPECT_EQ(e.complete, wizard.complete);
+  EXPECT_EQ(e.stoppedAt, wizard.stoppedAt);
+  EXPECT_EQ(e.annualHours, wizard.annualHours);
+  EXPECT_EQ(e.dutyCycle, wizard.dutyCycle);
+  EXPECT_TRUE(SameBits(e.stepHours, wizard.stepHours));
+  EXPECT_TRUE(SameBits(e.totalHours, wizard.totalHours));
+  EXPECT_TRUE(SameBits(e.annualCostNoControl, wizard.annualCostNoControl));
+  ASSERT_EQ(e.methods.size(), wizard.methods.size());
+  for (std::size_t m = 0; m < e.methods.size(); ++m) {
+    SCOPED_TRACE(static_cast<int>(e.methods[m].method));
+    EXPECT_EQ(e.methods[m].method, wizard.methods[m].method);
+    EXPECT_TRUE(SameBits(e.methods[m].power, wizard.methods[m].power));
+    EXPECT_TRUE(SameBits(e.methods[m].hourCost, wizard.methods[m].hourCost));
+    EXPECT_TRUE(SameBits(e.methods[m].yearCost, wizard.methods[m].yearCost));
+    EXPECT_TRUE(SameBits(e.methods[m].annualCost, wizard.methods[m].annualCost));
   }
-  return {nullptr, nullptr, nullptr, &s.AnnualCostNoControl};
+  EXPECT_EQ(e.installed, wizard.installed);
+  EXPECT_EQ(e.life, wizard.life);
+  EXPECT_TRUE(e == wizard) << "the cost list, the savings, their paybacks and money over the life";
 }
 
-void ExpectSameFigures(const Estimate& e, const ProjectState& s) {
-  const bool fan = s.ApplicationCode == ApplicationCode::Fan;
-  EXPECT_EQ(e.complete, s.EnergyResultsComplete);
-  EXPECT_EQ(e.stoppedAt, s.StoppedAtCurve);
-  if (!e.complete) return;  // the state then mixes new figures with those of earlier runs
-  EXPECT_EQ(e.annualHours, s.AnnualHours);
-  EXPECT_EQ(e.dutyCycle, fan ? s.FanDutyCycle : s.PumpDutyCycle);
-  EXPECT_TRUE(SameBits(e.stepHours, fan ? s.FanStepHours : s.PumpStepHours));
-  EXPECT_TRUE(SameBits(e.totalHours, fan ? s.FanTotalHours : s.PumpTotalHours));
-  EXPECT_TRUE(SameBits(e.annualCostNoControl, s.AnnualCostNoControl));
-  EXPECT_EQ(e.methods.size(), fan ? 5u : 4u);
-  for (const MethodFigures& m : e.methods) {
-    SCOPED_TRACE(static_cast<int>(m.method));
-    const StateFigures held = StateFiguresOf(s, m.method);
-    EXPECT_TRUE(SameBits(m.power, *held.power));
-    EXPECT_TRUE(SameBits(m.hourCost, *held.hourCost));
-    EXPECT_TRUE(SameBits(m.yearCost, *held.yearCost));
-    EXPECT_TRUE(SameBits(m.annualCost, *held.annualCost));
-  }
-}
-
-// The page lists and compares the methods in the estimate's order, with its figures.
+// The page lists and compares the methods in the estimate's order, with its figures, the installed
+// control and the money over the life.
 void ExpectSamePage(const Estimate& e, const EstimatePage& page, const ProjectState& s) {
   ASSERT_EQ(page.costList.size(), e.costList.size());
   for (std::size_t p = 0; p < e.costList.size(); ++p) {
@@ -94,14 +70,16 @@ void ExpectSamePage(const Estimate& e, const EstimatePage& page, const ProjectSt
     const PaybackText payback = PaybackTextOf(saving.payback, SeparatorsOf(s));
     EXPECT_EQ(page.rows[r].payback, payback.text);
     EXPECT_EQ(page.rows[r].paybackRed, payback.colour == colours::Red);
+    EXPECT_EQ(page.rows[r].installed, e.installed == saving.method);
     if (!e.complete) continue;
+    EXPECT_EQ(page.rows[r].life, saving.life);
     EXPECT_TRUE(SameBits(page.rows[r].savingValue, saving.saving));
     EXPECT_EQ(page.rows[r].kwhValue, saving.energy);
     EXPECT_EQ(page.rows[r].co2Value, saving.carbon);
   }
 }
 
-TEST(EstimateOfProjects, EqualsTheWizardsCalculationAndPage) {
+TEST(EstimateOfProjects, EqualsTheWizardsEstimateAndPage) {
   QtSystem qtSystem;
   WorkerSystem system{qtSystem};
   int estimated = 0;
@@ -130,14 +108,14 @@ TEST(EstimateOfProjects, EqualsTheWizardsCalculationAndPage) {
     const std::optional<EstimatePage> page = EstimateOpenedProject(models);
     if (!page) continue;
     const Estimate estimate = models.fanform.EstimateShown();
-    ExpectSameFigures(estimate, models.state);
+    ExpectSameFigures(estimate, models.fanform.Computed());
     ExpectSamePage(estimate, *page, models.state);
     ASSERT_TRUE(readable);
     EXPECT_EQ(readMessages, openMessages);
     {
       SCOPED_TRACE("read alone");
       const Estimate alone = EstimateOf(ShownInputsOf(read, driveSetting));
-      ExpectSameFigures(alone, models.state);
+      ExpectSameFigures(alone, estimate);
       ExpectSamePage(alone, *page, models.state);
     }
     ++estimated;

@@ -132,7 +132,6 @@ std::vector<const void*> BindingTargets(const HeadlessProgram& program) {
   return {&m,
           &m.state,
           &m.tables.ParameterTable,
-          &m.tables.ParameterCheckTable,
           &m.peers,
           &m.form1,
           &m.multip,

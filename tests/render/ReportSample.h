@@ -23,17 +23,15 @@ inline PreparedReport SampleReport(const std::filesystem::path& tempDir, bool rt
   state.TempDir = tempDir.string();
   state.LogoFileName = logo;
   state.ApplicationCode = ApplicationCode::Fan;
-  state.HoursPerDay = 24;
-  state.DaysPerWeek = 7;
-  state.WeeksPerYear = 52;
-  state.AnnualHours = 8760;  // as the calculation counts 24 x 7 x 52
-  state.EnergyPrice = 0.1;
-  state.MotorPower = 150;
-  state.MotorEfficiency = 0.95;
-  state.DriveEfficiency = 0.97;
-  state.VfdCost = 12000;
-  state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
   ReportSources sources;
+  EstimatePage& page = sources.page;
+  page.annualHours = 8760;  // as the estimate counts 24 x 7 x 52
+  page.energyPrice = 0.1;
+  page.motorPower = 150;
+  page.motorEfficiency = 0.95;
+  page.driveEfficiency = 0.97;
+  page.vfdCost = 12000;
+  page.dutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
   state.UseCustomLogo = true;
   sources.companyInfo = std::string(TrickyCompany) + "\r\n1 Main Street\r\n";
   sources.preparedBy = "Ann Smith\r\nSales";

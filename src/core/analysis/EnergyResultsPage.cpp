@@ -1,17 +1,9 @@
 #include "core/analysis/EnergyResultsPage.h"
 
 #include <array>
-#include <cmath>
-#include <optional>
 
-#include "core/analysis/Payback.h"
-#include "core/analysis/ShownFigures.h"
-#include "core/analysis/SystemTermsLine.h"
 #include "core/analysis/SystemWarningLines.h"
-#include "core/estimate/MethodSort.h"
-#include "core/format/NumberFormat.h"
 #include "core/state/ApplicationCode.h"
-#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {
@@ -27,9 +19,9 @@ void ClearRow(ResultRow row) {
   }
 }
 
-void SetFigure(Label& label, const FigureText& figure) {
-  label.text = figure.text;
-  label.colour = figure.colour;
+void SetFigure(Label& label, const std::string& text, bool red) {
+  label.text = text;
+  label.colour = red ? colours::Red : colours::Black;
 }
 
 // Result panel height and the CO2 line's top, in pixels of the designed page, by rows shown.
@@ -38,65 +30,54 @@ struct RowLayout {
   int co2Top;
 };
 constexpr std::array<RowLayout, 4> kLayouts{{{55, 405}, {80, 431}, {105, 456}, {130, 481}}};
+// With the life line shown it sits just under the panel and the CO2 line under it, so that with
+// five rows both still end above the buttons.
+constexpr int kLifeAboveCo2 = 3;
+constexpr int kLineHeight = 17;
+
+MethodClick ClickOf(ComparedMethod method) {
+  switch (method) {
+    case ComparedMethod::NoControl: return MethodClick::LINE1Click;
+    case ComparedMethod::Drive: return MethodClick::LINE2Click;
+    case ComparedMethod::OutletDamper:
+    case ComparedMethod::Valve: return MethodClick::LINE3Click;
+    case ComparedMethod::InletVane: return MethodClick::LINE4Click;
+    case ComparedMethod::Custom1: return MethodClick::LINECUSTOM1Click;
+    case ComparedMethod::Custom2: return MethodClick::LINECUSTOM2Click;
+  }
+  return MethodClick::LINE1Click;
+}
 
 }  // namespace
 
-void EnergyResultsPage::Show(ApplicationCode application, bool yearlyIncentive, const CarbonSourceChoice& carbon) {
-  if (IsFanOrPump(application)) {
-    const bool fan = application == ApplicationCode::Fan;
-    page_.FLOWM.text = HeadingText(application);
-    FillCostList(fan, carbon);
-    FillRows(fan, yearlyIncentive, carbon);
-    page_.StaticShareNote.text = SystemTermsLine(state_, application);
-    page_.StaticShareNote.visible = !page_.StaticShareNote.text.empty();
-    page_.SystemWarningsNote.text = JoinedLines(SystemWarningLines(state_, application));
-    page_.SystemWarningsNote.visible = !page_.SystemWarningsNote.text.empty();
-  }
-  FillEnergyColumns(carbon);
-  FillCarbonLine(carbon);
+void EnergyResultsPage::Show(const Estimate& estimate, const EstimatePage& shown) {
+  if (!IsFanOrPump(estimate.application)) return;
+  const bool fan = estimate.application == ApplicationCode::Fan;
+  page_.FLOWM.text = shown.heading;
+  FillCostList(fan, estimate, shown);
+  FillRows(fan, shown);
+  page_.StaticShareNote.text = shown.staticShareNote;
+  page_.StaticShareNote.visible = !page_.StaticShareNote.text.empty();
+  page_.SystemWarningsNote.text = JoinedLines(shown.warnings);
+  page_.SystemWarningsNote.visible = !page_.SystemWarningsNote.text.empty();
+  page_.LifeNote.text = shown.lifeLine;
+  page_.LifeNote.visible = !shown.lifeLine.empty();
+  LayOutRows(static_cast<int>(shown.rows.size()), page_.LifeNote.visible);
+  page_.WeightLabel.text = shown.weightLabel;
+  // Without a CO2 source the line keeps what it showed.
+  if (!shown.co2Label.empty()) page_.CO2LABELMAIN.text = shown.co2Label;
 }
 
-std::vector<EnergyResultsPage::Method> EnergyResultsPage::ListMethods(bool fan, const EstimateWording& w) const {
-  using M = ComparedMethod;
-  const ProjectState& s = state_;
-  std::vector<Method> methods{{MethodName(M::NoControl, w), s.AnnualCostNoControl, MethodClick::LINE1Click},
-                              {MethodName(M::Drive, w), VfdCost(fan), MethodClick::LINE2Click}};
-  if (fan) {
-    methods.push_back({MethodName(M::OutletDamper, w), s.AnnualCostDamper, MethodClick::LINE3Click});
-    methods.push_back({MethodName(M::InletVane, w), s.AnnualCostVane, MethodClick::LINE4Click});
-  } else {
-    methods.push_back({MethodName(M::Valve, w), s.AnnualCostValve, MethodClick::LINE3Click});
-  }
-  if (s.Custom1Selected)
-    methods.push_back({MethodName(M::Custom1, w), s.AnnualCostCustom1, MethodClick::LINECUSTOM1Click});
-  if (s.Custom2Selected)
-    methods.push_back({MethodName(M::Custom2, w), s.AnnualCostCustom2, MethodClick::LINECUSTOM2Click});
-  return methods;
-}
-
-// Every method of the list but the VFD itself, which the rows compare against.
-std::vector<EnergyResultsPage::Method> EnergyResultsPage::RowMethods(bool fan, const EstimateWording& w) const {
-  std::vector<Method> methods = ListMethods(fan, w);
-  methods.erase(methods.begin() + 1);
-  return methods;
-}
-
-void EnergyResultsPage::FillCostList(bool fan, const CarbonSourceChoice& carbon) {
+void EnergyResultsPage::FillCostList(bool fan, const Estimate& estimate, const EstimatePage& shown) {
   if (fan) page_.LINE4.visible = page_.VAL4.visible = page_.CONTROL3.visible = page_.VALUE3.visible = true;
-  const EstimateWording wording = Wording(carbon);
-  const std::vector<Method> methods = ListMethods(fan, wording);
-  std::vector<MethodEntry> entries;
-  for (std::size_t m = 0; m < methods.size(); ++m) entries.push_back({methods[m].annualCost, static_cast<int>(m)});
-  if (state_.EnergyResultsComplete) SortAscending(entries);
   const auto buttons = page_.ListButtons();
   const auto values = page_.ListValues();
-  for (std::size_t p = 0; p < entries.size(); ++p) {
-    const Method& method = methods[entries[p].method];
-    buttons[p]->caption = method.name;
-    buttons[p]->onClick = method.click;
-    values[p]->text = MoneyText(state_.EnergyResultsComplete, method.annualCost, wording);
+  for (std::size_t p = 0; p < shown.costList.size(); ++p) {
+    buttons[p]->caption = shown.costList[p].method;
+    buttons[p]->onClick = ClickOf(estimate.costList[p].method);
+    values[p]->text = shown.costList[p].value;
   }
-  HideUnusedListPositions(fan, static_cast<int>(entries.size()));
+  HideUnusedListPositions(fan, static_cast<int>(shown.costList.size()));
 }
 
 void EnergyResultsPage::HideUnusedListPositions(bool fan, int count) {
@@ -117,82 +98,38 @@ void EnergyResultsPage::HideUnusedListPositions(bool fan, int count) {
   p.CONTROL3.visible = p.VALUE3.visible = false;
 }
 
-void EnergyResultsPage::FillRows(bool fan, bool yearlyIncentive, const CarbonSourceChoice& carbon) {
+void EnergyResultsPage::FillRows(bool fan, const EstimatePage& shown) {
   page_.CONTROL1.visible = page_.CONTROL2.visible = page_.VALUE1.visible = page_.VALUE2.visible = true;
   if (fan) page_.CONTROL3.visible = page_.VALUE3.visible = true;
-  const EstimateWording wording = Wording(carbon);
-  const bool complete = state_.EnergyResultsComplete;
-  const std::vector<Method> methods = RowMethods(fan, wording);
-  const double vfdCost = VfdCost(fan);
-  std::vector<MethodEntry> entries;
-  // The rows are ordered by the saving in whole currency units, an exact half to the even one.
-  for (std::size_t m = 0; m < methods.size(); ++m) {
-    entries.push_back({std::nearbyint(methods[m].annualCost - vfdCost), static_cast<int>(m)});
-  }
-  if (state_.EnergyResultsComplete) SortDescending(entries);
-  for (std::size_t r = 0; r < entries.size(); ++r) {
-    const Method& method = methods[entries[r].method];
-    const double saving = method.annualCost - vfdCost;
-    state_.RowSavings[r] = saving;
+  for (std::size_t r = 0; r < shown.rows.size(); ++r) {
+    const ResultEntry& entry = shown.rows[r];
     ResultRow row = page_.Row(static_cast<int>(r) + 1);
-    row.method.text = row.paybackCaption.text = method.name;
-    row.saving.text = MoneyText(complete, saving, wording);
-    const Payback years =
-        complete ? PaybackOf({saving, state_.MotorPower, state_.IncentiveRate, state_.VfdCost, yearlyIncentive})
-                 : Payback{};
-    const PaybackText payback = PaybackTextOf(years, wording.separators);
-    row.paybackValue.text = payback.text;
-    row.paybackValue.colour = payback.colour;
+    row.method.text = RowCaption(entry);
+    row.paybackCaption.text = entry.method;
+    row.saving.text = entry.saving;
+    SetFigure(row.paybackValue, entry.payback, entry.paybackRed);
+    SetFigure(row.kwh, entry.kwh, entry.kwhRed);
+    SetFigure(row.co2, entry.co2, entry.co2Red);
   }
-  LayOutRows(static_cast<int>(entries.size()));
 }
 
-void EnergyResultsPage::LayOutRows(int count) {
+void EnergyResultsPage::LayOutRows(int count, bool lifeShown) {
   for (int r = 1; r <= 5; ++r) {
-    if (r <= count)
-      ShowRow(page_.Row(r));
-    else
-      ClearRow(page_.Row(r));
+    ResultRow row = page_.Row(r);
+    if (r <= count) {
+      ShowRow(row);
+    } else {
+      ClearRow(row);
+      row.kwh.text = std::string(kNoFigure);
+    }
+    row.kwh.visible = row.co2.visible = r <= count;
   }
   const RowLayout& layout = kLayouts[count - 2];
   page_.ResultPanelHeight = layout.panelHeight;
   page_.CO2LABELMAIN.top = layout.co2Top;
+  if (!lifeShown) return;
+  page_.LifeNote.top = layout.co2Top - kLifeAboveCo2;
+  page_.CO2LABELMAIN.top = page_.LifeNote.top + kLineHeight;
 }
-
-void EnergyResultsPage::FillEnergyColumns(const CarbonSourceChoice& carbon) {
-  const EstimateWording wording = Wording(carbon);
-  const bool complete = state_.EnergyResultsComplete;
-  const std::optional<double> factor = ChosenCarbonFactor(state_, carbon);
-  for (int r = 1; r <= 5; ++r) {
-    ResultRow row = page_.Row(r);
-    state_.RowEnergySaved[r - 1] = state_.RowCarbonSaved[r - 1] = std::nullopt;
-    row.kwh.visible = row.co2.visible = row.saving.visible;
-    if (!row.saving.visible) {
-      row.kwh.text = std::string(kNoFigure);
-      continue;
-    }
-    // Without a price no energy can be told from the money saved.
-    std::optional<double> energy, co2;
-    if (complete && state_.EnergyPrice > 0) energy = state_.RowSavings[r - 1] / state_.EnergyPrice;
-    if (energy && factor) co2 = *energy * *factor;
-    SetFigure(row.kwh, SavedText(complete, energy, wording.separators));
-    SetFigure(row.co2, CarbonSavedText(complete, co2, wording));
-    if (!complete) continue;
-    state_.RowEnergySaved[r - 1] = energy;
-    state_.RowCarbonSaved[r - 1] = co2;
-  }
-}
-
-void EnergyResultsPage::FillCarbonLine(const CarbonSourceChoice& carbon) {
-  const EstimateWording wording = Wording(carbon);
-  page_.WeightLabel.text = WeightLabelText(wording);
-  if (const std::optional<double> factor = ChosenCarbonFactor(state_, carbon)) {
-    page_.CO2LABELMAIN.text = *CarbonLineText(wording, *factor);
-  }
-}
-
-EstimateWording EnergyResultsPage::Wording(const CarbonSourceChoice& carbon) const { return WordingOf(state_, carbon); }
-
-double EnergyResultsPage::VfdCost(bool fan) const { return fan ? state_.AnnualCostVfdFan : state_.AnnualCostVfdPump; }
 
 }  // namespace fvx

@@ -33,6 +33,7 @@ struct FanFormEstimationPage {
   Label WeightLabel, CO2LABELMAIN;
   Label StaticShareNote{{}, false};     // shown when the drive's figures include a real-system term
   Label SystemWarningsNote{{}, false};  // the warnings on the drive's figures, one a line
+  Label LifeNote{{}, false};            // the money over the drive's life, under the savings
   Label HDR02A, HDR03A, HDR08A, HDR09A;
   int ResultPanelHeight = 80;  // pixels of the designed page; follows the number of rows
   Button BitBtn7, CFPButton, ContinueStep4, GoBackStep4;

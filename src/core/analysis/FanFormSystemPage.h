@@ -1,8 +1,10 @@
 #pragma once
 // The controls of the System Data page: operation, motor and drive data, the incentive, the duty cycle.
 #include <array>
+#include <vector>
 
 #include "core/forms/Button.h"
+#include "core/forms/ComboBox.h"
 #include "core/forms/Edit.h"
 #include "core/forms/Label.h"
 #include "core/forms/RadioButton.h"
@@ -18,6 +20,13 @@ struct FanFormSystemPage {
   Edit A181;        // the drive's minimum speed, % of full speed
   Edit A182;        // shut-off head (fan: pressure), % of the design head; 0 when not given
   Label StaticShareLabel, MotorLoadLabel, MinimumSpeedLabel, ShutoffHeadLabel;
+  // The control the customer runs now: "Not given", then the methods the application compares.
+  ComboBox A183;
+  std::vector<int> InstalledCodes;  // the project's number of each item of A183
+  Edit A184;                        // the drive's life in years; 0 when not given
+  Edit A185;                        // the discount rate, % a year
+  Edit A186;                        // the energy price's rise, % a year
+  Label InstalledLabel, DriveLifeLabel, DiscountRateLabel, PriceRiseLabel;
   Label Power_Label, Currency_label, Currency_label2, CompanyIncentiveLabel, DRIVEEFF;
   Label FLD01A, FLD02A, FLD03A, FLD04A, FLD05A, FLD06A;
   Label HDR01A, HDR04A, HDR05A, HDR06A, HDR07A, LBLAH01A, PROJECTNM01A, PAGELBL01A;

@@ -3,6 +3,7 @@
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/setup/TMULTIPTexts.h"
 #include "core/state/ProjectState.h"
+#include "core/text/Utf8.h"
 
 namespace fvx {
 namespace {
@@ -37,6 +38,12 @@ std::string MethodName(ComparedMethod method, const EstimateWording& wording) {
     case ComparedMethod::Custom2: return wording.custom2Title;
   }
   return {};
+}
+
+std::string ShortMethodName(const std::string& name) {
+  constexpr std::size_t kLongest = 22;
+  if (Utf8Length(name) <= kLongest) return name;
+  return Utf8Prefix(name, kLongest - 1) + "\u2026";
 }
 
 std::string MoneyText(bool complete, double value, const EstimateWording& wording) {

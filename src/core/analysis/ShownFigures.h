@@ -34,6 +34,10 @@ struct EstimateWording {
 
 // "Outlet Damper Control", a custom control under the title the user gave it.
 std::string MethodName(ComparedMethod method, const EstimateWording& wording);
+// A method's name where words stand beside it on the same line (the row marked "(installed now)",
+// the line of the money over the life): a custom control's title beyond 22 characters is cut to
+// 21 and an ellipsis, so the line keeps to its place on the page and the report.
+std::string ShortMethodName(const std::string& name);
 // "$ 22,736"; "-" when the estimate is not complete.
 std::string MoneyText(bool complete, double value, const EstimateWording& wording);
 // Energy or CO2 saved: the whole figure; "None" in red when it is no benefit or cannot be told;

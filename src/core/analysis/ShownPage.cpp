@@ -1,8 +1,10 @@
 #include "core/analysis/ShownPage.h"
 
+#include "core/analysis/LifeLine.h"
 #include "core/analysis/Payback.h"
 #include "core/analysis/SystemTermsLine.h"
 #include "core/analysis/SystemWarningLines.h"
+#include "core/analysis/TFANFORMTexts.h"
 #include "core/physics/DriveOperatingPoint.h"
 
 namespace fvx {
@@ -33,10 +35,11 @@ std::vector<ResultEntry> RowsOf(const Estimate& e, const EstimateWording& w) {
   std::vector<ResultEntry> rows;
   for (const DriveSaving& saving : e.savings) {
     const PaybackText payback = PaybackTextOf(saving.payback, w.separators);
+    const FigureText kwh = SavedText(e.complete, saving.energy, w.separators);
+    const FigureText co2 = CarbonSavedText(e.complete, saving.carbon, w);
     rows.push_back({MethodName(saving.method, w), MoneyText(e.complete, saving.saving, w), saving.saving, payback.text,
-                    payback.colour == colours::Red, SavedText(e.complete, saving.energy, w.separators).text,
-                    CarbonSavedText(e.complete, saving.carbon, w).text, saving.energy, saving.carbon, saving.payback,
-                    saving.life});
+                    payback.colour == colours::Red, kwh.text, co2.text, saving.energy, saving.carbon, saving.payback,
+                    saving.life, kwh.colour == colours::Red, co2.colour == colours::Red, e.installed == saving.method});
   }
   return rows;
 }
@@ -56,6 +59,11 @@ void ListCosts(const Estimate& e, const EstimateWording& w, EstimatePage& page) 
 
 }  // namespace
 
+std::string RowCaption(const ResultEntry& row) {
+  if (!row.installed) return row.method;
+  return ShortMethodName(row.method) + TFANFORMTexts().Text(fanform_text::InstalledMark);
+}
+
 EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::string& applicationType) {
   EstimatePage page;
   if (IsFanOrPump(e.application)) page.heading = HeadingText(e.application);
@@ -63,6 +71,13 @@ EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::stri
   page.annualHours = e.annualHours;
   page.totalHours = e.totalHours;
   page.dutyCycle = e.dutyCycle;
+  page.stepHours = e.stepHours;
+  page.energyPrice = e.energyPrice;
+  page.motorPower = e.motorPower;
+  page.motorEfficiency = e.motorEfficiency;
+  page.driveEfficiency = e.driveEfficiency;
+  page.incentiveRate = e.incentiveRate;
+  page.vfdCost = e.vfdCost;
   page.staticShare = e.staticShare;
   const SystemTerms terms = SystemTermsOf(e);
   page.staticShareNote = SystemTermsNoteText(terms, e.application, w.separators);
@@ -76,6 +91,7 @@ EstimatePage PageOf(const Estimate& e, const EstimateWording& w, const std::stri
   page.complete = e.complete;
   if (e.installed) page.installedControl = MethodName(*e.installed, w);
   page.life = e.life;
+  page.lifeLine = LifeLineText(e, w);
   page.netInvestment = e.netInvestment;
   ListCosts(e, w, page);
   return page;

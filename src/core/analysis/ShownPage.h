@@ -9,7 +9,7 @@
 
 #include "core/analysis/ShownFigures.h"
 #include "core/estimate/Estimate.h"
-#include "core/state/EnergyResults.h"
+#include "core/state/FlowStepFigures.h"
 
 namespace fvx {
 
@@ -29,6 +29,8 @@ struct ResultEntry {
   Payback paybackFigure;  // the payback as a number or a kind
   // The money over the drive's life; none without a life.
   std::optional<LifeFigures> life = std::nullopt;
+  bool kwhRed = false, co2Red = false;  // "None": no benefit, or none to tell
+  bool installed = false;               // the control the customer runs now
 };
 
 struct OverviewEntry {
@@ -45,6 +47,14 @@ struct EstimatePage {
   int annualHours = 0;
   double totalHours = 0;
   std::array<int, 10> dutyCycle{};
+  StepArray stepHours{};  // the hours at each flow step
+  // The operation data the figures were computed with, as the report lists them.
+  double energyPrice = 0;      // currency per kWh
+  double motorPower = 0;       // in kW or HP
+  double motorEfficiency = 0;  // a fraction
+  double driveEfficiency = 0;  // a fraction
+  double incentiveRate = 0;    // currency per unit of motor power
+  double vfdCost = 0;
   double staticShare = 0;             // % of the design head (fan: pressure) the drive's figures include
   std::string staticShareNote;        // the line that names the real-system terms; empty when none is used
   double motorLoad = 100;             // % of the motor power at 100 % flow
@@ -58,11 +68,17 @@ struct EstimatePage {
   // The control the customer runs now, named as its row; empty when the project does not say.
   std::string installedControl;
   LifeInputs life;
+  // The money over the drive's life against the installed control, else the largest saving;
+  // empty without a life.
+  std::string lifeLine;
   double netInvestment = 0;  // the drive's cost less a one-time incentive
-  // False when the calculation stopped at a step it could not compute: its figures are partly
-  // those of an earlier run, so the page shows "-" and the numbers here are left out (null).
+  // False when the estimate stopped at a step it could not compute: the figures after it were not
+  // computed, so the page shows "-" and the numbers here are left out (null).
   bool complete = true;
 };
+
+// The method a row of the savings compares with, marked when the customer runs it now.
+std::string RowCaption(const ResultEntry& row);
 
 // The page that shows `estimate` with `wording`; `applicationType` is the file's name of the
 // application ("FAN").

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "core/analysis/EnergyCalculation.h"
 #include "core/analysis/TFANFORMTexts.h"
-#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {
@@ -50,10 +48,6 @@ std::string SystemTermsNoteText(const SystemTerms& terms, ApplicationCode applic
   add(terms.motorLoad != 1, t::MotorLoadTerm, terms.motorLoad);
   if (named.empty()) return {};
   return Text(t::TermsNoteStart) + Joined(named);
-}
-
-std::string SystemTermsLine(const ProjectState& state, ApplicationCode application) {
-  return SystemTermsNoteText(SystemTermsOf(state), application, SeparatorsOf(state));
 }
 
 }  // namespace fvx

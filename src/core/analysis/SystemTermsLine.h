@@ -9,8 +9,6 @@
 
 namespace fvx {
 
-struct ProjectState;
-
 // "Static Head :" for a pump, "Static Pressure :" for a fan.
 std::string StaticShareCaption(ApplicationCode application);
 // "Shut-off Head :" for a pump, "Shut-off Pressure :" for a fan.
@@ -19,7 +17,5 @@ std::string ShutoffHeadCaption(ApplicationCode application);
 // and a motor load of 80 %" ("static pressure", "shut-off pressure" for a fan), naming the terms
 // that are not at their defaults; empty when none is.
 std::string SystemTermsNoteText(const SystemTerms& terms, ApplicationCode application, const Separators& separators);
-// The line of the terms of the last computation.
-std::string SystemTermsLine(const ProjectState& state, ApplicationCode application);
 
 }  // namespace fvx

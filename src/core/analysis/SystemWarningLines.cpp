@@ -1,9 +1,7 @@
 #include "core/analysis/SystemWarningLines.h"
 
-#include "core/analysis/EnergyCalculation.h"
 #include "core/analysis/TFANFORMTexts.h"
 #include "core/physics/SystemWarnings.h"
-#include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {
@@ -38,12 +36,6 @@ std::vector<std::string> SystemWarningTexts(const SystemTerms& terms, const std:
     lines.push_back(Line(warning, application, separators));
   }
   return lines;
-}
-
-std::vector<std::string> SystemWarningLines(const ProjectState& state, ApplicationCode application) {
-  const auto& duty = application == ApplicationCode::Pump ? state.PumpDutyCycle : state.FanDutyCycle;
-  return SystemWarningTexts(SystemTermsOf(state), duty, state.Custom1Selected || state.Custom2Selected, application,
-                            SeparatorsOf(state));
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines) {

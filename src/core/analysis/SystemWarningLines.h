@@ -11,15 +11,11 @@
 
 namespace fvx {
 
-struct ProjectState;
-
 // The steps with duty run at the minimum speed or far below the best-efficiency flow, then the
 // custom controls compared on a system with a static share.
 std::vector<std::string> SystemWarningTexts(const SystemTerms& terms, const std::array<int, 10>& dutyCycle,
                                             bool customControlCompared, ApplicationCode application,
                                             const Separators& separators);
-// The warnings of the last computation.
-std::vector<std::string> SystemWarningLines(const ProjectState& state, ApplicationCode application);
 // The lines as one text, a line break between two.
 std::string JoinedLines(const std::vector<std::string>& lines);
 

@@ -1,11 +1,14 @@
 #include "core/analysis/TFANFORM.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/analysis/CarbonSourceChoice.h"
 #include "core/analysis/EnergyResultsPage.h"
+#include "core/analysis/ShownPage.h"
 #include "core/analysis/SystemTermsLine.h"
 #include "core/analysis/TFANFORMTexts.h"
+#include "core/document/Project.h"
 #include "core/format/NumberFormat.h"
 #include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterFields.h"
@@ -53,6 +56,10 @@ void TFANFORM::InitialiseCaptions() {
   FLD06A.text = Text(t::VfdCostLabel);
   MotorLoadLabel.text = Text(t::MotorLoadLabel);
   MinimumSpeedLabel.text = Text(t::MinimumSpeedLabel);
+  InstalledLabel.text = Text(t::InstalledLabel);
+  DriveLifeLabel.text = Text(t::DriveLifeLabel);
+  DiscountRateLabel.text = Text(t::DiscountRateLabel);
+  PriceRiseLabel.text = Text(t::PriceRiseLabel);
   HDR01A.text = Text(t::Hdr01);
   HDR02A.text = Text(t::Hdr02);
   HDR03A.text = Text(t::Hdr03);
@@ -72,9 +79,9 @@ void TFANFORM::InitialiseCaptions() {
   WeightLabel.text = Text(t::WeightDesign);
 }
 
-std::array<Edit*, 25> TFANFORM::NumericFields() {
-  return {&A101, &A102, &A103, &A104, &A105, &A106, &A107, &A108, &A109, &A110, &A111, &A112, &A113,
-          &A114, &A115, &A116, &A117, &A118, &A119, &A173, &A175, &A179, &A180, &A181, &A182};
+std::array<Edit*, 28> TFANFORM::NumericFields() {
+  return {&A101, &A102, &A103, &A104, &A105, &A106, &A107, &A108, &A109, &A110, &A111, &A112, &A113, &A114,
+          &A115, &A116, &A117, &A118, &A119, &A173, &A175, &A179, &A180, &A181, &A182, &A184, &A185, &A186};
 }
 
 TFANFORM::TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable& parameters, TMULTIP& setup,
@@ -136,8 +143,7 @@ void TFANFORM::FormShow() {
 bool TFANFORM::UnsavedChanges() const { return state_.ProjectModified; }
 
 void TFANFORM::FormActivate() {
-  BindParameterFields(parameters_, state_, platform_,
-                      [this](int listNumber) { return BoundField{FieldOfParameter(listNumber)}; });
+  BindParameterFields(parameters_, state_, platform_, [this](int listNumber) { return BoundFieldOf(listNumber); });
 }
 
 void TFANFORM::FormDeactivate() { set_fields(1); }
@@ -174,6 +180,53 @@ void TFANFORM::set_fields(int mode) {
     if (mode == static_cast<int>(FieldMode::Store)) MarkIfChanged(*field);
     INITIALIZE_EDIT(*field, static_cast<FieldMode>(mode), parameters_, state_, platform_);
   }
+  if (mode == static_cast<int>(FieldMode::Store)) {
+    StoreInstalledChoice();
+  } else {
+    const ParameterEntry* entry = parameters_.Entry(A183.tag);
+    ShowInstalledChoice(entry != nullptr ? static_cast<int>(std::lround(entry->value)) : 0);
+  }
+}
+
+// A project may name a control the application does not compare (a damper on a pump, a custom
+// control switched off): it is listed too, so that the choice is shown and kept as it is.
+void TFANFORM::ShowInstalledChoice(int code) {
+  const EstimateWording wording = Wording();
+  std::vector<int> codes{0, static_cast<int>(InstalledControl::NoSpeedControl)};
+  if (state_.ApplicationCode == ApplicationCode::Pump) {
+    codes.push_back(static_cast<int>(InstalledControl::ThrottlingValve));
+  } else {
+    codes.push_back(static_cast<int>(InstalledControl::OutletDamper));
+    codes.push_back(static_cast<int>(InstalledControl::InletVane));
+  }
+  if (state_.Custom1Selected) codes.push_back(static_cast<int>(InstalledControl::Custom1));
+  if (state_.Custom2Selected) codes.push_back(static_cast<int>(InstalledControl::Custom2));
+  if (std::find(codes.begin(), codes.end(), code) == codes.end() && InstalledMethodOf(code)) codes.push_back(code);
+  A183.items.clear();
+  for (const int listed : codes) {
+    const std::optional<ComparedMethod> method = InstalledMethodOf(listed);
+    A183.items.push_back(method ? MethodName(*method, wording) : Text(t::InstalledNotGiven));
+  }
+  InstalledCodes = codes;
+  const auto at = std::find(codes.begin(), codes.end(), code);
+  A183.itemIndex = at != codes.end() ? static_cast<int>(at - codes.begin()) : 0;
+  A183.enabled = true;
+}
+
+void TFANFORM::StoreInstalledChoice() {
+  if (ParameterEntry* entry = parameters_.Entry(A183.tag)) entry->value = static_cast<float>(InstalledCodeShown());
+}
+
+int TFANFORM::InstalledCodeShown() const {
+  const int index = A183.itemIndex;
+  return index >= 0 && index < static_cast<int>(InstalledCodes.size()) ? InstalledCodes[index] : 0;
+}
+
+// Like a number field, the choice reaches the table when the fields are stored, and the figures
+// follow it at the next page change.
+void TFANFORM::A183Change() {
+  const ParameterEntry* entry = parameters_.Entry(A183.tag);
+  if (entry != nullptr && InstalledCodeShown() != std::lround(entry->value)) MarkModified();
 }
 
 std::string TFANFORM::ShownValue(const ParameterEntry& entry, float value) const {
@@ -194,11 +247,11 @@ void TFANFORM::MarkModified() {
   if (UpdateStatusBar) UpdateStatusBar();
 }
 
-// The real-system terms belong to the project like its operating data: a new project starts
-// without them.
+// The real-system terms, the installed control and the drive's life belong to the project like
+// its operating data: a new project starts without them.
 void TFANFORM::set_default_values() {
   for (int number = 1; number <= 19; ++number) ResetParameter(number);
-  for (int number = kStaticShareParameter; number <= kShutoffHeadParameter; ++number) ResetParameter(number);
+  for (int number = kStaticShareParameter; number <= kPriceRiseParameter; ++number) ResetParameter(number);
   for (Edit* field : CustomerFields()) field->text.clear();
 }
 
@@ -214,7 +267,15 @@ Edit* TFANFORM::FieldOfParameter(int listNumber) {
   if (listNumber == kMotorLoadParameter) return &A180;
   if (listNumber == kMinimumSpeedParameter) return &A181;
   if (listNumber == kShutoffHeadParameter) return &A182;
+  if (listNumber == kDriveLifeParameter) return &A184;
+  if (listNumber == kDiscountRateParameter) return &A185;
+  if (listNumber == kPriceRiseParameter) return &A186;
   return nullptr;
+}
+
+BoundField TFANFORM::BoundFieldOf(int listNumber) {
+  if (listNumber == kInstalledControlParameter) return {nullptr, &A183};
+  return {FieldOfParameter(listNumber)};
 }
 
 // ---- Input validation
@@ -322,19 +383,21 @@ void TFANFORM::RunEnergyEstimation() {
   if (GraphsWanted) Charts.RefreshDutyChart();
 }
 
-void TFANFORM::ComputeEnergy(ApplicationCode application) {
-  energy_.Compute(state_, EnergyFields(), application);
-  computed_ = EstimateShown();
-}
+void TFANFORM::ComputeEnergy(ApplicationCode application) { computed_ = EstimateOf(application); }
 
-Estimate TFANFORM::EstimateShown() const {
-  const ApplicationCode application = state_.ApplicationCode;
+Estimate TFANFORM::EstimateShown() const { return EstimateOf(state_.ApplicationCode); }
+
+Estimate TFANFORM::EstimateOf(ApplicationCode application) const {
   EstimateInputs inputs = EstimateInputsOf(EnergyInputsOf(state_, EnergyFields(), application));
   inputs.custom1Compared = state_.Custom1Selected;
   inputs.custom2Compared = state_.Custom2Selected;
   inputs.yearlyIncentive = Incentive02.checked;
   inputs.carbonFactor = ChosenCarbonFactor(state_, CarbonChoice());
-  return EstimateOf(inputs);
+  inputs.installedControl = InstalledCodeShown();
+  const Separators separators = SeparatorsOf(state_);
+  inputs.life = {ParseLocalInteger(separators, A184.text), ParseLocalNumber(separators, A185.text),
+                 ParseLocalNumber(separators, A186.text)};
+  return fvx::EstimateOf(inputs);
 }
 
 EstimateWording TFANFORM::Wording() const { return WordingOf(state_, CarbonChoice()); }
@@ -344,13 +407,15 @@ EnergyFieldTexts TFANFORM::EnergyFields() const {
           A108.text, A109.text, A179.text, A180.text, A181.text, A182.text};
 }
 
+// The page is the estimate of the last computation in the words the report gives it.
 void TFANFORM::ShowEnergyResults(ApplicationCode application) {
-  EnergyResultsPage(*this, state_).Show(application, Incentive02.checked, CarbonChoice());
+  if (computed_.application != application) return;
+  EnergyResultsPage(*this).Show(computed_, PageOf(computed_, Wording(), state_.ApplicationType));
 }
 
 // Named as the setup dialog names the curve, where the value is changed.
 void TFANFORM::WarnOfUnusableCurve() {
-  const std::optional<CurveStep> at = state_.StoppedAtCurve;
+  const std::optional<CurveStep> at = computed_.stoppedAt;
   if (at == warnedCurve_) return;
   warnedCurve_ = at;
   if (!at) return;
@@ -419,7 +484,7 @@ void TFANFORM::OpenOverview(ControlMethod method) {
 }
 
 bool TFANFORM::SelectOverview(ControlMethod method) {
-  if (!state_.EnergyResultsComplete) return false;
+  if (!computed_.complete) return false;
   state_.OverviewApplication = state_.ApplicationCode;
   state_.OverviewMethod = method;
   return true;
@@ -486,6 +551,8 @@ void TFANFORM::OpenSetupPage(int page) {
   setup_.SelectPage(page);
   platform_.windows.ShowModal(WindowId::TMULTIP);
   RefreshCustomerNote();
+  // The setup may have renamed the custom controls or changed which are compared.
+  ShowInstalledChoice(InstalledCodeShown());
 }
 
 void TFANFORM::Incentive01Click() {

@@ -1,6 +1,6 @@
 #pragma once
 // The analysis wizard as a model: the controls of its five pages as data, its handlers, the
-// energy calculation it drives and the results it shows. The view forwards each widget event to
+// estimate of what its fields show and the page that shows it. The view forwards each widget event to
 // the handler of the same name and then shows the controls again.
 #include <array>
 #include <functional>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/analysis/EnergyCharts.h"
-#include "core/analysis/EnergyMemo.h"
+#include "core/analysis/EnergyInputs.h"
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/analysis/FanFormEstimationPage.h"
 #include "core/analysis/FanFormReportPage.h"
@@ -16,6 +16,7 @@
 #include "core/analysis/ShownFigures.h"
 #include "core/estimate/Estimate.h"
 #include "core/forms/PageControl.h"
+#include "core/parameters/ParameterFields.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
 #include "core/state/ApplicationCode.h"
@@ -42,7 +43,6 @@ struct FanFormFrame {
  protected:
   // The curve value last warned of in this showing; the estimation runs at every page change.
   std::optional<CurveStep> warnedCurve_;
-  EnergyMemo energy_;
   // The estimate of the last computation, which the overview and the graphs show.
   Estimate computed_;
 };
@@ -94,6 +94,7 @@ class TFANFORM : public FanFormCustomerPage,
   // CheckRange when A101 ... A109, A179 ... A182 (and the hidden A173, A175) are left, A110Exit for the duty fields.
   bool KEYLOCK(char32_t key) const;  // true when the typed character is accepted
   void CheckRange(Edit& field);
+  void A183Change();           // "Installed now :", after the view has set the chosen item
   void A110Exit(Edit& field);  // any of the ten duty-cycle fields, "100%" ... "10%" of flow
   void CustomerTextChanged(Edit& field, const std::string& text);
   bool DutyTotalValid();
@@ -156,7 +157,14 @@ class TFANFORM : public FanFormCustomerPage,
 
  private:
   // The numeric fields in the order `set_fields` treats them.
-  std::array<Edit*, 25> NumericFields();
+  std::array<Edit*, 28> NumericFields();
+  // "Installed now :" lists the methods the application compares, and the control numbered
+  // `code`; storing gives the choice's number back to its parameter.
+  void ShowInstalledChoice(int code);
+  void StoreInstalledChoice();
+  // The project's number of the installed control the field shows; 0 when not given.
+  int InstalledCodeShown() const;
+  BoundField BoundFieldOf(int listNumber);
   void InitialiseCaptions();
   void ResetParameter(int number);  // to its built-in default
   void ShowUnitLabels();
@@ -172,7 +180,9 @@ class TFANFORM : public FanFormCustomerPage,
   void OpenOverview(ControlMethod method);
   void OpenOverviewOf(MethodClick click);
   CarbonSourceChoice CarbonChoice() const;
-  // The texts of the fields the calculation reads.
+  // The estimate of what the fields show, computed for `application`.
+  Estimate EstimateOf(ApplicationCode application) const;
+  // The texts of the fields the estimate reads.
   EnergyFieldTexts EnergyFields() const;
   void WarnOfUnusableCurve();
 

@@ -150,6 +150,37 @@ inline constexpr const char* FanFlowWarning = "IDS_129";
 inline constexpr const char* PumpFlowWarningEnd = "IDS_130";
 inline constexpr const char* FanFlowWarningEnd = "IDS_131";
 inline constexpr const char* CustomControlWarning = "IDS_132";
+// The control the customer runs now and the drive's life, on the System Data page.
+inline constexpr const char* InstalledLabel = "IDS_133";
+inline constexpr const char* InstalledNotGiven = "IDS_134";
+inline constexpr const char* DriveLifeLabel = "IDS_135";
+inline constexpr const char* DiscountRateLabel = "IDS_136";
+inline constexpr const char* PriceRiseLabel = "IDS_137";
+inline constexpr const char* LifeYearsUnit = "IDS_138";
+inline constexpr const char* PriceRiseUnit = "IDS_139";
+inline constexpr const char* InstalledHint = "IDS_140";
+inline constexpr const char* DriveLifeHint = "IDS_141";
+// The mark of the installed control's row of the savings.
+inline constexpr const char* InstalledMark = "IDS_142";
+// The line of the money over the drive's life under the savings: "Over " years " years at " rate
+// " %" [", price rise " rise " % a year"] ", against " method ": net present value " money ",
+// internal rate of return " rate " %" (or "none") ", discounted payback " years " years" (or
+// "Never", "Immediately") ".".
+inline constexpr const char* LifeOver = "IDS_143";
+inline constexpr const char* LifeYearsAt = "IDS_144";
+inline constexpr const char* LifePercent = "IDS_145";
+inline constexpr const char* LifeRising = "IDS_146";
+inline constexpr const char* LifeRisingEnd = "IDS_147";
+inline constexpr const char* LifeAgainst = "IDS_148";
+inline constexpr const char* LifeNetPresentValue = "IDS_149";
+inline constexpr const char* LifeReturn = "IDS_150";
+inline constexpr const char* LifeNoReturn = "IDS_151";
+inline constexpr const char* LifePayback = "IDS_152";
+inline constexpr const char* LifePaybackYears = "IDS_153";
+inline constexpr const char* LifePaybackNever = "IDS_154";
+inline constexpr const char* LifePaybackImmediately = "IDS_155";
+inline constexpr const char* LifeEnd = "IDS_156";
+inline constexpr const char* LifeYearAt = "IDS_157";  // a life of 1 year
 }  // namespace fanform_text
 
 }  // namespace fvx

@@ -233,6 +233,9 @@ Estimate EstimateOf(const EstimateInputs& inputs) {
   Estimate e;
   e.application = inputs.application;
   e.carbonFactor = inputs.carbonFactor;
+  e.motorPower = inputs.motorPower;
+  e.incentiveRate = inputs.incentiveRate;
+  e.vfdCost = inputs.vfdCost;
   if (!IsFanOrPump(inputs.application)) return e;
   Stop stop;
   if (ComputeFigures(inputs, e, stop)) {

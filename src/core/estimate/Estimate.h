@@ -13,7 +13,7 @@
 #include "core/estimate/LifeMoney.h"
 #include "core/estimate/Payback.h"
 #include "core/physics/SystemTerms.h"
-#include "core/state/EnergyResults.h"
+#include "core/state/FlowStepFigures.h"
 
 namespace fvx {
 
@@ -29,11 +29,13 @@ struct MethodFigures {
   StepArray hourCost{};  // rounded to hundredths
   StepArray yearCost{};
   double annualCost = 0;
+  bool operator==(const MethodFigures&) const = default;
 };
 
 struct ListedCost {
   ComparedMethod method = ComparedMethod::NoControl;
   double annualCost = 0;
+  bool operator==(const ListedCost&) const = default;
 };
 
 struct DriveSaving {
@@ -44,6 +46,7 @@ struct DriveSaving {
   std::optional<double> energy, carbon;
   // The money over the drive's life; none without a life, or when the estimate is not complete.
   std::optional<LifeFigures> life = std::nullopt;
+  bool operator==(const DriveSaving&) const = default;
 };
 
 struct Estimate {
@@ -52,7 +55,10 @@ struct Estimate {
   std::array<int, 10> dutyCycle{};
   StepArray stepHours{};
   double totalHours = 0;
-  double energyPrice = 0;      // currency per kWh
+  double energyPrice = 0;    // currency per kWh
+  double motorPower = 0;     // in kW or HP
+  double incentiveRate = 0;  // currency per unit of motor power
+  double vfdCost = 0;
   double motorEfficiency = 0;  // a fraction
   double driveEfficiency = 0;  // a fraction
   double staticShare = 0;      // %
@@ -77,6 +83,9 @@ struct Estimate {
   // The control the customer runs now; none when the project does not say, or names a method
   // that is not compared.
   std::optional<ComparedMethod> installed;
+
+  // Every figure alike: what the same inputs give again.
+  bool operator==(const Estimate&) const = default;
 
   // The figures of `method`; none for no speed control or a method not compared.
   const MethodFigures* FiguresOf(ComparedMethod method) const;

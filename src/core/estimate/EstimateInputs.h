@@ -14,6 +14,7 @@ struct LifeInputs {
   int years = 0;            // 0 when not given
   double discountRate = 0;  // % a year
   double priceRise = 0;     // % a year the energy price rises by
+  bool operator==(const LifeInputs&) const = default;
 };
 
 struct EstimateInputs {

@@ -17,6 +17,7 @@ class FixedList {
   T* end() { return items_.data() + size_; }
   const T* begin() const { return items_.data(); }
   const T* end() const { return items_.data() + size_; }
+  bool operator==(const FixedList&) const = default;
 
  private:
   std::array<T, N> items_{};

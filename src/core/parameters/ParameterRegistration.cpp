@@ -34,7 +34,6 @@ void RegisterParameter(ParameterTables& tables, ProjectState& state, Platform& p
   if (state.ParameterCount > ParameterTable::kSlots || !tables.ParameterTable.Put(definition)) {
     FatalTableError(platform, MessageKind::Error, MessageButtons::Ok, texts.Text(parameter_texts::kMaximumExceeded));
   }
-  tables.ParameterCheckTable.Put(definition);
   if (const auto failed = FirstFailedCheck(definition)) {
     FatalTableError(platform, MessageKind::Error, MessageButtons::Ok,
                     texts.Text(*failed) + FormatPlain(0, definition.number));

@@ -10,7 +10,7 @@ struct ProjectState;
 struct Platform;
 
 // Counts the registration in `ParameterCount` and puts a copy of `definition` (whose value is the
-// default) into the slot of its number in both tables.
+// default) into the slot of its number in the table.
 void RegisterParameter(ParameterTables& tables, ProjectState& state, Platform& platform,
                        const ParameterEntry& definition);
 // Registers every built-in parameter in order.

@@ -1,13 +1,13 @@
 #pragma once
-// The pair of parameter tables held beside the shared state for the whole run: the values of the
-// project, and the check table that a test read of a project file is handed (it keeps its defaults).
+// The parameter table held beside the shared state for the whole run: the values of the project.
+// (A test read of a project file checks its lines into a Project of its own, so no second table
+// is kept for it.)
 #include "core/parameters/ParameterTable.h"
 
 namespace fvx {
 
 struct ParameterTables {
   fvx::ParameterTable ParameterTable;
-  fvx::ParameterTable ParameterCheckTable;
 };
 
 }  // namespace fvx

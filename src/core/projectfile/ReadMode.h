@@ -1,5 +1,5 @@
 #pragma once
-// How a project file is read: a test read checks it into the check table and changes nothing, a
+// How a project file is read: a test read checks its structure and changes nothing, a
 // load read stores its values in the parameter table.
 namespace fvx {
 

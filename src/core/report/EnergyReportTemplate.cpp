@@ -11,6 +11,9 @@ constexpr ReportFont Bold{10, true, false};
 constexpr ReportFont BoldUnderlined{10, true, true};
 constexpr ReportFont Heading{12, true, false};
 constexpr ReportFont Small = ReportSmallFont;
+// Small enough that the line of a long life with a rising price against a custom control (some
+// 175 characters) stays inside the savings box.
+constexpr ReportFont LifeLine{6, false, false};
 // Shown in the value columns of the template only; filling replaces it in every normal run.
 constexpr const char* Placeholder = "$ 0,000";
 
@@ -160,6 +163,8 @@ void AddSavingsTable(PageBuilder& page) {
     page.Text("SYSTEM_" + row + "_PAYBACK", 158.0, top, 29.0, 5.0, Placeholder, Plain, TextAlign::Right);
   }
   page.Text("HDR09", 2.0, 230.5, 26.0, 5.0, "Includes Incentive", Small);
+  // Beside it, shown only when the project gives the drive's life.
+  page.Text("LIFE_MONEY_LINE", 29.0, 230.5, 165.0, 5.0, "", LifeLine).visible = false;
   page.Text("CO2SAVINGSLABEL", 2.0, 236.0, 192.0, 5.0, "Includes Company Incentive", Small);
 }
 

@@ -92,22 +92,24 @@ std::string CarbonSourceSentence(const ProjectState& state, const ReportSources&
          sources.weightUnitCaption + Text(t::CarbonPerKwh);
 }
 
-// The input values of the operation data block; the currency symbol with its blank is cut to 11.
+// The input values of the operation data block, as the estimate was computed with them; the
+// currency symbol with its blank is cut to 11.
 bool FillInputValue(ReportObject& object, const ProjectState& state, const ReportSources& sources) {
   std::string currency = Utf8Prefix(state.CurrencySymbol.str() + " ", 11);
   const std::string& name = object.name;
+  const EstimatePage& page = sources.page;
   if (name == "KWHR_FIELD")
-    object.text = currency + FormatGrouped(state, 2, state.EnergyPrice);
+    object.text = currency + FormatGrouped(state, 2, page.energyPrice);
   else if (name == "MTRHP_FIELD")
-    object.text = FormatGrouped(state, 1, state.MotorPower) + " " + sources.powerUnit;
+    object.text = FormatGrouped(state, 1, page.motorPower) + " " + sources.powerUnit;
   else if (name == "MTREFF_FIELD")
-    object.text = FormatGrouped(state, 1, state.MotorEfficiency * 100) + Text(t::Percent);
+    object.text = FormatGrouped(state, 1, page.motorEfficiency * 100) + Text(t::Percent);
   else if (name == "VFDEFF_FIELD")
-    object.text = FormatGrouped(state, 1, state.DriveEfficiency * 100) + Text(t::Percent);
+    object.text = FormatGrouped(state, 1, page.driveEfficiency * 100) + Text(t::Percent);
   else if (name == "INCENTIVE_FIELD")
-    object.text = FormatGrouped(state, 1, state.IncentiveRate) + " " + sources.incentiveUnit;
+    object.text = FormatGrouped(state, 1, page.incentiveRate) + " " + sources.incentiveUnit;
   else if (name == "VFDCOST_FIELD")
-    object.text = currency + FormatGrouped(state, 0, state.VfdCost);
+    object.text = currency + FormatGrouped(state, 0, page.vfdCost);
   else
     return false;
   return true;
@@ -115,14 +117,13 @@ bool FillInputValue(ReportObject& object, const ProjectState& state, const Repor
 
 // TIMEH_<step> and TIMEP_<step>: the hours and the share of the year at that flow step, as the
 // calculation counted them, so the customer reads the hours the costs beside them come from.
-bool FillDutyRow(ReportObject& object, const ProjectState& state) {
+bool FillDutyRow(ReportObject& object, const ProjectState& state, const EstimatePage& page) {
   const std::string& name = object.name;
   bool hours = name.starts_with("TIMEH_");
   if (!hours && !name.starts_with("TIMEP_")) return false;
-  const bool fan = state.ApplicationCode == ApplicationCode::Fan;
-  if (!fan && state.ApplicationCode != ApplicationCode::Pump) return true;
-  const std::array<int, 10>& duty = fan ? state.FanDutyCycle : state.PumpDutyCycle;
-  const StepArray& stepHours = fan ? state.FanStepHours : state.PumpStepHours;
+  if (!IsFanOrPump(state.ApplicationCode)) return true;
+  const std::array<int, 10>& duty = page.dutyCycle;
+  const StepArray& stepHours = page.stepHours;
   for (int n = 0; n < 10; ++n) {
     if (name.substr(6) != std::to_string(ReportFlowSteps[n])) continue;
     object.text = hours ? FormatGrouped(state, 1, stepHours[n]) + Text(t::Hrs)
@@ -150,8 +151,9 @@ bool FillMethodRow(ReportObject& object, const ReportSources& sources) {
   for (std::size_t n = 1; n <= 5; ++n) {
     const std::string digits = TwoDigits(static_cast<int>(n));
     const ResultEntry* saving = n <= page.rows.size() ? &page.rows[n - 1] : nullptr;
+    const std::string caption = saving ? RowCaption(*saving) : std::string();
     if (name == "COMPARE_SYSTEM_" + digits + "S")
-      Show(object, saving ? &saving->method : nullptr, Text(t::CaptionColon));
+      Show(object, saving ? &caption : nullptr, Text(t::CaptionColon));
     else if (name == "COMPARE_SYSTEM_" + digits + "CS")
       Show(object, saving ? &saving->saving : nullptr);
     else if (name == "ENERGY_" + digits + "CS")
@@ -214,7 +216,7 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name == "PROJECT_NO_FIELD") {
     object.text = sources.customer.projectName;
   } else if (name == "HOURS_OF_OPERATION") {
-    object.text = FormatGrouped(state, 0, state.AnnualHours) + Text(t::Hours);
+    object.text = FormatGrouped(state, 0, sources.page.annualHours) + Text(t::Hours);
   } else if (name == "PRINT_TITLE_FIELD" || name == "PRINT_TITLE_FIELD2") {
     object.text = state.ProgramTitle;
   } else if (name == "CUSTOMER_INFO_FIELD") {
@@ -234,9 +236,12 @@ void EstimationReport::EnergyReportBeforePrint(ReportObject& object, const Proje
   } else if (name == "SYSTEM_WARNINGS_NOTE") {
     const std::string warnings = JoinedLines(sources.page.warnings);
     Show(object, warnings.empty() ? nullptr : &warnings);
+  } else if (name == "LIFE_MONEY_LINE") {
+    const std::string& line = sources.page.lifeLine;
+    Show(object, line.empty() ? nullptr : &line);
   } else if (name == "CO2SAVINGSLABEL") {
     object.text = CarbonSourceSentence(state, sources);
-  } else if (!FillInputValue(object, state, sources) && !FillDutyRow(object, state)) {
+  } else if (!FillInputValue(object, state, sources) && !FillDutyRow(object, state, sources.page)) {
     FillMethodRow(object, sources);
   }
 }

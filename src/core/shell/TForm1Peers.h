@@ -11,7 +11,7 @@ namespace fvx {
 class TForm1Peers {
  public:
   virtual ~TForm1Peers() = default;
-  // Test reads go into the check table, load reads into the parameter table; both have shown
+  // A test read changes nothing, a load read fills the parameter table; both have shown
   // their own messages when they answer false.
   virtual bool ReadProjectFile(const std::string& path, ReadMode mode) = 0;
   // A test read and, when it succeeds, a load read of the same file.

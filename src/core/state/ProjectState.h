@@ -1,14 +1,13 @@
 #pragma once
 // The one shared record of the run: identity and paths, the project lifecycle, application and
 // units, currency, carbon footprint, project texts, start-up flags and separators. The settings
-// kept between runs and the calculation's inputs and results are mixed in from their own headers,
-// so every member is reached by its own name (`state.AnnualCostVfdFan`, `state.LogoFileName`).
+// kept between runs are mixed in from their own header, so every member is reached by its own
+// name (`state.LogoFileName`). The figures of an estimate are not here: each estimate holds its own.
 #include <array>
 #include <string>
 
 #include "core/state/ApplicationCode.h"
 #include "core/state/ControlMethod.h"
-#include "core/state/EnergyResults.h"
 #include "core/state/ProgramSettings.h"
 #include "core/state/SeriesKind.h"
 #include "core/state/StoredCodes.h"
@@ -16,7 +15,7 @@
 
 namespace fvx {
 
-struct ProjectState : ProgramSettings, EnergyResults {
+struct ProjectState : ProgramSettings {
   // Identity, paths and lifecycle.
   BoundedText<30> FileSignature{"BRENNIVALDATRONICS ENERGY FILE"};
   BoundedText<7> FileVersion{"1.03.00"};

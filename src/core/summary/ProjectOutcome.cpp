@@ -11,8 +11,8 @@ ProjectTexts TextsOf(const ProgramModels& models) {
           state.ApplicationType,
           state.PowerUnitsKW ? "kW" : "HP",
           state.CurrencySymbol.str(),
-          state.MotorPower,
-          state.AnnualHours,
+          models.fanform.Computed().motorPower,
+          models.fanform.Computed().annualHours,
           state.CarbonFootprintWeight == CarbonWeight::Kilograms};
 }
 

@@ -27,7 +27,9 @@ struct Column {
   int left;
   int width;
 };
-constexpr Column kMethod{8, 184}, kSaving{194, 100}, kKwh{300, 120}, kCo2{426, 120}, kPaybackCaption{560, 160},
+// The method column reaches towards the saving's right-aligned figure, room for a row marked
+// "(installed now)".
+constexpr Column kMethod{8, 226}, kSaving{194, 100}, kKwh{300, 120}, kCo2{426, 120}, kPaybackCaption{560, 160},
     kPayback{716, 106};
 
 std::string Name(const char* stem, int row, const char* suffix = "") { return stem + std::to_string(row) + suffix; }
@@ -93,7 +95,14 @@ void EnergyEstimationPage::BuildRows() {
     rows.Place(row.paybackValue, Name("PAYBACKVALUE", r).c_str(), {kPayback.left, top, kPayback.width, 22})
         ->setAlignment(right);
   }
-  co2Line_ = build_.Place(FVX_CONTROL(model_, CO2LABELMAIN), {16, 0, 820, 20});
+  co2Line_ = build_.Place(FVX_CONTROL(model_, CO2LABELMAIN), {16, 0, 820, 17});
+  lifeLine_ = build_.Place(FVX_CONTROL(model_, LifeNote), {16, 0, 820, 17});
+  lifeLine_->setTextFormat(Qt::PlainText);
+  // A little smaller than the page's text: a long life with a rising price against a custom
+  // control still takes one line.
+  QFont small = lifeLine_->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  lifeLine_->setFont(small);
   build_.Place(FVX_CONTROL(model_, HDR09A), {kPaybackCaption.left + 8, headingTop + 20, 200, 20});
   Refresh();
 }
@@ -101,6 +110,7 @@ void EnergyEstimationPage::BuildRows() {
 void EnergyEstimationPage::Refresh() {
   resultPanel_->setGeometry(8, kPanelTop, 830, model_.ResultPanelHeight);
   co2Line_->move(16, model_.CO2LABELMAIN.top);
+  lifeLine_->move(16, model_.LifeNote.top);
 }
 
 void EnergyEstimationPage::BuildButtons() {

@@ -1,5 +1,6 @@
 #include "desktop/analysis/SystemDataPage.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,15 @@ constexpr std::array<DataRow, 9> kRows{{
      FVX_MEMBER(TFANFORM, CompanyIncentiveLabel)},
     {nullptr, FVX_MEMBER(TFANFORM, FLD06A), FVX_MEMBER(TFANFORM, A109), nullptr, FVX_MEMBER(TFANFORM, Currency_label)},
 }};
+
+// A number field with its caption, and a text that goes with it (its hint, or its unit).
+struct FieldRow {
+  Label TFANFORM::*caption;
+  const char* captionName;
+  Edit TFANFORM::*field;
+  const char* name;
+  const char* text;
+};
 
 constexpr std::array<const char*, 10> kDutyNames{"A110", "A111", "A112", "A113", "A114",
                                                  "A115", "A116", "A117", "A118", "A119"};
@@ -112,21 +122,14 @@ void SystemDataPage::BuildSystemData() {
 // Below the incentive, so the rows above keep their places: the static share, then the other
 // terms of the real system, each with the hint of what to enter and where to find it.
 void SystemDataPage::BuildRealSystem(int top) {
-  struct TermRow {
-    Label TFANFORM::*caption;
-    const char* captionName;
-    Edit TFANFORM::*field;
-    const char* name;
-    const char* hint;
-  };
-  constexpr std::array<TermRow, 4> kTerms{{
+  constexpr std::array<FieldRow, 4> kTerms{{
       {FVX_MEMBER(TFANFORM, StaticShareLabel), FVX_MEMBER(TFANFORM, A179), t::StaticShareHint},
       {FVX_MEMBER(TFANFORM, MotorLoadLabel), FVX_MEMBER(TFANFORM, A180), t::MotorLoadHint},
       {FVX_MEMBER(TFANFORM, MinimumSpeedLabel), FVX_MEMBER(TFANFORM, A181), t::MinimumSpeedHint},
       {FVX_MEMBER(TFANFORM, ShutoffHeadLabel), FVX_MEMBER(TFANFORM, A182), t::ShutoffHeadHint},
   }};
-  for (const TermRow& row : kTerms) {
-    const QString hint = Q(TFANFORMTexts().Text(row.hint));
+  for (const FieldRow& row : kTerms) {
+    const QString hint = Q(TFANFORMTexts().Text(row.text));
     build_.Place(model_.*row.caption, row.captionName, {16, top, 200, 24})->setToolTip(hint);
     Numeric(model_.*row.field, row.name, {220, top, 90, 24}, &TFANFORM::CheckRange)->setToolTip(hint);
     build_.Caption(t::PercentUnit, {316, top, 90, 24});
@@ -150,12 +153,53 @@ void SystemDataPage::BuildDutyCycle(const ProjectState& state) {
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The chart fills the room right of the total, so the warning stands on a line of its own.
   build_.Place(FVX_CONTROL(model_, LabelMustEqual100), {kDutyLeft, totalTop + 26, kChartLeft - kDutyLeft, 20});
-  OnClick(build_.Place(FVX_CONTROL(model_, BitBtn19), {kDutyLeft, totalTop + 54, 116, 28}),
+  // The two buttons side by side under the chart, so the installed control and the life fit below.
+  const int buttonTop = totalTop + 54;
+  OnClick(build_.Place(FVX_CONTROL(model_, BitBtn19), {kDutyLeft, buttonTop, 116, 28}),
           [this] { model_.BitBtn19Click(); });
-  OnClick(build_.Place(FVX_CONTROL(model_, ImportDuty), {kDutyLeft, totalTop + 88, 240, 28}),
+  OnClick(build_.Place(FVX_CONTROL(model_, ImportDuty), {kDutyLeft + 122, buttonTop, 240, 28}),
           [this] { ImportMeasuredDuty(); });
   chart_ = new DutyChartWidget(model_.Charts, state, this);
   chart_->setGeometry(kChartLeft, 40, 264, 340);
+  BuildInstalledAndLife(buttonTop + 34);
+}
+
+// Three rows under the duty cycle: the control the customer runs now, the drive's life with the
+// discount rate, and the energy price's rise.
+void SystemDataPage::BuildInstalledAndLife(int top) {
+  constexpr int kLabelWidth = 112, kFieldWidth = 52;
+  const QString installedHint = Q(TFANFORMTexts().Text(t::InstalledHint));
+  build_.Place(FVX_CONTROL(model_, InstalledLabel), {kDutyLeft, top, kLabelWidth, 24})->setToolTip(installedHint);
+  auto* installed = new QComboBox(this);
+  installed->setObjectName(QStringLiteral("A183"));
+  installed->setGeometry(kDutyLeft + kLabelWidth + 4, top, 236, 24);
+  installed->setToolTip(installedHint);
+  build_.Bound().Bind(model_.A183, installed, Runs([this] { model_.A183Change(); }));
+  struct LifeRow {
+    FieldRow row;  // its text is the unit
+    int left, top, labelWidth, unitWidth;
+  };
+  const int second = kDutyLeft + kLabelWidth + kFieldWidth + 54;
+  const std::array<LifeRow, 3> rows{{
+      {{FVX_MEMBER(TFANFORM, DriveLifeLabel), FVX_MEMBER(TFANFORM, A184), t::LifeYearsUnit},
+       kDutyLeft,
+       top + 30,
+       kLabelWidth,
+       40},
+      {{FVX_MEMBER(TFANFORM, DiscountRateLabel), FVX_MEMBER(TFANFORM, A185), t::PercentUnit}, second, top + 30, 92, 40},
+      {{FVX_MEMBER(TFANFORM, PriceRiseLabel), FVX_MEMBER(TFANFORM, A186), t::PriceRiseUnit},
+       kDutyLeft,
+       top + 60,
+       kLabelWidth,
+       80},
+  }};
+  const QString lifeHint = Q(TFANFORMTexts().Text(t::DriveLifeHint));
+  for (const auto& [row, left, rowTop, labelWidth, unitWidth] : rows) {
+    build_.Place(model_.*row.caption, row.captionName, {left, rowTop, labelWidth, 24})->setToolTip(lifeHint);
+    Numeric(model_.*row.field, row.name, {left + labelWidth + 4, rowTop, kFieldWidth, 24}, &TFANFORM::CheckRange)
+        ->setToolTip(lifeHint);
+    build_.Caption(row.text, {left + labelWidth + kFieldWidth + 8, rowTop, unitWidth, 24});
+  }
 }
 
 void SystemDataPage::ImportMeasuredDuty() {

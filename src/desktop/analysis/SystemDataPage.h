@@ -23,6 +23,7 @@ class SystemDataPage : public WizardPage {
   void BuildRealSystem(int top);
   void BuildDutyCycle(const ProjectState& state);
   void BuildButtons();
+  void BuildInstalledAndLife(int top);
   // "Import Measured Duty Cycle...": the dialog over the wizard; its OK fills the duty fields.
   void ImportMeasuredDuty();
   // A numeric field: typed keys pass the key filter; leaving it runs `exit`.

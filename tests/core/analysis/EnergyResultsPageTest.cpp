@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "WorkedExample.h"
-#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/EnergyInputs.h"
+#include "core/state/ProjectState.h"
+#include "support/MadeEstimate.h"
 
 namespace fvx {
 namespace {
@@ -19,6 +21,13 @@ CarbonSourceChoice Coal() {
   return carbon;
 }
 
+DriveSaving Saving(ComparedMethod method, double saving) {
+  DriveSaving made;
+  made.method = method;
+  made.saving = saving;
+  return made;
+}
+
 class EnergyResultsPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,10 +35,19 @@ class EnergyResultsPageTest : public ::testing::Test {
     state.CustomTitle1Text = "Custom Control 1";
     state.CustomTitle2Text = "Custom Control 2";
   }
+  // The page of the estimate of what `fields` show.
   void Show(ApplicationCode application, bool yearly = false) {
-    ComputeEnergy(state, fields, application);
-    EnergyResultsPage(page, state).Show(application, yearly, carbon);
+    EstimateInputs inputs = EstimateInputsOf(EnergyInputsOf(state, fields, application));
+    inputs.custom1Compared = state.Custom1Selected;
+    inputs.custom2Compared = state.Custom2Selected;
+    inputs.yearlyIncentive = yearly;
+    inputs.carbonFactor = ChosenCarbonFactor(state, carbon);
+    inputs.installedControl = installedControl;
+    inputs.life = life;
+    estimate = EstimateOf(inputs);
+    ShowEstimate();
   }
+  void ShowEstimate() { EnergyResultsPage(page).Show(estimate, PageOf(estimate, WordingOf(state, carbon), "FAN")); }
   // Captions and values of the visible list positions, top down.
   std::vector<std::string> List() {
     std::vector<std::string> list;
@@ -47,13 +65,16 @@ class EnergyResultsPageTest : public ::testing::Test {
       ResultRow row = page.Row(r);
       if (!row.method.visible) continue;
       EXPECT_TRUE(row.saving.visible && row.paybackCaption.visible && row.paybackValue.visible && row.kwh.visible);
-      EXPECT_EQ(row.paybackCaption.text, row.method.text);
+      EXPECT_EQ(row.method.text.rfind(row.paybackCaption.text, 0), 0u) << "the payback names the row's method";
       rows.push_back(row.method.text + " | " + row.saving.text + " | " + row.paybackValue.text + " | " + row.kwh.text +
                      " | " + row.co2.text);
     }
     return rows;
   }
   ProjectState state;
+  int installedControl = 0;
+  LifeInputs life;
+  Estimate estimate;
   EnergyFieldTexts fields = test::WorkedExampleFields();
   FanFormEstimationPage page;
   CarbonSourceChoice carbon = Coal();
@@ -73,7 +94,7 @@ TEST_F(EnergyResultsPageTest, WorkedExampleFan) {
   EXPECT_EQ(page.VALUE4_KWH.text, "-");
   EXPECT_EQ(page.ResultPanelHeight, 80);
   EXPECT_EQ(page.CO2LABELMAIN.top, 431);
-  EXPECT_DOUBLE_EQ(state.RowSavings[0], state.AnnualCostNoControl - state.AnnualCostVfdFan);
+  EXPECT_FALSE(page.LifeNote.visible);
   EXPECT_EQ(page.WeightLabel.text, "(Lbs)");
   EXPECT_EQ(page.CO2LABELMAIN.text,
             "Carbon Dioxide (CO2) savings estimation based on electricity produced from Coal at 0.705 Lbs of CO2/kWh");
@@ -147,20 +168,22 @@ TEST_F(EnergyResultsPageTest, APumpShowsItsOnlyCustomControlInRowThree) {
   EXPECT_FALSE(page.LINECUSTOM1.visible);
 }
 
-// Savings within the same whole currency unit count as equal: the first met stays first.
-TEST_F(EnergyResultsPageTest, RowsAreOrderedByTheSavingInWholeCurrencyUnits) {
-  state.AnnualCostVfdFan = 1000;
-  state.AnnualCostNoControl = 1600.4;  // saving 600.4, counted as 600
-  state.AnnualCostDamper = 1600.5;     // 600.5, an exact half, goes to the even 600
-  state.AnnualCostVane = 1500;
-  EnergyResultsPage(page, state).Show(ApplicationCode::Fan, false, carbon);
+// The estimate orders the savings (in whole currency units, so 600.4 and 600.5 count as equal):
+// the page keeps its order and does not sort again.
+TEST_F(EnergyResultsPageTest, RowsKeepTheEstimatesOrder) {
+  estimate = test::EstimateWithMethods(ApplicationCode::Fan);
+  for (const auto& [method, saving] :
+       {std::pair{ComparedMethod::NoControl, 600.4}, std::pair{ComparedMethod::OutletDamper, 600.5},
+        std::pair{ComparedMethod::InletVane, 500.0}}) {
+    estimate.savings.push_back(Saving(method, saving));
+  }
+  ShowEstimate();
   EXPECT_EQ(page.CONTROL1.text, "No Speed Control");
   EXPECT_EQ(page.CONTROL2.text, "Outlet Damper Control");
-  EXPECT_DOUBLE_EQ(state.RowSavings[1], 600.5);
+  EXPECT_EQ(page.VALUE2.text, "$ 601");
 }
 
 TEST_F(EnergyResultsPageTest, IncentiveKinds) {
-  state.VfdCost = 12000;
   fields.incentiveRate = "100";
   Show(ApplicationCode::Fan);
   EXPECT_EQ(page.PAYBACKVALUE1.text, "Immediately");
@@ -224,6 +247,93 @@ TEST_F(EnergyResultsPageTest, SeparatorsOfTheLocale) {
   Show(ApplicationCode::Fan);
   EXPECT_EQ(page.VAL4.text, "$ 103.142");
   EXPECT_EQ(page.PAYBACKVALUE2.text, "0,229 Years");
+}
+
+// The method the customer runs now is marked in its row; the payback column names it as before.
+TEST_F(EnergyResultsPageTest, TheInstalledControlsRowIsMarked) {
+  struct Case {
+    int installed;
+    ApplicationCode application;
+    std::string marked;  // the row's text; empty when no row is marked
+  };
+  const Case cases[] = {
+      {2, ApplicationCode::Fan, "Outlet Damper Control (installed now)"},
+      {1, ApplicationCode::Pump, "No Speed Control (installed now)"},
+      {4, ApplicationCode::Fan, ""},  // a valve on a fan is not compared
+      {0, ApplicationCode::Fan, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.installed);
+    installedControl = c.installed;
+    Show(c.application);
+    std::vector<std::string> marked;
+    for (int r = 1; r <= 5; ++r) {
+      const ResultRow row = page.Row(r);
+      if (row.method.text.ends_with("(installed now)")) marked.push_back(row.method.text);
+      EXPECT_EQ(row.paybackCaption.text.find("installed"), std::string::npos);
+    }
+    EXPECT_EQ(marked, c.marked.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.marked});
+  }
+}
+
+// The check of the money over the life: net cost 12,000, a saving of 3,000 a year for 10 years at
+// 8 % gives a net present value of 8,130, an internal rate of return of 21.4 % and a discounted
+// payback of 5.0 years; a saving that never returns the net cost within the life says so.
+TEST_F(EnergyResultsPageTest, TheLifeLineTellsTheMoneyOverTheDrivesLife) {
+  estimate = test::EstimateWithMethods(ApplicationCode::Fan);
+  estimate.life = {10, 8, 0};
+  DriveSaving damper = Saving(ComparedMethod::OutletDamper, 3000);
+  damper.life = LifeFiguresOf({3000, 150, 0, 12000, false}, estimate.life);
+  DriveSaving none = Saving(ComparedMethod::NoControl, 1000);
+  none.life = LifeFiguresOf({1000, 150, 0, 12000, false}, estimate.life);
+  estimate.savings.push_back(damper);
+  estimate.savings.push_back(none);
+  ShowEstimate();
+  EXPECT_TRUE(page.LifeNote.visible);
+  EXPECT_EQ(page.LifeNote.text,
+            "Over 10 years at 8.0 %, against Outlet Damper Control: net present value $ 8,130, internal rate of "
+            "return 21.4 %, discounted payback 5.0 years.");
+  estimate.installed = ComparedMethod::NoControl;
+  estimate.life.priceRise = 2.5;
+  ShowEstimate();
+  EXPECT_EQ(page.LifeNote.text.substr(0, 74),
+            "Over 10 years at 8.0 %, price rise 2.5 % a year, against No Speed Control:");
+  EXPECT_TRUE(page.LifeNote.text.ends_with(", discounted payback Never."));
+  estimate.life = {1, 8, 0};
+  ShowEstimate();
+  EXPECT_TRUE(page.LifeNote.text.starts_with("Over 1 year at 8.0 %, against No Speed Control:"));
+  EXPECT_EQ(page.CONTROL2.text, "No Speed Control (installed now)");
+}
+
+// A custom control's long title is cut where words follow it on the line, alike on the marked row
+// and in the life line; the payback column and the cost list keep it whole.
+TEST_F(EnergyResultsPageTest, ALongTitleIsCutWhereTheMarkOrTheLifeLineFollowsIt) {
+  state.Custom1Selected = true;
+  state.CustomTitle1Text = "Eddy Current Coupling Variable";  // 30 characters
+  installedControl = 5;
+  life = {15, 6.5, 3};
+  Show(ApplicationCode::Fan);
+  EXPECT_EQ(page.CONTROL4.text, "Eddy Current Coupling\u2026 (installed now)");
+  EXPECT_EQ(page.PAYBACK4.text, "Eddy Current Coupling Variable");
+  EXPECT_NE(page.LifeNote.text.find(", against Eddy Current Coupling\u2026: "), std::string::npos);
+  state.CustomTitle1Text = "Two-speed Motor";
+  Show(ApplicationCode::Fan);
+  EXPECT_EQ(page.CONTROL4.text, "Two-speed Motor (installed now)");
+}
+
+// The life line takes the CO2 line's place under the panel, and the CO2 line goes under it: with
+// five rows both still end above the buttons (at 512).
+TEST_F(EnergyResultsPageTest, TheLifeLineMovesTheCarbonLineDown) {
+  state.Custom1Selected = state.Custom2Selected = true;
+  life = {10, 8, 0};
+  Show(ApplicationCode::Fan);
+  ASSERT_TRUE(page.LifeNote.visible);
+  EXPECT_EQ(page.LifeNote.top, 478);
+  EXPECT_EQ(page.CO2LABELMAIN.top, 495);
+  life = {};
+  Show(ApplicationCode::Fan);
+  EXPECT_FALSE(page.LifeNote.visible);
+  EXPECT_EQ(page.CO2LABELMAIN.top, 481);
 }
 
 }  // namespace

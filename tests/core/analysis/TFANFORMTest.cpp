@@ -48,12 +48,10 @@ TEST_F(TFANFORMTest, TheStaticShareIsCaptionedByApplicationAndNamedOnTheResults)
     ApplicationCode application;
     const char* caption;
     const char* note;
-    const StepArray* drive;
   };
   const Case cases[] = {
-      {ApplicationCode::Fan, "Static Pressure :", "VFD figures include a static pressure of 30 %",
-       &state.StepPowerVfdFan},
-      {ApplicationCode::Pump, "Static Head :", "VFD figures include a static head of 30 %", &state.StepPowerVfdPump},
+      {ApplicationCode::Fan, "Static Pressure :", "VFD figures include a static pressure of 30 %"},
+      {ApplicationCode::Pump, "Static Head :", "VFD figures include a static head of 30 %"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -69,7 +67,7 @@ TEST_F(TFANFORMTest, TheStaticShareIsCaptionedByApplicationAndNamedOnTheResults)
     wizard.CONTINUECLICK();
     EXPECT_TRUE(wizard.StaticShareNote.visible);
     EXPECT_EQ(wizard.StaticShareNote.text, c.note);
-    EXPECT_NEAR((*c.drive)[3], 0.4501 * 150, 1e-9);
+    EXPECT_NEAR(wizard.Computed().FiguresOf(ComparedMethod::Drive)->power[3], 0.4501 * 150, 1e-9);
     wizard.FormDeactivate();
     EXPECT_EQ(Parameter(79), 30);
   }
@@ -203,7 +201,7 @@ TEST_F(TFANFORMTest, EveryNumberFieldTakesItsLargestValueTypedInFull) {
     EXPECT_EQ(wizard.A109.text, c.shown);
     EXPECT_EQ(fake.dialogs.beeps, c.beeps);
     wizard.CONTINUECLICK();
-    EXPECT_EQ(state.VfdCost, 1000000);
+    EXPECT_EQ(wizard.Computed().vfdCost, 1000000);
   }
 }
 
@@ -502,16 +500,50 @@ TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {
   wizard.Incentive02Click();
   wizard.CustomerTextChanged(wizard.Companyfor, "Acme");
   wizard.A179.text = "40";
+  wizard.A183.itemIndex = 2;  // a pump's throttling valve
+  wizard.A184.text = "15";
+  wizard.A186.text = "2.5";
   wizard.FormDeactivate();
   EXPECT_EQ(Parameter(79), 40);
+  EXPECT_EQ(Parameter(83), 4);
+  EXPECT_EQ(Parameter(84), 15);
   tables.ParameterTable.Entry(76)->value = 0.9f;
   wizard.set_default_values();
   EXPECT_EQ(Parameter(1), 24);
   EXPECT_EQ(Parameter(79), 0);  // the static share is the project's, like its operating data
+  for (int number = 83; number <= 86; ++number) EXPECT_EQ(Parameter(number), 0) << number;  // so is its life
   EXPECT_EQ(Parameter(10), 1);
   EXPECT_EQ(Parameter(73), 0);  // the incentive kind belongs to the settings block
   EXPECT_FLOAT_EQ(Parameter(76), 0.9f);
   EXPECT_EQ(wizard.Companyfor.text, "");
+}
+
+// "Installed now :" offers the methods the application compares, named as the page names them; a
+// control the project names that is not compared now is listed too, so it is kept as it is. A
+// custom control switched on in the setup joins the list, and the choice made stays.
+TEST_F(TFANFORMTest, TheInstalledControlListsTheComparedMethodsAndKeepsTheProjectsChoice) {
+  state.ApplicationCode = ApplicationCode::Pump;
+  tables.ParameterTable.Entry(83)->value = 3;  // an inlet vane, which a pump does not compare
+  wizard.FormShow();
+  EXPECT_EQ(wizard.A183.items, (std::vector<std::string>{"Not given", "No Speed Control", "Throttling Valve Control",
+                                                         "Inlet Vane Control"}));
+  EXPECT_EQ(wizard.A183.itemIndex, 3);
+  wizard.FormDeactivate();
+  EXPECT_EQ(Parameter(83), 3);
+  wizard.A183.itemIndex = 1;
+  fake.windows.onShow[WindowId::TMULTIP] = [&] {
+    state.Custom2Selected = true;
+    state.CustomTitle2Text = "Two-speed Motor";
+    return ModalResult::Ok;
+  };
+  wizard.ReportLayoutClick();
+  EXPECT_EQ(wizard.A183.items.back(), "Two-speed Motor");
+  EXPECT_EQ(wizard.A183.items[wizard.A183.itemIndex], "No Speed Control");
+  EXPECT_FALSE(state.ProjectModified);
+  wizard.A183Change();
+  EXPECT_TRUE(state.ProjectModified);
+  wizard.FormDeactivate();
+  EXPECT_EQ(Parameter(83), 1);
 }
 
 TEST_F(TFANFORMTest, TheCustomerNoteFollowsTheSetting) {

@@ -1,7 +1,7 @@
 #pragma once
 // The typical fan project: 24 h, 7 days, 52 weeks, 10 cents, 150 HP at 95 %, VFD 12000,
 // duty 1, 2, 9, 17, 24, 17, 13, 11, 6, 0 % and the default efficiency curves.
-#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/EnergyInputs.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx::test {

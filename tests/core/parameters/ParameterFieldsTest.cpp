@@ -115,7 +115,6 @@ TEST_F(ParameterFieldsTest, StoresTypedTextWithoutARangeCheck) {
   box.text = "99";
   INITIALIZE_EDIT(box, FieldMode::Store, tables.ParameterTable, state, fake.platform);
   EXPECT_EQ(tables.ParameterTable.Entry(1)->value, 99);
-  EXPECT_EQ(tables.ParameterCheckTable.Entry(1)->value, 24);
 }
 
 TEST_F(ParameterFieldsTest, AnEditWithoutAnEntryEndsTheProcess) {

@@ -40,22 +40,18 @@ class ParameterRegistrationTest : public testing::Test {
   ParameterTables tables;
 };
 
-TEST_F(ParameterRegistrationTest, RegistersTheProgramsParametersInBothTables) {
+TEST_F(ParameterRegistrationTest, RegistersTheProgramsParameters) {
   RegisterParameters(tables, state, fake.platform);
   EXPECT_TRUE(fake.dialogs.messages.empty());
   EXPECT_EQ(state.ParameterCount, 86);
   for (int number = 1; number <= 86; ++number) {
     SCOPED_TRACE(number);
     const ParameterEntry* entry = tables.ParameterTable.Entry(number);
-    const ParameterEntry* check = tables.ParameterCheckTable.Entry(number);
     ASSERT_NE(entry, nullptr);
-    ASSERT_NE(check, nullptr);
-    EXPECT_NE(entry, check);
     EXPECT_EQ(entry->listNumber, number);
     EXPECT_EQ(entry->letter, 'A');
     EXPECT_EQ(entry->digit, '1');
     EXPECT_EQ(entry->value, BuiltInParameters()[number - 1].defaultValue);
-    EXPECT_EQ(check->value, entry->value);
   }
   EXPECT_EQ(tables.ParameterTable.Entry(87), nullptr);
 }

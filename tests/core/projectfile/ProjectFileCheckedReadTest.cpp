@@ -58,7 +58,6 @@ void ExpectAlike(Opener& twice, bool twiceResult, Opener& once, bool onceResult)
   EXPECT_EQ(ShownBy(once), ShownBy(twice));
   EXPECT_EQ(once.fake.dialogs.beeps, twice.fake.dialogs.beeps);
   EXPECT_EQ(Values(once.tables.ParameterTable), Values(twice.tables.ParameterTable));
-  EXPECT_EQ(Values(once.tables.ParameterCheckTable), Values(twice.tables.ParameterCheckTable));
   EXPECT_EQ(once.state.FileApplicationCode, twice.state.FileApplicationCode);
   EXPECT_EQ(once.state.PowerUnitsKW, twice.state.PowerUnitsKW);
   EXPECT_EQ(once.state.CurrencyMode, twice.state.CurrencyMode);

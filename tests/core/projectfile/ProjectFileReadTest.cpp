@@ -47,7 +47,6 @@ TEST_F(ProjectFileReadTest, OpensAFileOfTheWindowsProgram) {
   EXPECT_EQ(Value(9), 8500);
   EXPECT_EQ(Value(22), 0.75f);
   EXPECT_EQ(Value(73), 1) << "the file has its incentive section";
-  EXPECT_EQ(tables.ParameterCheckTable.Entry(1)->value, 24) << "a test read stores no value";
   EXPECT_EQ(Stored("PS"), "1");
   EXPECT_EQ(Stored("CS"), "0");
   EXPECT_EQ(Stored("CC"), "-");
@@ -263,7 +262,7 @@ TEST_F(ProjectFileReadTest, ATestReadOnlyChecksTheStructure) {
   ASSERT_TRUE(file.ReadProjectFile(DataFile("project_damaged.BFV"), ReadMode::Test));
   const std::vector<std::string> expected = {"Error in line : 9 !", "Error in line : 12 !"};
   EXPECT_EQ(MessageTexts(), expected);
-  EXPECT_EQ(tables.ParameterCheckTable.Entry(4)->value, 10);
+  EXPECT_EQ(Value(4), 10) << "a test read stores no value";
   EXPECT_TRUE(fake.registry.keys.empty());
 }
 

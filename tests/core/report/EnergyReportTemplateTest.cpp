@@ -83,9 +83,9 @@ TEST(EnergyReportTemplate, TwoPagesOfUniquelyNamedObjectsInsideTheirBand) {
     }
   }
   // 13 heading objects, 15 operation data, 34 duty cycle, the real-system terms and warnings, 13
-  // annual costs, 43 in the savings box, 4 footer objects on each page, and the frame and three
-  // pictures of page 2.
-  EXPECT_EQ(report.pages[0].objects.size(), 13u + 15 + 34 + 2 + 13 + 43 + 4);
+  // annual costs, 43 in the savings box and the life line under it, 4 footer objects on each
+  // page, and the frame and three pictures of page 2.
+  EXPECT_EQ(report.pages[0].objects.size(), 13u + 15 + 34 + 2 + 13 + 43 + 1 + 4);
   EXPECT_EQ(report.pages[1].objects.size(), 4u + 4);
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/analysis/EnergyCalculation.h"
+#include "core/analysis/EnergyInputs.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
@@ -22,16 +22,14 @@ class EstimationReportTest : public testing::Test {
     fs::create_directories(folder);
     state.TempDir = folder.string();
     state.ApplicationCode = ApplicationCode::Fan;
-    state.HoursPerDay = 24;
-    state.DaysPerWeek = 7;
-    state.WeeksPerYear = 52;
-    state.EnergyPrice = 0.12;
-    state.MotorPower = 150;
-    state.MotorEfficiency = 0.95;
-    state.DriveEfficiency = 0.97;
-    state.IncentiveRate = 10;
-    state.VfdCost = 12000;
-    state.FanDutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+    EstimatePage& page = sources.page;
+    page.energyPrice = 0.12;
+    page.motorPower = 150;
+    page.motorEfficiency = 0.95;
+    page.driveEfficiency = 0.97;
+    page.incentiveRate = 10;
+    page.vfdCost = 12000;
+    page.dutyCycle = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
     state.CarbonFactorCoal = 0.705;
     state.CarbonFactorGas = 0.419;
     state.CarbonFactorOil = 0.55;
@@ -146,17 +144,23 @@ TEST_F(EstimationReportTest, HoursAndDutyRowsAreThoseTheFiguresWereComputedWith)
       {"8", "5", "52", "2,080 Hours", "20.8 Hrs", "499.2 Hrs"},
   };
   state.EfficiencyCurves.fill(EfficiencyCurve{1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-  for (int k = 0; k < 10; ++k) state.DutyCycleText[k] = std::to_string(state.FanDutyCycle[k]);
+  for (int k = 0; k < 10; ++k) state.DutyCycleText[k] = std::to_string(sources.page.dutyCycle[k]);
+  // The page of the estimate of what the fields show, as the wizard gives the report.
+  const auto EstimateShown = [this](const EnergyFieldTexts& fields) {
+    const Estimate estimate = EstimateOf(EstimateInputsOf(EnergyInputsOf(state, fields, ApplicationCode::Fan)));
+    sources.page = PageOf(estimate, EstimateWording{}, "FAN");
+    return estimate.complete;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
-    ASSERT_TRUE(ComputeEnergy(state, Operation(c.hours, c.days, c.weeks), ApplicationCode::Fan));
+    ASSERT_TRUE(EstimateShown(Operation(c.hours, c.days, c.weeks)));
     EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), c.total);
     EXPECT_EQ(Prepared("TIMEH_100"), c.at100);
     EXPECT_EQ(Prepared("TIMEH_60"), c.at60);
     EXPECT_EQ(Prepared("TIMEP_60"), "24 %");
     EXPECT_EQ(Prepared("TIMEP_10"), "0 %");
   }
-  ASSERT_TRUE(ComputeEnergy(state, Operation("24", "7", "52"), ApplicationCode::Fan));
+  ASSERT_TRUE(EstimateShown(Operation("24", "7", "52")));
   state.DecimalChar = ',';
   state.ThousandChar = '.';
   EXPECT_EQ(Prepared("HOURS_OF_OPERATION"), "8.760 Hours");
@@ -164,7 +168,7 @@ TEST_F(EstimationReportTest, HoursAndDutyRowsAreThoseTheFiguresWereComputedWith)
 }
 
 TEST_F(EstimationReportTest, DutyRowsFollowTheApplication) {
-  state.PumpDutyCycle = {50, 50, 0, 0, 0, 0, 0, 0, 0, 0};
+  sources.page.dutyCycle = {50, 50, 0, 0, 0, 0, 0, 0, 0, 0};
   state.ApplicationCode = ApplicationCode::Pump;
   EXPECT_EQ(Prepared("TIMEP_100"), "50 %");
   EXPECT_EQ(Prepared("APPLICATION_TYPE"), "Pump Application");

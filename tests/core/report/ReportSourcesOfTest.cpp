@@ -56,7 +56,6 @@ TEST_F(ReportSourcesOfTest, TheReportShowsTheEstimateOfTheWizardsFields) {
   wizard->Companyfor.text = "Acme";
   wizard->EmailFor.text = "buyer@acme.example";
   wizard->PROJECTNAME.text = "Q-9";
-  state.MotorPower = 150;
   EXPECT_EQ(Text("FLD01"), "Cost per kWh :");
   EXPECT_EQ(Text("MTRHP_FIELD"), "150.0 HP");
   EXPECT_EQ(Text("COMPARE_SYSTEM_02"), "Inlet Vane Control :");

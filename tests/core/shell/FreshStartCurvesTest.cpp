@@ -31,7 +31,9 @@ TEST(FreshStartCurvesTest, TheWorkedExampleCostsTheSameFromAnEmptyStore) {
     ASSERT_EQ(OpenForEstimate(models, std::string(FERRAVIX_TEST_DATA) + "/" + c.file), OpenedProject::Estimable);
     models.fanform.FormShow();
     ASSERT_TRUE(EstimateOpenedProject(models).has_value());
-    EXPECT_EQ(FormatGrouped(models.state, 2, models.state.AnnualCostDamper), c.damperCost);
+    const MethodFigures* damper = models.fanform.Computed().FiguresOf(ComparedMethod::OutletDamper);
+    ASSERT_NE(damper, nullptr);
+    EXPECT_EQ(FormatGrouped(models.state, 2, damper->annualCost), c.damperCost);
   }
 }
 
