@@ -31,7 +31,9 @@ void InShares(std::size_t count, std::size_t least, const Work& work) {
 template <typename T>
 void SortInShares(std::vector<T>& items, std::size_t least) {
   const std::size_t count = items.size(), shares = SharesOf(count, least);
-  const auto at = [&](std::size_t share) { return items.begin() + static_cast<std::ptrdiff_t>(count * share / shares); };
+  const auto at = [&](std::size_t share) {
+    return items.begin() + static_cast<std::ptrdiff_t>(count * share / shares);
+  };
   InShares(count, least, [&](std::size_t begin, std::size_t end) {
     std::sort(items.begin() + static_cast<std::ptrdiff_t>(begin), items.begin() + static_cast<std::ptrdiff_t>(end));
   });

@@ -41,20 +41,20 @@ void WriteLine(std::ostream& out, const std::vector<SummaryColumn>& columns, Cel
 void WriteRows(const PlantSummary& summary, const std::vector<SummaryColumn>& columns, std::ostream& out) {
   const std::vector<SummaryRow>& rows = summary.Rows();
   constexpr std::size_t kLines = 16;
-  RunInOrder<std::string>(
-      (rows.size() + kLines - 1) / kLines, std::max(1u, std::thread::hardware_concurrency()),
-      [&](std::size_t block) {
-        std::string text;
-        for (std::size_t r = block * kLines; r < std::min(rows.size(), (block + 1) * kLines); ++r) {
-          if (!summary.Shown(rows[r])) continue;
-          AppendLine(text, columns, [&](const SummaryColumn& c) { return summary.Cell(rows[r], c); });
-        }
-        return text;
-      },
-      [&](std::size_t, const std::string& text) {
-        out << text;
-        return true;
-      });
+  RunInOrder<std::string>((rows.size() + kLines - 1) / kLines, std::max(1u, std::thread::hardware_concurrency()),
+                          [&](std::size_t block) {
+                            std::string text;
+                            for (std::size_t r = block * kLines; r < std::min(rows.size(), (block + 1) * kLines); ++r) {
+                              if (!summary.Shown(rows[r])) continue;
+                              AppendLine(text, columns,
+                                         [&](const SummaryColumn& c) { return summary.Cell(rows[r], c); });
+                            }
+                            return text;
+                          },
+                          [&](std::size_t, const std::string& text) {
+                            out << text;
+                            return true;
+                          });
 }
 
 }  // namespace
