@@ -154,6 +154,7 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
       kept.push_back(std::move(outcome.written));
     } else if (summary.Shown(summary.Rows().back())) {
       json->Write(outcome.written);
+      std::string().swap(outcome.written);  // written, it takes no room while its place waits
     }
     return true;
   };

@@ -40,7 +40,7 @@ void WriteLine(std::ostream& out, const std::vector<SummaryColumn>& columns, Cel
 // would hold the whole file twice.
 void WriteRows(const PlantSummary& summary, const std::vector<SummaryColumn>& columns, std::ostream& out) {
   const std::vector<SummaryRow>& rows = summary.Rows();
-  constexpr std::size_t kLines = 16;
+  constexpr std::size_t kLines = 8;
   RunInOrder<std::string>((rows.size() + kLines - 1) / kLines, std::max(1u, std::thread::hardware_concurrency()),
                           [&](std::size_t block) {
                             std::string text;
@@ -51,8 +51,8 @@ void WriteRows(const PlantSummary& summary, const std::vector<SummaryColumn>& co
                             }
                             return text;
                           },
-                          [&](std::size_t, const std::string& text) {
-                            out << text;
+                          [&](std::size_t, std::string&& text) {
+                            out << std::string(std::move(text));  // let go once written
                             return true;
                           });
 }
