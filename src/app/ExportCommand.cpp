@@ -8,6 +8,7 @@
 
 #include "app/HeadlessProject.h"
 #include "app/UsageError.h"
+#include "core/analysis/EnergyGraphs.h"
 #include "core/files/OutputTarget.h"
 #include "core/platform/System.h"
 #include "core/report/ReportActions.h"
@@ -64,6 +65,8 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
                           std::ostream& err) {
   if (OutputsRefused(format, output, project, err)) return NotWritten;
   HeadlessProject headless;
+  // The report's graphs are drawn from the estimate, not read off the wizard's graph step.
+  headless.LeaveGraphsUndrawn();
   if (!headless.OpenFanOrPump(project, "there is no report to write", err)) return NotLoaded;
   ProgramModels& models = headless.models();
   TFANFORM& wizard = models.fanform;
@@ -79,17 +82,18 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
     err << "Error: " << NoTempDirMessage(models.state) << '\n';
     return NotWritten;
   }
+  // The report's figures and graphs come from the project as read, not from the wizard's fields.
+  const fvx::Estimate estimate = EstimateOf(OpenedProjectInputs(models));
   // HTML embeds the graph pictures' files; the other formats draw the graphs straight onto the pages.
   const bool pictureFiles = format == ExportFormat::Html;
+  const ReportGraphs graphs = EnergyGraphsOf(estimate, models.state);
   GraphPicturesResult pictures =
-      pictureFiles ? SaveGraphPictures(wizard.Charts, models.state) : DrawGraphs(wizard.Charts, models.state);
+      pictureFiles ? WriteGraphPictures(graphs, models.state) : DrawGraphs(graphs, models.state);
   if (!pictures.ok) {
     err << "Error: " << ReportActionsTexts().Text(report_actions_text::PicturesFailed) << '\n';
     return NotWritten;
   }
   ReportFileOutput files(std::move(pictures.drawn));
-  // The report's figures come from the project as read, not from the texts of the wizard's fields.
-  const fvx::Estimate estimate = EstimateOf(OpenedProjectInputs(models));
   ReportActions report(models.state, models.platform, files,
                        [&] {
                          ReportSources sources = ReportSourcesOf(estimate, wizard, models.multip, models.state);

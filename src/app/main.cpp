@@ -3,7 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandMistake.h"
-#include "app/DesktopStart.h"
+#include "app/DesktopModule.h"
 #include "app/DutyCommand.h"
 #include "app/EstimateCommand.h"
 #include "app/ExportCommand.h"
@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
   if (summary.Requested()) return summary.Run(argc, argv, commandLine.Files());
   if (estimate.Requested()) return estimate.Run(argc, argv, commandLine.Files());
   if (exportReport.Requested()) return exportReport.Run(argc, argv, commandLine.Files());
-  return fvx::RunDesktop(argc, argv, commandLine);
+  return fvx::RunDesktopModule(argc, argv, commandLine);
 }

@@ -5,11 +5,13 @@
 #include <QString>
 #include <string>
 
+#include "render/InstalledFamilies.h"
+
 namespace fvx {
 
 inline QFont ChartFont(int pixels, bool bold = false) {
   QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setFamilies(InstalledFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;

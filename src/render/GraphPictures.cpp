@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 
 #include <cerrno>
+#include <functional>
 #include <utility>
 
 #include "core/analysis/EnergyCharts.h"
@@ -65,29 +66,45 @@ void DrawnGraph::Paint(QPainter& painter) const {
 
 namespace {
 
-GraphPicturesResult Graphs(EnergyCharts& charts, const ProjectState& state, bool writePictures) {
-  using Draw = void (EnergyCharts::*)();
-  const Draw graphs[] = {&EnergyCharts::DrawCostGraph, &EnergyCharts::DrawHoursGraph, &EnergyCharts::DrawTimeGraph};
+// The graphs one by one, `chartOf` giving picture `number`'s (nullptr when GraphType names no style).
+GraphPicturesResult Graphs(const std::function<const Chart*(int number)>& chartOf, const ProjectState& state,
+                           bool writePictures) {
   GraphPicturesResult result;
   for (int number = 1; number <= 3; ++number) {
-    (charts.*graphs[number - 1])();
-    const Chart* chart = charts.SelectedChart();
+    const Chart* chart = chartOf(number);
     const std::string path = GraphPicturePath(state.TempDir, number);
     if (chart == nullptr) return Failed(state, number);
     DrawnGraph graph{*chart, SeparatorsOf(state)};
     if (writePictures && !WritePicture(graph, path)) return Failed(state, number);
     result.drawn.emplace(path, std::move(graph));
   }
-  charts.DrawCostGraph();
   return result;
+}
+
+GraphPicturesResult Graphs(const ReportGraphs& graphs, const ProjectState& state, bool writePictures) {
+  return Graphs([&graphs](int number) { return graphs ? &(*graphs)[static_cast<std::size_t>(number - 1)] : nullptr; },
+                state, writePictures);
 }
 
 }  // namespace
 
 GraphPicturesResult SaveGraphPictures(EnergyCharts& charts, const ProjectState& state) {
-  return Graphs(charts, state, true);
+  GraphPicturesResult result = Graphs(
+      [&charts](int number) {
+        charts.DrawSelectedGraph(number - 1);
+        return charts.SelectedChart();
+      },
+      state, true);
+  if (result.ok) charts.DrawCostGraph();
+  return result;
 }
 
-GraphPicturesResult DrawGraphs(EnergyCharts& charts, const ProjectState& state) { return Graphs(charts, state, false); }
+GraphPicturesResult WriteGraphPictures(const ReportGraphs& graphs, const ProjectState& state) {
+  return Graphs(graphs, state, true);
+}
+
+GraphPicturesResult DrawGraphs(const ReportGraphs& graphs, const ProjectState& state) {
+  return Graphs(graphs, state, false);
+}
 
 }  // namespace fvx

@@ -1,9 +1,12 @@
 #pragma once
 // The report's three graph pictures: the cost, annual hours and time graphs, each in the chart
-// style of GraphType, written as SVG to FVXGRAPH1.svg ... FVXGRAPH3.svg in TempDir.
+// style of GraphType, written as SVG to FVXGRAPH1.svg ... FVXGRAPH3.svg in TempDir, or drawn
+// straight onto the report's pages.
 #include <QRectF>
 #include <QSizeF>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/analysis/Chart.h"
@@ -38,11 +41,17 @@ struct GraphPicturesResult {
   DrawnGraphs drawn;      // every picture when ok
 };
 
-// Draws each graph and writes its picture; afterwards the step shows the cost graph again. On a
-// failure the later steps are skipped and the pictures not written this time are removed, so no
-// older picture can slip into a report.
+// The report's three graphs in the order of its pictures (EnergyGraphsOf); none when GraphType
+// names no chart style, which fails at the first picture as the step's own pictures do.
+using ReportGraphs = std::optional<std::array<Chart, 3>>;
+
+// The Report step's pictures: each graph drawn on the graph step and its picture written;
+// afterwards the step shows the cost graph again. On a failure the later steps are skipped and
+// the pictures not written this time are removed, so no older picture can slip into a report.
 GraphPicturesResult SaveGraphPictures(EnergyCharts& charts, const ProjectState& state);
+// The pictures of `graphs`, written in the same way.
+GraphPicturesResult WriteGraphPictures(const ReportGraphs& graphs, const ProjectState& state);
 // The same graphs for a report that draws them straight onto its pages: no picture is written.
-GraphPicturesResult DrawGraphs(EnergyCharts& charts, const ProjectState& state);
+GraphPicturesResult DrawGraphs(const ReportGraphs& graphs, const ProjectState& state);
 
 }  // namespace fvx

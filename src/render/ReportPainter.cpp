@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/report/ReportTextLines.h"
+#include "render/InstalledFamilies.h"
 #include "render/QtConversions.h"
 #include "render/ReportPictures.h"
 
@@ -53,7 +54,7 @@ Qt::Alignment QtAlignment(TextAlign align) {
 
 QFont ReportPainter::FontOf(const ReportFont& font) {
   QFont result;
-  result.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  result.setFamilies(InstalledFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
   result.setPointSizeF(font.sizePt);
   result.setBold(font.bold);
   result.setUnderline(font.underline);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
+#include "render/InstalledFamilies.h"
+
 namespace fvx {
 namespace {
 
@@ -48,7 +50,7 @@ QFont FontOf(const std::vector<Inherited>& stack, const QXmlStreamAttributes& ow
   QStringList families;
   for (const QString& family : Attribute(stack, own, "font-family", "Arial").split(QLatin1Char(',')))
     families << family.trimmed().remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
-  font.setFamilies(families << QStringLiteral("Liberation Sans"));
+  font.setFamilies(InstalledFamilies(families << QStringLiteral("Liberation Sans")));
   font.setPixelSize(std::max(1, qRound(Attribute(stack, own, "font-size", "12").toDouble())));
   QString weight = Attribute(stack, own, "font-weight", "400");
   font.setWeight(weight == QLatin1String("bold") ? QFont::Bold : QFont::Weight(std::clamp(weight.toInt(), 100, 900)));

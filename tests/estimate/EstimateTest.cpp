@@ -177,6 +177,31 @@ TEST(Estimate, TheDriveRunsOnTheRealSystem) {
   EXPECT_EQ(stopped.stoppedAt, (CurveStep{CurveVFDE, 6}));
 }
 
+// Savings are ordered in whole currency units: within one unit the method listed first stays
+// first, though its saving is a few cents smaller.
+TEST(Estimate, SavingsAreOrderedInWholeCurrencyUnits) {
+  struct Case {
+    double aboveNoControl;  // custom control 1's hour cost over no speed control's
+    std::vector<M> order;
+  };
+  // One hour a year at full flow, where the drive's 12.14 costs more than no speed control's
+  // 11.774: a saving of -0.366. 0.07 more stays within the same whole unit, 0.9 more does not.
+  const Case cases[] = {{0.07, {M::NoControl, M::Custom1}}, {0.9, {M::Custom1, M::NoControl}}};
+  EstimateInputs in = WorkedExample();
+  in.hoursPerDay = in.daysPerWeek = in.weeksPerYear = 1;
+  in.dutyCycle = {100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  in.curves[CurveDE][0] = in.curves[CurveIVE][0] = 2;  // the damper and the vane far below, at half the cost
+  in.custom1Compared = true;
+  const Estimate atOne = EstimateOf(in);
+  ASSERT_EQ(atOne.annualHours, 1);
+  for (const Case& c : cases) {
+    // The control's power is the cube law's over its curve's value.
+    in.curves[CurveC1E].fill(atOne.annualCostNoControl / (atOne.annualCostNoControl + c.aboveNoControl));
+    const std::vector<M> order = SavingOrder(EstimateOf(in));
+    EXPECT_EQ(std::vector<M>(order.begin(), order.begin() + 2), c.order) << c.aboveNoControl;
+  }
+}
+
 TEST(Payback, SortsImmediatelyFirstThenYearsThenNeverThenBlank) {
   const Payback order[] = {{PaybackKind::Immediately},
                            {PaybackKind::Years, 2.094},

@@ -15,12 +15,17 @@ rm -f "$stage.log"
 root=$stage$prefix
 id=org.brennivaldatronics.Ferravix
 
-for file in bin/ferravix share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
+module=$(strings -a "$build/src/app/ferravix" | grep -E '^[^ ]*/desktop\.so$' | head -n 1)
+[ -n "$module" ] || fail "the program names no desktop module"
+for file in bin/ferravix "bin/$module" share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
             share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/scalable/mimetypes/application-x-ferravix-project.svg \
             share/man/man1/ferravix.1.gz share/doc/ferravix/copyright share/doc/ferravix/changelog.gz; do
   [ -s "$root/$file" ] || fail "not installed: $file"
 done
 [ -x "$root/bin/ferravix" ] || fail "bin/ferravix is not executable"
+# The program starts its window from the installed module, found from the program's own folder.
+QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$stage/config XDG_RUNTIME_DIR=$stage timeout 60 "$root/bin/ferravix" --quit-after-show \
+  </dev/null >/dev/null 2>"$stage/start.err" || fail "the installed program does not start its window: $(cat "$stage/start.err")"
 
 desktop=$root/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package of `make deb` holds exactly the tree the install rules make under /usr, file
-# for file (the program stripped), is named and versioned as the built program reports itself,
+# for file (the program and its window module stripped), is named and versioned as the built program reports itself,
 # for this machine's architecture, and depends on the package of every library the program
 # names, those it opens at run time included.
 set -euo pipefail
@@ -30,14 +30,16 @@ listing() { (cd "$1" && find . -mindepth 1 -printf '%y %m %p\n' | sort); }
 diff <(listing "$work/tree") <(listing "$work/unpacked") >"$work/diff" ||
   fail "the package's files differ from the install tree's (< tree, > package): $(cat "$work/diff")"
 while IFS= read -r -d '' file; do
-  [ "$file" = ./usr/bin/ferravix ] || cmp -s "$work/tree/$file" "$work/unpacked/$file" || fail "$file differs from the installed one"
+  [[ $file == ./usr/bin/ferravix || $file == */ferravix/modules/desktop.so ]] || cmp -s "$work/tree/$file" "$work/unpacked/$file" || fail "$file differs from the installed one"
 done < <(cd "$work/tree" && find . -type f -print0)
 [ "$("$work/unpacked/usr/bin/ferravix" --version)" = "ferravix $version" ] || fail "the packaged program does not run"
 
-# Every library the program names, linked or opened at run time, comes with a package it depends on.
+# Every library the program and its module name, linked or opened at run time, comes with a package it depends on.
 depends=" $(dpkg-deb --field "$deb" Depends | sed -E 's/ \([^)]*\)//g; s/,/ /g') "
 multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
-libraries=$(strings -a "$build/src/app/ferravix" | grep -oE '(lib|ld-)[A-Za-z0-9_+.-]*\.so(\.[0-9]+)+$' | sort -u)
+program=$build/src/app/ferravix
+module=$(dirname "$program")/$(strings -a "$program" | grep -E '^[^ ]*/desktop\.so$' | head -n 1)
+libraries=$(strings -a "$program" "$module" | grep -oE '(lib|ld-)[A-Za-z0-9_+.-]*\.so(\.[0-9]+)+$' | sort -u)
 [ -n "$libraries" ] || fail "no library names found in the program"
 for library in $libraries; do
   # dpkg-query fails for the one of the two folders that lacks the library.

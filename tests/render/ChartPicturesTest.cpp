@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "core/analysis/EnergyCharts.h"
+#include "core/analysis/EnergyGraphs.h"
 #include "core/report/EstimationReport.h"
 #include "core/state/ProjectState.h"
 #include "render/ChartPixels.h"
@@ -120,13 +121,33 @@ TEST_F(ChartPicturesTest, AReportDrawsTheGraphsItsPicturesShow) {
   EXPECT_GT(ShareDiffering(read.back(), swapped.back()), 0.02);
 }
 
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The report's graphs drawn from the estimate are the graph step's own, in the step's style as it
+// is first shown, picture for picture; making them leaves the step as it was.
+TEST_F(ChartPicturesTest, TheEstimatesGraphsAreTheStepsPictures) {
+  for (const SeriesKind style : {SeriesKind::HorizontalBar, SeriesKind::FastLine, SeriesKind::Point}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    state.GraphType = style;
+    ASSERT_TRUE(SaveGraphPictures(charts, state).ok);
+    std::vector<QByteArray> step;
+    for (int number = 1; number <= 3; ++number) step.push_back(Bytes(Picture(number)));
+    charts.DrawTimeGraph();
+    ASSERT_TRUE(WriteGraphPictures(EnergyGraphsOf(estimate, state), state).ok);
+    for (int number = 1; number <= 3; ++number) EXPECT_EQ(Bytes(Picture(number)), step[number - 1]) << number;
+    EXPECT_EQ(charts.Charts[2].title.front(), "Percentage Time per percentage Flow Graph for Fans");
+  }
+}
+
 // Drawn straight onto the pages, the graphs need no picture: none is written, the pages are the same.
 TEST_F(ChartPicturesTest, GraphsDrawnForTheReportWriteNoPicture) {
-  const GraphPicturesResult drawn = DrawGraphs(charts, state);
+  const GraphPicturesResult drawn = DrawGraphs(EnergyGraphsOf(estimate, state), state);
   ASSERT_TRUE(drawn.ok);
   ASSERT_EQ(drawn.drawn.size(), 3u);
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
-  EXPECT_EQ(charts.Charts[2].title.front(), "Annual Operating Cost / Fan Application");
   const std::vector<QImage> pages = ReportPages(state, drawn.drawn, true);
   ASSERT_TRUE(SaveGraphPictures(charts, state).ok);
   const std::vector<QImage> read = ReportPages(state, {});
@@ -184,8 +205,13 @@ TEST_F(ChartPicturesTest, NoFolderOfTheRunWritesNothingElsewhere) {
 }
 
 TEST_F(ChartPicturesTest, GraphTypeOutOfRangeIsAFailure) {
-  state.GraphType = SeriesKind{0};
-  EXPECT_FALSE(SaveGraphPictures(charts, state).ok);
+  for (const SeriesKind style : {SeriesKind{0}, SeriesKind{7}}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    state.GraphType = style;
+    EXPECT_EQ(SaveGraphPictures(charts, state).failedPicture, 1);
+    EXPECT_EQ(DrawGraphs(EnergyGraphsOf(estimate, state), state).failedPicture, 1);
+    EXPECT_EQ(WriteGraphPictures(EnergyGraphsOf(estimate, state), state).failedPicture, 1);
+  }
 }
 
 }  // namespace

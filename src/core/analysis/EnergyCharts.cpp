@@ -8,41 +8,17 @@
 #include "core/analysis/SeriesColours.h"
 #include "core/format/NumberFormat.h"
 #include "core/platform/Windows.h"
-#include "core/state/ApplicationCode.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
 namespace {
 
-constexpr int kSlots = 5;
 constexpr int kDefaultRotation = 345;
 constexpr int kDefaultDepth = 15;
 
 namespace t = energy_charts_text;
 
 std::string Text(const char* key) { return EnergyChartsTexts().Text(key); }
-
-// The series component names of the window design, which do not match the series kinds.
-constexpr std::array<const char*, 6> kSeriesNames{"Series",    "AreaSeries",     "LineSeries",
-                                                  "BarSeries", "HorizBarSeries", "PointSeries"};
-
-Chart DesignedChart(int graphType) {
-  Chart chart;
-  chart.name = "Chart" + std::to_string(graphType);
-  chart.kind = static_cast<SeriesKind>(graphType);
-  chart.view3D = true;
-  chart.series.reserve(kSlots);
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    ChartSeries series;
-    series.name = kSeriesNames[static_cast<std::size_t>(graphType - 1)] + std::to_string(slot);
-    series.colour = SlotColour(chart.kind, slot);
-    // The fast-line chart's designed series with their own colours are drawn 2 pixels wide.
-    const bool wideLine = chart.kind == SeriesKind::FastLine && slot != 1 && slot != 3;
-    series.lineWidth = wideLine ? 2 : 1;
-    chart.series.push_back(std::move(series));
-  }
-  return chart;
-}
 
 Chart DesignedDutyChart() {
   Chart chart;
@@ -59,49 +35,7 @@ Chart DesignedDutyChart() {
   return chart;
 }
 
-// Ten per-step values as reals, element 0 for 100 % flow.
-StepArray AsReals(const std::array<int, 10>& values) {
-  StepArray reals{};
-  for (std::size_t k = 0; k < values.size(); ++k) reals[k] = values[k];
-  return reals;
-}
-
-// The points of one graph at flow 10 % ... 100 %, after the (0, 0) every series starts with.
-void AddSteps(ChartSeries& series, const StepArray& values, bool flowVertical) {
-  series.points.reserve(series.points.size() + 10);  // one allocation for the ten, not four
-  for (int i = 1; i <= 10; ++i) {
-    const double flow = i * 10.0;
-    const double value = values[static_cast<std::size_t>(10 - i)];
-    series.points.push_back(flowVertical ? ChartPoint{value, flow} : ChartPoint{flow, value});
-  }
-}
-
 }  // namespace
-
-// One graph for all six charts: its title, value axis captions and what each slot carries.
-struct EnergyCharts::GraphContent {
-  std::string title;
-  std::string valueAxis;
-  std::string pointValueAxis;  // the point chart's caption, without the trailing blank
-  std::array<std::optional<StepArray>, kSlots> data;
-  std::array<bool, kSlots> active{};
-  std::array<bool, kSlots> inLegend{};
-};
-
-// The hours and time graphs: slot 3 alone carries data and is left out of the legend.
-EnergyCharts::GraphContent EnergyCharts::SingleSeriesContent(std::string title, std::string valueAxis,
-                                                             std::string pointValueAxis, const StepArray& data) {
-  GraphContent content;
-  content.title = std::move(title);
-  content.valueAxis = std::move(valueAxis);
-  content.pointValueAxis = std::move(pointValueAxis);
-  content.active = {false, false, true, false, false};
-  content.inLegend = {true, true, false, true, true};
-  content.data[2] = data;
-  return content;
-}
-
-bool EnergyCharts::KnownApplication() const { return IsFanOrPump(state_.ApplicationCode); }
 
 EnergyCharts::EnergyCharts(const EnergyCharts& started, const ProjectState& state, const Estimate& estimate)
     : EnergyChartsData(started), state_(state), estimate_(estimate) {
@@ -133,73 +67,19 @@ void EnergyCharts::ClearEnergyGraphs() {
   for (Label& label : LegendLabels) label.text.clear();
 }
 
-void EnergyCharts::FillCharts(const GraphContent& content) {
-  const std::string flowAxis = Text(t::FlowAxis);
-  for (Chart& chart : Charts) {
-    const bool flowVertical = chart.kind == SeriesKind::HorizontalBar;
-    const std::string& valueAxis = chart.kind == SeriesKind::Point ? content.pointValueAxis : content.valueAxis;
-    chart.title = {content.title};
-    chart.leftAxisTitle = flowVertical ? flowAxis : valueAxis;
-    chart.bottomAxisTitle = flowVertical ? valueAxis : flowAxis;
-    for (std::size_t slot = 0; slot < kSlots; ++slot) {
-      ChartSeries& series = chart.series[slot];
-      series.title = LegendLabels[slot].text;
-      series.active = content.active[slot];
-      series.showInLegend = content.inLegend[slot];
-      // An estimate that stopped part-way has no figures to draw.
-      if (!estimate_.complete) continue;
-      series.points.push_back({0, 0});
-      if (content.data[slot]) AddSteps(series, *content.data[slot], flowVertical);
-    }
-  }
-}
-
-void EnergyCharts::DrawCostGraph() {
+void EnergyCharts::Draw(EnergyGraph graph) {
   ClearEnergyGraphs();
-  if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
-  LegendLabels[0].text = Text(t::LegendInverter);
-  LegendLabels[1].text = Text(fan ? t::LegendOutletDamper : t::LegendThrottlingValve);
-  if (fan) LegendLabels[2].text = Text(t::LegendInletVane);
-  if (state_.Custom1Selected) LegendLabels[3].text = state_.CustomTitle1Text;
-  if (state_.Custom2Selected) LegendLabels[4].text = state_.CustomTitle2Text;
-
-  GraphContent content;
-  content.title = Text(fan ? t::CostTitleFan : t::CostTitlePump);
-  content.valueAxis = Text(t::CostAxis) + state_.CurrencySymbol.str();
-  content.pointValueAxis = content.valueAxis;
-  content.active = {true, true, fan, state_.Custom1Selected, state_.Custom2Selected};
-  content.inLegend = {true, true, true, true, true};
-  content.data[0] = YearCostOf(ComparedMethod::Drive);
-  content.data[1] = YearCostOf(fan ? ComparedMethod::OutletDamper : ComparedMethod::Valve);
-  if (fan) content.data[2] = YearCostOf(ComparedMethod::InletVane);
-  if (state_.Custom1Selected) content.data[3] = YearCostOf(ComparedMethod::Custom1);
-  if (state_.Custom2Selected) content.data[4] = YearCostOf(ComparedMethod::Custom2);
-  FillCharts(content);
+  const std::optional<EnergyGraphContent> content = EnergyGraphContentOf(graph, estimate_, state_);
+  if (!content) return;
+  for (std::size_t slot = 0; slot < LegendLabels.size(); ++slot) LegendLabels[slot].text = content->legend[slot];
+  for (Chart& chart : Charts) FillChart(chart, *content, estimate_.complete);
 }
 
-// None where the estimate has no such method: one of another application than the one shown.
-std::optional<StepArray> EnergyCharts::YearCostOf(ComparedMethod method) const {
-  const MethodFigures* figures = estimate_.FiguresOf(method);
-  if (!figures) return std::nullopt;
-  return figures->yearCost;
-}
+void EnergyCharts::DrawCostGraph() { Draw(EnergyGraph::Cost); }
 
-void EnergyCharts::DrawHoursGraph() {
-  ClearEnergyGraphs();
-  if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
-  FillCharts(SingleSeriesContent(Text(fan ? t::HoursTitleFan : t::HoursTitlePump), Text(t::HoursAxis),
-                                 Text(t::HoursPointAxis), estimate_.stepHours));
-}
+void EnergyCharts::DrawHoursGraph() { Draw(EnergyGraph::Hours); }
 
-void EnergyCharts::DrawTimeGraph() {
-  ClearEnergyGraphs();
-  if (!KnownApplication()) return;
-  const bool fan = state_.ApplicationCode == ApplicationCode::Fan;
-  FillCharts(SingleSeriesContent(Text(fan ? t::TimeTitleFan : t::TimeTitlePump), Text(t::TimeAxis),
-                                 Text(t::TimePointAxis), AsReals(estimate_.dutyCycle)));
-}
+void EnergyCharts::DrawTimeGraph() { Draw(EnergyGraph::Time); }
 
 void EnergyCharts::DrawSelectedGraph(int selection) {
   switch (selection) {
@@ -225,17 +105,13 @@ const Chart* EnergyCharts::SelectedChart() const {
 void EnergyCharts::ApplyGraphPattern() {
   for (Chart& chart : Charts) {
     if (chart.kind == SeriesKind::FastLine) continue;  // lines have no fill
-    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    for (std::size_t slot = 0; slot < EnergyGraphContent::Slots; ++slot) {
       chart.series[slot].pattern = BW.checked ? kSlotPatterns[slot] : FillPattern::Solid;
     }
   }
 }
 
-void EnergyCharts::RefreshDutyChart() {
-  ChartSeries& bars = DutyChart.series.front();
-  bars.points = {{0, 0}};
-  AddSteps(bars, AsReals(estimate_.dutyCycle), false);
-}
+void EnergyCharts::RefreshDutyChart() { SetDutyPoints(DutyChart.series.front(), estimate_.dutyCycle); }
 
 void EnergyCharts::SetDutyBarsValid(bool totalIs100) {
   DutyChart.series.front().colour = totalIs100 ? colours::Blue : colours::Red;
@@ -255,15 +131,7 @@ void EnergyCharts::PrepareGraphPage() {
   Bar3D.position = Charts.front().depthPercent;
   Label6A.text = DepthCaption();
   DrawCostGraph();
-  for (Chart& chart : Charts) {
-    const bool orthogonal =
-        chart.kind == SeriesKind::Area || chart.kind == SeriesKind::HorizontalBar || chart.kind == SeriesKind::Bar;
-    if (orthogonal) {
-      chart.orthogonal = true;
-    } else {
-      chart.rotation = kDefaultRotation;
-    }
-  }
+  for (Chart& chart : Charts) ShowDesignedView(chart);
 }
 
 void EnergyCharts::SelectionGraphTypeChange() { DrawSelectedGraph(SelectionGraphType.itemIndex); }

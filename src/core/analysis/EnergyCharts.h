@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/analysis/Chart.h"
+#include "core/analysis/EnergyGraphs.h"
 #include "core/estimate/Estimate.h"
 #include "core/forms/Button.h"
 #include "core/forms/CheckBox.h"
@@ -82,13 +83,9 @@ class EnergyCharts : public EnergyChartsData {
   void BitBtn9Click(Windows& windows);  // "Graph &Type"
 
  private:
-  struct GraphContent;
-  static GraphContent SingleSeriesContent(std::string title, std::string valueAxis, std::string pointValueAxis,
-                                          const StepArray& data);
-  bool KnownApplication() const;
-  void FillCharts(const GraphContent& content);
+  // Clears the graphs, then puts `graph` on all six charts and its series titles on the legend labels.
+  void Draw(EnergyGraph graph);
   std::string DepthCaption() const;
-  std::optional<StepArray> YearCostOf(ComparedMethod method) const;
 
   const ProjectState& state_;
   const Estimate& estimate_;

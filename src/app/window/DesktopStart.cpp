@@ -1,11 +1,10 @@
-#include "app/DesktopStart.h"
+#include "app/window/DesktopStart.h"
 
 #include <QMessageBox>
 #include <QTimer>
 
 #include <exception>
 
-#include "app/CommandLine.h"
 #include "core/shell/ProgramModels.h"
 #include "core/shell/ReportStepModels.h"
 #include "core/shell/TAboutBox.h"
@@ -23,12 +22,12 @@ namespace fvx {
 
 namespace {
 
-int RunWindows(GuardedApplication& application, const CommandLine& commandLine, const std::string& programTitle) {
+int RunWindows(GuardedApplication& application, const DesktopLaunch& launch, const std::string& programTitle) {
   TLOADINGView splash;
   splash.ShowNow();
   DesktopPlatform desktop(programTitle);
   ImagePictureBox logoPicture;
-  ProgramModels models(desktop.platform, logoPicture, commandLine.Files());
+  ProgramModels models(desktop.platform, logoPicture, launch.files);
   DesktopReportOutput reportOutput;
   ReportStepModels report(models, reportOutput, [&models] {
     const GraphPicturesResult pictures = SaveGraphPictures(models.fanform.Charts, models.state);
@@ -44,13 +43,13 @@ int RunWindows(GuardedApplication& application, const CommandLine& commandLine, 
   views.MainWindow().show();
   // After the main window's first showing, which reads and writes the store.
   QTimer::singleShot(0, &application, [&desktop] { desktop.registry.EndDeferral(); });
-  if (commandLine.QuitAfterShow()) QTimer::singleShot(0, &application, &QCoreApplication::quit);
+  if (launch.quitAfterShow) QTimer::singleShot(0, &application, &QCoreApplication::quit);
   return application.exec();
 }
 
 }  // namespace
 
-int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
+int RunDesktop(int& argc, char** argv, const DesktopLaunch& launch) {
   const std::string programTitle = ProjectState().ProgramTitle;
   GuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ferravix"));
@@ -60,7 +59,7 @@ int RunDesktop(int& argc, char** argv, const CommandLine& commandLine) {
   // The about box's handler covers the message loop; an error while the windows are made
   // gets the same box.
   try {
-    return RunWindows(application, commandLine, programTitle);
+    return RunWindows(application, launch, programTitle);
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QString::fromStdString(programTitle),
                           QString::fromStdString(UnhandledErrorText(error.what())));
