@@ -10,11 +10,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/settings/DeferredFlushRegistry.h"
 #include "core/summary/PlantSummary.h"
+#include "platform/ContentFingerprint.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/PlantSummaryRun.h"
@@ -122,8 +125,9 @@ void OpenEstimateAndRowOnOneCore(benchmark::State& state) {
 }
 BENCHMARK(OpenEstimateAndRowOnOneCore)->Unit(benchmark::kMicrosecond);
 
-// One project opened, estimated and made a row on this thread, over a program started once: the
-// work each project of a summary costs, without the summary's threads and hand-overs.
+// One project opened, estimated (its fingerprint made from the bytes read) and made a row on this
+// thread, over a program started once: the work each project of a summary costs, without the
+// summary's threads and hand-overs.
 void OneProjectOpenEstimateAndRow(benchmark::State& state) {
   UsersSettings settings;
   QTemporaryDir folder;
@@ -139,6 +143,19 @@ void OneProjectOpenEstimateAndRow(benchmark::State& state) {
   if (!summary.AllClean()) state.SkipWithError("a project was not estimated cleanly");
 }
 BENCHMARK(OneProjectOpenEstimateAndRow)->Unit(benchmark::kMicrosecond);
+
+// The part of a project's work that its fingerprint takes: the SHA-256 of one project file's bytes.
+void FingerprintOfOneProject(benchmark::State& state) {
+  std::ifstream in(fs::path(FERRAVIX_TEST_DATA) / kProjects[0], std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  for (auto _ : state) {
+    ContentFingerprint fingerprint;
+    fingerprint.Add(bytes);
+    benchmark::DoNotOptimize(fingerprint.Result());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(FingerprintOfOneProject)->Unit(benchmark::kMicrosecond);
 
 void TenThousandProjectsOnAllCores(benchmark::State& state) {
   Setup setup;

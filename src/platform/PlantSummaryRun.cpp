@@ -3,7 +3,6 @@
 #include "core/state/InitializeProjectState.h"
 #include "core/state/ProjectState.h"
 #include "core/summary/InOrderRun.h"
-#include "platform/ContentFingerprint.h"
 
 namespace fvx {
 namespace {
@@ -43,7 +42,6 @@ void PlantSummaryRun::Estimate(std::vector<std::string> files, unsigned threads,
       files.size(), threads,
       [&](std::size_t i) {
         ProjectOutcome outcome = estimator_.Estimate(files[i]);
-        if (Loaded(outcome.status)) outcome.content = ContentFingerprint(files[i]);
         std::string().swap(files[i]);
         if (prepare) prepare(outcome);
         return outcome;

@@ -13,9 +13,11 @@
 #include "core/projectfile/FileToRead.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/setup/SetCurrencyMode.h"
+#include "core/setup/TMULTIPTexts.h"
 #include "core/shell/ProgramModels.h"
 #include "core/summary/WorkerSystem.h"
 #include "core/text/BoundedText.h"
+#include "platform/ContentFingerprint.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/StartedProgram.h"
@@ -35,14 +37,16 @@ std::optional<std::string> UnreadableReason(const FileToRead& opened, const Syst
   return std::nullopt;
 }
 
-// The setup's captions of the carbon sources and weight units, and the page's introduction.
-EstimateWording StartedWording(const ProgramModels& models) {
+// The setup's captions of the carbon sources and weight units, and the page's introduction: the
+// texts of their windows' tables.
+EstimateWording ProgramWording(const Separators& separators) {
   EstimateWording wording;
-  wording.separators = SeparatorsOf(models.state);
-  const TMULTIP& setup = models.multip;
-  wording.carbon.source = {setup.CFP01.caption, setup.CFP02.caption, setup.CFP03.caption, {}};
-  wording.carbon.pounds = setup.W01.caption;
-  wording.carbon.kilograms = setup.W02.caption;
+  wording.separators = separators;
+  const TextTable& setup = TMULTIPTexts();
+  wording.carbon.source = {
+      setup.Text(tmultip_text::Coal), setup.Text(tmultip_text::NaturalGas), setup.Text(tmultip_text::Oil), {}};
+  wording.carbon.pounds = setup.Text(tmultip_text::Lbs);
+  wording.carbon.kilograms = setup.Text(tmultip_text::Kg);
   wording.carbon.introduction = TFANFORMTexts().Text(fanform_text::CarbonIntroduction);
   return wording;
 }
@@ -52,14 +56,15 @@ int InRangeOr(int value, int last, int fallback) { return value >= 0 && value <=
 
 }  // namespace
 
-ProjectEstimator::ProjectEstimator(const SettingsValues& store, System& system)
-    : system_(system), started_(std::make_unique<const StartedProgram>(store, system)) {
-  std::vector<std::string> ignored;
+// The program is started once, for what its start-up makes of the settings, and let go: no
+// project's run touches a window model.
+ProjectEstimator::ProjectEstimator(const SettingsValues& store, System& system) : system_(system) {
+  const StartedProgram started(store, system);
   try {
-    const ProgramModels& models = started_->Program(ignored).models();
-    state_ = &models.state;
+    const ProgramModels& models = started.Program(startSaid_).models();
+    state_ = std::make_unique<const ProjectState>(models.state);
     start_ = models.document.Current();
-    wording_ = StartedWording(models);
+    wording_ = ProgramWording(SeparatorsOf(models.state));
   } catch (const ProjectRunEnded&) {
     // Every project then ends as the start-up did.
   }
@@ -81,15 +86,20 @@ EstimateWording ProjectEstimator::WordingOf(const Project& project) const {
 
 void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vector<std::string>& messages,
                            ProjectHappening& happened, ProjectOutcome& outcome) const {
-  HeadlessDialogs dialogs(messages);
-  const Platform& started = started_->Program(messages).models().platform;
-  messages.clear();  // the start-up says the same for every project; the summary says it once
-  Platform platform{dialogs, started.windows, started.registry, started.shell, started.mail, started.help, system_};
+  if (!state_) {
+    messages = startSaid_;  // as the project's own start-up would have said it, before it ended
+    throw ProjectRunEnded();
+  }
+  HeadlessDialogs headless(messages);
+  Dialogs& dialogs = headless;
   Project project = start_;
-  if (!ProjectFile(*state_, platform).ReadCheckedProjectFile(opened, path, project)) {
+  ContentFingerprint content;
+  if (!ProjectFile(*state_, dialogs, system_)
+           .ReadCheckedProjectFile(opened, path, project, [&content](std::string_view bytes) { content.Add(bytes); })) {
     happened.opened = OpenedProject::NotLoaded;
     return;
   }
+  outcome.content = content.Result();
   const EstimateInputs inputs = ShownInputsOf(project, state_->EfficiencyCurves[CurveVFDE]);
   const EstimateWording wording = WordingOf(project);
   outcome.texts = {project.customer.projectName,       project.customer.company, ApplicationTypeOf(project.application),
@@ -101,13 +111,13 @@ void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vec
   happened.opened = OpenedProject::Estimable;
   const int dutyTotal = std::accumulate(inputs.dutyCycle.begin(), inputs.dutyCycle.end(), 0);
   if (dutyTotal != 100) {
-    platform.dialogs.Message(MessageKind::Error, DutyTotalMessage(dutyTotal, wording.separators), MessageButtons::Ok);
+    dialogs.Message(MessageKind::Error, DutyTotalMessage(dutyTotal, wording.separators), MessageButtons::Ok);
     return;
   }
   const fvx::Estimate estimate = EstimateOf(inputs);
   if (estimate.stoppedAt) {
-    platform.dialogs.Message(MessageKind::Warning, UnusableCurveMessage(*estimate.stoppedAt, wording.separators),
-                             MessageButtons::Ok);
+    dialogs.Message(MessageKind::Warning, UnusableCurveMessage(*estimate.stoppedAt, wording.separators),
+                    MessageButtons::Ok);
   }
   happened.dutyTotal100 = true;
   happened.figuresComplete = estimate.complete;
@@ -141,16 +151,14 @@ ProjectOutcome ProjectEstimator::Estimate(const std::string& path) const {
   happened.programSpoke = !messages.empty();
   outcome.messages = std::move(messages);
   outcome.status = StatusOf(happened);
+  // Only a project that loaded is known by its content: it is the one a copy of it would count twice.
+  if (!Loaded(outcome.status)) outcome.content = {};
   return outcome;
 }
 
 std::vector<std::string> ProjectEstimator::StartupMessages() const {
-  std::vector<std::string> messages;
-  try {
-    started_->Program(messages);
-  } catch (const ProjectRunEnded&) {
-    messages.push_back("Error: the program could not start over these settings.");
-  }
+  std::vector<std::string> messages = startSaid_;
+  if (!state_) messages.push_back("Error: the program could not start over these settings.");
   return messages;
 }
 

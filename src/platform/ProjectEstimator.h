@@ -1,9 +1,10 @@
 #pragma once
 // Estimates one project of a plant summary as `--estimate` does for that file alone, without a
-// window model: the file is read into a Project, starting from what the program started once
-// over the settings holds, and the Project is estimated and shown as the Energy Estimation page
-// shows it. Nothing is shared between projects but the started program, the settings read and
-// the system, all only read, so projects can be estimated in parallel.
+// window model: the file is read into a Project, starting from what the program's start-up made
+// of the settings, and the Project is estimated and shown as the Energy Estimation page shows it;
+// a project that loaded carries the fingerprint of the bytes its read read. Nothing is shared
+// between projects but what the start-up left, the settings read and the system, all only read,
+// so projects can be estimated in parallel.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +18,12 @@ namespace fvx {
 
 class System;
 struct FileToRead;
-class StartedProgram;
 struct ProjectState;
 
 class ProjectEstimator {
  public:
   // `system` must be safe to read from several threads (a WorkerSystem is).
-  // Starts the program once, for the settings in effect.
+  // Starts the program once, for the settings in effect, and keeps only what the projects need.
   ProjectEstimator(const SettingsValues& store, System& system);
   ~ProjectEstimator();
 
@@ -37,10 +37,11 @@ class ProjectEstimator {
   EstimateWording WordingOf(const Project& project) const;
 
   System& system_;
-  std::unique_ptr<const StartedProgram> started_;
-  // Of the started program, when its start-up went through: the state the reader takes the
-  // file's signature from, the project a file's read starts from, and the setup's captions.
-  const ProjectState* state_ = nullptr;
+  std::vector<std::string> startSaid_;  // what the start-up said
+  // What the start-up left, when it went through: the state the reader takes the number of
+  // parameters from and the estimate the drive's curve and the separators, and the project a
+  // file's read starts from.
+  std::unique_ptr<const ProjectState> state_;
   Project start_;
   EstimateWording wording_;
 };

@@ -12,7 +12,6 @@
 
 #include "core/summary/PlantSummary.h"
 #include "core/summary/ProjectOutcome.h"
-#include "platform/ContentFingerprint.h"
 #include "platform/PlantSummaryRun.h"
 #include "support/SocketFile.h"
 
@@ -129,24 +128,6 @@ TEST_F(PlantSummaryRunTest, ACopyOfAProjectNamesTheFirstAndCountsOnce) {
       EXPECT_EQ(summary.Totals()[t].bestSaving, alone.Totals()[t].bestSaving);
     }
   }
-}
-
-// Files are known by the SHA-256 of their bytes: a byte more, or a byte changed, is another file.
-TEST_F(PlantSummaryRunTest, AFileIsKnownByTheDigestOfItsBytes) {
-  const auto write = [&](const char* name, const QByteArray& bytes) {
-    QFile file(QString::fromStdString(Path(name)));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return Path(name);
-  };
-  const FileFingerprint abc = ContentFingerprint(write("a.BFV", "abc"));
-  EXPECT_TRUE(abc.read);
-  EXPECT_EQ(QByteArray::fromStdString(abc.digest).toHex(),
-            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  EXPECT_EQ(ContentFingerprint(write("b.BFV", "abc")), abc);
-  EXPECT_NE(ContentFingerprint(write("c.BFV", "abd")), abc);
-  EXPECT_NE(ContentFingerprint(write("d.BFV", "abc\n")), abc);
-  EXPECT_FALSE(ContentFingerprint(Path("missing.BFV")).read);
 }
 
 // A project's row does not depend on the projects estimated before it on the same thread,

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +15,7 @@
 #include "core/shell/EstimatePage.h"
 #include "core/shell/ProgramModels.h"
 #include "core/summary/WorkerSystem.h"
+#include "platform/ContentFingerprint.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessProgram.h"
 #include "platform/QtSystem.h"
@@ -19,6 +25,42 @@ namespace fvx {
 namespace {
 
 std::string Data(const char* name) { return std::string(FERRAVIX_TEST_DATA) + "/" + name; }
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Written(const QTemporaryDir& folder, const char* name, const std::string& bytes) {
+  const std::string path = folder.filePath(QString::fromUtf8(name)).toStdString();
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+// The whole program over the settings, started, then saying only what a project makes it say.
+struct WholeProgram {
+  WholeProgram(const SettingsSnapshot& snapshot, System& system)
+      : registry(snapshot.values), program(dialogs, registry, system) {
+    program.Start();
+    messages.clear();
+  }
+  // Opens and estimates the project as `--estimate` does; the page, when it was estimated.
+  std::optional<EstimatePage> Estimate(const std::string& path) {
+    opened = OpenForEstimate(program.models(), path);
+    if (opened != OpenedProject::Estimable) return std::nullopt;
+    return EstimateOpenedProject(program.models());
+  }
+
+  std::vector<std::string> messages;
+  HeadlessDialogs dialogs{messages};
+  SnapshotRegistry registry;
+  HeadlessProgram program;
+  OpenedProject opened = OpenedProject::NotLoaded;
+};
+
+std::string Hex(const FileFingerprint& fingerprint) {
+  return QByteArray::fromStdString(fingerprint.digest).toHex().toStdString();
+}
 
 // Ends the run at the start-up's first question, as a fatal box of the start-up would.
 class EndingSystem : public WorkerSystem {
@@ -66,20 +108,12 @@ TEST(ProjectEstimatorTest, EachProjectIsWhatTheWholeProgramGivesForIt) {
     const SettingsSnapshot snapshot = test::SettingsBeside(project);
     const ProjectOutcome outcome = ProjectEstimator(snapshot.values, system).Estimate(project);
 
-    std::vector<std::string> messages;
-    HeadlessDialogs dialogs(messages);
-    SnapshotRegistry registry(snapshot.values);
-    HeadlessProgram program(dialogs, registry, system);
-    program.Start();
-    messages.clear();
-    ProgramModels& models = program.models();
-    const OpenedProject opened = OpenForEstimate(models, project);
-    std::optional<EstimatePage> page;
-    if (opened == OpenedProject::Estimable) page = EstimateOpenedProject(models);
-    EXPECT_EQ(outcome.messages, messages);
+    WholeProgram whole(snapshot, system);
+    const std::optional<EstimatePage> page = whole.Estimate(project);
+    EXPECT_EQ(outcome.messages, whole.messages);
     EXPECT_EQ(test::PageText(outcome.page), test::PageText(page));
-    if (opened == OpenedProject::NotLoaded) continue;
-    const ProjectTexts texts = TextsOf(models);
+    if (whole.opened == OpenedProject::NotLoaded) continue;
+    const ProjectTexts texts = TextsOf(whole.program.models());
     EXPECT_EQ(outcome.texts.projectName, texts.projectName);
     EXPECT_EQ(outcome.texts.company, texts.company);
     EXPECT_EQ(outcome.texts.application, texts.application);
@@ -91,6 +125,94 @@ TEST(ProjectEstimatorTest, EachProjectIsWhatTheWholeProgramGivesForIt) {
     ++estimated;
   }
   EXPECT_GE(estimated, 20);
+}
+
+// The SHA-256 of the bytes added, however they were cut into pieces.
+TEST(ProjectEstimatorTest, AFingerprintIsTheDigestOfTheBytesAdded) {
+  ContentFingerprint whole;
+  whole.Add("abc");
+  const FileFingerprint abc = whole.Result();
+  EXPECT_TRUE(abc.read);
+  EXPECT_EQ(Hex(abc), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  ContentFingerprint pieces;
+  for (const char* piece : {"a", "", "bc"}) pieces.Add(piece);
+  EXPECT_EQ(pieces.Result(), abc);
+  ContentFingerprint other;
+  other.Add("abd");
+  EXPECT_NE(other.Result(), abc);
+}
+
+// A project that loaded is known by the digest of the bytes its one read read, also when a large
+// file took several reads; a copy has its original's, a byte changed or added makes another file,
+// and a file that did not load is known by nothing.
+TEST(ProjectEstimatorTest, AProjectIsKnownByTheDigestOfTheBytesItsReadRead) {
+  QtSystem qtSystem;
+  WorkerSystem system(qtSystem);
+  const ProjectEstimator estimator(SettingsValues{}, system);
+  QTemporaryDir folder;
+  const std::string bytes = Bytes(Data("estimate_worked_example.BFV"));
+  std::string changed = bytes;
+  changed.replace(changed.find("Jane Doe"), 8, "Jane Dof");
+  // The info lines after the customer texts and the titles are read and kept by no one.
+  std::string large = bytes;
+  for (int i = 0; i < 4000; ++i) large += "A line of notes that no one reads again.\r\n";
+  const auto digestOf = [](const std::string& content) {
+    ContentFingerprint fingerprint;
+    fingerprint.Add(content);
+    return fingerprint.Result();
+  };
+  const struct {
+    std::string path;
+    std::optional<std::string> content;  // the bytes it is known by
+  } cases[] = {
+      {Written(folder, "original.BFV", bytes), bytes},
+      {Written(folder, "copy.BFV", bytes), bytes},
+      {Written(folder, "changed.BFV", changed), changed},
+      {Written(folder, "longer.BFV", bytes + "\r\n"), bytes + "\r\n"},
+      {Written(folder, "large.BFV", large), large},
+      {Data("estimate_missing_application.BFV"), std::nullopt},
+      {Data("missing.BFV"), std::nullopt},
+  };
+  ASSERT_GT(large.size(), 2u * 64 * 1024);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ProjectOutcome outcome = estimator.Estimate(c.path);
+    if (!c.content) {
+      EXPECT_FALSE(outcome.content.read);
+      continue;
+    }
+    EXPECT_EQ(StatusText(outcome.status), StatusText(SummaryStatus::Ok));
+    EXPECT_EQ(Hex(outcome.content), Hex(digestOf(*c.content)));
+  }
+  EXPECT_NE(digestOf(bytes), digestOf(changed));
+  EXPECT_NE(digestOf(bytes), digestOf(bytes + "\r\n"));
+}
+
+// A project saved as UTF-16 is named as such and nothing of it is read, in a summary as by the
+// whole program.
+TEST(ProjectEstimatorTest, AProjectInUtf16IsNamedAsSuch) {
+  QtSystem qtSystem;
+  WorkerSystem system(qtSystem);
+  const SettingsSnapshot snapshot;
+  const ProjectEstimator estimator(snapshot.values, system);
+  QTemporaryDir folder;
+  const std::string text = Bytes(Data("estimate_worked_example.BFV"));  // ASCII
+  std::string littleEndian, bigEndian;
+  for (const char c : text) {
+    littleEndian += {c, '\0'};
+    bigEndian += {'\0', c};
+  }
+  for (const std::string& path : {Written(folder, "marked.BFV", "\xFF\xFE" + littleEndian),
+                                  Written(folder, "little.BFV", littleEndian), Written(folder, "big.BFV", bigEndian)}) {
+    SCOPED_TRACE(path);
+    const ProjectOutcome outcome = estimator.Estimate(path);
+    EXPECT_EQ(StatusText(outcome.status), StatusText(SummaryStatus::NotProjectFile));
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{
+                                    "Error: " + path + " is not a project file: it is UTF-16 text. Nothing was read."});
+    WholeProgram whole(snapshot, system);
+    whole.Estimate(path);
+    EXPECT_EQ(outcome.messages, whole.messages);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/parameters/ParameterLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,15 +30,20 @@ int PositionOf(std::string_view line) {
 
 // "-", "." and digits from the 12th character on, ended by ";" no later than the 20th.
 bool ValueOf(std::string_view line, float& value) {
-  const std::size_t start = 11;
-  const std::size_t end = line.find(';', start);
-  if (end == std::string_view::npos || end == start || end > 19) return false;
-  const std::string_view text = line.substr(start, end - start);
-  for (const char c : text) {
+  constexpr std::size_t start = 11;
+  constexpr std::size_t latestEnd = 19;
+  const std::size_t last = std::min(line.size(), latestEnd + 1);
+  std::size_t end = start;
+  for (; end < last && line[end] != ';'; ++end) {
+    const char c = line[end];
     if (c != '-' && c != '.' && !IsDigit(c)) return false;
   }
+  if (end == start || end == last) return false;
   double number = 0;
-  if (!ReadPlainNumber(text, number) || std::fabs(number) > std::numeric_limits<float>::max()) return false;
+  if (!ReadPlainNumber(line.substr(start, end - start), number) ||
+      std::fabs(number) > std::numeric_limits<float>::max()) {
+    return false;
+  }
   value = static_cast<float>(number);
   return true;
 }

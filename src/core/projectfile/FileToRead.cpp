@@ -53,32 +53,36 @@ int FileDescriptor::Close() {
   return result == 0 ? 0 : LastError();
 }
 
-std::string NotProjectText(const FileDescriptor& file) {
-  unsigned char start[2] = {};
-  if (::pread(file.get(), start, sizeof start, 0) != static_cast<ssize_t>(sizeof start)) return {};
-  const bool byteOrderMark = (start[0] == 0xFF && start[1] == 0xFE) || (start[0] == 0xFE && start[1] == 0xFF);
-  return byteOrderMark || start[0] == 0 || start[1] == 0 ? "it is UTF-16 text" : std::string();
+std::string NotProjectText(std::string_view start) {
+  if (start.size() < 2) return {};
+  const auto first = static_cast<unsigned char>(start[0]);
+  const auto second = static_cast<unsigned char>(start[1]);
+  const bool byteOrderMark = (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
+  return byteOrderMark || first == 0 || second == 0 ? "it is UTF-16 text" : std::string();
 }
 
 FileToRead OpenToRead(const std::string& path) {
   FileToRead opened;
-  struct stat status {};
   errno = 0;
-  if (::stat(path.c_str(), &status) != 0) {
-    // Opening would fail the same way: the path leads nowhere.
+  opened.file = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat status {};
+  if (!opened.file) {
+    // A socket cannot be opened at all: the look at the path tells it, and a missing file, apart.
     opened.openError = LastError();
-    opened.typeError.assign(opened.openError, std::generic_category());
-    const bool missing = opened.openError == ENOENT || opened.openError == ENOTDIR;
-    opened.type = missing ? fs::file_type::not_found : fs::file_type::none;
+    if (::stat(path.c_str(), &status) != 0) {
+      opened.typeError.assign(LastError(), std::generic_category());
+      const bool missing = opened.typeError.value() == ENOENT || opened.typeError.value() == ENOTDIR;
+      opened.type = missing ? fs::file_type::not_found : fs::file_type::none;
+      return opened;
+    }
+  } else if (::fstat(opened.file.get(), &status) != 0) {
+    opened.openError = LastError();
+    opened.file = FileDescriptor();
     return opened;
   }
   opened.type = TypeOf(status.st_mode);
   opened.size = static_cast<std::uintmax_t>(status.st_size);
-  if (!NotAProjectFile(opened.type).empty()) return opened;
-  // Should a pipe have taken the file's place since the look, the open does not wait for a writer.
-  errno = 0;
-  opened.file = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (!opened.file) opened.openError = LastError();
+  if (!NotAProjectFile(opened.type).empty()) opened.file = FileDescriptor();
   return opened;
 }
 

@@ -30,11 +30,14 @@ namespace {
 // character takes at most 4 bytes, and 3 more let a cut character be recognised as one.
 constexpr std::size_t kLineCharacters = 60;
 constexpr std::size_t kLineBytes = 4 * kLineCharacters + 3;
+// The most a read takes at once: a larger file is read in pieces of this size.
 constexpr std::size_t kChunkBytes = 64 * 1024;
 // A file that says it is empty may have grown since, or be one whose size the system does not know.
 constexpr std::size_t kLeastChunkBytes = 4 * 1024;
 
 int LastError() { return errno != 0 ? errno : EIO; }
+// What a feed answers for a file it refused, its box shown already.
+constexpr int kRefused = -1;
 
 // What a load read starts from. A file that lacks the line of a newer parameter was saved with
 // its default: the read starts from the defaults of those parameters, not from the values of the
@@ -49,39 +52,54 @@ Project LoadBase(const Project& project) {
 }
 
 // A file without an incentive section is one of a version that knew only the yearly incentive.
-void Finish(const ProjectFileContents& contents, Project& project) {
-  project = contents.project;
+void Finish(ProjectFileContents& contents, Project& project) {
+  project = std::move(contents.project);
   if (!contents.incentiveFound) project.incentive.kind = IncentiveKind::Yearly;
 }
 
+void RefuseFile(const std::string& path, const std::string& reason, Dialogs& dialogs) {
+  dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
+                  MessageButtons::Ok);
+}
+
 // The file opened for reading; not open once the box saying why has been shown.
-FileToRead OpenForRead(const std::string& path, Platform& platform) {
+FileToRead OpenForRead(const std::string& path, Dialogs& dialogs, const System& system) {
   FileToRead opened = OpenToRead(path);
-  std::string reason = NotAProjectFile(opened.type);
-  if (reason.empty() && opened.file) reason = NotProjectText(opened.file);
-  if (!reason.empty()) {
+  if (const std::string reason = NotAProjectFile(opened.type); !reason.empty()) {
     opened.file = FileDescriptor();
-    platform.dialogs.Message(MessageKind::Error, path + " is not a project file: " + reason + ". Nothing was read.",
-                             MessageButtons::Ok);
+    RefuseFile(path, reason, dialogs);
   } else if (!opened.file) {
-    ShowOsError(platform.dialogs, platform.system, opened.openError);
+    ShowOsError(dialogs, system, opened.openError);
   }
   return opened;
 }
 
-// Hands the open file's bytes to the splitter, then closes it. The buffer is sized from what the
-// look at the file said, so a project file takes one read; a larger file is read in pieces, and
-// one that grew since is still read to its end.
-auto FileFeed(FileToRead& opened) {
-  return [&opened](LineSplitter& splitter, auto& sink) {
-    const std::size_t size = std::clamp<std::uintmax_t>(opened.size, kLeastChunkBytes, kChunkBytes);
-    const std::unique_ptr<char[]> buffer(new char[size]);
+// Hands the open file's bytes to `seen` and the splitter, then closes it. The buffer has room for
+// a byte more than the look at the file said, so a project file takes one read: one that gives
+// that size, short of the room it had, met the file's end. A file that shrank or grew since is
+// read to its new end, a larger one in pieces, and one whose first bytes are UTF-16 text is
+// refused with its box before a line of it is read.
+auto FileFeed(FileToRead& opened, const std::string& path, Dialogs& dialogs, const BytesSeen& seen) {
+  return [&opened, &path, &dialogs, &seen](LineSplitter& splitter, auto& sink) {
+    const std::size_t room = std::clamp<std::uintmax_t>(opened.size + 1, kLeastChunkBytes, kChunkBytes);
+    const std::unique_ptr<char[]> buffer(new char[room]);
+    std::uintmax_t total = 0;
     for (;;) {
       errno = 0;
-      const ssize_t count = ::read(opened.file.get(), buffer.get(), size);
+      const ssize_t count = ::read(opened.file.get(), buffer.get(), room);
       if (count < 0) return LastError();
       if (count == 0) break;
-      if (!splitter.Feed({buffer.get(), static_cast<std::size_t>(count)}, sink)) return 0;
+      const std::string_view bytes(buffer.get(), static_cast<std::size_t>(count));
+      if (total == 0) {
+        if (const std::string reason = NotProjectText(bytes); !reason.empty()) {
+          RefuseFile(path, reason, dialogs);
+          return kRefused;
+        }
+      }
+      total += bytes.size();
+      if (seen) seen(bytes);
+      if (!splitter.Feed(bytes, sink)) return 0;
+      if (total == opened.size && bytes.size() < room) break;
     }
     splitter.Finish(sink);
     return opened.file.Close();
@@ -97,27 +115,30 @@ auto BytesFeed(std::string_view bytes) {
 
 }  // namespace
 
-ProjectFile::ProjectFile(const ProjectState& state, Platform& platform) : state_(state), platform_(platform) {}
+ProjectFile::ProjectFile(const ProjectState& state, Platform& platform)
+    : ProjectFile(state, platform.dialogs, platform.system) {}
+
+ProjectFile::ProjectFile(const ProjectState& state, Dialogs& dialogs, const System& system)
+    : state_(state), dialogs_(dialogs), system_(system) {}
 
 bool ProjectFile::WriteProjectFile(const Project& project, const std::string& path) {
-  const std::string text = ProjectFileText(project, state_, platform_.system.ShortDate());
+  const std::string text = ProjectFileText(project, state_, system_.ShortDate());
   if (const int error = ReplaceFileContents(path, EncodeFileText(text)); error != 0) {
-    platform_.dialogs.Message(MessageKind::Warning,
-                              "The project could not be saved to " + path + ": " + platform_.system.ErrorText(error),
-                              MessageButtons::Ok);
+    dialogs_.Message(MessageKind::Warning,
+                     "The project could not be saved to " + path + ": " + system_.ErrorText(error), MessageButtons::Ok);
     return false;
   }
   // A cooling tower has no estimation to speak of: the status bar names where it was saved.
   if (project.application != ApplicationCode::CoolingTower) {
-    platform_.dialogs.Message(MessageKind::Information,
-                              TTranslationFormTexts().Text(translation_texts::kEstimationSaved), MessageButtons::Ok);
+    dialogs_.Message(MessageKind::Information, TTranslationFormTexts().Text(translation_texts::kEstimationSaved),
+                     MessageButtons::Ok);
   }
   return true;
 }
 
 bool ProjectFile::ReadProjectFile(const std::string& path, Project& project, ReadMode mode) {
-  FileToRead file = OpenForRead(path, platform_);
-  return file.file && Read(project, mode, FileFeed(file));
+  FileToRead file = OpenForRead(path, dialogs_, system_);
+  return file.file && Read(project, mode, FileFeed(file, path, dialogs_, {}));
 }
 
 bool ProjectFile::ReadProjectBytes(std::string_view bytes, Project& project, ReadMode mode) {
@@ -125,13 +146,14 @@ bool ProjectFile::ReadProjectBytes(std::string_view bytes, Project& project, Rea
 }
 
 bool ProjectFile::ReadCheckedProjectFile(const std::string& path, Project& project) {
-  FileToRead file = OpenForRead(path, platform_);
+  FileToRead file = OpenForRead(path, dialogs_, system_);
   return ReadCheckedProjectFile(file, path, project);
 }
 
-bool ProjectFile::ReadCheckedProjectFile(FileToRead& opened, const std::string& path, Project& project) {
-  return opened.file &&
-         ReadChecked(project, FileFeed(opened), [&] { return ReadProjectFile(path, project, ReadMode::Load); });
+bool ProjectFile::ReadCheckedProjectFile(FileToRead& opened, const std::string& path, Project& project,
+                                         const BytesSeen& seen) {
+  return opened.file && ReadChecked(project, FileFeed(opened, path, dialogs_, seen),
+                                    [&] { return ReadProjectFile(path, project, ReadMode::Load); });
 }
 
 bool ProjectFile::ReadCheckedProjectBytes(std::string_view bytes, Project& project) {
@@ -147,7 +169,8 @@ bool ProjectFile::Gather(ProjectFileReader& reader, Feed feed) {
     cancelled = !reader.Line(DecodeFileLine(bytes, cut, kLineCharacters, decoded));
     return !cancelled;
   };
-  if (ShowOsError(platform_.dialogs, platform_.system, feed(splitter, sink))) return false;
+  const int error = feed(splitter, sink);
+  if (error == kRefused || ShowOsError(dialogs_, system_, error)) return false;
   // A Cancel on the last line ends the read as one on any other line does.
   return !cancelled && reader.Complete();
 }
@@ -157,7 +180,7 @@ bool ProjectFile::Gather(ProjectFileReader& reader, Feed feed) {
 template <typename Feed>
 bool ProjectFile::Read(Project& project, ReadMode mode, Feed feed) {
   ProjectFileContents contents(mode == ReadMode::Load ? LoadBase(project) : project);
-  ProjectFileReader reader(contents, state_.ParameterCount, mode, platform_.dialogs);
+  ProjectFileReader reader(contents, state_.ParameterCount, mode, dialogs_);
   if (!Gather(reader, feed)) return false;
   if (mode == ReadMode::Load) Finish(contents, project);
   return true;
@@ -166,14 +189,14 @@ bool ProjectFile::Read(Project& project, ReadMode mode, Feed feed) {
 template <typename Feed, typename ReadAgain>
 bool ProjectFile::ReadChecked(Project& project, Feed feed, ReadAgain readAgain) {
   ProjectFileContents contents(LoadBase(project));
-  ProjectFileReader check(contents, state_.ParameterCount, ReadMode::Test, platform_.dialogs);
+  ProjectFileReader check(contents, state_.ParameterCount, ReadMode::Test, dialogs_);
   check.KeepParameterLines();
   if (!Gather(check, feed)) return false;
   const std::vector<KeptParameterLine>* kept = check.KeptLines();
   if (!kept) return readAgain();
   // The test read found every section, so the load read of the same lines gathers the same
   // contents and lacks none of them.
-  ProjectFileReader load(contents, state_.ParameterCount, ReadMode::Load, platform_.dialogs);
+  ProjectFileReader load(contents, state_.ParameterCount, ReadMode::Load, dialogs_);
   if (!load.Replay(*kept)) return false;
   Finish(contents, project);
   return true;

@@ -8,7 +8,7 @@ namespace fvx {
 struct ProjectFileContents {
   // Starts from `base`, so that what the file leaves out keeps its value; the texts of the
   // "[INFO]" section start empty, as a file without them has none.
-  explicit ProjectFileContents(const Project& base);
+  explicit ProjectFileContents(Project base);
 
   Project project;
   int infoLineCount = 0;

@@ -123,13 +123,12 @@ void ProjectFileReader::SectionLine(std::string_view line, std::string_view comp
 // read and kept by no one.
 void ProjectFileReader::InfoLine(int index, std::string_view line) {
   Project& project = contents_.project;
-  const std::string text = Utf8Prefix(line, kProjectTextCharacters);
   if (index < static_cast<int>(kCustomerTexts.size())) {
-    project.customer.*kCustomerTexts[index] = text;
+    project.customer.*kCustomerTexts[index] = Utf8Prefix(line, kProjectTextCharacters);
   } else if (index == 10) {
-    project.custom1.title = Utf8Prefix(text, kCustomTitleCharacters);
+    project.custom1.title = Utf8Prefix(line, kCustomTitleCharacters);
   } else if (index == 11) {
-    project.custom2.title = Utf8Prefix(text, kCustomTitleCharacters);
+    project.custom2.title = Utf8Prefix(line, kCustomTitleCharacters);
   }
 }
 

@@ -1,15 +1,33 @@
 #include "core/projectfile/ProjectLine.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "core/projectfile/ByteWords.h"
 #include "core/text/Trim.h"
 
 namespace fvx {
+namespace {
+
+// The text without its trailing blanks, passed eight at a time: a parameter line of a written file
+// is padded with a score of them.
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  constexpr std::uint64_t kEightBlanks = ' ' * kEachByte;
+  std::size_t end = text.size();
+  for (std::uint64_t eight = 0; end >= sizeof eight; end -= sizeof eight) {
+    std::memcpy(&eight, text.data() + end - sizeof eight, sizeof eight);
+    if (eight != kEightBlanks) break;
+  }
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
+}
+
+}  // namespace
 
 std::string_view ComparisonForm(std::string_view line, std::string& storage) {
-  const std::string_view trimmed = TrimRight(TrimLeft(line));
+  const std::string_view trimmed = WithoutTrailingBlanks(TrimLeft(line));
   // Most lines of a file have no small letter: they are compared where they stand.
   if (!AnyByte(trimmed, HasSmallLetter, IsSmallLetter)) return trimmed;
   storage.assign(trimmed);

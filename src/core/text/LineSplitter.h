@@ -4,23 +4,45 @@
 // a short line.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace fvx {
 
-// Where the lines of one chunk end. The next CR and the next LF are each searched for once and
-// remembered until passed, so a chunk costs two scans however its lines end.
+// Where the lines of one chunk end. A project file's line is a few dozen bytes, too short for a
+// call to the library's search to pay, so the first bytes after `pos` are looked at eight at a
+// time; past them a long line is searched by the library, the next CR and the next LF each once
+// and remembered until passed, so a chunk of long lines costs two scans however its lines end.
 class LineEnds {
  public:
   explicit LineEnds(std::string_view chunk) : chunk_(chunk) {}
   // The first CR or LF at or after `pos`; npos when the chunk has none there.
   std::size_t From(std::size_t pos) {
+    const std::size_t near = std::min(chunk_.size(), pos + kNearBytes);
+    for (std::uint64_t eight = 0; pos + sizeof eight <= near; pos += sizeof eight) {
+      std::memcpy(&eight, chunk_.data() + pos, sizeof eight);
+      if (HasByte(eight, '\r') || HasByte(eight, '\n')) break;
+    }
+    for (; pos < near; ++pos) {
+      if (chunk_[pos] == '\r' || chunk_[pos] == '\n') return pos;
+    }
+    if (pos == chunk_.size()) return std::string_view::npos;
     const std::size_t end = std::min(Next('\r', carriageReturn_, pos), Next('\n', lineFeed_, pos));
     return end == chunk_.size() ? std::string_view::npos : end;
   }
 
  private:
+  static constexpr std::size_t kNearBytes = 64;
+
+  // Per byte: a byte equal to `byte` is zero after the exclusive or, and only a zero byte borrows
+  // into its own high bit while its high bit was clear.
+  static bool HasByte(std::uint64_t eight, unsigned char byte) {
+    constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+    const std::uint64_t differs = eight ^ (byte * kEachByte);
+    return ((differs - kEachByte) & ~differs & 0x80 * kEachByte) != 0;
+  }
   // `found` holds the chunk's size when the character does not come again.
   std::size_t Next(char end, std::size_t& found, std::size_t pos) const {
     if (found == std::string_view::npos || found < pos) found = std::min(chunk_.find(end, pos), chunk_.size());

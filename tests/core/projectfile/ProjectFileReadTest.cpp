@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <utility>
 
 #include "ProjectFileFixture.h"
+#include "core/document/Project.h"
+#include "core/projectfile/FileToRead.h"
+#include "core/projectfile/ProjectFile.h"
 #include "support/SocketFile.h"
 
 namespace fvx::test {
@@ -372,6 +376,37 @@ TEST_F(ProjectFileReadTest, AVeryLargeFileIsReadLineByLine) {
   EXPECT_TRUE(file.ReadProjectFile(path, ReadMode::Load));
   EXPECT_TRUE(fake.dialogs.messages.empty());
   EXPECT_EQ(Value(1), 12);
+}
+
+// A file takes one read when it still has the size it had when it was opened; one that grew or
+// shrank since is read to its new end all the same, a small file and one of several pieces alike.
+TEST_F(ProjectFileReadTest, AFileThatChangedSizeSinceItWasOpenedIsReadToItsEnd) {
+  std::ifstream in(DataFile("estimate_worked_example.BFV"), std::ios::binary);
+  const std::string small{std::istreambuf_iterator<char>(in), {}};
+  // The info lines after the customer texts and the titles are read and kept by no one.
+  std::string large = small;
+  while (large.size() < 200 * 1024) large += "A line of notes that no one reads again.\r\n";
+  for (const std::string& bytes : {small, large}) {
+    const std::string path = TempFile("changing.BFV");
+    WriteBytes(path, bytes);
+    for (const std::uintmax_t said : {std::uintmax_t{0}, std::uintmax_t{1000}, bytes.size() - 1, bytes.size(),
+                                      bytes.size() + 1, bytes.size() + 100000}) {
+      SCOPED_TRACE(std::to_string(bytes.size()) + " bytes, opened at " + std::to_string(said));
+      FileToRead opened = OpenToRead(path);
+      ASSERT_TRUE(opened.file);
+      opened.size = said;
+      Project project;
+      std::string seen;
+      ASSERT_TRUE(
+          ProjectFile(state, fake.platform).ReadCheckedProjectFile(opened, path, project, [&](std::string_view piece) {
+            seen += piece;
+          }));
+      EXPECT_EQ(seen.size(), bytes.size());
+      EXPECT_TRUE(seen == bytes);
+      EXPECT_EQ(project.customer.projectName, "Boiler house fan");
+      EXPECT_EQ(project.custom2.title, "Custom Control 2");
+    }
+  }
 }
 
 TEST_F(ProjectFileReadTest, FilesThatCannotBeReadShowTheSystemsText) {

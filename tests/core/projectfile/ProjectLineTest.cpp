@@ -77,6 +77,13 @@ TEST(ComparisonForm, CapitalisesEverySmallLetterWhereverItStands) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(ComparisonForm(c.line), c.comparison);
   }
+  // Trailing blanks are passed several at a time: any number of them goes, and only they do.
+  for (std::size_t blanks = 0; blanks < 25; ++blanks) {
+    SCOPED_TRACE(blanks);
+    EXPECT_EQ(ComparisonForm("P001=A1-01=24; x" + std::string(blanks, ' ')), "P001=A1-01=24; X");
+    EXPECT_EQ(ComparisonForm(std::string(blanks, ' ')), "");
+    EXPECT_EQ(ComparisonForm("\t" + std::string(blanks, ' ')), "\t");
+  }
 }
 
 TEST(ReadParameterLine, FollowsTheFixedColumns) {
@@ -166,6 +173,20 @@ TEST(LineSplitter, TakesEveryKindOfLineEndAcrossChunks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Split(c.chunks, 4), c.lines);
+  }
+}
+
+// Line ends are looked for eight bytes at a time near the line's start and by the library past
+// that: an end is found wherever it stands, and a line of either length is followed by the next.
+TEST(LineSplitter, FindsTheLineEndWhereverItStands) {
+  for (const char* end : {"\r", "\n", "\r\n"}) {
+    for (std::size_t length = 0; length < 150; ++length) {
+      SCOPED_TRACE(std::to_string(length) + (end[0] == '\n' ? " LF" : end[1] ? " CR LF" : " CR"));
+      const std::string line(length, 'x');
+      const std::string next = "P001=A1-01=24;";
+      EXPECT_EQ(Split({line + end + next + end + line + end}, 200),
+                (std::vector<SplitLine>{{line, false}, {next, false}, {line, false}}));
+    }
   }
 }
 
