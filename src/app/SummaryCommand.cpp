@@ -1,11 +1,13 @@
 #include "app/SummaryCommand.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -35,6 +37,13 @@ int ExitStatus(bool pathProblem, const PlantSummary& summary) {
     corrected = corrected || row.status == SummaryStatus::OpenedWithCorrections;
   }
   return corrected ? SummaryCommand::Corrected : 0;
+}
+
+// Output to a file or a pipe goes out a quarter megabyte at a time: written as it came, a summary's JSON
+// would cost a system call every few kilobytes. A terminal keeps its own buffering.
+void WriteStandardOutputInLargeBlocks() {
+  static char block[1 << 18];  // never freed: the output is flushed at exit, after every destructor
+  if (!::isatty(STDOUT_FILENO)) std::setvbuf(stdout, block, _IOFBF, sizeof block);
 }
 
 void ReportMessages(const ProjectOutcome& outcome) {
@@ -131,6 +140,7 @@ int SummaryCommand::Run(int& argc, char** argv, const std::vector<std::string>& 
     PrintUsageError(std::cerr, *mistake);
     return 1;
   }
+  WriteStandardOutputInLargeBlocks();
   return Summarize(paths, options, std::cout);
 }
 
@@ -162,26 +172,31 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
   std::optional<StopSignals> stop(std::in_place);
   std::optional<SummaryJsonWriter> json;
   if (options.format == Format::Json) json.emplace(out);
-  // Each project's JSON is made on the thread that estimated it; a copy's again, once it is known.
-  // Sorted, the texts wait until all are in; in path order each is written as it comes.
+  // Each project's row and JSON are made on the thread that estimated it, and its page let go
+  // there; a copy's again, once it is known. Sorted, the texts wait until all are in; in path
+  // order each is written as it comes.
   const bool sorted = options.sortKey != "path" || options.descending;
   std::vector<std::string> kept;
-  const auto prepare = [&](ProjectOutcome& outcome) { outcome.written = SummaryJsonWriter::ProjectText(outcome); };
+  const auto prepare = [&](ProjectOutcome& outcome) {
+    outcome.row = DraftOf(outcome, paths);
+    if (json) outcome.written = SummaryJsonWriter::ProjectText(outcome);
+    outcome.page.reset();
+  };
   const auto deliver = [&](ProjectOutcome&& outcome) {
     if (stop->Stopped()) return false;
     ReportMessages(outcome);
-    summary.Add(outcome);
-    if (!json) return true;
     if (outcome.status == SummaryStatus::Copy) prepare(outcome);
+    summary.Add(std::move(*outcome.row));
+    if (!json) return true;
     if (sorted) {
       kept.push_back(std::move(outcome.written));
     } else if (summary.Shown(summary.Rows().back())) {
       json->Write(outcome.written);
+      std::string().swap(outcome.written);  // written, it takes no room while its place waits
     }
     return true;
   };
-  run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), deliver,
-               json ? std::function<void(ProjectOutcome&)>(prepare) : nullptr);
+  run.Estimate(std::move(found.files), PlantSummaryRun::AllCores(), deliver, prepare);
   if (stop->Stopped() && summary.Rows().size() < fileCount) summary.SetPartial(fileCount);
   stop.reset();
   if (sorted) {
@@ -207,7 +222,9 @@ int SummaryCommand::Summarize(const std::vector<std::string>& paths, const Optio
     }
   }
   out.flush();
-  return ExitStatus(!found.problems.empty() || nothingFound, summary);
+  const int status = ExitStatus(!found.problems.empty() || nothingFound, summary);
+  summary.Clear();  // sooner than one row after another at its end
+  return status;
 }
 
 }  // namespace fvx
