@@ -23,16 +23,17 @@ int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear) {
   return static_cast<int>(product);
 }
 
-// The library's rounding of an extended value is a slow call; below 2^62 a conversion to a whole
-// number truncates exactly and the rest it leaves is exact, so a half is told apart exactly.
+// The library's rounding of an extended value is a slow call, and a conversion to a whole number
+// reloads the control word twice. From 2^63 on every extended value is whole; below it, adding
+// 2^63 leaves a spacing of one, so the sum is rounded to the nearest whole number (a half to the
+// even one) and the rest it leaves is exact: only a half rounded down needs one more.
 Extended RoundHalfAway(Extended value) {
-  constexpr Extended kExactBelow = 4611686018427387904.0L;  // 2^62
-  if (!(value > -kExactBelow && value < kExactBelow)) return std::round(value);
-  const auto whole = static_cast<long long>(value);
-  const Extended rest = value - static_cast<Extended>(whole);
-  if (rest >= 0.5L) return static_cast<Extended>(whole + 1);
-  if (rest <= -0.5L) return static_cast<Extended>(whole - 1);
-  return std::copysign(static_cast<Extended>(whole), value);  // -0.4 rounds to -0, as the library's does
+  constexpr Extended kWholeFrom = 9223372036854775808.0L;  // 2^63
+  const Extended magnitude = std::fabs(value);
+  if (!(magnitude < kWholeFrom)) return value;  // whole already, infinite or not a number
+  const Extended nearest = (magnitude + kWholeFrom) - kWholeFrom;
+  const Extended rounded = magnitude - nearest == 0.5L ? nearest + 1 : nearest;
+  return std::signbit(value) ? -rounded : rounded;  // -0.4 rounds to -0, as the library's does
 }
 
 Extended HourCostHundredths(Extended cost) { return RoundHalfAway(cost * 100); }
