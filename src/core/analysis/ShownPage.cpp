@@ -53,8 +53,8 @@ void ListCosts(const Estimate& e, const EstimateWording& w, EstimatePage& page) 
     std::string name = MethodName(cost.method, w);
     page.costList.push_back({name, MoneyText(e.complete, cost.annualCost, w), cost.annualCost});
     if (const MethodFigures* figures = e.FiguresOf(cost.method)) {
-      page.overview.push_back({std::move(name), figures->power, figures->hourCost, figures->yearCost, figures->annualCost,
-                               std::nullopt, std::nullopt});
+      page.overview.push_back({std::move(name), figures->power, figures->hourCost, figures->yearCost,
+                               figures->annualCost, std::nullopt, std::nullopt});
       if (cost.method == ComparedMethod::Drive) AddOperatingPoints(SystemTermsOf(e), page.overview.back());
     }
   }
