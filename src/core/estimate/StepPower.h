@@ -40,10 +40,13 @@ int AnnualHoursOf(int hoursPerDay, int daysPerWeek, int weeksPerYear);
 inline Extended RoundHalfAway(Extended value) {
   constexpr Extended kWholeFrom = 9223372036854775808.0L;  // 2^63
   const Extended magnitude = std::fabs(value);
-  if (!(magnitude < kWholeFrom)) return value;  // whole already, infinite or not a number
+  // Whole already (a zero keeps its sign), infinite or not a number.
+  if (!(magnitude < kWholeFrom) || value == 0) return value;
   const Extended nearest = (magnitude + kWholeFrom) - kWholeFrom;
   const Extended rounded = magnitude - nearest == 0.5L ? nearest + 1 : nearest;
-  return std::signbit(value) ? -rounded : rounded;  // -0.4 rounds to -0, as the library's does
+  // -0.4 rounds to -0, as the library's does. A comparison, not the sign bit: reading that waits
+  // for every pending step of the extended unit.
+  return value < 0 ? -rounded : rounded;
 }
 
 // An hour cost in hundredths, halves away from zero; not finite when the cost is too large.
