@@ -20,8 +20,8 @@ namespace fvx {
 // A way of controlling the flow the drive is compared with, or the drive itself.
 enum class ComparedMethod : int { NoControl, Drive, OutletDamper, InletVane, Valve, Custom1, Custom2 };
 
-// The curve a method's figures follow; none for no speed control. In line: the figures of each
-// step look it up for each method.
+// The curve a method's figures follow; none for no speed control. In line: a step's figures look
+// it up between extended-precision operations, which a call would make store and reload.
 inline std::optional<int> CurveOf(ComparedMethod method) {
   switch (method) {
     case ComparedMethod::NoControl: return std::nullopt;
