@@ -3,10 +3,10 @@
 #   ferravix --summary --json on 1,000 projects against 1,000 runs of ferravix --estimate --json
 #   (one per project), and the wall time and peak memory of --summary --csv on 10,000 and on
 #   MANY projects, with the memory each further project adds: the rows only, at most 100 MB for
-#   100,000; then --summary --csv and --json on MANY projects with the cores they kept busy (user
-#   and system time over wall time). With BASELINE=OTHER_BUILD_DIR the memory and core runs are
-#   made with both programs in turn.
-# Usage: [BASELINE=OLD_BUILD_DIR] bench/PlantSummaryWholeProcess.sh BUILD_DIR [MANY]   (MANY: 100000)
+#   100,000; then --summary --csv and --json on MANY projects, RUNS times each, with the wall time,
+#   the cores they kept busy (user and system time over wall time) and the peak memory. With
+#   BASELINE=OTHER_BUILD_DIR the memory and core runs are made with both programs in turn.
+# Usage: [BASELINE=OLD_BUILD_DIR] [RUNS=3] bench/PlantSummaryWholeProcess.sh BUILD_DIR [MANY]   (MANY: 100000)
 set -euo pipefail
 build=${1:-build}
 many=${2:-100000}
@@ -55,14 +55,19 @@ for program in ${BASELINE:+"$BASELINE/src/app/ferravix"} "$ferravix"; do
 done
 
 echo
-echo "| program | output | projects | wall (s) | cores busy |"
-echo "|---|---|---:|---:|---:|"
-for program in ${BASELINE:+"$BASELINE/src/app/ferravix"} "$ferravix"; do
+# Each output of each program in turn, RUNS times over, so that a machine that grows busier or
+# quieter meanwhile weighs on both alike; the load average is the system's at each run's start.
+echo "| run | program | output | projects | load | wall (s) | cores busy | peak memory (KiB) |"
+echo "|---:|---|---|---:|---:|---:|---:|---:|"
+for run in $(seq "${RUNS:-3}"); do
   for format in csv json; do
-    /usr/bin/time -v -o "$work/time.txt" "$program" --summary "--$format" "$work/many" >/dev/null 2>&1 || true
-    wall=$(awk -F': ' '/Elapsed/ {n = split($2, t, ":"); print t[n] + (n > 1 ? 60 * t[n - 1] : 0)}' "$work/time.txt")
-    cpu=$(awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END {print u + s}' "$work/time.txt")
-    busy=$(awk -v c="$cpu" -v w="$wall" 'BEGIN {printf "%.1f", (w > 0 ? c / w : 0)}')
-    echo "| $program | $format | $many | $wall | $busy |"
+    for program in ${BASELINE:+"$BASELINE/src/app/ferravix"} "$ferravix"; do
+      load=$(cut -d' ' -f1 /proc/loadavg)
+      /usr/bin/time -v -o "$work/time.txt" "$program" --summary "--$format" "$work/many" >/dev/null 2>&1 || true
+      wall=$(awk -F': ' '/Elapsed/ {n = split($2, t, ":"); print t[n] + (n > 1 ? 60 * t[n - 1] : 0)}' "$work/time.txt")
+      cpu=$(awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END {print u + s}' "$work/time.txt")
+      busy=$(awk -v c="$cpu" -v w="$wall" 'BEGIN {printf "%.1f", (w > 0 ? c / w : 0)}')
+      echo "| $run | $program | $format | $many | $load | $wall | $busy | $(peak_of "$work/time.txt") |"
+    done
   done
 done

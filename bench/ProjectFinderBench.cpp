@@ -1,6 +1,7 @@
 // What the plant summary's search of its folders costs on a chain of folders each inside the
 // last (a deep archive), against the same number of folders side by side: a search whose cost
-// per folder stays the same at any depth takes about as long for both.
+// per folder stays the same at any depth takes about as long for both; and a plant of a hundred
+// thousand projects in halls of a thousand.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -53,6 +54,18 @@ void BM_FoldersSideBySide(benchmark::State& bench) {
   Search(bench, root);
 }
 BENCHMARK(BM_FoldersSideBySide)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A plant as a share drive holds it: halls of 1,000 projects each, side by side.
+void BM_PlantOfHalls(benchmark::State& bench) {
+  QTemporaryDir root;
+  for (int hall = 0; hall < bench.range(0); ++hall) {
+    const fs::path folder = fs::path(root.path().toStdString()) / ("hall" + std::to_string(hall));
+    fs::create_directory(folder);
+    for (int n = 0; n < 1000; ++n) std::ofstream(folder / ("project" + std::to_string(n) + ".BFV"));
+  }
+  Search(bench, root);
+}
+BENCHMARK(BM_PlantOfHalls)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

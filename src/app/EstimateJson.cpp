@@ -1,6 +1,7 @@
 #include "app/EstimateJson.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/physics/SystemTerms.h"
 #include "core/shell/EstimatePage.h"
@@ -59,12 +60,12 @@ Json LifeJson(const EstimatePage& page) {
       method["discountedPayback"] = nullptr;
       method["discountedPaybackKind"] = LifePaybackKindName(payback.kind);
     }
-    methods.push_back(method);
+    methods.push_back(std::move(method));
   }
   return {{"years", page.life.years},
           {"discountRate", Percentage(page.life.discountRate)},
           {"priceRise", Percentage(page.life.priceRise)},
-          {"methods", methods}};
+          {"methods", std::move(methods)}};
 }
 
 // The installed control and the life only where the project gives them, so that a project
@@ -114,11 +115,11 @@ nlohmann::ordered_json EstimateJson(const EstimatePage& page) {
                    {"totalHours", page.totalHours},
                    {"dutyCycle", page.dutyCycle},
                    {"staticShare", Percentage(page.staticShare)},
-                   {"costList", costList},
-                   {"rows", rows},
+                   {"costList", std::move(costList)},
+                   {"rows", std::move(rows)},
                    {"weightLabel", page.weightLabel},
                    {"co2Label", page.co2Label},
-                   {"overview", overview}};
+                   {"overview", std::move(overview)}};
   AddRealSystem(page, estimate);
   AddLife(page, estimate);
   return estimate;

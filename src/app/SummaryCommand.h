@@ -1,7 +1,7 @@
 #pragma once
-// `ferravix --summary [--csv | --json] [--sort COLUMN [--descending]] [--max-payback YEARS] PATH...`: every project
-// file found in the paths estimated as `--estimate` does for it alone, one row each, then the totals per currency. The
-// settings store is read, never written; the recent list is never touched.
+// `ferravix --summary [--csv | --json | --pdf FILE [--all-rows]] [--sort COLUMN [--descending]] [--max-payback YEARS]
+// PATH...`: every project file found in the paths estimated as `--estimate` does for it alone, one row each, then the
+// totals per currency. The settings store is read, never written; the recent list is never touched.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -22,6 +22,7 @@ class SummaryCommand {
   static constexpr int PathProblem = 2;   // a path given is missing, a folder unreadable, or no project found
   static constexpr int NotEstimated = 3;  // some project was not estimated
   static constexpr int Corrected = 4;     // every project estimated, some opened with corrections
+  static constexpr int NotWritten = 6;    // --pdf: the file could not be written, or was refused
 
   explicit SummaryCommand(QCommandLineParser& parser);
   bool Requested() const;
@@ -33,6 +34,8 @@ class SummaryCommand {
     std::string sortKey = "path";
     bool descending = false;
     SummaryFilter filter;  // the projects written and totalled
+    std::string pdfPath;   // the PDF written in place of the printed summary; empty: none
+    bool allRows = false;  // the PDF lists every project in one list as well
   };
   static int Summarize(const std::vector<std::string>& paths, const Options& options, std::ostream& out);
 
@@ -47,6 +50,8 @@ class SummaryCommand {
   QCommandLineOption sort_;
   QCommandLineOption descending_;
   QCommandLineOption maxPayback_;
+  QCommandLineOption pdf_;
+  QCommandLineOption allRows_;
 };
 
 }  // namespace fvx

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@ namespace fvx {
 class PlantSummaryRun {
  public:
   explicit PlantSummaryRun(const QString& storePath = QSettingsRegistry::DefaultPath());
+  ~PlantSummaryRun();  // waits for what the last run still lets go
 
   // Why the store could not be read; empty when it could.
   const std::string& StoreNotice() const { return snapshot_.notice; }
@@ -32,8 +34,8 @@ class PlantSummaryRun {
   std::string ShortDate() const { return system_.ShortDate(); }
 
   static unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
-  // `deliver` returning false stops the run. Each file's name is let go once its outcome is
-  // delivered, so a long list costs no memory twice.
+  // `deliver` returning false stops the run. Each file's name is let go, on the thread that
+  // estimated it, once its project is estimated, so a long list costs no memory twice.
   // `prepare`, where given, runs on the worker thread that estimated the project, before it is
   // known whether the project is a copy of an earlier one.
   void Estimate(std::vector<std::string> files, unsigned threads, const std::function<bool(ProjectOutcome&&)>& deliver,
@@ -44,6 +46,10 @@ class PlantSummaryRun {
   QtSystem qtSystem_;
   WorkerSystem system_;
   ProjectEstimator estimator_;
+  // The last run's table of contents met, a hundred thousand entries, let go on a thread of its
+  // own while the caller goes on to write the summary out.
+  mutable std::mutex letGoMutex_;
+  mutable std::thread letGo_;
 };
 
 }  // namespace fvx

@@ -16,6 +16,9 @@
 
 #include "core/files/AtomicFile.h"
 #include "core/summary/PlantSummary.h"
+#include "core/summary/PortfolioCurve.h"
+#include "core/summary/SummaryPagePlan.h"
+#include "render/ChartPainter.h"
 #include "render/MetafileDecoder.h"
 #include "render/QtConversions.h"
 
@@ -29,6 +32,7 @@ using Kind = SummaryColumnKind;
 class Logo {
  public:
   explicit Logo(const QString& path) {
+    if (path.isEmpty()) return;
     if (const auto kind = MetafileKindOf(path)) {
       svg_ = std::make_unique<QSvgRenderer>(MetafileToSvg(ReadMetafile(path), *kind));
       if (!svg_->isValid()) svg_.reset();
@@ -85,27 +89,37 @@ class Pages {
     LayOutColumns();
   }
 
-  void Paint() {
-    const std::vector<TotalLine> totals = summary_.TotalLines();
-    std::vector<const SummaryRow*> shown;
-    for (const SummaryRow& row : summary_.Rows()) {
-      if (summary_.Shown(row)) shown.push_back(&row);
-    }
-    const std::size_t lines = shown.size() + totals.size();
-    // Below the table's top: the two lines of the headings, the rows, the page number.
-    const int perPage = std::max(1, static_cast<int>((height_ - TableTop() - 3 * line_) / line_));
-    const int pageCount = std::max<int>(1, static_cast<int>((lines + perPage - 1) / perPage));
-    std::size_t line = 0;
-    for (int page = 1; page <= pageCount; ++page) {
-      if (page > 1) device_.newPage();
-      double y = Header(page, pageCount);
-      for (int n = 0; n < perPage && line < lines; ++n, ++line, y += line_) {
-        const bool total = line >= shown.size();
-        Row(y, line_, total, false, [&](const SummaryColumn& c) {
-          return total ? summary_.TotalLineCell(totals[line - shown.size()], c) : ProjectCell(*shown[line], c);
-        });
+  // False when stopped before the last page.
+  bool Paint(const SummaryPaper& paper) {
+    const std::vector<PortfolioCurve> curves = PortfolioCurvesOf(summary_);
+    // Below the table's top: the section's heading, the two lines of the headings, the rows, the
+    // page number.
+    const auto perPage = static_cast<std::size_t>(std::max(1.0, (height_ - TableTop() - 4 * line_) / line_));
+    const std::vector<PlannedPage> pages = PlanSummaryPages(summary_, {perPage, paper.allRows, curves.size()});
+    const int pageCount = static_cast<int>(pages.size());
+    for (int page = 0; page < pageCount; ++page) {
+      if (paper.progress && !paper.progress(page, pageCount)) return false;
+      if (page > 0) device_.newPage();
+      const PlannedPage& planned = pages[page];
+      double y = Header(page + 1, pageCount, planned.heading);
+      if (planned.kind == SummaryPageKind::Portfolio) {
+        const QRectF box(0, y, width_, height_ - line_ - y);
+        ChartPainter(texts_.separators)
+            .Paint(painter_, box, PortfolioChartOf(curves[planned.curve], texts_.separators));
+        continue;
+      }
+      y = TableHeadings(y);
+      for (std::size_t row : planned.rows) {
+        Row(y, line_, false, false, [&](const SummaryColumn& c) { return ProjectCell(summary_.Rows()[row], c); });
+        y += line_;
+      }
+      for (const TotalLine& total : planned.totals) {
+        Row(y, line_, true, false, [&](const SummaryColumn& c) { return TotalCell(total, c); });
+        y += line_;
       }
     }
+    if (paper.progress) paper.progress(pageCount, pageCount);
+    return true;
   }
 
  private:
@@ -152,10 +166,19 @@ class Pages {
     return cell;
   }
 
+  // The paper has no path column: a line of totals says what it totals beside its count.
+  SummaryCell TotalCell(const TotalLine& line, const SummaryColumn& column) const {
+    SummaryCell cell = summary_.TotalLineCell(line, column);
+    if (column.kind == Kind::ProjectName)
+      cell.text = summary_.TotalLineCell(line, {Kind::Path}).text + " (" + cell.text + ")";
+    return cell;
+  }
+
   double TableTop() const { return logo_.isNull() ? 3 * line_ : std::max(3 * line_, LogoHeight() + line_); }
   double LogoHeight() const { return height_ / 12.0; }
 
-  double Header(int page, int pageCount) {
+  // The parts every page shows; returns where the page's own content starts.
+  double Header(int page, int pageCount, const std::string& section) {
     if (!logo_.isNull()) logo_.Draw(painter_, LogoHeight());
     QFont title = painter_.font();
     title.setBold(true);
@@ -171,6 +194,16 @@ class Pages {
       painter_.drawText(QRectF(0, line_, width_, line_), Qt::AlignHCenter | Qt::AlignVCenter, Q(*note));
     }
     const double top = TableTop();
+    painter_.save();
+    QFont bold = painter_.font();
+    bold.setBold(true);
+    painter_.setFont(bold);
+    painter_.drawText(QRectF(0, top, width_, line_), Qt::AlignLeft | Qt::AlignVCenter, Q(section));
+    painter_.restore();
+    return top + line_;
+  }
+
+  double TableHeadings(double top) {
     Row(top, 2 * line_, true, true, [&](const SummaryColumn& c) { return SummaryCell{summary_.Header(c), {}}; });
     painter_.drawLine(QPointF(0, top + 2 * line_), QPointF(width_, top + 2 * line_));
     return top + 2 * line_;
@@ -193,27 +226,33 @@ class Pages {
     painter_.restore();
   }
 
+  // A text runs on into the empty cells after it (a line of totals names itself across the
+  // columns it leaves empty) and ends in "…" where it still does not fit.
   template <typename CellOf>
   void Row(double y, double height, bool bold, bool heading, CellOf cellOf) {
     painter_.save();
     QFont font = painter_.font();
     font.setBold(bold);
     painter_.setFont(font);
+    std::vector<SummaryCell> cells;
+    for (const PrintedColumn& printed : kPrinted) cells.push_back(cellOf(printed.column));
     double x = 0;
-    for (std::size_t c = 0; c < kPrinted.size(); ++c) {
-      const SummaryCell cell = cellOf(kPrinted[c].column);
-      const QRectF box(x + Gap(), y, widths_[c] - 2 * Gap(), height);
-      const Qt::Alignment align = IsFigure(kPrinted[c].column.kind) ? Qt::AlignRight : Qt::AlignLeft;
+    for (std::size_t c = 0; c < kPrinted.size(); x += widths_[c], ++c) {
+      const bool figure = IsFigure(kPrinted[c].column.kind);
+      double width = widths_[c];
+      for (std::size_t next = c + 1; !heading && !figure && next < cells.size() && cells[next].text.empty(); ++next)
+        width += widths_[next];
+      const QRectF box(x + Gap(), y, width - 2 * Gap(), height);
+      const Qt::Alignment align = figure ? Qt::AlignRight : Qt::AlignLeft;
+      const QString text = Q(cells[c].text);
       if (heading) {
-        painter_.drawText(box, align | Qt::AlignBottom | Qt::TextWordWrap, Q(cell.text));
-      } else if (IsFigure(kPrinted[c].column.kind)) {
-        Whole(box, align, Q(cell.text));
+        painter_.drawText(box, align | Qt::AlignBottom | Qt::TextWordWrap, text);
+      } else if (figure) {
+        Whole(box, align, text);
       } else {
-        const QString text =
-            painter_.fontMetrics().elidedText(Q(cell.text), Qt::ElideRight, static_cast<int>(box.width()));
-        painter_.drawText(box, align | Qt::AlignVCenter, text);
+        const QString shown = painter_.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(box.width()));
+        painter_.drawText(box, align | Qt::AlignVCenter, shown);
       }
-      x += widths_[c];
     }
     painter_.restore();
   }
@@ -229,14 +268,16 @@ class Pages {
 
 }  // namespace
 
-bool PaintPlantSummary(const PlantSummary& summary, const SummaryPageTexts& texts, QPagedPaintDevice& device) {
+bool PaintPlantSummary(const PlantSummary& summary, const SummaryPageTexts& texts, QPagedPaintDevice& device,
+                       const SummaryPaper& paper) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  Pages(summary, texts, device, painter).Paint();
-  return painter.end();
+  const bool whole = Pages(summary, texts, device, painter).Paint(paper);
+  return painter.end() && whole;
 }
 
-bool SavePlantSummaryPdf(const PlantSummary& summary, const SummaryPageTexts& texts, const std::string& path) {
+bool SavePlantSummaryPdf(const PlantSummary& summary, const SummaryPageTexts& texts, const std::string& path,
+                         const SummaryPaper& paper) {
   // Painted in memory, then written beside the old file and renamed over it, so a failed save
   // leaves the old one whole, as a project's save does.
   QByteArray pdf;
@@ -247,7 +288,7 @@ bool SavePlantSummaryPdf(const PlantSummary& summary, const SummaryPageTexts& te
                                    QPageLayout::Millimeter));
   writer.setResolution(300);
   writer.setTitle(Q(texts.title));
-  if (!PaintPlantSummary(summary, texts, writer)) return false;
+  if (!PaintPlantSummary(summary, texts, writer, paper)) return false;
   file.close();
   return ReplaceFileContents(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))) == 0;
 }

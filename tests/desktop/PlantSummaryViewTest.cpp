@@ -2,6 +2,7 @@
 // at the bottom whatever the sort, a double-click opening that project, Cancel stopping a large
 // folder, and the PDF pages with the title, totals and page numbers.
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,18 +10,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "desktop/summary/PlantSummaryTableModel.h"
 #include "desktop/summary/PlantSummaryView.h"
+#include "desktop/summary/PortfolioPicture.h"
 #include "render/PlantSummaryPages.h"
 
 using namespace fvx;
@@ -44,6 +51,66 @@ class PlantSummaryViewTest : public QObject {
     view.Summarize({folder.path().toStdString()});
     QTRY_VERIFY_WITH_TIMEOUT(!view.Running(), 30000);
     QTest::qWait(250);  // the last poll takes what came in
+  }
+
+  // A plant of two sites and a project of none: a fan and a fan whose incentive is above the
+  // drive's cost in north, a pump in pounds in south.
+  static void PlantOfSites(const QTemporaryDir& folder) {
+    QDir(folder.path()).mkpath(QStringLiteral("north/hall"));
+    QDir(folder.path()).mkpath(QStringLiteral("south"));
+    QFile::copy(Data("estimate_worked_example.BFV"), folder.filePath(QStringLiteral("north/hall/fan.BFV")));
+    QFile::copy(Data("life_fan_incentive_above_cost.BFV"), folder.filePath(QStringLiteral("north/free.BFV")));
+    QFile::copy(Data("estimate_pump_hp_pound_yearly.BFV"), folder.filePath(QStringLiteral("south/pump.BFV")));
+    QFile::copy(Data("estimate_fan_static_20.BFV"), folder.filePath(QStringLiteral("top.BFV")));
+  }
+
+  static QString PdfText(const QString& pdf, int page = 0) {
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0)
+      arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
+    text.waitForFinished(30000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
+  // The section heading of each page.
+  static QStringList Sections(const QString& pdf) {
+    QStringList sections;
+    const QRegularExpression heading(QStringLiteral("^(Totals|Site: \\S+|Projects.*|All projects|Portfolio)\\s*$"),
+                                     QRegularExpression::MultilineOption);
+    for (int page = 1;; ++page) {
+      const QString text = PdfText(pdf, page);
+      if (text.isEmpty()) break;
+      const QRegularExpressionMatch match = heading.match(text);
+      sections << (match.hasMatch() ? match.captured(1).trimmed() : QStringLiteral("?"));
+    }
+    return sections;
+  }
+
+  // Runs `act` on the progress dialog of the painting `paint` starts, once the dialog is up.
+  template <typename Act>
+  static bool WithProgressDialog(PlantSummaryView& view, Act act, const std::function<void()>& paint) {
+    bool seen = false;
+    QTimer::singleShot(0, &view, [&] {
+      auto* dialog = view.findChild<QProgressDialog*>(QStringLiteral("PaintProgress"));
+      seen = dialog && dialog->isVisible();
+      if (dialog) act(*dialog);
+    });
+    paint();
+    return seen;
+  }
+
+  // `files` that are no project files, enough for a few pages.
+  static PlantSummary NoProjects(int files) {
+    PlantSummary summary;
+    for (int row = 0; row < files; ++row) {
+      ProjectOutcome outcome;
+      outcome.path = "p" + std::to_string(row);
+      outcome.status = SummaryStatus::NotProjectFile;
+      summary.Add(outcome);
+    }
+    return summary;
   }
 
   static QString Cell(const QAbstractItemModel& model, int row, const QString& header) {
@@ -236,13 +303,7 @@ class PlantSummaryViewTest : public QObject {
 
   void pdfPagesCarryTitleTotalsAndPageNumbers() {
     QTemporaryDir folder;
-    PlantSummary summary;
-    for (int row = 0; row < 120; ++row) {
-      ProjectOutcome outcome;
-      outcome.path = "p" + std::to_string(row);
-      outcome.status = SummaryStatus::NotProjectFile;
-      summary.Add(outcome);
-    }
+    PlantSummary summary = NoProjects(120);
     summary.SetPartial(500);
     const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
     QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", FERRAVIX_TEST_DATA "/report_logo.png"}, pdf));
@@ -260,14 +321,41 @@ class PlantSummaryViewTest : public QObject {
              pages.count(QStringLiteral("Page ")));
   }
 
+  // Painting tells each page before it is painted, and the last when all are; stopped after the
+  // first page, nothing is written and the file there stays as it was.
+  void aStoppedSaveWritesNothing() {
+    QTemporaryDir folder;
+    PlantSummary summary = NoProjects(120);
+    const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
+    std::vector<std::pair<int, int>> told;
+    const auto tell = [&](int painted, int pages) {
+      told.emplace_back(painted, pages);
+      return true;
+    };
+    QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "1/3/2027", {}}, pdf.toStdString(), {false, tell}));
+    QVERIFY(told.size() > 2);
+    for (std::size_t n = 0; n < told.size(); ++n) QCOMPARE(told[n], std::make_pair(int(n), int(told.size() - 1)));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the summary of last week");
+    old.close();
+    const auto stopAfterFirst = [](int painted, int) { return painted < 1; };
+    QVERIFY(
+        !SavePlantSummaryPdf(summary, {"Plant Summary", "1/3/2027", {}}, pdf.toStdString(), {false, stopAfterFirst}));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the summary of last week"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("summary.pdf")});
+  }
+
   // The largest totals a plant of 100,000 projects gives print whole, never cut ("$ 213,836,..."),
   // CO2 in kilograms with the pounds beside.
   void pdfFiguresArePrintedWhole() {
     QTemporaryDir folder;
     PlantSummary summary;
+    summary.SetRoots({"/plant"});
     for (bool kilograms : {false, true}) {
       ProjectOutcome outcome;
-      outcome.path = kilograms ? "kg.BFV" : "lb.BFV";
+      outcome.path = kilograms ? "/plant/north/kg.BFV" : "/plant/north/lb.BFV";
       outcome.status = SummaryStatus::Ok;
       outcome.texts = {"Project", "Acme", "FAN", "HP", "$", 99999.5, 8760, kilograms};
       EstimatePage page;
@@ -278,7 +366,7 @@ class PlantSummaryViewTest : public QObject {
       summary.Add(outcome);
     }
     const std::string pdf = folder.filePath(QStringLiteral("summary.pdf")).toStdString();
-    QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", {}}, pdf));
+    QVERIFY(SavePlantSummaryPdf(summary, {"Plant Summary", "12/30/2026", {}}, pdf, {true, {}}));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QString::fromStdString(pdf), QStringLiteral("-")});
     QVERIFY(text.waitForFinished(30000));
@@ -290,7 +378,84 @@ class PlantSummaryViewTest : public QObject {
       QVERIFY2(digits.contains(QString::fromLatin1(figure).remove(QLatin1Char(','))),
                qPrintable(QString::fromLatin1(figure) + QStringLiteral(" in: ") + pages));
     }
+    // On the totals page (the site's subtotal and the plant's total), the site's page and the
+    // list of every project.
+    QCOMPARE(digits.count(QStringLiteral("$ 250000000000")), 5);
     QVERIFY2(!pages.contains(QChar(0x2026)), qPrintable(pages));
+  }
+
+  // Saved through the progress dialog: the totals, each site, the projects of no site, every
+  // project in one list only when its box is checked, the portfolio of each currency last.
+  void savesThePagesInOrderThroughAProgressDialog() {
+    QTemporaryDir folder;
+    PlantOfSites(folder);
+    PlantSummaryView view({}, {});
+    Summarized(view, folder);
+    for (bool allRows : {false, true}) {
+      view.findChild<QCheckBox*>(QStringLiteral("AllRows"))->setChecked(allRows);
+      const QString pdf = folder.filePath(allRows ? QStringLiteral("all.pdf") : QStringLiteral("sites.pdf"));
+      QVERIFY(WithProgressDialog(
+          view, [](QProgressDialog&) {}, [&] { view.SavePdfTo(pdf); }));
+      QStringList expected{QStringLiteral("Totals"), QStringLiteral("Site: north"), QStringLiteral("Site: south"),
+                           QStringLiteral("Projects of no site")};
+      if (allRows) expected << QStringLiteral("All projects");
+      expected << QStringLiteral("Portfolio") << QStringLiteral("Portfolio");
+      QCOMPARE(Sections(pdf), expected);
+      const QString sites = PdfText(pdf, 2) + PdfText(pdf, 3);
+      QVERIFY(sites.contains(QStringLiteral("Site total: north (2 projects)")));
+      QCOMPARE(sites.count(QStringLiteral("Borehole pump")), 1);
+      QVERIFY(
+          PdfText(pdf, expected.size() - 1).contains(QStringLiteral("Yearly saving bought by the net investment ($)")));
+    }
+  }
+
+  // Cancelled, a save leaves the file that was there as it was; printing paints the same pages.
+  void aCancelledSaveLeavesTheOldFileAndPrintingPaintsTheSamePages() {
+    QTemporaryDir folder;
+    PlantOfSites(folder);
+    PlantSummaryView view({}, {});
+    Summarized(view, folder);
+    const QString pdf = folder.filePath(QStringLiteral("kept.pdf"));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the summary of last week");
+    old.close();
+    const auto cancel = [](QProgressDialog& dialog) {
+      QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
+    };
+    QVERIFY(WithProgressDialog(view, cancel, [&] { view.SavePdfTo(pdf); }));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the summary of last week"));
+    QVERIFY(!QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(' ')).contains(QStringLiteral(".pdf.")));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(printed);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QVERIFY(WithProgressDialog(
+        view, [](QProgressDialog&) {}, [&] { view.PrintTo(printer); }));
+    QCOMPARE(Sections(printed).first(), QStringLiteral("Totals"));
+    QCOMPARE(Sections(printed).last(), QStringLiteral("Portfolio"));
+  }
+
+  // The portfolio tab draws a curve per currency once the run has ended, and follows the filter.
+  void thePortfolioFollowsTheRunAndTheFilter() {
+    QTemporaryDir folder;
+    PlantOfSites(folder);
+    PlantSummaryView view({}, {});
+    auto* picture = view.findChild<PortfolioPicture*>(QStringLiteral("PortfolioPicture"));
+    QVERIFY(picture != nullptr);
+    QVERIFY(view.findChild<QTabWidget*>(QStringLiteral("SummaryTabs"))->indexOf(picture) >= 0);
+    Summarized(view, folder);
+    QCOMPARE(picture->Charts().size(), std::size_t{2});  // dollars, pounds
+    QCOMPARE(picture->Charts()[0].series[0].points.size(), std::size_t{1 + 3});
+    // The fan whose incentive is above its cost pays back at once: the curve starts left of 0.
+    QVERIFY(picture->Charts()[0].series[0].points[1].x < 0);
+    auto* site = view.findChild<QComboBox*>(QStringLiteral("FilterSite"));
+    site->setCurrentIndex(site->findText(QStringLiteral("south")));
+    QCOMPARE(picture->Charts().size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(picture->Charts()[0].title[0]).endsWith(QStringLiteral("(\u00a3)")));
   }
 
   // Each printed heading shows every word of it whole, over two lines where it needs them.

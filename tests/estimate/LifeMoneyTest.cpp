@@ -13,6 +13,16 @@ namespace {
 
 using M = ComparedMethod;
 
+// The worked example with the drive's cost and incentive of `money`.
+EstimateInputs WithMoney(const PaybackInputs& money) {
+  EstimateInputs in = WorkedExample();
+  in.motorPower = money.motorPower;
+  in.incentiveRate = money.incentiveRate;
+  in.vfdCost = money.vfdCost;
+  in.yearlyIncentive = money.yearlyIncentive;
+  return in;
+}
+
 // The drive's cost and saving as its payback takes them: a one-time incentive lowers the cost, a
 // yearly one adds to the saving.
 TEST(LifeMoney, TakesTheIncentiveAsThePaybackDoes) {
@@ -31,6 +41,8 @@ TEST(LifeMoney, TakesTheIncentiveAsThePaybackDoes) {
     SCOPED_TRACE(c.name);
     const DriveLife life = DriveLifeOf(c.payback, {10, 8, 2.5});
     EXPECT_EQ(life.netCost, c.netCost);
+    EXPECT_EQ(NetInvestmentOf(c.payback), c.netCost);
+    EXPECT_EQ(EstimateOf(WithMoney(c.payback)).netInvestment, c.netCost);
     EXPECT_EQ(life.yearlySaving, c.yearlySaving);
     EXPECT_EQ(life.years, 10);
     EXPECT_EQ(life.discountRate, 0.08);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/analysis/Payback.h"
+#include "core/summary/InShares.h"
 #include "core/summary/Sites.h"
 #include "core/summary/SummaryPaybacks.h"
 #include "core/summary/SummarySaving.h"
@@ -31,62 +32,83 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-MethodId PlantSummary::MethodOf(const std::string& name) {
+MethodId PlantSummary::MethodOf(std::string_view name) {
   const auto found = std::find(methods_.begin(), methods_.end(), name);
   if (found != methods_.end()) return static_cast<MethodId>(found - methods_.begin());
-  methods_.push_back(name);
+  methods_.emplace_back(name);
   compared_.push_back(false);
   return static_cast<MethodId>(methods_.size() - 1);
 }
 
-LabelId PlantSummary::LabelOf(const std::string& text) {
+LabelId PlantSummary::LabelOf(std::string_view text) {
   const auto found = std::find(labels_.begin(), labels_.end(), text);
   if (found != labels_.end()) return static_cast<LabelId>(found - labels_.begin());
-  labels_.push_back(text);
+  labels_.emplace_back(text);
   return static_cast<LabelId>(labels_.size() - 1);
 }
 
-void PlantSummary::Add(const ProjectOutcome& outcome) {
-  SummaryRow row;
+RowDraft DraftOf(const ProjectOutcome& outcome, const std::vector<std::string>& roots) {
+  RowDraft draft;
+  SummaryRow& row = draft.row;
   row.path = outcome.path;
   row.status = outcome.status;
   row.messages = Joined(outcome.messages);
   row.sameAs = outcome.sameAs;
-  row.site = SiteOf(outcome.path, roots_);
+  row.site = SiteOf(outcome.path, roots);
   const ProjectTexts& t = outcome.texts;
   row.projectName = t.projectName;
   row.company = t.company;
-  row.application = LabelOf(t.application);
-  row.powerUnit = LabelOf(t.powerUnit);
-  row.currency = LabelOf(t.currency);
+  draft.application = t.application;
+  draft.powerUnit = t.powerUnit;
+  draft.currency = t.currency;
   row.motorPower = t.motorPower;
   row.co2Kilograms = t.co2Kilograms;
   row.annualHours = t.annualHours;
   if (const auto& page = outcome.page) {
-    row.co2Unit = LabelOf(UnitOf(page->weightLabel));
+    draft.co2Unit = UnitOf(page->weightLabel);
     // Exactly the room the methods take: grown one by one, a row of five would hold room for eight.
     row.methods.reserve(page->costList.size());
     for (const CostEntry& cost : page->costList) {
-      SummaryMethod method{MethodOf(cost.method), std::nullopt, std::nullopt};
+      SummaryMethod method{0, std::nullopt, std::nullopt};
       if (page->complete) method.annualCost = cost.annualCost;
       for (const ResultEntry& result : page->rows) {
         if (result.method == cost.method) method.payback = result.paybackFigure;
       }
-      if (method.payback) compared_[method.method] = true;
+      draft.AddMethodName(cost.method);
       row.methods.push_back(method);
     }
     if (const std::optional<SummarySaving> best = SummarySavingOf(*page)) {
-      row.bestMethod = MethodOf(best->entry->method);
+      draft.AddMethodName(best->entry->method);
+      row.bestMethod = 0;
       row.againstInstalled = best->againstInstalled;
       row.bestSaving = best->entry->savingValue;
       row.kwhSaved = best->kwhSaved;
       row.co2Saved = best->co2Saved;
       row.netInvestment = page->netInvestment;
-      if (const std::optional<LifeFigures>& life = best->entry->life) {
-        lives_.push_back(*life);
-        row.life = static_cast<std::uint32_t>(lives_.size());
-      }
+      draft.life = best->entry->life;
     }
+  }
+  return draft;
+}
+
+void PlantSummary::Add(RowDraft&& draft) {
+  SummaryRow& row = draft.row;
+  row.application = LabelOf(draft.application);
+  row.powerUnit = LabelOf(draft.powerUnit);
+  row.currency = LabelOf(draft.currency);
+  row.co2Unit = LabelOf(draft.co2Unit);
+  draft.ForEachMethodName([&](std::size_t k, std::string_view name) {
+    const MethodId method = MethodOf(name);
+    if (k == row.methods.size()) {
+      row.bestMethod = method;
+      return;
+    }
+    row.methods[k].method = method;
+    if (row.methods[k].payback) compared_[method] = true;
+  });
+  if (draft.life) {
+    lives_.push_back(*draft.life);
+    row.life = static_cast<std::uint32_t>(lives_.size());
   }
   rows_.push_back(std::move(row));
 }
@@ -99,6 +121,10 @@ std::optional<std::string> PlantSummary::PartialNote() const {
 
 void PlantSummary::Clear() {
   partialOf_.reset();
+  // A hundred thousand rows let go one after another would keep the caller waiting.
+  InShares(rows_.size(), 4096, [this](std::size_t begin, std::size_t end) {
+    for (std::size_t r = begin; r < end; ++r) rows_[r] = SummaryRow();
+  });
   rows_.clear();
   methods_.clear();
   compared_.clear();

@@ -13,6 +13,7 @@
 #include "core/estimate/LifeMoney.h"
 #include "core/format/NumberFormat.h"
 #include "core/summary/ProjectOutcome.h"
+#include "core/summary/RowDraft.h"
 #include "core/summary/SummaryFilter.h"
 #include "core/summary/SummaryRow.h"
 #include "core/summary/SummaryTotal.h"
@@ -64,15 +65,20 @@ struct SummaryCell {
 // "path, project, company, ...": the names of the columns the summary sorts by.
 std::string SortKeyNames();
 
+// The row of an outcome, on any thread; the site as the paths searched, `roots`, make it.
+RowDraft DraftOf(const ProjectOutcome& outcome, const std::vector<std::string>& roots);
+
 class PlantSummary {
  public:
   explicit PlantSummary(Separators separators = {}) : separators_(separators) {}
 
   // The paths searched: the folders directly under them are the sites of the rows added after.
   void SetRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
-  void Add(const ProjectOutcome& outcome);
+  void Add(const ProjectOutcome& outcome) { Add(DraftOf(outcome, roots_)); }
+  void Add(RowDraft&& draft);
   // Room for this many rows at once, so a large summary never holds two copies while it grows.
   void Reserve(std::size_t rows) { rows_.reserve(rows); }
+  // Lets go of every row, on every core.
   void Clear();
 
   const std::vector<SummaryRow>& Rows() const { return rows_; }
@@ -144,8 +150,8 @@ class PlantSummary {
   std::vector<SummaryTotal> TotalsOf(bool perSite) const;
   // Puts row order[i] at place i.
   void Reorder(const std::vector<std::size_t>& order);
-  MethodId MethodOf(const std::string& name);
-  LabelId LabelOf(const std::string& text);
+  MethodId MethodOf(std::string_view name);
+  LabelId LabelOf(std::string_view text);
   std::string Money(const std::string& currency, const std::optional<double>& value) const;
   // Money as shown, its number rounded the same way in a file.
   SummaryCell MoneyCell(const std::string& currency, const std::optional<double>& value) const;

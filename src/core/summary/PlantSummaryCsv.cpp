@@ -8,6 +8,7 @@
 
 #include "core/format/NumberFormat.h"
 #include "core/summary/CsvText.h"
+#include "core/summary/InOrderRun.h"
 #include "core/summary/PlantSummary.h"
 
 namespace fvx {
@@ -19,40 +20,41 @@ std::string Field(const SummaryCell& cell) {
 }
 
 template <typename CellOf>
-std::string Line(const std::vector<SummaryColumn>& columns, CellOf cellOf) {
-  std::string line;
-  for (std::size_t c = 0; c < columns.size(); ++c) line += (c == 0 ? "" : ",") + Field(cellOf(columns[c]));
-  return line + "\r\n";
+void AppendLine(std::string& text, const std::vector<SummaryColumn>& columns, CellOf cellOf) {
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (c > 0) text += ',';
+    text += Field(cellOf(columns[c]));
+  }
+  text += "\r\n";
 }
 
 template <typename CellOf>
 void WriteLine(std::ostream& out, const std::vector<SummaryColumn>& columns, CellOf cellOf) {
-  out << Line(columns, cellOf);
+  std::string line;
+  AppendLine(line, columns, cellOf);
+  out << line;
 }
 
-// The project lines, a block at a time, each block made a share on each thread and written in
-// order: a hundred thousand rows formatted one after another would keep the caller waiting, and
-// all of them made at once would hold the whole file twice.
+// The project lines, made a few at a time on every core and written in order: a hundred thousand
+// rows formatted one after another would keep the caller waiting, and all of them made at once
+// would hold the whole file twice.
 void WriteRows(const PlantSummary& summary, const std::vector<SummaryColumn>& columns, std::ostream& out) {
   const std::vector<SummaryRow>& rows = summary.Rows();
-  constexpr std::size_t kBlock = 8192, kShare = 512;
-  const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
-  for (std::size_t start = 0; start < rows.size(); start += kBlock) {
-    const std::size_t end = std::min(rows.size(), start + kBlock);
-    const std::size_t parts = std::clamp<std::size_t>((end - start) / kShare, 1, threads);
-    std::vector<std::string> texts(parts);
-    const auto make = [&](std::size_t part) {
-      for (std::size_t r = start + (end - start) * part / parts; r < start + (end - start) * (part + 1) / parts; ++r) {
-        if (!summary.Shown(rows[r])) continue;
-        texts[part] += Line(columns, [&](const SummaryColumn& c) { return summary.Cell(rows[r], c); });
-      }
-    };
-    std::vector<std::thread> workers;
-    for (std::size_t part = 1; part < parts; ++part) workers.emplace_back(make, part);
-    make(0);
-    for (std::thread& worker : workers) worker.join();
-    for (const std::string& text : texts) out << text;
-  }
+  constexpr std::size_t kLines = 8;
+  RunInOrder<std::string>((rows.size() + kLines - 1) / kLines, std::max(1u, std::thread::hardware_concurrency()),
+                          [&](std::size_t block) {
+                            std::string text;
+                            for (std::size_t r = block * kLines; r < std::min(rows.size(), (block + 1) * kLines); ++r) {
+                              if (!summary.Shown(rows[r])) continue;
+                              AppendLine(text, columns,
+                                         [&](const SummaryColumn& c) { return summary.Cell(rows[r], c); });
+                            }
+                            return text;
+                          },
+                          [&](std::size_t, std::string&& text) {
+                            out << std::string(std::move(text));  // let go once written
+                            return true;
+                          });
 }
 
 }  // namespace

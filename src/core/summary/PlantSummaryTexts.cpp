@@ -25,6 +25,13 @@ const TextTable& PlantSummaryTexts() {
       {"IDS_18", "Largest payback (years):"},
       {"IDS_19", "Smallest saving:"},
       {"IDS_20", "Site:"},
+      {"IDS_21", "Projects"},
+      {"IDS_22", "Portfolio"},
+      {"IDS_23", "Every project in one list too"},
+      {"IDS_24", "Saving the PDF..."},
+      {"IDS_25", "Printing..."},
+      {"IDS_26", "The summary was not printed."},
+      {"IDS_27", "No estimated project pays back: there is no portfolio to draw."},
   };
   return table;
 }

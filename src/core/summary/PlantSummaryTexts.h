@@ -28,6 +28,13 @@ inline constexpr const char* FilterStatus = "IDS_17";
 inline constexpr const char* FilterPayback = "IDS_18";
 inline constexpr const char* FilterSaving = "IDS_19";
 inline constexpr const char* FilterSite = "IDS_20";
+inline constexpr const char* ProjectsTab = "IDS_21";
+inline constexpr const char* PortfolioTab = "IDS_22";
+inline constexpr const char* AllRows = "IDS_23";
+inline constexpr const char* SavingPdf = "IDS_24";
+inline constexpr const char* Printing = "IDS_25";
+inline constexpr const char* NotPrinted = "IDS_26";
+inline constexpr const char* NoPortfolio = "IDS_27";
 }  // namespace summary_text
 
 }  // namespace fvx

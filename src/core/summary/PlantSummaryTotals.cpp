@@ -1,5 +1,9 @@
 // The totals of the plant summary: one per currency, whatever units its projects use.
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "core/summary/PlantSummary.h"
 #include "core/summary/SummaryUnits.h"
@@ -35,6 +39,14 @@ struct Co2Sums {
   }
 };
 
+using TotalKey = std::pair<std::string_view, LabelId>;  // a site, a currency
+
+struct TotalKeyHash {
+  std::size_t operator()(const TotalKey& key) const {
+    return std::hash<std::string_view>()(key.first) * 31 + key.second;
+  }
+};
+
 void AddTo(std::optional<double>& sum, double value) { sum = sum.value_or(0) + value; }
 
 }  // namespace
@@ -55,19 +67,20 @@ std::vector<std::string> PlantSummary::Sites() const {
 std::vector<SummaryTotal> PlantSummary::TotalsOf(bool perSite) const {
   std::vector<SummaryTotal> totals;
   std::vector<Co2Sums> co2;
+  // Each total's place by its site and currency: a plant of a hundred sites has hundreds of them.
+  std::unordered_map<TotalKey, std::size_t, TotalKeyHash> places;
   for (const SummaryRow& row : rows_) {
     if (!Estimated(row.status) || !Shown(row) || (perSite && row.site.empty())) continue;
-    const std::string& site = perSite ? row.site : std::string();
-    auto total = std::find_if(totals.begin(), totals.end(), [&](const SummaryTotal& t) {
-      return t.currency == Label(row.currency) && t.site == site;
-    });
-    if (total == totals.end()) {
-      total = totals.insert(totals.end(), SummaryTotal{});
-      total->site = site;
-      total->currency = Label(row.currency);
-      total->co2Unit = Label(row.co2Unit);
+    const std::string_view site = perSite ? std::string_view(row.site) : std::string_view();
+    const auto [place, added] = places.try_emplace({site, row.currency}, totals.size());
+    if (added) {
+      SummaryTotal& made = totals.emplace_back();
+      made.site = site;
+      made.currency = Label(row.currency);
+      made.co2Unit = Label(row.co2Unit);
       co2.emplace_back();
     }
+    const auto total = totals.begin() + static_cast<std::ptrdiff_t>(place->second);
     ++total->projects;
     for (const SummaryMethod& method : row.methods) {
       if (!method.annualCost) continue;

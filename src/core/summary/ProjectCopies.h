@@ -2,6 +2,7 @@
 // Projects whose file holds the same bytes as one met before it: a project copied into a second
 // folder would otherwise count twice in the totals. Hard links and links are already found once by
 // the search; these are true copies.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,8 @@ class ProjectCopies {
   // The path of the first project met with this content, or nothing when this project is the
   // first (it is then remembered for those after it).
   std::optional<std::string> EarlierSame(const std::string& path, const FileFingerprint& content);
+  // Room for this many projects at once, so a large summary never rebuilds its table as it grows.
+  void Reserve(std::size_t projects) { first_.reserve(projects); }
 
  private:
   std::unordered_map<std::string, std::string> first_;  // by digest

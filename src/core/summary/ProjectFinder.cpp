@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <iterator>
 #include <system_error>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "core/summary/InShares.h"
 #include "core/text/Utf8.h"
 
 namespace fvx {
@@ -23,6 +26,57 @@ bool HasProjectExtension(const fs::path& name) {
 
 std::string Shown(const fs::path& path) { return Utf8Replaced(path.string()); }
 
+// What a file or folder is, whichever path reached it: its device and inode, so that neither a
+// hard link nor a symbolic link to a file already taken gives the plant a second row and doubles
+// its totals; its real path when it cannot be looked at.
+struct Identity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string unreachable;
+  bool operator==(const Identity&) const = default;
+};
+
+struct IdentityHash {
+  std::size_t operator()(const Identity& identity) const {
+    return std::hash<std::string>()(identity.unreachable) ^ (std::size_t{identity.device} * 0x9E3779B97F4A7C15ull) ^
+           std::size_t{identity.inode};
+  }
+};
+
+std::string RealPath(const fs::path& path) {
+  std::error_code error;
+  const fs::path real = fs::canonical(path, error);
+  return error ? path.lexically_normal().string() : real.string();
+}
+
+Identity IdentityOf(const std::string& path) {
+  struct stat facts {};
+  if (::stat(path.c_str(), &facts) != 0) return {0, 0, RealPath(path)};
+  return {facts.st_dev, facts.st_ino, {}};
+}
+
+// What reading one folder found.
+struct FolderRead {
+  std::vector<std::pair<fs::path, Identity>> folders;  // each with what it is
+  std::vector<std::string> files;
+  std::error_code error;
+};
+
+FolderRead Read(const fs::path& folder) {
+  FolderRead read;
+  fs::directory_iterator entries(folder, read.error);
+  for (; !read.error && entries != fs::directory_iterator(); entries.increment(read.error)) {
+    const fs::directory_entry& entry = *entries;
+    std::error_code kind;
+    if (entry.is_directory(kind)) {
+      read.folders.emplace_back(entry.path(), IdentityOf(entry.path().string()));
+    } else if (HasProjectExtension(entry.path().filename())) {
+      read.files.push_back(entry.path().string());
+    }
+  }
+  return read;
+}
+
 class Search {
  public:
   explicit Search(FoundProjects& found) : found_(found) {}
@@ -37,61 +91,51 @@ class Search {
     std::vector<std::string> files;
     if (fs::is_directory(status)) {
       Folder(given, files);
-      std::sort(files.begin(), files.end());
+      SortInShares(files, 4096);
     } else {
       files.push_back(given);
     }
-    for (std::string& file : files) {
-      if (seenFiles_.insert(IdentityOf(file)).second) found_.files.push_back(std::move(file));
+    std::vector<Identity> identities(files.size());
+    InShares(files.size(), 256, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t f = begin; f < end; ++f) identities[f] = IdentityOf(files[f]);
+    });
+    seenFiles_.reserve(seenFiles_.size() + files.size());
+    for (std::size_t f = 0; f < files.size(); ++f) {
+      if (seenFiles_.insert(std::move(identities[f])).second) found_.files.push_back(std::move(files[f]));
     }
   }
 
  private:
   void Problem(std::string text) { found_.problems.push_back(std::move(text)); }
 
-  static std::string RealPath(const fs::path& path) {
-    std::error_code error;
-    const fs::path real = fs::canonical(path, error);
-    return error ? path.lexically_normal().string() : real.string();
-  }
-
-  // What a file or folder is, whichever path reached it: its device and inode, so that neither a
-  // hard link nor a symbolic link to a file already taken gives the plant a second row and doubles
-  // its totals; its real path when it cannot be looked at.
-  struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::string unreachable;
-    auto operator<=>(const Identity&) const = default;
-  };
-
-  static Identity IdentityOf(const std::string& path) {
-    struct stat facts {};
-    if (::stat(path.c_str(), &facts) != 0) return {0, 0, RealPath(path)};
-    return {facts.st_dev, facts.st_ino, {}};
-  }
-
-  // Folders are searched from a list rather than by recursion, so no depth exhausts the stack.
-  void Folder(const fs::path& top, std::vector<std::string>& files) {
-    std::vector<fs::path> pending{top};
-    while (!pending.empty()) {
-      const fs::path folder = std::move(pending.back());
-      pending.pop_back();
-      if (!seenFolders_.insert(IdentityOf(folder.string())).second) continue;
-      std::error_code error;
-      fs::directory_iterator entries(folder, error);
-      for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        const fs::directory_entry& entry = *entries;
-        std::error_code kind;
-        if (entry.is_directory(kind)) {
-          pending.push_back(entry.path());
-        } else if (HasProjectExtension(entry.path().filename())) {
-          files.push_back(entry.path().string());
+  // Folders are searched a depth at a time, the folders of one depth side by side on several
+  // threads, rather than by recursion, so no depth exhausts the stack. A folder reached twice is
+  // searched through the first of its paths in path order at the least depth, whatever order the
+  // threads finish in.
+  void Folder(const std::string& top, std::vector<std::string>& files) {
+    // Paths, not texts: a text would be taken apart again at every depth of a deep chain.
+    std::vector<fs::path> depth;
+    if (seenFolders_.insert(IdentityOf(top)).second) depth.push_back(top);
+    while (!depth.empty()) {
+      std::vector<FolderRead> reads(depth.size());
+      InShares(depth.size(), 4, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t f = begin; f < end; ++f) reads[f] = Read(depth[f]);
+      });
+      std::vector<std::pair<fs::path, Identity>> below;
+      for (std::size_t f = 0; f < depth.size(); ++f) {
+        FolderRead& read = reads[f];
+        if (read.error) {
+          Problem("The folder " + Shown(depth[f]) + " could not be read (" + read.error.message() +
+                  "): its projects are not in the summary.");
         }
+        std::move(read.files.begin(), read.files.end(), std::back_inserter(files));
+        std::move(read.folders.begin(), read.folders.end(), std::back_inserter(below));
       }
-      if (error) {
-        Problem("The folder " + Shown(folder) + " could not be read (" + error.message() +
-                "): its projects are not in the summary.");
+      std::sort(below.begin(), below.end(),
+                [](const auto& a, const auto& b) { return a.first.native() < b.first.native(); });
+      depth.clear();
+      for (auto& [path, identity] : below) {
+        if (seenFolders_.insert(std::move(identity)).second) depth.push_back(std::move(path));
       }
     }
   }
@@ -99,8 +143,8 @@ class Search {
   FoundProjects& found_;
   // Folders by device and inode too: a real path per folder would cost one look-up per folder of
   // its depth, so a deep chain of folders would take a time that grows with the square of its depth.
-  std::set<Identity> seenFolders_;
-  std::set<Identity> seenFiles_;
+  std::unordered_set<Identity, IdentityHash> seenFolders_;
+  std::unordered_set<Identity, IdentityHash> seenFiles_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/shell/EstimatePage.h"
 #include "core/summary/ProjectCopies.h"
+#include "core/summary/RowDraft.h"
 #include "core/summary/SummaryStatus.h"
 
 namespace fvx {
@@ -29,6 +30,7 @@ struct ProjectOutcome {
   FileFingerprint content;           // of a file that was read
   std::string sameAs;                // the earlier project a copy has the bytes of
   std::string written;               // the project as its caller writes it out, made beforehand
+  std::optional<RowDraft> row;       // its row, made beforehand
 };
 
 // The texts of the project the models hold.

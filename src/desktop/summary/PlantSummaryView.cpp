@@ -1,5 +1,6 @@
 #include "desktop/summary/PlantSummaryView.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -10,7 +11,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +31,8 @@
 #include "core/summary/SummaryProgress.h"
 #include "desktop/forms/ScreenFit.h"
 #include "desktop/summary/PlantSummaryTableModel.h"
+#include "desktop/summary/PortfolioPicture.h"
+#include "desktop/summary/SummaryPaintJob.h"
 #include "platform/PlantSummaryJob.h"
 #include "platform/PlantSummaryRun.h"
 #include "render/PlantSummaryPages.h"
@@ -40,6 +45,7 @@ namespace t = summary_text;
 QString Text(const char* key) { return QString::fromStdString(PlantSummaryTexts().Text(key)); }
 
 constexpr int kPollMilliseconds = 100;
+constexpr int kPaintPollMilliseconds = 50;
 
 QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -95,7 +101,12 @@ void PlantSummaryView::BuildWidgets() {
   view_->horizontalHeader()->setSortIndicatorShown(true);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // path order until the user sorts
   connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
-  layout->addWidget(view_);
+  portfolio_ = new PortfolioPicture(run_->ShownSeparators(), this);
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("SummaryTabs"));
+  tabs->addTab(view_, Text(t::ProjectsTab));
+  tabs->addTab(portfolio_, Text(t::PortfolioTab));
+  layout->addWidget(tabs);
 
   auto* status = new QHBoxLayout;
   progress_ = new QProgressBar(this);
@@ -123,6 +134,9 @@ void PlantSummaryView::BuildWidgets() {
     actions->addWidget(button);
     outputs_.push_back(button);
   }
+  allRows_ = new QCheckBox(Text(t::AllRows), this);
+  allRows_->setObjectName(QStringLiteral("AllRows"));
+  actions->addWidget(allRows_);
   actions->addStretch();
   QPushButton* close = Button("Close", Text(t::Close), this);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -166,6 +180,7 @@ void PlantSummaryView::ApplyFilter() {
   FilterReading reading = FilterOf(fields, run_->ShownSeparators());
   filterProblems_ = std::move(reading.problems);
   table_->Filter(std::move(reading.filter));
+  portfolio_->Show(summary_);
   ShowState();
 }
 
@@ -199,6 +214,7 @@ void PlantSummaryView::Summarize(const std::vector<std::string>& paths) {
   summary_.Clear();
   summary_.SetRoots(paths);
   Reload();
+  portfolio_->Show(summary_);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   job_ = std::make_unique<PlantSummaryJob>(*run_, paths);
   poll_->start();
@@ -217,6 +233,7 @@ void PlantSummaryView::TakeOutcomes() {
     if (job_->Cancelled()) summary_.SetPartial(job_->Found());
     poll_->stop();
     view_->resizeColumnsToContents();
+    portfolio_->Show(summary_);
   }
   ShowState();
 }
@@ -276,19 +293,69 @@ void PlantSummaryView::ExportCsv() {
 
 void PlantSummaryView::SavePdf() {
   const QString path = QFileDialog::getSaveFileName(this, Text(t::SavePdf), ProposedName("pdf"), Text(t::PdfFilter));
-  if (path.isEmpty()) return;
-  const SummaryPageTexts texts{Text(t::Caption).toStdString(), run_->ShortDate(), logoPath_};
-  if (!SavePlantSummaryPdf(summary_, texts, path.toStdString())) {
-    QMessageBox::warning(this, Text(t::Caption), Text(t::NotSaved) + path);
-  }
+  if (!path.isEmpty()) SavePdfTo(path);
+}
+
+void PlantSummaryView::SavePdfTo(const QString& path) {
+  const bool saved = PaintWithProgress(
+      Text(t::SavingPdf), [file = path.toStdString()](const PlantSummary& summary, const SummaryPageTexts& texts,
+                                                      const SummaryPaper& paper) {
+        return SavePlantSummaryPdf(summary, texts, file, paper);
+      });
+  if (!saved) QMessageBox::warning(this, Text(t::Caption), Text(t::NotSaved) + path);
 }
 
 void PlantSummaryView::PrintSummary() {
   QPrinter printer;
   printer.setPageOrientation(QPageLayout::Landscape);
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  PaintPlantSummary(summary_, {Text(t::Caption).toStdString(), run_->ShortDate(), logoPath_}, printer);
+  if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+}
+
+void PlantSummaryView::PrintTo(QPrinter& printer) {
+  const bool printed = PaintWithProgress(
+      Text(t::Printing),
+      [&printer](const PlantSummary& summary, const SummaryPageTexts& texts, const SummaryPaper& paper) {
+        // Stopped, the pages painted so far are not sent to the printer.
+        SummaryPaper stopping = paper;
+        stopping.progress = [&](int painted, int pages) {
+          return paper.progress(painted, pages) || (printer.abort(), false);
+        };
+        return PaintPlantSummary(summary, texts, printer, stopping);
+      });
+  if (!printed) QMessageBox::warning(this, Text(t::Caption), Text(t::NotPrinted));
+}
+
+// The pages are painted from a copy, so that nothing the window does meanwhile reaches them.
+bool PlantSummaryView::PaintWithProgress(const QString& label, const PaintPages& paint) {
+  const auto shown = std::make_shared<const PlantSummary>(summary_);
+  const SummaryPageTexts texts{Text(t::Caption).toStdString(), run_->ShortDate(), logoPath_, run_->ShownSeparators()};
+  const bool allRows = allRows_->isChecked();
+  SummaryPaintJob job([=](const SummaryPaintJob::Progress& progress) {
+    return paint(*shown, texts, {allRows, progress});
+  });
+  QProgressDialog dialog(label, Text(t::Cancel), 0, 0, this);
+  dialog.setObjectName(QStringLiteral("PaintProgress"));
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.setAutoClose(false);
+  dialog.setAutoReset(false);
+  connect(&dialog, &QProgressDialog::canceled, &dialog, [&job] { job.Cancel(); });
+  QTimer poll;
+  poll.setInterval(kPaintPollMilliseconds);
+  connect(&poll, &QTimer::timeout, &dialog, [&] {
+    if (job.Pages() > 0 && dialog.maximum() != job.Pages()) dialog.setMaximum(job.Pages());
+    if (job.Pages() > 0) dialog.setValue(job.Painted());
+    if (job.Result() != SummaryPaintJob::Outcome::Running) dialog.accept();
+  });
+  // Started once the dialog is up, so that a Cancel pressed at once stops it before its first page.
+  QTimer::singleShot(0, &dialog, [&] {
+    job.Start();
+    poll.start();
+  });
+  dialog.exec();
+  job.Cancel();  // closed before the painting ended: it stops
+  job.Wait();
+  return job.Result() != SummaryPaintJob::Outcome::Failed;
 }
 
 }  // namespace fvx

@@ -1,8 +1,9 @@
 #pragma once
 // The plant summary window: the projects of a folder or of chosen files estimated in the
-// background with a progress bar and Cancel, shown as a sortable table with the totals; a
-// double-click opens that project in the wizard; the table is exported as CSV, saved as PDF or
-// printed.
+// background with a progress bar and Cancel, shown as a sortable table with the totals and as the
+// portfolio picture; a double-click opens that project in the wizard; the table is exported as
+// CSV, saved as PDF or printed, the pages painted in the background with a progress dialog and
+// Cancel.
 #include <QDialog>
 
 #include <functional>
@@ -13,9 +14,11 @@
 #include "core/summary/PlantSummary.h"
 
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -26,6 +29,9 @@ namespace fvx {
 class PlantSummaryJob;
 class PlantSummaryRun;
 class PlantSummaryTableModel;
+class PortfolioPicture;
+struct SummaryPageTexts;
+struct SummaryPaper;
 
 class PlantSummaryView : public QDialog {
   Q_OBJECT
@@ -39,6 +45,9 @@ class PlantSummaryView : public QDialog {
   void Summarize(const std::vector<std::string>& paths);
   bool Running() const;
   PlantSummaryTableModel& table() { return *table_; }
+  // What Save as PDF and Print do once their dialog has chosen the file or the printer.
+  void SavePdfTo(const QString& path);
+  void PrintTo(QPrinter& printer);
 
  private:
   void BuildWidgets();
@@ -53,6 +62,10 @@ class PlantSummaryView : public QDialog {
   void ExportCsv();
   void SavePdf();
   void PrintSummary();
+  // Paints the pages on a thread of their own while a progress dialog shows how far and offers
+  // Cancel; false when the painting failed (not when it was cancelled).
+  using PaintPages = std::function<bool(const PlantSummary&, const SummaryPageTexts&, const SummaryPaper&)>;
+  bool PaintWithProgress(const QString& label, const PaintPages& paint);
   void OpenRow(int row);
   void ShowState();
   void Reload();
@@ -77,6 +90,8 @@ class PlantSummaryView : public QDialog {
   std::vector<std::string> filterProblems_;
   QTimer* poll_ = nullptr;
   std::vector<QPushButton*> outputs_;
+  QCheckBox* allRows_ = nullptr;
+  PortfolioPicture* portfolio_ = nullptr;
 };
 
 }  // namespace fvx

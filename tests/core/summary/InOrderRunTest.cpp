@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,9 +41,30 @@ TEST(InOrderRunTest, AStopStartsNoFurtherItem) {
     RunInOrder<int>(
         100000, threads, [&](std::size_t) { return ++started; }, [&](std::size_t, int) { return ++delivered < 10; });
     EXPECT_EQ(delivered, 10);
-    // At most the batch of results taken with the tenth (8) and the window beyond them (16 a
-    // thread) were ahead of the stop.
-    EXPECT_LE(started.load(), 10 + 8 + 16 * 4);
+    // At most the batch of results taken with the tenth and the window beyond them were ahead
+    // of the stop.
+    EXPECT_LE(static_cast<std::size_t>(started.load()), 10 + InOrderBatch(100000, threads) + InOrderWindow(threads));
+  }
+}
+
+// Results that own memory, many times more than the window holds, each whole when it arrives
+// though its place was filled and let go many times over, up to a stop anywhere.
+TEST(InOrderRunTest, ResultsThatOwnMemoryArriveWholeUpToTheStop) {
+  const struct {
+    unsigned threads;
+    std::size_t stopAfter;  // past the count: never
+  } cases[] = {{2, 50000}, {7, 50000}, {7, 4321}, {16, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.threads << " threads, stop after " << c.stopAfter);
+    std::size_t delivered = 0;
+    RunInOrder<std::string>(
+        20000, c.threads, [](std::size_t i) { return std::string(40 + i % 50, static_cast<char>('a' + i % 26)); },
+        [&](std::size_t i, std::string&& text) {
+          EXPECT_EQ(i, delivered);
+          EXPECT_EQ(text, std::string(40 + i % 50, static_cast<char>('a' + i % 26)));
+          return ++delivered < c.stopAfter;
+        });
+    EXPECT_EQ(delivered, std::min<std::size_t>(c.stopAfter, 20000));
   }
 }
 

@@ -93,6 +93,20 @@ TEST_F(ProjectFinderTest, SearchesAFolderReachedThroughALink) {
   EXPECT_TRUE(found.problems.empty());
 }
 
+// A folder linked in twice is searched through the first link in path order, however the
+// search's threads happen to run.
+TEST_F(ProjectFinderTest, SearchesAFolderLinkedTwiceThroughItsFirstPath) {
+  File("elsewhere/yard/pump.BFV");
+  for (int hall = 0; hall < 40; ++hall) File("plant/hall" + std::to_string(hall) + "/fan.BFV");  // read side by side
+  fs::create_directory_symlink(At("elsewhere/yard"), At("plant/b"));
+  fs::create_directory_symlink(At("elsewhere/yard"), At("plant/a"));
+  for (int run = 0; run < 20; ++run) {
+    const FoundProjects found = FindProjects({At("plant")});
+    ASSERT_EQ(found.files.size(), 41u);
+    EXPECT_EQ(found.files.front(), At("plant/a/pump.BFV"));
+  }
+}
+
 TEST_F(ProjectFinderTest, NamesWhatCouldNotBeSearchedAndGoesOn) {
   const std::string fan = File("fan.BFV");
   const std::string hidden = File("locked/hidden.BFV");
