@@ -10,6 +10,7 @@
 #include "core/analysis/EnergyCharts.h"
 #include "core/state/ProjectState.h"
 #include "render/ChartPainter.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -87,10 +88,4 @@ BENCHMARK(ChartIntoSvg)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn<QGuiApplication>(argc, argv); }

@@ -22,6 +22,7 @@
 #include "platform/HeadlessProgram.h"
 #include "platform/PlantSummaryRun.h"
 #include "platform/ProjectEstimator.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -167,10 +168,4 @@ BENCHMARK(TenThousandProjectsOnAllCores)->Unit(benchmark::kMillisecond)->UseReal
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn<QCoreApplication>(argc, argv); }

@@ -15,6 +15,7 @@
 #include "core/summary/PortfolioCurve.h"
 #include "platform/PlantSummaryRun.h"
 #include "render/PlantSummaryPages.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -84,11 +85,4 @@ BENCHMARK(PortfolioCharts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn<QGuiApplication>(argc, argv); }

@@ -11,6 +11,7 @@
 #include "core/report/EstimationReport.h"
 #include "core/state/ProjectState.h"
 #include "render/export/ReportExporter.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -77,11 +78,4 @@ BENCHMARK(BM_ExportReport)->DenseRange(0, fvx::ExportFormatCount - 1)->Unit(benc
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn<QGuiApplication>(argc, argv); }

@@ -15,6 +15,7 @@
 #include "platform/HeadlessPlatform.h"
 #include "platform/QSettingsRegistry.h"
 #include "platform/QtSystem.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -72,10 +73,4 @@ BENCHMARK(SetupOk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn<QCoreApplication>(argc, argv); }
