@@ -101,8 +101,7 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
 
 int EstimateCommand::RefuseCommandLine(const std::string& mistake, std::ostream& out, std::ostream& err) const {
   PrintUsageError(err, mistake);
-  if (parser_.isSet(estimate_) && parser_.isSet(json_))
-    PrintJson(out, ExitStatus::UsageError, WithError({}, mistake));
+  if (parser_.isSet(estimate_) && parser_.isSet(json_)) PrintJson(out, ExitStatus::UsageError, WithError({}, mistake));
   return ExitStatus::UsageError;
 }
 

@@ -5,9 +5,11 @@
 // and numbers with the library's own formatting. The program's JSON outputs are made this way
 // because building a document for each project and dumping it cost most of a summary's time.
 #include <concepts>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace fvx {
@@ -30,16 +32,15 @@ class JsonWriter {
   JsonWriter& Value(bool truth) { return Literal(truth ? "true" : "false"); }
   JsonWriter& Value(std::nullptr_t) { return Literal("null"); }
   template <std::integral Integer>
-    requires(!std::same_as<Integer, bool>)
-  JsonWriter& Value(Integer number) {
-    if constexpr (std::signed_integral<Integer>) return Whole(static_cast<long long>(number));
-    else return Whole(static_cast<unsigned long long>(number));
+  requires(!std::same_as<Integer, bool>) JsonWriter& Value(Integer number) {
+    using Widest = std::conditional_t<std::signed_integral<Integer>, long long, unsigned long long>;
+    return Whole(static_cast<Widest>(number));
   }
   // The number, or null without one.
   JsonWriter& Value(const std::optional<double>& number) { return number ? Value(*number) : Value(nullptr); }
   // An array of the values.
   template <typename Values>
-    requires requires(const Values& values) { values.begin(); }
+  requires requires(const Values& values) { values.begin(); }
   JsonWriter& Value(const Values& values) {
     Array();
     for (const auto& value : values) Value(value);

@@ -81,8 +81,8 @@ void WriteFigures(JsonWriter& json, const EstimatePage& page, const SummarySavin
   } else {
     json.Value(nullptr);
   }
-  Put(json, "savingAgainstInstalled",
-      saving.againstInstalled ? std::optional<double>(entry.savingValue) : std::nullopt, "not given");
+  Put(json, "savingAgainstInstalled", saving.againstInstalled ? std::optional<double>(entry.savingValue) : std::nullopt,
+      "not given");
   json.Member("netInvestment", page.netInvestment);
   const std::optional<LifeFigures>& life = entry.life;
   Put(json, "netPresentValue", life ? std::optional<double>(life->netPresentValue) : std::nullopt, "not given");
