@@ -28,10 +28,11 @@ constexpr std::array<std::string_view, 0x60> kEscapes = [] {
 }  // namespace
 
 JsonWriter& JsonWriter::End() {
-  const Container closed = open_.back();
-  open_.pop_back();
-  if (!closed.empty) LineBreak();
-  out_ += closed.closer;
+  const char closer = closers_.back();
+  closers_.pop_back();
+  if (!empty_) LineBreak();
+  out_ += closer;
+  empty_ = false;
   return *this;
 }
 
@@ -61,7 +62,8 @@ JsonWriter& JsonWriter::Value(double number) {
 JsonWriter& JsonWriter::Open(char opener, char closer) {
   BeforeValue();
   out_ += opener;
-  open_.push_back({closer, true});
+  closers_ += closer;
+  empty_ = true;
   return *this;
 }
 
@@ -91,16 +93,16 @@ void JsonWriter::BeforeValue() {
 }
 
 void JsonWriter::NextElement() {
-  if (open_.empty()) return;
-  if (!open_.back().empty) out_ += ',';
-  open_.back().empty = false;
+  if (closers_.empty()) return;
+  if (!empty_) out_ += ',';
+  empty_ = false;
   LineBreak();
 }
 
 void JsonWriter::LineBreak() {
   if (indent_ == kOneLine) return;
   out_ += '\n';
-  out_.append(open_.size() * static_cast<std::size_t>(indent_), ' ');
+  out_.append(closers_.size() * static_cast<std::size_t>(indent_), ' ');
 }
 
 void JsonWriter::Quoted(std::string_view text) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace fvx {
 
@@ -54,10 +53,6 @@ class JsonWriter {
   }
 
  private:
-  struct Container {
-    char closer;
-    bool empty;
-  };
   JsonWriter& Open(char opener, char closer);
   JsonWriter& Literal(std::string_view text);
   template <typename Integer>
@@ -70,7 +65,10 @@ class JsonWriter {
 
   std::string& out_;
   int indent_;
-  std::vector<Container> open_;
+  // The closing bracket of each object and array open, the innermost last. Only the innermost
+  // can be empty: every one around it holds the one inside.
+  std::string closers_;
+  bool empty_ = false;
   bool afterKey_ = false;
 };
 

@@ -118,7 +118,10 @@ void WriteSites(JsonWriter& json, const PlantSummary& summary) {
 SummaryJsonWriter::SummaryJsonWriter(std::ostream& out) : out_(out) { out_ << "{\"projects\": ["; }
 
 std::string SummaryJsonWriter::ProjectText(const ProjectOutcome& outcome) {
-  std::string text;
+  // Written where the room of the thread's last project is, and copied out at its own size:
+  // one allocation a project, and the texts that wait for their place take no more than they hold.
+  thread_local std::string text;
+  text.clear();
   JsonWriter json(text);
   json.Object()
       .Member("path", Utf8Replaced(outcome.path))
