@@ -1,6 +1,6 @@
-// The plant summary, side by side: the program's start-up, which a summary runs once, and the copy
-// of the started program a project's run once took; one project opened, estimated and made a row,
-// 100 projects on one core, and 10,000 projects on all cores.
+// The plant summary, side by side: the program's whole start-up and the reading of the settings
+// in effect that a summary runs once instead; one project opened, estimated and made a row, 100
+// projects on one core, and 10,000 projects on all cores.
 // The projects are copies of the test projects that estimate, over a user's settings store as
 // the program's own start-up leaves it.
 #include <benchmark/benchmark.h>
@@ -22,7 +22,6 @@
 #include "platform/HeadlessProgram.h"
 #include "platform/PlantSummaryRun.h"
 #include "platform/ProjectEstimator.h"
-#include "platform/StartedProgram.h"
 
 namespace {
 
@@ -86,24 +85,18 @@ void StartProgram(benchmark::State& state) {
 }
 BENCHMARK(StartProgram)->Unit(benchmark::kMicrosecond);
 
-void CopyStartedProgram(benchmark::State& state) {
+void ReadSettingsInEffect(benchmark::State& state) {
   UsersSettings settings;
-  const StartedProgram started(settings.store.values, settings.system);
-  std::vector<std::string> startMessages;
-  const HeadlessProgram& program = started.Program(startMessages);
   for (auto _ : state) {
-    std::vector<std::string> messages;
-    HeadlessDialogs dialogs(messages);
-    SnapshotRegistry registry(started.Written());
-    HeadlessProgram copy(program, dialogs, registry, settings.system);
-    benchmark::DoNotOptimize(copy.models().state.ProjectActive);
+    const ProjectEstimator estimator(settings.store.values, settings.system);
+    benchmark::DoNotOptimize(estimator.StartupMessages());
   }
 }
-BENCHMARK(CopyStartedProgram)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadSettingsInEffect)->Unit(benchmark::kMicrosecond);
 
 // A summary of 100 projects per iteration on one core, as the command runs one: the settings
-// read and the program started once, then each project opened on a copy, estimated and made a
-// row. The figure that counts is the time per project.
+// in effect read once, then each project opened, estimated and made a row. The figure that counts is the time per
+// project.
 void OpenEstimateAndRowOnOneCore(benchmark::State& state) {
   QTemporaryDir folder;
   const QString store = UsersStore(folder);
@@ -126,7 +119,7 @@ void OpenEstimateAndRowOnOneCore(benchmark::State& state) {
 BENCHMARK(OpenEstimateAndRowOnOneCore)->Unit(benchmark::kMicrosecond);
 
 // One project opened, estimated (its fingerprint made from the bytes read) and made a row on this
-// thread, over a program started once: the work each project of a summary costs, without the
+// thread, over the settings in effect read once: the work each project of a summary costs, without the
 // summary's threads and hand-overs.
 void OneProjectOpenEstimateAndRow(benchmark::State& state) {
   UsersSettings settings;

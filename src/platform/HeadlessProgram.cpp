@@ -10,36 +10,21 @@ HeadlessProgram::HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, Sy
   SetShowHandlers();
 }
 
-HeadlessProgram::HeadlessProgram(const HeadlessProgram& started, Dialogs& dialogs, RegistryBackend& registry,
-                                 System& system)
-    : services_(dialogs, registry, system),
-      models_(started.models_, services_.platform, logoPicture_),
-      overviewsUnfilled_(started.overviewsUnfilled_) {
-  SetShowHandlers();
-}
-
-// The handlers run this program's models, so a copy sets its own.
+// The handlers run this program's models.
 void HeadlessProgram::SetShowHandlers() {
   ProgramModels& m = models_;
   services_.windows.SetShowHandler(WindowId::TFANFORM, [&m] {
     m.fanform.FormShow();
     return ModalResult::None;
   });
-  services_.windows.SetShowHandler(WindowId::TCALCREP, [&m, unfilled = overviewsUnfilled_] {
-    if (!unfilled) m.calcrep.FormShow();
+  services_.windows.SetShowHandler(WindowId::TCALCREP, [&m] {
+    m.calcrep.FormShow();
     return ModalResult::Cancel;
   });
 }
 
 void HeadlessProgram::Start() { models_.form1.FormShow(); }
 
-void HeadlessProgram::LeaveOverviewsUnfilled() {
-  overviewsUnfilled_ = true;
-  SetShowHandlers();
-}
-
 void HeadlessProgram::LeaveGraphsUndrawn() { models_.fanform.GraphsWanted = false; }
-
-void HeadlessProgram::TrustPrivateStore() { models_.multip.StorePrivate = true; }
 
 }  // namespace fvx

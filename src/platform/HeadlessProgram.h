@@ -1,8 +1,8 @@
 #pragma once
 // The program's models over the services of a run without a screen: a modal window "shown"
 // runs its model's show handler, help and the logo window do nothing. The boxes, the settings
-// store and the system are the caller's, so a command can print the boxes and a plant summary
-// can collect them per project.
+// store and the system are the caller's, so a command can print the boxes and keep its store
+// where it must.
 #include "core/setup/NoPicture.h"
 #include "core/shell/ProgramModels.h"
 #include "platform/HeadlessPlatform.h"
@@ -12,23 +12,14 @@ namespace fvx {
 class HeadlessProgram {
  public:
   HeadlessProgram(Dialogs& dialogs, RegistryBackend& registry, System& system);
-  // A program of its own, as `started` is now, over the caller's boxes, store and system; the
-  // store should go on from what `started` wrote. `started` is only read.
-  HeadlessProgram(const HeadlessProgram& started, Dialogs& dialogs, RegistryBackend& registry, System& system);
   HeadlessProgram(const HeadlessProgram&) = delete;
   HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 
   // The start-up as the desktop program runs it; the welcome screen's timer never fires here.
   void Start();
-  // The overview window shown by a method's button closes without filling its texts, for a run
-  // that takes the figures from the calculation and never reads the window (a plant summary).
-  void LeaveOverviewsUnfilled();
   // The wizard neither prepares its graph page nor draws the graphs, for a run that only reads
-  // figures (a plant summary, an estimate).
+  // figures (an estimate, an export).
   void LeaveGraphsUndrawn();
-  // The settings store is a snapshot that nothing but this program writes (a plant summary's):
-  // the setup window trusts what it last wrote or read there.
-  void TrustPrivateStore();
   ProgramModels& models() { return models_; }
   const ProgramModels& models() const { return models_; }
 
@@ -38,7 +29,6 @@ class HeadlessProgram {
   HeadlessPlatform services_;
   NoPicture logoPicture_;
   ProgramModels models_;
-  bool overviewsUnfilled_ = false;
 };
 
 }  // namespace fvx

@@ -14,13 +14,12 @@
 #include "core/projectfile/ProjectFile.h"
 #include "core/setup/SetCurrencyMode.h"
 #include "core/setup/TMULTIPTexts.h"
-#include "core/shell/ProgramModels.h"
+#include "core/shell/SettingsInEffect.h"
 #include "core/summary/WorkerSystem.h"
 #include "core/text/BoundedText.h"
 #include "platform/ContentFingerprint.h"
 #include "platform/HeadlessDialogs.h"
-#include "platform/HeadlessProgram.h"
-#include "platform/StartedProgram.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace fvx {
 namespace {
@@ -56,15 +55,17 @@ int InRangeOr(int value, int last, int fallback) { return value >= 0 && value <=
 
 }  // namespace
 
-// The program is started once, for what its start-up makes of the settings, and let go: no
-// project's run touches a window model.
+// The settings are read once, into what the start-up makes of them; what that writes stays in a
+// store of its own and is let go.
 ProjectEstimator::ProjectEstimator(const SettingsValues& store, System& system) : system_(system) {
-  const StartedProgram started(store, system);
+  HeadlessDialogs dialogs(startSaid_);
+  SnapshotRegistry registry(store);
+  HeadlessPlatform services(dialogs, registry, system);
   try {
-    const ProgramModels& models = started.Program(startSaid_).models();
-    state_ = std::make_unique<const ProjectState>(models.state);
-    start_ = models.document.Current();
-    wording_ = ProgramWording(SeparatorsOf(models.state));
+    SettingsInEffect settings = SettingsInEffectOf(services.platform);
+    state_ = std::make_unique<const ProjectState>(std::move(settings.state));
+    start_ = std::move(settings.start);
+    wording_ = ProgramWording(SeparatorsOf(*state_));
   } catch (const ProjectRunEnded&) {
     // Every project then ends as the start-up did.
   }

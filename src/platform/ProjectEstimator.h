@@ -1,10 +1,10 @@
 #pragma once
 // Estimates one project of a plant summary as `--estimate` does for that file alone, without a
-// window model: the file is read into a Project, starting from what the program's start-up made
-// of the settings, and the Project is estimated and shown as the Energy Estimation page shows it;
-// a project that loaded carries the fingerprint of the bytes its read read. Nothing is shared
-// between projects but what the start-up left, the settings read and the system, all only read,
-// so projects can be estimated in parallel.
+// window model: the file is read into a Project, starting from the settings in effect and the
+// project the program's start-up leaves open, and the Project is estimated and shown as the Energy Estimation page
+// shows it; a project that loaded carries the fingerprint of the bytes its read read. Nothing is shared between
+// projects but what the start-up left, the settings read and the system, all only read, so projects can be estimated in
+// parallel.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ struct ProjectState;
 class ProjectEstimator {
  public:
   // `system` must be safe to read from several threads (a WorkerSystem is).
-  // Starts the program once, for the settings in effect, and keeps only what the projects need.
+  // Reads the settings in effect once, as the program's start-up does, without starting it.
   ProjectEstimator(const SettingsValues& store, System& system);
   ~ProjectEstimator();
 
@@ -37,8 +37,8 @@ class ProjectEstimator {
   EstimateWording WordingOf(const Project& project) const;
 
   System& system_;
-  std::vector<std::string> startSaid_;  // what the start-up said
-  // What the start-up left, when it went through: the state the reader takes the number of
+  std::vector<std::string> startSaid_;  // what reading the settings said, as the start-up would
+  // The settings in effect, when they could be read: the state the reader takes the number of
   // parameters from and the estimate the drive's curve and the separators, and the project a
   // file's read starts from.
   std::unique_ptr<const ProjectState> state_;

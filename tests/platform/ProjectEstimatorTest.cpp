@@ -98,33 +98,45 @@ TEST(ProjectEstimatorTest, AStartUpThatEndsTheRunLeavesEveryProjectUnestimated) 
 }
 
 // A summary reads each file into a project and estimates it without a window model: it gives
-// what `--estimate` gives for that file alone on the whole program, boxes and figures alike.
+// what `--estimate` gives for that file alone on the whole program, boxes and figures alike,
+// over the project's own settings and over stores empty, damaged and of other units, money and
+// curves.
 TEST(ProjectEstimatorTest, EachProjectIsWhatTheWholeProgramGivesForIt) {
   QtSystem qtSystem;
   WorkerSystem system(qtSystem);
+  const std::vector<SettingsSnapshot> stores{
+      {},
+      ReadSettingsSnapshot(QString::fromStdString(Data("settings_stores/damaged_values.conf"))),
+      ReadSettingsSnapshot(QString::fromStdString(Data("settings_stores/other_units.conf")))};
   int estimated = 0;
   for (const std::string& project : test::AllProjects()) {
-    SCOPED_TRACE(project);
-    const SettingsSnapshot snapshot = test::SettingsBeside(project);
-    const ProjectOutcome outcome = ProjectEstimator(snapshot.values, system).Estimate(project);
+    std::vector<SettingsSnapshot> settings = stores;
+    settings.push_back(test::SettingsBeside(project));
+    for (std::size_t store = 0; store < settings.size(); ++store) {
+      SCOPED_TRACE(project + " over store " + std::to_string(store));
+      const SettingsSnapshot& snapshot = settings[store];
+      const ProjectEstimator estimator(snapshot.values, system);
+      const ProjectOutcome outcome = estimator.Estimate(project);
 
-    WholeProgram whole(snapshot, system);
-    const std::optional<EstimatePage> page = whole.Estimate(project);
-    EXPECT_EQ(outcome.messages, whole.messages);
-    EXPECT_EQ(test::PageText(outcome.page), test::PageText(page));
-    if (whole.opened == OpenedProject::NotLoaded) continue;
-    const ProjectTexts texts = TextsOf(whole.program.models());
-    EXPECT_EQ(outcome.texts.projectName, texts.projectName);
-    EXPECT_EQ(outcome.texts.company, texts.company);
-    EXPECT_EQ(outcome.texts.application, texts.application);
-    EXPECT_EQ(outcome.texts.powerUnit, texts.powerUnit);
-    EXPECT_EQ(outcome.texts.currency, texts.currency);
-    if (!page || !page->complete) continue;
-    EXPECT_EQ(outcome.texts.motorPower, texts.motorPower);
-    EXPECT_EQ(outcome.texts.annualHours, texts.annualHours);
-    ++estimated;
+      WholeProgram whole(snapshot, system);
+      const std::optional<EstimatePage> page = whole.Estimate(project);
+      EXPECT_EQ(estimator.StartupMessages(), std::vector<std::string>{});
+      EXPECT_EQ(outcome.messages, whole.messages);
+      EXPECT_EQ(test::PageText(outcome.page), test::PageText(page));
+      if (whole.opened == OpenedProject::NotLoaded) continue;
+      const ProjectTexts texts = TextsOf(whole.program.models());
+      EXPECT_EQ(outcome.texts.projectName, texts.projectName);
+      EXPECT_EQ(outcome.texts.company, texts.company);
+      EXPECT_EQ(outcome.texts.application, texts.application);
+      EXPECT_EQ(outcome.texts.powerUnit, texts.powerUnit);
+      EXPECT_EQ(outcome.texts.currency, texts.currency);
+      if (!page || !page->complete) continue;
+      EXPECT_EQ(outcome.texts.motorPower, texts.motorPower);
+      EXPECT_EQ(outcome.texts.annualHours, texts.annualHours);
+      ++estimated;
+    }
   }
-  EXPECT_GE(estimated, 20);
+  EXPECT_GE(estimated, 80);
 }
 
 // The SHA-256 of the bytes added, however they were cut into pieces.

@@ -37,12 +37,6 @@ Chart DesignedDutyChart() {
 
 }  // namespace
 
-EnergyCharts::EnergyCharts(const EnergyCharts& started, const ProjectState& state, const Estimate& estimate)
-    : EnergyChartsData(started), state_(state), estimate_(estimate) {
-  static_assert(sizeof(EnergyCharts) == sizeof(EnergyChartsData) + 2 * sizeof(void*),
-                "a member of EnergyCharts that is not bound to the state belongs in EnergyChartsData");
-}
-
 EnergyCharts::EnergyCharts(const ProjectState& state, const Estimate& estimate) : state_(state), estimate_(estimate) {
   for (int graphType = 1; graphType <= 6; ++graphType) {
     Charts[static_cast<std::size_t>(graphType - 1)] = DesignedChart(graphType);

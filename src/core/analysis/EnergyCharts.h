@@ -20,7 +20,7 @@ namespace fvx {
 struct ProjectState;
 class Windows;
 
-// The step's controls and charts, apart from what they are bound to, so that a copy takes every one.
+// The step's controls and charts, apart from what they are bound to.
 struct EnergyChartsData {
   ComboBox SelectionGraphType;
   CheckBox BW;                        // "Pattern"
@@ -42,8 +42,6 @@ class EnergyCharts : public EnergyChartsData {
   // The step as the wizard's creation leaves it: every chart in 3D, depth and rotation enabled.
   // The graphs show `estimate`, the wizard's last one, under the names and choices of `state`.
   EnergyCharts(const ProjectState& state, const Estimate& estimate);
-  // `started`'s controls and charts over another project's state and estimate.
-  EnergyCharts(const EnergyCharts& started, const ProjectState& state, const Estimate& estimate);
   EnergyCharts(const EnergyCharts&) = delete;
   EnergyCharts& operator=(const EnergyCharts&) = delete;
 

@@ -84,25 +84,6 @@ std::array<Edit*, 28> TFANFORM::NumericFields() {
           &A115, &A116, &A117, &A118, &A119, &A173, &A175, &A179, &A180, &A181, &A182, &A184, &A185, &A186};
 }
 
-TFANFORM::TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable& parameters, TMULTIP& setup,
-                   const Platform& platform)
-    : FanFormCustomerPage(started),
-      FanFormSystemPage(started),
-      FanFormEstimationPage(started),
-      FanFormReportPage(started),
-      FanFormFrame(started),
-      Charts(started.Charts, state, computed_),
-      state_(state),
-      parameters_(parameters),
-      setup_(setup),
-      platform_(platform) {
-  static_assert(sizeof(TFANFORM) == sizeof(FanFormCustomerPage) + sizeof(FanFormSystemPage) +
-                                        sizeof(FanFormEstimationPage) + sizeof(FanFormReportPage) +
-                                        sizeof(FanFormFrame) + sizeof(EnergyCharts) +
-                                        3 * sizeof(std::function<void()>) + 3 * sizeof(void*) + sizeof(Platform),
-                "a member of TFANFORM that is not bound to the program belongs in one of its pages or its frame");
-}
-
 TFANFORM::TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform)
     : Charts(state, computed_), state_(state), parameters_(parameters), setup_(setup), platform_(platform) {
   PageControl1.pageCaptions = {Text(t::PageCustomer), Text(t::PageSystem), Text(t::PageEstimation), Text(t::PageGraphs),

@@ -55,10 +55,6 @@ class TFANFORM : public FanFormCustomerPage,
  public:
   // Runs the window's creation: page 0, bindings, `WizardReady`, `GraphType` the bar chart.
   TFANFORM(ProjectState& state, ParameterTable& parameters, TMULTIP& setup, const Platform& platform);
-  // `started`'s pages and charts over another program's state, table, setup and services; the
-  // main window's and the view's hooks are left for them to set.
-  TFANFORM(const TFANFORM& started, ProjectState& state, ParameterTable& parameters, TMULTIP& setup,
-           const Platform& platform);
   TFANFORM(const TFANFORM&) = delete;
   TFANFORM& operator=(const TFANFORM&) = delete;
 

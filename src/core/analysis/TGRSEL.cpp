@@ -8,11 +8,6 @@ namespace fvx {
 
 namespace t = grsel_text;
 
-TGRSEL::TGRSEL(const TGRSEL& started, ProjectState& state) : TGRSELData(started), state_(state) {
-  static_assert(sizeof(TGRSEL) == sizeof(TGRSELData) + sizeof(void*),
-                "a member of TGRSEL that is not bound to the program belongs in TGRSELData");
-}
-
 TGRSEL::TGRSEL(ProjectState& state) : state_(state) {
   const TextTable& texts = TGRSELTexts();
   Caption = texts.Text(t::Caption);

@@ -20,7 +20,7 @@ struct GraphPicture {
   bool frameVisible = false;
 };
 
-// The window's controls, apart from what they are bound to, so that a copy takes every one.
+// The window's controls, apart from what they are bound to.
 struct TGRSELData {
   std::string Caption;
   Label Label1;  // "Select Graph Type"
@@ -32,8 +32,6 @@ struct TGRSELData {
 class TGRSEL : public TGRSELData {
  public:
   explicit TGRSEL(ProjectState& state);
-  // `started`'s controls over another program's state.
-  TGRSEL(const TGRSEL& started, ProjectState& state);
   TGRSEL(const TGRSEL&) = delete;
   TGRSEL& operator=(const TGRSEL&) = delete;
 

@@ -75,13 +75,6 @@ TCALCREPData::TCALCREPData()
 TCALCREP::TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel, const Estimate& estimate)
     : state_(state), platform_(platform), powerUnitLabel_(powerUnitLabel), estimate_(estimate) {}
 
-TCALCREP::TCALCREP(const TCALCREP& started, ProjectState& state, Platform& platform, const Label& powerUnitLabel,
-                   const Estimate& estimate)
-    : TCALCREPData(started), state_(state), platform_(platform), powerUnitLabel_(powerUnitLabel), estimate_(estimate) {
-  static_assert(sizeof(TCALCREP) == sizeof(TCALCREPData) + 4 * sizeof(void*),
-                "a member of TCALCREP that is not bound to the program belongs in TCALCREPData");
-}
-
 // Windows keep their designed pixel sizes on every screen, so there is nothing to scale.
 void TCALCREP::FormCreate() {}
 

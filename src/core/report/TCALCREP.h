@@ -23,7 +23,7 @@ std::optional<ComparedMethod> OverviewedMethod(ApplicationCode application, Cont
 // The method's name as its button on the estimation page shows it; empty for a pair without figures.
 std::string OverviewMethodName(const ProjectState& state, ApplicationCode application, ControlMethod method);
 
-// The window's controls, apart from what they are bound to, so that a copy takes every one.
+// The window's controls, apart from what they are bound to.
 struct TCALCREPData {
   // The designed captions.
   TCALCREPData();
@@ -55,9 +55,6 @@ class TCALCREP : public TCALCREPData {
   // `powerUnitLabel` is the wizard's unit label of the motor power ("HP" or "kW"), `estimate` the
   // wizard's last estimate.
   TCALCREP(ProjectState& state, Platform& platform, const Label& powerUnitLabel, const Estimate& estimate);
-  // `started`'s controls over another program's state, services and wizard.
-  TCALCREP(const TCALCREP& started, ProjectState& state, Platform& platform, const Label& powerUnitLabel,
-           const Estimate& estimate);
   TCALCREP(const TCALCREP&) = delete;
   TCALCREP& operator=(const TCALCREP&) = delete;
 

@@ -48,13 +48,6 @@ std::optional<int> StoredInteger(std::string_view text) {
 
 TReg::TReg(RegistryBackend& backend, std::string path) : Path(std::move(path)), backend_(backend) {}
 
-// The kept key is left behind: it is rebuilt at the first read or write.
-TReg::TReg(const TReg& started, RegistryBackend& backend)
-    : Path(started.Path), Section(started.Section), backend_(backend), writesFailed_(started.writesFailed_) {
-  static_assert(sizeof(TReg) == 5 * sizeof(std::string) + 3 * sizeof(void*),
-                "a member added to TReg must be copied here");
-}
-
 const std::string& TReg::Below(const std::string& child) const {
   if (belowKept_ && child == belowChild_ && Path == belowPath_) return below_;
   belowKept_ = false;  // a failed allocation below leaves no half-built key to be taken

@@ -15,8 +15,6 @@ inline constexpr const char* SettingsKey = "SOFTWARE\\Brennivaldatronics\\FVX\\S
 class TReg {
  public:
   explicit TReg(RegistryBackend& backend, std::string path = SettingsKey);
-  // `started`'s path, section and failed writes over another store: a copied program's component.
-  TReg(const TReg& started, RegistryBackend& backend);
   TReg(const TReg&) = delete;
   TReg& operator=(const TReg&) = delete;
 

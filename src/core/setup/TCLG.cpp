@@ -29,12 +29,6 @@ TCLGData::TCLGData()
 
 TCLG::TCLG(ProjectState& state, Platform& platform, PictureBox& LG1) : state_(state), platform_(platform), LG1_(LG1) {}
 
-TCLG::TCLG(const TCLG& started, ProjectState& state, Platform& platform, PictureBox& LG1)
-    : TCLGData(started), state_(state), platform_(platform), LG1_(LG1) {
-  static_assert(sizeof(TCLG) == sizeof(TCLGData) + 3 * sizeof(void*),
-                "a member of TCLG that is not bound to the program belongs in TCLGData");
-}
-
 bool TCLG::Load(const std::string& path) {
   if (LG1_.LoadFromFile(path)) return true;
   platform_.dialogs.Message(MessageKind::Warning, T(tclg_text::InvalidGraphic), MessageButtons::Ok);

@@ -13,7 +13,7 @@ namespace fvx {
 struct ProjectState;
 class PictureBox;
 
-// The window's controls, apart from what they are bound to, so that a copy takes every one.
+// The window's controls, apart from what they are bound to.
 struct TCLGData {
   // The designed captions.
   TCLGData();
@@ -25,8 +25,6 @@ struct TCLGData {
 class TCLG : public TCLGData {
  public:
   TCLG(ProjectState& state, Platform& platform, PictureBox& LG1);
-  // `started`'s controls over another program's state, services and picture box.
-  TCLG(const TCLG& started, ProjectState& state, Platform& platform, PictureBox& LG1);
   TCLG(const TCLG&) = delete;
   TCLG& operator=(const TCLG&) = delete;
 

@@ -13,9 +13,9 @@
 #include "core/platform/System.h"
 #include "core/settings/StoredSetting.h"
 #include "core/settings/StoredSettings.h"
-#include "core/setup/FirstStartUnits.h"
 #include "core/setup/MemoText.h"
 #include "core/setup/SetCurrencyMode.h"
+#include "core/setup/StoredSetup.h"
 #include "core/setup/TMULTIPTexts.h"
 #include "core/state/ProjectState.h"
 #include "core/text/Utf8.h"
@@ -41,58 +41,26 @@ constexpr std::array<std::array<EditField, 10>, 6> kCurveFields{{
      &TMULTIP::C2E40, &TMULTIP::C2E30, &TMULTIP::C2E20, &TMULTIP::C2E10},
 }};
 
-// The factor fields in CarbonFactorIndex order, and the state members they feed.
+// The factor fields in CarbonFactorIndex order.
 constexpr std::array<EditField, 4> kFactorFields{&TMULTIP::CFPLBS, &TMULTIP::CFPLBS1, &TMULTIP::CFPLBS2,
                                                  &TMULTIP::CFPLBS3};
-constexpr std::array<double ProjectState::*, 4> kFactors{
-    &ProjectState::CarbonFactorCustom, &ProjectState::CarbonFactorCoal, &ProjectState::CarbonFactorGas,
-    &ProjectState::CarbonFactorOil};
 
-// Parameter numbers of the mirrored settings.
-constexpr int kDriveEntry = 20;
-constexpr int kFirstCurveEntry = 21;  // DE100; the five curves after the drive follow in order
-constexpr int kCustom1Entry = 71;
-constexpr int kCustom2Entry = 72;
-constexpr std::array<int, 4> kFactorEntries{74, 76, 77, 78};
+// The seven option check boxes, in the order of kOptionSettings.
+constexpr std::array<CheckBox TMULTIP::*, 7> kOptionBoxes{&TMULTIP::L1, &TMULTIP::L2, &TMULTIP::L3, &TMULTIP::L4,
+                                                          &TMULTIP::L5, &TMULTIP::L6, &TMULTIP::L7};
 
-// The seven option check boxes, their stored names, defaults and the settings they set.
-struct OptionSetting {
-  CheckBox TMULTIP::*box;
-  const BoolSetting* setting;
-  bool ProgramSettings::*flag;
-};
-constexpr std::array<OptionSetting, 7> kOptions{{
-    {&TMULTIP::L1, &setting::ShowCustomerInfo, &ProgramSettings::ShowCustomerInfo},
-    {&TMULTIP::L2, &setting::ShowReportTitle, &ProgramSettings::ShowReportTitle},
-    {&TMULTIP::L3, &setting::UseCustomLogo, &ProgramSettings::UseCustomLogo},
-    {&TMULTIP::L4, &setting::RoundPrices, &ProgramSettings::RoundPrices},
-    {&TMULTIP::L5, &setting::QuoteFollowUp, &ProgramSettings::QuoteFollowUp},
-    {&TMULTIP::L6, &setting::WelcomeMessage, &ProgramSettings::WelcomeMessage},
-    {&TMULTIP::L7, &setting::LetterheadPaper, &ProgramSettings::LetterheadPaper},
-}};
-
-// The three method selections that are never shown, with their internal flags.
-struct MethodSelection {
-  CheckBox TMULTIP::*box;
-  const BoolSetting* setting;
-  bool TMULTIP::*flag;
-};
-constexpr std::array<MethodSelection, 3> kMethodSelections{{
-    {&TMULTIP::DAMPERSELECT, &setting::DamperSelected, &TMULTIP::DamperSelected},
-    {&TMULTIP::INLETVANESELECT, &setting::InletVaneSelected, &TMULTIP::InletVaneSelected},
-    {&TMULTIP::VALVESELECT, &setting::ValveSelected, &TMULTIP::ValveSelected},
-}};
+// The three method selections that are never shown and their internal flags, in the order of
+// kMethodSettings.
+constexpr std::array<CheckBox TMULTIP::*, 3> kMethodBoxes{&TMULTIP::DAMPERSELECT, &TMULTIP::INLETVANESELECT,
+                                                          &TMULTIP::VALVESELECT};
+constexpr std::array<bool TMULTIP::*, 3> kMethodFlags{&TMULTIP::DamperSelected, &TMULTIP::InletVaneSelected,
+                                                      &TMULTIP::ValveSelected};
 
 using RadioField = RadioButton TMULTIP::*;
 constexpr std::array<RadioField, 4> kCurrencyButtons{&TMULTIP::CUR001, &TMULTIP::CUR002, &TMULTIP::CUR003,
                                                      &TMULTIP::CUR004};
 constexpr std::array<RadioField, 4> kCarbonButtons{&TMULTIP::CFP01, &TMULTIP::CFP02, &TMULTIP::CFP03, &TMULTIP::CFP04};
 constexpr std::array<RadioField, 2> kWeightButtons{&TMULTIP::W01, &TMULTIP::W02};
-
-constexpr std::size_t kClosingLineLength = 80;
-constexpr std::size_t kCustomCurrencyLength = 5;
-constexpr std::size_t kCurrencySymbolLength = 10;
-constexpr int kFactorDecimals = 3;
 
 std::string T(const char* key) { return TMULTIPTexts().Text(key); }
 
@@ -126,16 +94,6 @@ Edit MakeEdit(std::string initial = {}, int maxLength = 0) {
 }
 
 }  // namespace
-
-TMULTIP::TMULTIP(const TMULTIP& started, ProjectState& state, ParameterTable& table, Platform& platform)
-    : TMULTIPData(started),
-      REGIST(started.REGIST, platform.registry),
-      state_(state),
-      table_(table),
-      platform_(platform) {
-  static_assert(sizeof(TMULTIP) == sizeof(TMULTIPData) + sizeof(TReg) + 3 * sizeof(void*),
-                "a member of TMULTIP that is not bound to the program belongs in TMULTIPData");
-}
 
 TMULTIP::TMULTIP(ProjectState& state, ParameterTable& table, Platform& platform)
     : REGIST(platform.registry), state_(state), table_(table), platform_(platform) {
@@ -190,77 +148,36 @@ std::array<Edit*, 10> TMULTIP::CurveFields(int curve) {
 }
 
 BoundField TMULTIP::FieldOf(int listNumber) {
-  if (listNumber == kDriveEntry) return {&VFDE100, nullptr};
-  if (listNumber >= kFirstCurveEntry && listNumber < kCustom1Entry) {
-    const int offset = listNumber - kFirstCurveEntry;
+  if (listNumber == setup_parameter::kDrive) return {&VFDE100, nullptr};
+  if (listNumber >= setup_parameter::kFirstCurve && listNumber < setup_parameter::kCustom1) {
+    const int offset = listNumber - setup_parameter::kFirstCurve;
     return {CurveFields(CurveDE + offset / 10)[offset % 10], nullptr};
   }
-  if (listNumber == kCustom1Entry) return {nullptr, &CST01};
-  if (listNumber == kCustom2Entry) return {nullptr, &CST02};
-  for (std::size_t i = 0; i < kFactorEntries.size(); ++i) {
-    if (listNumber == kFactorEntries[i]) return {&(this->*kFactorFields[i]), nullptr};
+  if (listNumber == setup_parameter::kCustom1) return {nullptr, &CST01};
+  if (listNumber == setup_parameter::kCustom2) return {nullptr, &CST02};
+  for (std::size_t i = 0; i < setup_parameter::kFactors.size(); ++i) {
+    if (listNumber == setup_parameter::kFactors[i]) return {&(this->*kFactorFields[i]), nullptr};
   }
   return {};
 }
 
 // ---- Settings ------------------------------------------------------------------------------
 
-// A stored value that is no number, or one outside the limits of the field's parameter (a store
-// edited by hand, or damaged), is replaced by the default: the table and the calculation never
-// take a value the setup dialog itself would refuse.
 double TMULTIP::ReadNumberSetting(const std::string& Key, const std::string& Name, const std::string& DefaultText,
                                   const Edit* field) {
-  double value = 0;
-  if (ReadsBackSound(REGIST.ReadString(Key, Name, DefaultText), field, value)) return value;
-  REGIST.WriteString(Key, Name, DefaultText);
-  ++repairs_;
-  ReadPlainNumber(DefaultText, value);
-  return value;
+  return ReadStoredNumber(REGIST, table_, Key, Name, DefaultText, field != nullptr ? field->tag : 0);
 }
 
-bool TMULTIP::ReadsBackSound(const std::string& text, const Edit* field, double& value) const {
-  const ParameterEntry* limits = field != nullptr ? table_.Entry(field->tag) : nullptr;
-  return ReadPlainNumber(text, value) && (limits == nullptr || (value >= limits->minimum && value <= limits->maximum));
-}
-
-// Writes the text of a curve or factor field; true when a read would take it without a repair.
-bool TMULTIP::WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field) {
-  const std::string text = StoreForm(field);
-  REGIST.WriteString(Key, Name, text);
-  double value = 0;
-  return ReadsBackSound(text, &field, value);
-}
-
-void TMULTIP::ReadCurvesAndFactors() {
-  const int repairsBefore = repairs_;
-  for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
-    for (int step = 0; step < 10; ++step) {
-      state_.EfficiencyCurves[curve][step] =
-          ReadNumberSetting(EffKey, CurveValueName(curve, step), CurveDefault(curve, step), CurveFields(curve)[step]);
-    }
-  }
-  const auto& factors = CarbonFactorSettings();
-  for (std::size_t i = 0; i < factors.size(); ++i) {
-    state_.*kFactors[i] =
-        ReadNumberSetting(CarbonKey, factors[i].name, factors[i].defaultText, &(this->*kFactorFields[i]));
-  }
-  storedNumbersSound_ = repairs_ == repairsBefore;
-}
-
-// A drive's efficiency at a lower flow, not stored yet, is taken as the one at full flow.
-std::string TMULTIP::CurveDefault(int curve, int step) {
-  if (curve != CurveVFDE || step == 0) return CurveDefaultText(curve, step);
-  return REGIST.ReadString(EffKey, CurveValueName(CurveVFDE, 0), CurveDefaultText(CurveVFDE, 0));
+void TMULTIP::WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field) {
+  REGIST.WriteString(Key, Name, StoreForm(field));
 }
 
 void TMULTIP::TakeDriveEfficiency(double fullFlow) {
   state_.EfficiencyCurves[CurveVFDE] = DriveEfficiencyCurve(fullFlow, state_.EfficiencyCurves[CurveVFDE]);
 }
 
-void TMULTIP::ReadEffFlags() {
-  for (const auto& selection : kMethodSelections) this->*selection.flag = Read(REGIST, *selection.setting);
-  state_.Custom1Selected = Read(REGIST, setting::Custom1Selected);
-  state_.Custom2Selected = Read(REGIST, setting::Custom2Selected);
+void TMULTIP::TakeMethodSelections(const MethodSelections& methods) {
+  for (std::size_t i = 0; i < methods.size(); ++i) this->*kMethodFlags[i] = methods[i];
 }
 
 void TMULTIP::TickCustomSelections() {
@@ -278,44 +195,23 @@ void TMULTIP::SetCurrency(CurrencyMode mode, const std::string& customSymbol) {
   SetCurrencyMode(state_, mode, customSymbol);
 }
 
-void TMULTIP::ReadStoredCurrency(CurrencyMode defaultMode) {
-  const int stored = Read(REGIST, setting::CurrencyMode, static_cast<int>(defaultMode));
-  const CurrencyMode mode = CurrencyOr(stored, defaultMode);
-  if (static_cast<int>(mode) != stored) Write(REGIST, setting::CurrencyMode, static_cast<int>(mode));
-  Tick(*this, kCurrencyButtons, static_cast<int>(mode));
-  SetCurrency(mode, state_.CustomCurrency);
-}
-
-// What both loads read besides the curves, factors and custom controls; only the start-up load
-// ticks the option boxes, the dialog's show does that otherwise.
-void TMULTIP::ReadCommonSettings(bool fromStart) {
-  state_.LogoFileName = LOGOFILEN.text = Read(REGIST, setting::LogoFileName);
-  Closing_Line1.text = Read(REGIST, setting::ClosingLine1);
-  Closing_Line2.text = Read(REGIST, setting::ClosingLine2);
-  state_.ClosingLine1 = Utf8Prefix(Closing_Line1.text, kClosingLineLength);
-  state_.ClosingLine2 = Utf8Prefix(Closing_Line2.text, kClosingLineLength);
-  for (const auto& option : kOptions) {
-    state_.*option.flag = Read(REGIST, *option.setting);
-    if (fromStart) (this->*option.box).checked = state_.*option.flag;
-  }
-  PRBY.text = MemoText(Read(REGIST, setting::PreparedBy));
-  CompanyInfo.text = MemoText(Read(REGIST, setting::CompanyInfo));
-  // Nothing stored yet: the units and money of the user's locale.
-  const FirstStartUnits firstStart = FirstStartUnitsFor(platform_.system.Locale());
-  KW.checked = Read(REGIST, setting::PowerUnitsKW, firstStart.powerUnitsKW);
-  HP.checked = !KW.checked;
-  state_.PowerUnitsKW = KW.checked;
-  CURRCUSTOM.text = Read(REGIST, setting::CustomCurrency);
-  state_.CustomCurrency = Utf8Prefix(CURRCUSTOM.text, kCustomCurrencyLength);
-  ReadStoredCurrency(firstStart.currencyMode);
-  // The source, its name and the weight unit go with the factors: from the store at start-up,
-  // afterwards as the open project or the last confirmed setup made them.
+// What a load shows of the settings besides the curves, factors and custom controls; only the
+// start-up load ticks the option boxes, the dialog's show does that otherwise.
+void TMULTIP::ShowCommonSettings(const StoredSetupTexts& texts, bool fromStart) {
+  LOGOFILEN.text = state_.LogoFileName;
+  Closing_Line1.text = texts.closingLine1;
+  Closing_Line2.text = texts.closingLine2;
   if (fromStart) {
-    state_.CarbonFootprintMode = static_cast<CarbonSource>(InRangeOr(Read(REGIST, setting::CarbonFootprintMode), 3, 0));
-    state_.CarbonFootprintWeight =
-        static_cast<CarbonWeight>(InRangeOr(Read(REGIST, setting::CarbonFootprintWeight), 1, 0));
-    state_.CarbonFootprintTitle = Read(REGIST, setting::CarbonFootprintTitle);
+    for (std::size_t i = 0; i < kOptionBoxes.size(); ++i) {
+      (this->*kOptionBoxes[i]).checked = state_.*kOptionSettings[i].flag;
+    }
   }
+  PRBY.text = texts.preparedBy;
+  CompanyInfo.text = texts.companyInfo;
+  KW.checked = state_.PowerUnitsKW;
+  HP.checked = !KW.checked;
+  CURRCUSTOM.text = texts.customCurrency;
+  Tick(*this, kCurrencyButtons, static_cast<int>(state_.CurrencyMode));
   TickCarbonChoice();
 }
 
@@ -327,24 +223,22 @@ void TMULTIP::ShowCurvesAndFactors() {
     }
   }
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
-    (this->*kFactorFields[i]).text = FormatGrouped(state_, kFactorDecimals, state_.*kFactors[i]);
+    (this->*kFactorFields[i]).text = FormatGrouped(state_, kFactorDecimals, state_.*kStateCarbonFactors[i]);
   }
 }
 
 void TMULTIP::Load_OPT2() {
   Set_Fields(0);
   REGIST.OpenSection();
-  ReadCurvesAndFactors();
-  ReadEffFlags();
+  const StoredSetup stored = LoadSettingsInEffect(REGIST, state_, table_, platform_.system);
+  REGIST.EndSection();
+  TakeMethodSelections(stored.methods);
   TickCustomSelections();
-  state_.CustomTitle1Text = Read(REGIST, setting::CustomTitle1, T(text::CustomControl1));
-  state_.CustomTitle2Text = Read(REGIST, setting::CustomTitle2, T(text::CustomControl2));
   CustomTitle1.text = state_.CustomTitle1Text;
   CustomTitle2.text = state_.CustomTitle2Text;
-  ReadCommonSettings(true);
-  REGIST.EndSection();
-  // The settings in effect are taken back from the shown texts, so they are what is shown.
+  ShowCommonSettings(stored.texts, true);
   ShowCurvesAndFactors();
+  // The full rewrite: the store then holds the settings in effect, as the window shows them.
   Save_Opt();
   Set_Fields(1);
 }
@@ -352,20 +246,21 @@ void TMULTIP::Load_OPT2() {
 void TMULTIP::Load_OPT() {
   REGIST.OpenSection();
   // Read for the repairs only: the project's own copy in the parameter table is what counts.
-  // A store only this run writes needs none where this window last left every value sound.
-  if (!(StorePrivate && storedNumbersSound_)) ReadCurvesAndFactors();
-  TakeDriveEfficiency(table_.Entry(kDriveEntry)->value);
+  ReadStoredCurvesAndFactors(REGIST, state_, table_);
+  TakeDriveEfficiency(table_.Entry(setup_parameter::kDrive)->value);
   for (int curve = CurveDE; curve <= CurveC2E; ++curve) {
     for (int step = 0; step < 10; ++step) {
-      state_.EfficiencyCurves[curve][step] = table_.Entry(kFirstCurveEntry + 10 * (curve - CurveDE) + step)->value;
+      state_.EfficiencyCurves[curve][step] = table_.Entry(CurveParameter(curve, step))->value;
     }
   }
-  for (std::size_t i = 0; i < kFactorEntries.size(); ++i) state_.*kFactors[i] = table_.Entry(kFactorEntries[i])->value;
-  ReadEffFlags();
-  state_.Custom1Selected = std::lround(table_.Entry(kCustom1Entry)->value) != 0;
-  state_.Custom2Selected = std::lround(table_.Entry(kCustom2Entry)->value) != 0;
+  for (std::size_t i = 0; i < setup_parameter::kFactors.size(); ++i) {
+    state_.*kStateCarbonFactors[i] = table_.Entry(setup_parameter::kFactors[i])->value;
+  }
+  TakeMethodSelections(ReadMethodSelections(REGIST, state_));
+  state_.Custom1Selected = std::lround(table_.Entry(setup_parameter::kCustom1)->value) != 0;
+  state_.Custom2Selected = std::lround(table_.Entry(setup_parameter::kCustom2)->value) != 0;
   TickCustomSelections();
-  ReadCommonSettings(false);
+  ShowCommonSettings(ReadCommonSettings(REGIST, state_, platform_.system, false), false);
   REGIST.EndSection();
 }
 
@@ -378,20 +273,18 @@ std::string TMULTIP::StoreForm(const Edit& field) const {
   return plain;
 }
 
-bool TMULTIP::WriteCurves() {
-  bool sound = true;
+void TMULTIP::WriteCurves() {
   for (int curve = CurveVFDE; curve <= CurveC2E; ++curve) {
     const auto fields = CurveFields(curve);
     for (int step = 0; step < 10; ++step) {
-      sound = WriteNumberSetting(EffKey, CurveValueName(curve, step), *fields[step]) && sound;
+      WriteNumberSetting(EffKey, CurveValueName(curve, step), *fields[step]);
       // In effect at the precision the parameter table and the project file hold it.
       state_.EfficiencyCurves[curve][step] = ParseLocalSingle(state_, fields[step]->text);
     }
   }
-  return sound;
 }
 
-bool TMULTIP::WriteCarbonFootprint() {
+void TMULTIP::WriteCarbonFootprint() {
   state_.CarbonFootprintMode = static_cast<CarbonSource>(std::max(Ticked(*this, kCarbonButtons), 0));
   Write(REGIST, setting::CarbonFootprintMode, static_cast<int>(state_.CarbonFootprintMode));
   state_.CarbonFootprintWeight = W02.checked && !W01.checked ? CarbonWeight::Kilograms : CarbonWeight::Pounds;
@@ -400,11 +293,8 @@ bool TMULTIP::WriteCarbonFootprint() {
   // The source name confirmed here is the one in effect, as the next load would make it.
   state_.CarbonFootprintTitle = CFPDES.text;
   const auto& factors = CarbonFactorSettings();
-  bool sound = true;
-  for (std::size_t i = 0; i < factors.size(); ++i) {
-    sound = WriteNumberSetting(CarbonKey, factors[i].name, this->*kFactorFields[i]) && sound;
-  }
-  return sound;
+  for (std::size_t i = 0; i < factors.size(); ++i)
+    WriteNumberSetting(CarbonKey, factors[i].name, this->*kFactorFields[i]);
 }
 
 void TMULTIP::WriteCurrency() {
@@ -416,32 +306,32 @@ void TMULTIP::WriteCurrency() {
 }
 
 void TMULTIP::MirrorCustomSelections() {
-  table_.Entry(kCustom1Entry)->value = state_.Custom1Selected ? 1.0f : 0.0f;
-  table_.Entry(kCustom2Entry)->value = state_.Custom2Selected ? 1.0f : 0.0f;
+  table_.Entry(setup_parameter::kCustom1)->value = state_.Custom1Selected ? 1.0f : 0.0f;
+  table_.Entry(setup_parameter::kCustom2)->value = state_.Custom2Selected ? 1.0f : 0.0f;
   CST01.itemIndex = state_.Custom1Selected ? 1 : 0;
   CST02.itemIndex = state_.Custom2Selected ? 1 : 0;
 }
 
 bool TMULTIP::Save_Opt() {
   REGIST.OpenSection();
-  bool numbersSound = WriteCurves();
+  WriteCurves();
   Write(REGIST, setting::CustomTitle1, CustomTitle1.text);
   Write(REGIST, setting::CustomTitle2, CustomTitle2.text);
   state_.CustomTitle1Text = CustomTitle1.text;
   state_.CustomTitle2Text = CustomTitle2.text;
-  for (const auto& selection : kMethodSelections) {
-    this->*selection.flag = (this->*selection.box).checked;
-    Write(REGIST, *selection.setting, this->*selection.flag);
+  for (std::size_t i = 0; i < kMethodBoxes.size(); ++i) {
+    this->*kMethodFlags[i] = (this->*kMethodBoxes[i]).checked;
+    Write(REGIST, *kMethodSettings[i], this->*kMethodFlags[i]);
   }
   state_.Custom1Selected = CUST1SELECT.checked;
   state_.Custom2Selected = CUST2SELECT.checked;
   Write(REGIST, setting::Custom1Selected, state_.Custom1Selected);
   Write(REGIST, setting::Custom2Selected, state_.Custom2Selected);
-  for (const auto& option : kOptions) {
-    Write(REGIST, *option.setting, (this->*option.box).checked);
-    state_.*option.flag = (this->*option.box).checked;
+  for (std::size_t i = 0; i < kOptionBoxes.size(); ++i) {
+    Write(REGIST, *kOptionSettings[i].setting, (this->*kOptionBoxes[i]).checked);
+    state_.*kOptionSettings[i].flag = (this->*kOptionBoxes[i]).checked;
   }
-  numbersSound = WriteCarbonFootprint() && numbersSound;
+  WriteCarbonFootprint();
   state_.PowerUnitsKW = KW.checked;
   Write(REGIST, setting::PowerUnitsKW, state_.PowerUnitsKW);
   WriteCurrency();
@@ -454,10 +344,9 @@ bool TMULTIP::Save_Opt() {
   Write(REGIST, setting::PreparedBy, PRBY.text);
   Write(REGIST, setting::CompanyInfo, CompanyInfo.text);
   REGIST.EndSection();
-  storedNumbersSound_ = numbersSound && !REGIST.WritesFailed();
   MirrorCustomSelections();
   for (std::size_t i = 0; i < kFactorFields.size(); ++i) {
-    state_.*kFactors[i] = ParseLocalSingle(state_, (this->*kFactorFields[i]).text);
+    state_.*kStateCarbonFactors[i] = ParseLocalSingle(state_, (this->*kFactorFields[i]).text);
   }
   return true;
 }
@@ -529,11 +418,13 @@ void TMULTIP::ShowSettings() {
   Tick(*this, kCurrencyButtons,
        static_cast<int>(CurrencyOr(static_cast<int>(state_.CurrencyMode), CurrencyMode::Dollar)));
   CURRCUSTOM.text = state_.CustomCurrency;
-  for (const auto& option : kOptions) (this->*option.box).checked = state_.*option.flag;
+  for (std::size_t i = 0; i < kOptionBoxes.size(); ++i) {
+    (this->*kOptionBoxes[i]).checked = state_.*kOptionSettings[i].flag;
+  }
   ShowCurvesAndFactors();
   CustomTitle1.text = state_.CustomTitle1Text;
   CustomTitle2.text = state_.CustomTitle2Text;
-  for (const auto& selection : kMethodSelections) (this->*selection.box).checked = this->*selection.flag;
+  for (std::size_t i = 0; i < kMethodBoxes.size(); ++i) (this->*kMethodBoxes[i]).checked = this->*kMethodFlags[i];
   TickCustomSelections();
   TickCarbonChoice();
   LOGOFILEN.text = LOGOFILENHint = state_.LogoFileName;

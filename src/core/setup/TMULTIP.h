@@ -20,14 +20,14 @@
 #include "core/platform/Platform.h"
 #include "core/platform/Windows.h"
 #include "core/settings/TReg.h"
+#include "core/setup/StoredSetup.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
 
 class ParameterTable;
 
-// The window's controls and what it remembers, apart from what they are bound to, so that a copy
-// takes every one.
+// The window's controls and what it remembers, apart from what they are bound to.
 struct TMULTIPData {
   // Controls, under the names of the window.
   PageControl PageControl1;
@@ -77,17 +77,8 @@ struct TMULTIPData {
   bool InletVaneSelected = false;
   bool ValveSelected = false;
 
-  // Set by a run whose settings store nothing but this window writes its curve and factor values
-  // to (a plant summary's snapshot): a load after a project was read then skips the repairs
-  // where this window last left every stored value sound.
-  bool StorePrivate = false;
-
  protected:
   std::optional<ProjectState> shownWith_;  // the shared state while the window is shown
-  int repairs_ = 0;                        // stored numbers replaced by their defaults
-  // True while every curve and factor value in the store is one this window read back or wrote
-  // sound, as far as this window knows.
-  bool storedNumbersSound_ = false;
   // Closed since it was last shown: a field the closing window leaves takes nothing, for the close
   // has kept or put back what the fields hold.
   bool closed_ = false;
@@ -96,8 +87,6 @@ struct TMULTIPData {
 class TMULTIP : public TMULTIPData {
  public:
   TMULTIP(ProjectState& state, ParameterTable& table, Platform& platform);
-  // `started`'s controls and settings over another program's state, table and services.
-  TMULTIP(const TMULTIP& started, ProjectState& state, ParameterTable& table, Platform& platform);
   TMULTIP(const TMULTIP&) = delete;
   TMULTIP& operator=(const TMULTIP&) = delete;
 
@@ -155,26 +144,19 @@ class TMULTIP : public TMULTIPData {
   TReg REGIST;
 
  private:
-  void ReadCurvesAndFactors();
-  std::string CurveDefault(int curve, int step);
   // The project's drive efficiency at full flow, with the shape of the drive's curve in effect.
   void TakeDriveEfficiency(double fullFlow);
-  void ReadEffFlags();
-  void ReadCommonSettings(bool fromStart);
-  // `defaultMode` stands for a currency not stored yet or stored out of range.
-  void ReadStoredCurrency(CurrencyMode defaultMode);
+  void TakeMethodSelections(const MethodSelections& methods);
+  void ShowCommonSettings(const StoredSetupTexts& texts, bool fromStart);
   void SetCurrency(CurrencyMode mode, const std::string& customSymbol);
   void ShowCurvesAndFactors();
   // Every control from the settings in effect; the memos from the store.
   void ShowSettings();
   void TickCarbonChoice();
   void TickCustomSelections();
-  // True when `text`, stored for `field`, reads back as a number within its parameter's limits.
-  bool ReadsBackSound(const std::string& text, const Edit* field, double& value) const;
-  bool WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field);
-  // Each true when every value it wrote reads back sound.
-  bool WriteCurves();
-  bool WriteCarbonFootprint();
+  void WriteNumberSetting(const std::string& Key, const std::string& Name, const Edit& field);
+  void WriteCurves();
+  void WriteCarbonFootprint();
   void WriteCurrency();
   void MirrorCustomSelections();
   // A number field's text in the store's form: no grouping, "." as decimal separator.

@@ -45,27 +45,6 @@ ProgramModels::ProgramModels(Platform& platform, PictureBox& logoPicture, const 
   SetHooks();
 }
 
-ProgramModels::ProgramModels(const ProgramModels& started, Platform& platform, PictureBox& logoPicture)
-    : platform(platform),
-      state(started.state),
-      loading(started.loading),
-      peers(*this),
-      form1(started.form1, state, platform, peers, TForm1Dialogs{welc, appsel2, guideIt, saveDialogMsg}),
-      tables(started.tables),
-      aboutBox(started.aboutBox, state, platform.dialogs, platform.system),
-      multip(started.multip, state, tables.ParameterTable, platform),
-      fanform(started.fanform, state, tables.ParameterTable, multip, platform),
-      calcrep(started.calcrep, state, platform, fanform.Power_Label, fanform.Computed()),
-      welc(started.welc, state, platform.registry),
-      clg(started.clg, state, platform, logoPicture),
-      appsel2(started.appsel2),
-      grsel(started.grsel, state),
-      guideIt(started.guideIt),
-      saveDialogMsg(started.saveDialogMsg, platform.windows),
-      document(started.document, state, tables.ParameterTable, fanform, multip, platform) {
-  SetHooks();
-}
-
 void ProgramModels::SetHooks() {
   fanform.UpdateStatusBar = [this] { form1.UpdateStatusBar(); };
   fanform.SaveProject = [this] { form1.SavefilebuttonClick(); };

@@ -34,11 +34,6 @@ class ProgramModels {
   // `logoPicture` is the company logo window's picture box; `arguments` are the command line's
   // file arguments, joined into one path by the splash.
   ProgramModels(Platform& platform, PictureBox& logoPicture, const std::vector<std::string>& arguments);
-  // A program of its own, as `started` is, over other services: every model takes `started`'s
-  // data and is bound to this program's models, state, tables and services. `started` is only
-  // read, so several threads may copy one program at once. The formula calculators are built
-  // when first asked for, as in any program.
-  ProgramModels(const ProgramModels& started, Platform& platform, PictureBox& logoPicture);
   ProgramModels(const ProgramModels&) = delete;
   ProgramModels& operator=(const ProgramModels&) = delete;
 

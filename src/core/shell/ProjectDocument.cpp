@@ -27,33 +27,29 @@ ProjectDocument::ProjectDocument(ProjectState& state, ParameterTable& table, Fan
                                  TMULTIP& setup, Platform& platform)
     : state_(state), table_(table), customer_(customer), setup_(setup), file_(state, platform) {}
 
-ProjectDocument::ProjectDocument(const ProjectDocument& started, ProjectState& state, ParameterTable& table,
-                                 FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform)
-    : project_(started.project_),
-      state_(state),
-      table_(table),
-      customer_(customer),
-      setup_(setup),
-      file_(state, platform) {}
-
-Project ProjectDocument::Current() const {
-  Project project = project_;
-  project.application = ApplicationOfType(state_.ApplicationType);
-  project.powerUnitsKW = state_.PowerUnitsKW;
-  project.currency = {state_.CurrencyMode, state_.CustomCurrency.str()};
-  project.carbon.source = state_.CarbonFootprintMode;
-  project.carbon.weight = state_.CarbonFootprintWeight;
-  project.carbon.title = state_.CarbonFootprintTitle;
+Project ProjectAsShown(const Project& held, const ProjectState& state, const ParameterTable& table) {
+  Project project = held;
+  project.application = ApplicationOfType(state.ApplicationType);
+  project.powerUnitsKW = state.PowerUnitsKW;
+  project.currency = {state.CurrencyMode, state.CustomCurrency.str()};
+  project.carbon.source = state.CarbonFootprintMode;
+  project.carbon.weight = state.CarbonFootprintWeight;
+  project.carbon.title = state.CarbonFootprintTitle;
   const auto parameters = BuiltInParameters();
   for (int number = 1; number <= static_cast<int>(parameters.size()); ++number) {
-    const ParameterEntry* entry = table_.Entry(number);
+    const ParameterEntry* entry = table.Entry(number);
     if (entry == nullptr) continue;
     const ProjectValue& value = parameters[number - 1].project;
-    const float held = value.get(project_);
-    if (entry->value != held && Shown(state_, *entry, entry->value) != Shown(state_, *entry, held)) {
+    const float heldValue = value.get(held);
+    if (entry->value != heldValue && Shown(state, *entry, entry->value) != Shown(state, *entry, heldValue)) {
       value.set(project, entry->value);
     }
   }
+  return project;
+}
+
+Project ProjectDocument::Current() const {
+  Project project = ProjectAsShown(project_, state_, table_);
   project.customer = customer_.Customer();
   setup_.TakeCustomTitles(project);
   return project;

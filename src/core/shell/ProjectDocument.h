@@ -17,6 +17,10 @@ class ParameterTable;
 struct ProjectState;
 struct Platform;
 
+// `held` with the choices the shared state holds and the values of the table where they are
+// shown otherwise than `held`'s; the customer texts and custom titles stay `held`'s.
+Project ProjectAsShown(const Project& held, const ProjectState& state, const ParameterTable& table);
+
 class ProjectDocument {
  public:
   // `table` holds the values the wizard's and the setup's number fields show and store,
@@ -24,9 +28,6 @@ class ProjectDocument {
   // currency choices and its settings component.
   ProjectDocument(ProjectState& state, ParameterTable& table, FanFormCustomerPage& customer, TMULTIP& setup,
                   Platform& platform);
-  // `started`'s project over another program's state, models and services.
-  ProjectDocument(const ProjectDocument& started, ProjectState& state, ParameterTable& table,
-                  FanFormCustomerPage& customer, TMULTIP& setup, Platform& platform);
   ProjectDocument(const ProjectDocument&) = delete;
   ProjectDocument& operator=(const ProjectDocument&) = delete;
 

@@ -10,12 +10,6 @@ namespace fvx {
 TAboutBox::TAboutBox(const ProjectState& state, Dialogs& dialogs, System& system)
     : state_(state), dialogs_(dialogs), system_(system) {}
 
-TAboutBox::TAboutBox(const TAboutBox& started, const ProjectState& state, Dialogs& dialogs, System& system)
-    : TAboutBoxData(started), state_(state), dialogs_(dialogs), system_(system) {
-  static_assert(sizeof(TAboutBox) == sizeof(TAboutBoxData) + 3 * sizeof(void*),
-                "a member of TAboutBox that is not bound to the program belongs in TAboutBoxData");
-}
-
 void TAboutBox::FormShow() {
   const TextTable& texts = TAboutBoxTexts();
   Version.text = texts.Text(about_text::VersionPrefix) + state_.FileVersion.str();

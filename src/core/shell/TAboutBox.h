@@ -14,7 +14,7 @@ struct ProjectState;
 // "EXCEPTION ERROR : " + message + " Program Aborted !"
 std::string UnhandledErrorText(const std::string& message);
 
-// The window's controls, apart from what they are bound to, so that a copy takes every one.
+// The window's controls, apart from what they are bound to.
 struct TAboutBoxData {
   std::string Caption;
   Label Version;
@@ -24,8 +24,6 @@ struct TAboutBoxData {
 class TAboutBox : public TAboutBoxData {
  public:
   TAboutBox(const ProjectState& state, Dialogs& dialogs, System& system);
-  // `started`'s controls over another program's state and services.
-  TAboutBox(const TAboutBox& started, const ProjectState& state, Dialogs& dialogs, System& system);
   TAboutBox(const TAboutBox&) = delete;
   TAboutBox& operator=(const TAboutBox&) = delete;
 

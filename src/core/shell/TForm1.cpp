@@ -45,19 +45,6 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-TForm1::TForm1(const TForm1& started, ProjectState& state, const Platform& platform, TForm1Peers& peers,
-               const TForm1Dialogs& dialogs)
-    : TForm1Data(started),
-      state_(state),
-      platform_(platform),
-      peers_(peers),
-      dialogs_(dialogs),
-      REGIST(started.REGIST, platform.registry) {
-  static_assert(sizeof(TForm1) == sizeof(TForm1Data) + sizeof(std::function<void()>) + 2 * sizeof(void*) +
-                                      sizeof(Platform) + sizeof(TForm1Dialogs) + sizeof(TReg),
-                "a member of TForm1 that is not bound to the program belongs in TForm1Data");
-}
-
 TForm1::TForm1(ProjectState& state, const Platform& platform, TForm1Peers& peers, const TForm1Dialogs& dialogs)
     : state_(state), platform_(platform), peers_(peers), dialogs_(dialogs), REGIST(platform.registry) {
   state_.CurrencySymbol = "$";

@@ -31,7 +31,7 @@ struct TForm1Dialogs {
   TSaveDialogMsg& saveDialogMsg;
 };
 
-// The main window's controls, apart from what they are bound to, so that a copy takes every one.
+// The main window's controls, apart from what they are bound to.
 struct TForm1Data {
   static constexpr int RecentCount = 4;
 
@@ -48,10 +48,6 @@ struct TForm1Data {
 class TForm1 : public TForm1Data {
  public:
   TForm1(ProjectState& state, const Platform& platform, TForm1Peers& peers, const TForm1Dialogs& dialogs);
-  // `started`'s controls over another program's state, services, peers and windows; the view's
-  // hook is left for it to set.
-  TForm1(const TForm1& started, ProjectState& state, const Platform& platform, TForm1Peers& peers,
-         const TForm1Dialogs& dialogs);
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 

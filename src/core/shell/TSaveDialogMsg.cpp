@@ -8,12 +8,6 @@ TSaveDialogMsg::TSaveDialogMsg(Windows& windows, std::string caption) : windows_
   Caption = std::move(caption);
 }
 
-TSaveDialogMsg::TSaveDialogMsg(const TSaveDialogMsg& started, Windows& windows)
-    : TSaveDialogMsgData(started), windows_(windows) {
-  static_assert(sizeof(TSaveDialogMsg) == sizeof(TSaveDialogMsgData) + sizeof(void*),
-                "a member of TSaveDialogMsg that is not bound to the program belongs in TSaveDialogMsgData");
-}
-
 int TSaveDialogMsg::ShowSaveDialog(const std::string& text) {
   SaveChoice = SaveCancel;
   Message1.text = text;

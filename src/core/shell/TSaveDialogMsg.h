@@ -10,8 +10,7 @@ namespace fvx {
 // The answers as the prompt's callers compare them.
 enum SaveAnswer { SaveYes = 6, SaveNo = 7, SaveCancel = 2 };
 
-// The prompt's controls and answer, apart from the windows it is shown by, so that a copy takes
-// every one.
+// The prompt's controls and answer, apart from the windows it is shown by.
 struct TSaveDialogMsgData {
   std::string Caption;  // the program's title, as every question of the program has
   Label Message1;
@@ -22,8 +21,6 @@ struct TSaveDialogMsgData {
 class TSaveDialogMsg : public TSaveDialogMsgData {
  public:
   TSaveDialogMsg(Windows& windows, std::string caption);
-  // `started`'s controls, shown by another program's windows.
-  TSaveDialogMsg(const TSaveDialogMsg& started, Windows& windows);
   TSaveDialogMsg(const TSaveDialogMsg&) = delete;
   TSaveDialogMsg& operator=(const TSaveDialogMsg&) = delete;
 

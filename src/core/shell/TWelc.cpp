@@ -6,12 +6,6 @@
 
 namespace fvx {
 
-TWelc::TWelc(const TWelc& started, ProjectState& state, RegistryBackend& registry)
-    : TWelcData(started), state_(state), REGIST(started.REGIST, registry) {
-  static_assert(sizeof(TWelc) == sizeof(TWelcData) + sizeof(void*) + sizeof(TReg),
-                "a member of TWelc that is not bound to the program belongs in TWelcData");
-}
-
 TWelc::TWelc(ProjectState& state, RegistryBackend& registry) : state_(state), REGIST(registry) {
   WelcBox.caption = TWelcTexts().Text(welc_text::ShowWelcome);
 }

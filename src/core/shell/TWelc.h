@@ -12,7 +12,7 @@ struct ProjectState;
 
 enum class WelcomeAnswer { Nothing = 0, NewProject = 1, OpenProject = 2, ProgramSetup = 3 };
 
-// The window's controls and answer, apart from what they are bound to, so that a copy takes every one.
+// The window's controls and answer, apart from what they are bound to.
 struct TWelcData {
   bool Panel4Visible = false;  // the introduction
   bool Panel5Visible = true;   // the choices
@@ -24,8 +24,6 @@ struct TWelcData {
 class TWelc : public TWelcData {
  public:
   TWelc(ProjectState& state, RegistryBackend& registry);
-  // `started`'s controls over another program's state and store.
-  TWelc(const TWelc& started, ProjectState& state, RegistryBackend& registry);
 
   void FormShow();
   void BitBtn5Click();                   // "&Continue" below the introduction

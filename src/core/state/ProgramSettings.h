@@ -29,6 +29,8 @@ struct ProgramSettings {
   std::string ClosingLine1;  // at most 80 characters, kept only
   std::string ClosingLine2;
   std::string LogoFileName;  // full path of the company logo
+
+  bool operator==(const ProgramSettings&) const = default;
 };
 
 }  // namespace fvx

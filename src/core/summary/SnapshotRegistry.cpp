@@ -50,15 +50,6 @@ SnapshotRegistry::Groups& SnapshotRegistry::GroupsOf(const std::string& key) con
   return last_;
 }
 
-WrittenSettings SnapshotRegistry::Written() const {
-  WrittenSettings written{store_, created_};
-  for (const auto& [key, values] : written_) {
-    Values& group = written.values[key];
-    for (const auto& [name, value] : values) group.insert_or_assign(name, value);
-  }
-  return written;
-}
-
 bool SnapshotRegistry::KeyExists(const std::string& key) const {
   return WithKey(key, [this](std::string_view k) {
     return created_.find(k) != created_.end() || HasKey(written_, k) || HasKey(store_, k);

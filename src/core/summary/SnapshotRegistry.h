@@ -1,7 +1,7 @@
 #pragma once
-// The settings store as read once before a plant summary: each project's run reads it as the
-// program's start-up does, and what a run writes stays in that run, so no run sees another's
-// writes and the store on disk is never written.
+// The settings store as read once before a headless run (a plant summary, an estimate): the run
+// reads it as the program's start-up does, and what the run writes stays in it, so no run sees
+// another's writes and the store on disk is never written.
 #include <map>
 #include <set>
 #include <string>
@@ -17,22 +17,9 @@ namespace fvx {
 // tells a key that holds others.
 using SettingsValues = std::map<std::string, std::unordered_map<std::string, std::string>, std::less<>>;
 
-// The store as a run has left it: its writes over the values it read, and the keys it made.
-struct WrittenSettings {
-  SettingsValues values;
-  std::set<std::string, std::less<>> createdKeys;
-};
-
 class SnapshotRegistry : public RegistryBackend {
  public:
   explicit SnapshotRegistry(const SettingsValues& store) : store_(store) {}
-  // Goes on from where the run that left `written` stopped, as a copy of a started program does;
-  // `written` is only read.
-  explicit SnapshotRegistry(const WrittenSettings& written) : store_(written.values), created_(written.createdKeys) {}
-
-  // What this run has left, for later runs to go on from; built once, so that each of them reads
-  // it instead of copying the writes.
-  WrittenSettings Written() const;
 
   // A key in the form the values are kept under: "\\" between the parts, none at either end;
   // "/" (the settings file's form) is taken for "\\".

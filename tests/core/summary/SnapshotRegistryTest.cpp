@@ -85,36 +85,5 @@ TEST(SnapshotRegistryTest, WritesStayInTheRunThatMadeThem) {
   EXPECT_EQ(second.ReadValue("SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM", "PS"), "0");
 }
 
-// A run that goes on from what another left reads what that one would read next, keys included,
-// and what it writes itself is seen neither by that run's writes nor by a third going on from them.
-TEST(SnapshotRegistryTest, ARunGoingOnFromAnothersWritesReadsWhatThatOneWould) {
-  const std::string eff = "SOFTWARE\\Brennivaldatronics\\FVX\\SETUP\\EFF";
-  const std::string program = "SOFTWARE\\Brennivaldatronics\\FVX\\PROGRAM";
-  const std::string made = "SOFTWARE\\Brennivaldatronics\\FVX\\MADE\\BELOW";
-  SnapshotRegistry started(kStore);
-  EXPECT_TRUE(started.WriteValue(eff, "VFDE100", "96"));
-  EXPECT_TRUE(started.WriteValue(eff, "VFDE90", "95"));
-  EXPECT_TRUE(started.CreateKey(made));
-  const WrittenSettings written = started.Written();
-  SnapshotRegistry next(written), other(written);
-  const struct {
-    std::string key, name;
-  } reads[] = {{eff, "VFDE100"}, {eff, "VFDE90"}, {eff, "VFDE80"}, {program, "PS"}, {made, "PS"}};
-  for (const auto& r : reads) {
-    SCOPED_TRACE(r.key + " " + r.name);
-    EXPECT_EQ(next.ReadValue(r.key, r.name), started.ReadValue(r.key, r.name));
-  }
-  for (const std::string& key : {eff, program, made, std::string("SOFTWARE\\Brennivaldatronics\\FVX\\MADE"),
-                                 std::string("SOFTWARE\\Brennivaldatronics\\FVX\\MISSING")}) {
-    EXPECT_EQ(next.KeyExists(key), started.KeyExists(key)) << key;
-  }
-  EXPECT_TRUE(next.WriteValue(eff, "VFDE100", "90"));
-  EXPECT_TRUE(next.CreateKey("SOFTWARE\\Brennivaldatronics\\FVX\\NEXT"));
-  EXPECT_EQ(next.ReadValue(eff, "VFDE100"), "90");
-  EXPECT_EQ(other.ReadValue(eff, "VFDE100"), "96");
-  EXPECT_FALSE(other.KeyExists("SOFTWARE\\Brennivaldatronics\\FVX\\NEXT"));
-  EXPECT_EQ(started.Written().values, written.values);
-}
-
 }  // namespace
 }  // namespace fvx
