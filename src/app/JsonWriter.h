@@ -15,8 +15,8 @@ namespace fvx {
 
 class JsonWriter {
  public:
-  static constexpr int kOneLine = -1;
-  explicit JsonWriter(std::string& out, int indent = kOneLine) : out_(out), indent_(indent) {}
+  static constexpr int kOneLine = -1;  // as any indent below 0 is to the dump
+  explicit JsonWriter(std::string& out, int indent = kOneLine) : out_(out), indent_(indent < 0 ? kOneLine : indent) {}
 
   JsonWriter& Object() { return Open('{', '}'); }
   JsonWriter& Array() { return Open('[', ']'); }

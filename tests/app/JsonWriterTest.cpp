@@ -17,7 +17,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kIndents[] = {JsonWriter::kOneLine, 0, 1, 2, 4};
+constexpr int kIndents[] = {JsonWriter::kOneLine, -3, 0, 1, 2, 4};
 
 std::string Dumped(const Json& json, int indent) {
   return json.dump(indent, ' ', false, Json::error_handler_t::replace);
