@@ -48,7 +48,10 @@ std::string ShortMethodName(const std::string& name) {
 
 std::string MoneyText(bool complete, double value, const EstimateWording& wording) {
   if (!complete) return kNoFigure;
-  return wording.currency + " " + FormatGrouped(wording.separators, 0, value);
+  const std::string figure = FormatGrouped(wording.separators, 0, value);
+  std::string text;
+  text.reserve(wording.currency.size() + 1 + figure.size());
+  return text.append(wording.currency).append(1, ' ').append(figure);
 }
 
 FigureText SavedText(bool complete, std::optional<double> value, const Separators& separators) {

@@ -33,6 +33,7 @@ bool CustomControlCompared(const Estimate& e) {
 
 std::vector<ResultEntry> RowsOf(const Estimate& e, const EstimateWording& w) {
   std::vector<ResultEntry> rows;
+  rows.reserve(e.savings.size());
   for (const DriveSaving& saving : e.savings) {
     const PaybackText payback = PaybackTextOf(saving.payback, w.separators);
     const FigureText kwh = SavedText(e.complete, saving.energy, w.separators);
@@ -46,12 +47,14 @@ std::vector<ResultEntry> RowsOf(const Estimate& e, const EstimateWording& w) {
 
 // Each method of the cost list but no speed control has an overview of its figures.
 void ListCosts(const Estimate& e, const EstimateWording& w, EstimatePage& page) {
+  page.costList.reserve(e.costList.size());
+  page.overview.reserve(e.costList.size());
   for (const ListedCost& cost : e.costList) {
-    const std::string name = MethodName(cost.method, w);
+    std::string name = MethodName(cost.method, w);
     page.costList.push_back({name, MoneyText(e.complete, cost.annualCost, w), cost.annualCost});
     if (const MethodFigures* figures = e.FiguresOf(cost.method)) {
-      page.overview.push_back({name, figures->power, figures->hourCost, figures->yearCost, figures->annualCost,
-                               std::nullopt, std::nullopt});
+      page.overview.push_back({std::move(name), figures->power, figures->hourCost, figures->yearCost,
+                               figures->annualCost, std::nullopt, std::nullopt});
       if (cost.method == ComparedMethod::Drive) AddOperatingPoints(SystemTermsOf(e), page.overview.back());
     }
   }

@@ -186,19 +186,6 @@ void ListSavings(const EstimateInputs& in, Estimate& e) {
 
 }  // namespace
 
-std::optional<int> CurveOf(ComparedMethod method) {
-  switch (method) {
-    case ComparedMethod::NoControl: return std::nullopt;
-    case ComparedMethod::Drive: return CurveVFDE;
-    case ComparedMethod::OutletDamper: return CurveDE;
-    case ComparedMethod::InletVane: return CurveIVE;
-    case ComparedMethod::Valve: return CurveVAE;
-    case ComparedMethod::Custom1: return CurveC1E;
-    case ComparedMethod::Custom2: return CurveC2E;
-  }
-  return std::nullopt;
-}
-
 std::optional<ComparedMethod> InstalledMethodOf(int installedControl) {
   switch (installedControl) {
     case 1: return ComparedMethod::NoControl;

@@ -20,8 +20,20 @@ namespace fvx {
 // A way of controlling the flow the drive is compared with, or the drive itself.
 enum class ComparedMethod : int { NoControl, Drive, OutletDamper, InletVane, Valve, Custom1, Custom2 };
 
-// The curve a method's figures follow; none for no speed control.
-std::optional<int> CurveOf(ComparedMethod method);
+// The curve a method's figures follow; none for no speed control. In line: a step's figures look
+// it up between extended-precision operations, which a call would make store and reload.
+inline std::optional<int> CurveOf(ComparedMethod method) {
+  switch (method) {
+    case ComparedMethod::NoControl: return std::nullopt;
+    case ComparedMethod::Drive: return CurveVFDE;
+    case ComparedMethod::OutletDamper: return CurveDE;
+    case ComparedMethod::InletVane: return CurveIVE;
+    case ComparedMethod::Valve: return CurveVAE;
+    case ComparedMethod::Custom1: return CurveC1E;
+    case ComparedMethod::Custom2: return CurveC2E;
+  }
+  return std::nullopt;
+}
 
 struct MethodFigures {
   ComparedMethod method = ComparedMethod::Drive;

@@ -46,7 +46,11 @@ std::optional<double> ShortDecimal(std::string_view text) {
     if (fraction == 0) return std::nullopt;  // nothing after the point
   }
   if (whole == 0 || whole + fraction > kMaxDigits) return std::nullopt;
-  const double magnitude = static_cast<double>(digits) / kPowers[fraction];
+  return ShortDecimalValue(digits, fraction, negative);
+}
+
+double ShortDecimalValue(std::uint64_t digits, std::size_t fractionDigits, bool negative) {
+  const double magnitude = static_cast<double>(digits) / kPowers[fractionDigits];
   return negative ? -magnitude : magnitude;
 }
 

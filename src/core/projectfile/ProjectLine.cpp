@@ -27,7 +27,8 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 }  // namespace
 
 std::string_view ComparisonForm(std::string_view line, std::string& storage) {
-  const std::string_view trimmed = WithoutTrailingBlanks(TrimLeft(line));
+  // Few lines start with a blank.
+  const std::string_view trimmed = WithoutTrailingBlanks(line.empty() || line[0] != ' ' ? line : TrimLeft(line));
   // Most lines of a file have no small letter: they are compared where they stand.
   if (!AnyByte(trimmed, HasSmallLetter, IsSmallLetter)) return trimmed;
   storage.assign(trimmed);

@@ -76,6 +76,8 @@ std::size_t Utf8Length(std::string_view text) {
 }
 
 std::string Utf8Prefix(std::string_view text, std::size_t count) {
+  // Each character takes a byte at least: a text of no more bytes is its own prefix.
+  if (text.size() <= count) return std::string(text);
   std::size_t pos = 0;
   for (std::size_t taken = 0; pos < text.size() && taken < count; ++taken) {
     const std::size_t length = ValidSequenceAt(text, pos);

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/format/NumberFormat.h"
 #include "core/parameters/ParameterLine.h"
 #include "core/projectfile/ProjectFileEncoding.h"
 #include "core/text/LineSplitter.h"
@@ -127,6 +133,39 @@ TEST(ReadParameterLine, FollowsTheFixedColumns) {
     EXPECT_EQ(read.line.value, c.value);
     EXPECT_EQ(read.line.letter, 'A');
     EXPECT_EQ(read.line.digit, '1');
+  }
+}
+
+// What the line's value is when read by the general reading of a number.
+std::optional<float> GenerallyRead(const std::string& value) {
+  double number = 0;
+  if (!ReadPlainNumber(value, number) || std::fabs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(number);
+}
+
+// Every value of up to six of these characters, and long ones, read to the bit as the general
+// reading reads them, or refused where it refuses them.
+TEST(ReadParameterLine, ReadsEachValueAsTheGeneralReadingDoes) {
+  const std::string characters = "0159-.";
+  std::vector<std::string> values = {"12345678", "99999999", "9999.999", "-1234.56", "0.000001", "-0.00001",
+                                     "16777217", "0.1",      "-0",       "-0.0",     "00000001", "1.000000"};
+  std::vector<std::string> shorter = {""};
+  for (int length = 1; length <= 6; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& start : shorter) {
+      for (const char c : characters) longer.push_back(start + c);
+    }
+    values.insert(values.end(), longer.begin(), longer.end());
+    shorter = std::move(longer);
+  }
+  for (const std::string& value : values) {
+    SCOPED_TRACE(value);
+    const ParameterLineRead read = ReadParameterLine("P001=A1-01=" + value + ";   ");
+    const std::optional<float> expected = GenerallyRead(value);
+    ASSERT_EQ(read.status, expected ? ParameterLineRead::Status::WellFormed : ParameterLineRead::Status::Malformed);
+    if (expected) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(read.line.value), std::bit_cast<std::uint32_t>(*expected));
+    }
   }
 }
 

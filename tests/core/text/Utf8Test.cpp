@@ -15,6 +15,35 @@ TEST(Utf8, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(Utf8Prefix("€uro", 10), "€uro");
 }
 
+// Around the count, in bytes and in characters: a character of several bytes or a stray byte.
+TEST(Utf8, CutsAtTheCountOfCharacters) {
+  const struct {
+    const char* text;
+    std::size_t count;
+    const char* prefix;
+  } cases[] = {{"abc", 3, "abc"},
+               {"abc", 2, "ab"},
+               {"abc", 0, ""},
+               {"\u0141\u00F3d\u017A", 8, "\u0141\u00F3d\u017A"},
+               {"\u0141\u00F3d\u017A", 4, "\u0141\u00F3d\u017A"},
+               {"\u0141\u00F3d\u017A", 3, "\u0141\u00F3d"},
+               {"\u20AC", 1, "\u20AC"},
+               {"\u20AC", 0, ""},
+               {"a\xFF"
+                "b",
+                3,
+                "a\xFF"
+                "b"},
+               {"a\xFF"
+                "b",
+                2, "a\xFF"},
+               {"", 2, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Utf8Prefix(c.text, c.count), c.prefix) << c.count;
+  }
+}
+
 TEST(Utf8, RecognisesWellFormedText) {
   const struct {
     const char* bytes;
