@@ -96,7 +96,8 @@ int ExportCommand::Export(ExportFormat format, const std::string& output, const 
   ReportFileOutput files(std::move(pictures.drawn));
   ReportActions report(models.state, models.platform, files,
                        [&] {
-                         ReportSources sources = ReportSourcesOf(estimate, wizard, models.multip, models.state);
+                         ReportSources sources = ReportSourcesOf(estimate, models.document.Current(),
+                                                                 models.multip.ShownTexts(), models.state);
                          sources.graphsDrawn = !pictureFiles;
                          return sources;
                        },

@@ -7,16 +7,13 @@
 #include <system_error>
 #include <vector>
 
-#include "core/analysis/TFANFORMTexts.h"
+#include "core/analysis/ProjectWording.h"
 #include "core/estimate/ShownInputs.h"
 #include "core/platform/System.h"
 #include "core/projectfile/FileToRead.h"
 #include "core/projectfile/ProjectFile.h"
-#include "core/setup/SetCurrencyMode.h"
-#include "core/setup/TMULTIPTexts.h"
 #include "core/shell/SettingsInEffect.h"
 #include "core/summary/WorkerSystem.h"
-#include "core/text/BoundedText.h"
 #include "platform/ContentFingerprint.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessPlatform.h"
@@ -36,23 +33,6 @@ std::optional<std::string> UnreadableReason(const FileToRead& opened, const Syst
   return std::nullopt;
 }
 
-// The setup's captions of the carbon sources and weight units, and the page's introduction: the
-// texts of their windows' tables.
-EstimateWording ProgramWording(const Separators& separators) {
-  EstimateWording wording;
-  wording.separators = separators;
-  const TextTable& setup = TMULTIPTexts();
-  wording.carbon.source = {
-      setup.Text(tmultip_text::Coal), setup.Text(tmultip_text::NaturalGas), setup.Text(tmultip_text::Oil), {}};
-  wording.carbon.pounds = setup.Text(tmultip_text::Lbs);
-  wording.carbon.kilograms = setup.Text(tmultip_text::Kg);
-  wording.carbon.introduction = TFANFORMTexts().Text(fanform_text::CarbonIntroduction);
-  return wording;
-}
-
-// A choice read from a file keeps any number; the setup shows one of its buttons for it.
-int InRangeOr(int value, int last, int fallback) { return value >= 0 && value <= last ? value : fallback; }
-
 }  // namespace
 
 // The settings are read once, into what the start-up makes of them; what that writes stays in a
@@ -65,25 +45,12 @@ ProjectEstimator::ProjectEstimator(const SettingsValues& store, System& system) 
     SettingsInEffect settings = SettingsInEffectOf(services.platform);
     state_ = std::make_unique<const ProjectState>(std::move(settings.state));
     start_ = std::move(settings.start);
-    wording_ = ProgramWording(SeparatorsOf(*state_));
   } catch (const ProjectRunEnded&) {
     // Every project then ends as the start-up did.
   }
 }
 
 ProjectEstimator::~ProjectEstimator() = default;
-
-EstimateWording ProjectEstimator::WordingOf(const Project& project) const {
-  EstimateWording wording = wording_;
-  const ProjectCurrency& currency = project.currency;
-  wording.currency = BoundedText<10>(CurrencySymbolOf(currency.mode, currency.customSymbol)).str();
-  wording.custom1Title = BoundedText<30>(project.custom1.title).str();
-  wording.custom2Title = BoundedText<30>(project.custom2.title).str();
-  wording.carbon.checked[InRangeOr(static_cast<int>(project.carbon.source), 3, 0)] = true;
-  wording.carbon.source[3] = project.carbon.title;
-  wording.weight = static_cast<CarbonWeight>(InRangeOr(static_cast<int>(project.carbon.weight), 1, 0));
-  return wording;
-}
 
 void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vector<std::string>& messages,
                            ProjectHappening& happened, ProjectOutcome& outcome) const {
@@ -102,7 +69,7 @@ void ProjectEstimator::Run(FileToRead& opened, const std::string& path, std::vec
   }
   outcome.content = content.Result();
   const EstimateInputs inputs = ShownInputsOf(project, state_->EfficiencyCurves[CurveVFDE]);
-  const EstimateWording wording = WordingOf(project);
+  const EstimateWording wording = ProjectWordingOf(project, SeparatorsOf(*state_));
   outcome.texts = {project.customer.projectName,       project.customer.company, ApplicationTypeOf(project.application),
                    project.powerUnitsKW ? "kW" : "HP", wording.currency,         inputs.motorPower};
   if (!IsFanOrPump(project.application)) {

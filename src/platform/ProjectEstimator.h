@@ -34,7 +34,6 @@ class ProjectEstimator {
  private:
   void Run(FileToRead& opened, const std::string& path, std::vector<std::string>& messages, ProjectHappening& happened,
            ProjectOutcome& outcome) const;
-  EstimateWording WordingOf(const Project& project) const;
 
   System& system_;
   std::vector<std::string> startSaid_;  // what reading the settings said, as the start-up would
@@ -43,7 +42,6 @@ class ProjectEstimator {
   // file's read starts from.
   std::unique_ptr<const ProjectState> state_;
   Project start_;
-  EstimateWording wording_;
 };
 
 }  // namespace fvx

@@ -15,7 +15,7 @@ extern "C" {
 #include <libwmf/svg.h>
 }
 
-#include "render/LoadedLibrary.h"
+#include "core/platform/LoadedLibrary.h"
 
 namespace fvx {
 namespace {

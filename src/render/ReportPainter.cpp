@@ -80,12 +80,11 @@ ReportPainter::TextLayout ReportPainter::LayOutText(const ReportObject& object, 
   double gapX = PixelsX(device, GapXMm);
   const std::vector<std::string> lines = ReportTextLines(object.text);
   if (object.autoWidth) {
-    double widest = 0;
     for (const std::string& line : lines) {
       layout.lines << QString::fromStdString(line);
-      widest = std::max(widest, metrics.horizontalAdvance(layout.lines.back()));
+      layout.widest = std::max(layout.widest, metrics.horizontalAdvance(layout.lines.back()));
     }
-    double width = widest + 2 * gapX;
+    double width = layout.widest + 2 * gapX;
     if (object.align == TextAlign::Right)
       layout.box.setLeft(layout.box.right() - width);
     else if (object.align == TextAlign::Center)
@@ -102,6 +101,7 @@ ReportPainter::TextLayout ReportPainter::LayOutText(const ReportObject& object, 
     else
       layout.lines << QString::fromStdString(line);
   }
+  for (const QString& line : layout.lines) layout.widest = std::max(layout.widest, metrics.horizontalAdvance(line));
   return layout;
 }
 
@@ -140,8 +140,11 @@ void ReportPainter::PaintText(QPainter& painter, const ReportObject& object) con
   QFont font = FontOf(object.font);
   QFontMetricsF metrics(font, painter.device());
   QRectF inner = layout.box.adjusted(PixelsX(device, GapXMm), PixelsY(device, GapYMm), -PixelsX(device, GapXMm), 0);
+  // Only a text that runs out of its box is clipped: on a PDF page a clip is a saved state and a
+  // path for every text.
+  const double bottom = inner.top() + (layout.lines.size() - 1) * metrics.lineSpacing() + metrics.height();
   painter.save();
-  painter.setClipRect(layout.box, Qt::IntersectClip);
+  if (layout.widest > inner.width() || bottom > layout.box.bottom()) painter.setClipRect(layout.box, Qt::IntersectClip);
   painter.setFont(font);
   painter.setPen(Qt::black);
   double top = inner.top();

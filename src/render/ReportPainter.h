@@ -32,6 +32,7 @@ class ReportPainter {
   struct TextLayout {
     QRectF box;
     QStringList lines;
+    double widest = 0;  // the advance of the widest line
   };
   static TextLayout LayOutText(const ReportObject& object, const QPaintDevice& device);
   // A device that measures text as a page of `dpi` dots per inch does, for the writers that put

@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
+#include <tuple>
+#include <utility>
+
 #include "render/InstalledFamilies.h"
 
 namespace fvx {
@@ -23,6 +26,11 @@ std::optional<QTransform> OwnTransform(const QXmlStreamAttributes& attributes) {
   if (count != 6) return std::nullopt;
   return QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
 }
+
+// Every pixel size of a font is a font engine of its own (a face set up, a shaping plan made),
+// while its outlines are the same at every size: the texts are drawn at one size and scaled to
+// theirs. It is the report's 10-point text on its 600 dpi PDF page, which the banner then shares.
+constexpr int DrawnPixels = 83;
 
 // Font attributes are inherited from the enclosing groups, as in SVG.
 struct Inherited {
@@ -45,17 +53,21 @@ QString Attribute(const std::vector<Inherited>& stack, const QXmlStreamAttribute
   return QLatin1String(fallback);
 }
 
-QFont FontOf(const std::vector<Inherited>& stack, const QXmlStreamAttributes& own) {
+// The font of a text at DrawnPixels, and its own size in pixels.
+std::pair<QFont, int> FontOf(const std::vector<Inherited>& stack, const QXmlStreamAttributes& own) {
   QFont font;
   QStringList families;
   for (const QString& family : Attribute(stack, own, "font-family", "Arial").split(QLatin1Char(',')))
     families << family.trimmed().remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
-  font.setFamilies(InstalledFamilies(families << QStringLiteral("Liberation Sans")));
-  font.setPixelSize(std::max(1, qRound(Attribute(stack, own, "font-size", "12").toDouble())));
+  // Named once each, the families are the report's own list, which finds the report's font engines.
+  families << QStringLiteral("Liberation Sans");
+  families.removeDuplicates();
+  font.setFamilies(InstalledFamilies(families));
+  font.setPixelSize(DrawnPixels);
   QString weight = Attribute(stack, own, "font-weight", "400");
   font.setWeight(weight == QLatin1String("bold") ? QFont::Bold : QFont::Weight(std::clamp(weight.toInt(), 100, 900)));
   font.setItalic(Attribute(stack, own, "font-style", "normal") == QLatin1String("italic"));
-  return font;
+  return {font, std::max(1, qRound(Attribute(stack, own, "font-size", "12").toDouble()))};
 }
 
 }  // namespace
@@ -83,9 +95,13 @@ bool ReportSvgTexts::Split(const QByteArray& svg) {
       std::optional<QTransform> transform = Combined(OwnTransform(own), stack);
       if (!transform) return false;
       Text text;
-      text.transform = *transform;
-      text.position = QPointF(own.value(QLatin1String("x")).toDouble(), own.value(QLatin1String("y")).toDouble());
-      text.font = FontOf(stack, own);
+      int pixels = 0;
+      std::tie(text.font, pixels) = FontOf(stack, own);
+      const double scale = double(pixels) / DrawnPixels;
+      text.transform = QTransform::fromScale(scale, scale) *
+                       QTransform::fromTranslate(own.value(QLatin1String("x")).toDouble(),
+                                                 own.value(QLatin1String("y")).toDouble()) *
+                       *transform;
       text.colour = QColor(Attribute(stack, own, "fill", "#000000"));
       text.colour.setAlphaF(Attribute(stack, own, "fill-opacity", "1").toDouble());
       text.text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
@@ -111,7 +127,7 @@ void ReportSvgTexts::Draw(QPainter& painter, const QTransform& toPainter) const 
     painter.setWorldTransform(text.transform * toPainter, true);
     painter.setFont(text.font);
     painter.setPen(text.colour);
-    painter.drawText(text.position, text.text);
+    painter.drawText(QPointF(0, 0), text.text);
     painter.restore();
   }
 }

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
-#include <QPointF>
 #include <QString>
 #include <QTransform>
 #include <vector>
@@ -26,8 +25,7 @@ class ReportSvgTexts {
 
  private:
   struct Text {
-    QTransform transform;
-    QPointF position;
+    QTransform transform;  // from the font's pixels, its baseline's start at (0, 0), to the picture's
     QFont font;
     QColor colour;
     QString text;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The windows are a module beside the program: the headless commands load no widget library, the
+# The windows are a module beside the program: the headless commands load no widget library (nor
+# the libraries only a summary's copies, a PDF's author or a metafile logo need), the
 # desktop program finds its module from the program's own file (also through a link to it), and
 # a program without its module says so and ends with 1, never taking a module of the same name
 # from the working folder.
@@ -8,6 +9,9 @@ source "$(dirname "$0")/lib/harness.sh"
 
 widgets=$(ldd "$program" | grep -oE 'libQt6(Widgets|PrintSupport|SvgWidgets)[^ ]*' | tr '\n' ' ')
 [ -z "$widgets" ] || fail "the program loads widget libraries at start: $widgets"
+# Libraries only some runs need are opened then, not at every start.
+atStart=$(ldd "$program" | grep -oE 'lib(crypto|qpdf|wmf|emf2svg)[^ ]*' | tr '\n' ' ')
+[ -z "$atStart" ] || fail "the program loads at every start what only some runs need: $atStart"
 
 relative=$(strings -a "$program" | grep -E '^[^ ]*/desktop\.so$' | head -n 1)
 module=$(dirname "$program")/$relative

@@ -78,6 +78,7 @@ TEST(ReportPainter, AlignsTextInItsBoxAndClipsWhatDoesNotFit) {
   objects.push_back(Text("left", 10, 20, 60, "Left", TextAlign::Left, false));
   objects.push_back(Text("clipped", 10, 30, 8, "Averyveryverylongword", TextAlign::Left, false));
   objects.push_back(Text("auto", 10, 40, 8, "Grows to the right", TextAlign::Left, true));
+  objects.push_back(Text("two lines in one", 10, 60, 60, "Upper\nLower", TextAlign::Left, false));
   objects.push_back(Text("hidden", 10, 50, 60, "Hidden", TextAlign::Left, false));
   objects.back().visible = false;
   QImage page = Paint(report);
@@ -94,6 +95,8 @@ TEST(ReportPainter, AlignsTextInItsBoxAndClipsWhatDoesNotFit) {
   auto [autoFirst, autoLast] = InkedColumns(page, row(40));
   EXPECT_GT(autoLast, PageX(30)) << "an auto-width text is not cut at its box";
   EXPECT_EQ(InkedColumns(page, row(50)).first, -1);
+  EXPECT_EQ(InkedColumns(page, QRect(0, PageY(65) + 1, page.width(), Px(5))).first, -1)
+      << "a second line below a one-line box is cut at the box";
 }
 
 // Words wrap only in a box with room for a second line; a one-line box keeps its line whole

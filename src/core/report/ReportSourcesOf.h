@@ -1,17 +1,16 @@
 #pragma once
-// Gathers what the report copies from the wizard and the program setup as they stand now.
+// Gathers what the report copies from the project and the program's settings in effect.
 #include "core/report/ReportSources.h"
 
 namespace fvx {
 
 struct Estimate;
 struct ProjectState;
-class TFANFORM;
-class TMULTIP;
+struct StoredSetupTexts;
 
-ReportSources ReportSourcesOf(const TFANFORM& wizard, const TMULTIP& setup, const ProjectState& state);
-// The same with the figures of `estimate` in place of those the wizard's fields show.
-ReportSources ReportSourcesOf(const Estimate& estimate, const TFANFORM& wizard, const TMULTIP& setup,
+// The report of `estimate` for `project`: its customer texts and carbon choice under the setup's
+// captions; `state` gives the units and currency in effect, `setup` the company's texts.
+ReportSources ReportSourcesOf(const Estimate& estimate, const Project& project, const StoredSetupTexts& setup,
                               const ProjectState& state);
 
 }  // namespace fvx

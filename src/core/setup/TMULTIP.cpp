@@ -394,6 +394,10 @@ void TMULTIP::TakeCustomTitles(Project& project) const {
   project.custom2.title = CustomTitle2.text;
 }
 
+StoredSetupTexts TMULTIP::ShownTexts() const {
+  return {CURRCUSTOM.text, Closing_Line1.text, Closing_Line2.text, PRBY.text, CompanyInfo.text};
+}
+
 void TMULTIP::Set_Fields(int direction) {
   const FieldMode mode = direction == 0 ? FieldMode::Show : FieldMode::Store;
   auto edit = [&](Edit& field) { INITIALIZE_EDIT(field, mode, table_, state_, platform_); };

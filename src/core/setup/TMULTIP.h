@@ -135,6 +135,8 @@ class TMULTIP : public TMULTIPData {
   void ShowProjectChoices(const Project& project);
   // The custom titles as the fields hold them.
   void TakeCustomTitles(Project& project) const;
+  // The stored texts as the fields hold them.
+  StoredSetupTexts ShownTexts() const;
 
   // The field bound to a parameter number, for the parameter binding; neither where none.
   BoundField FieldOf(int listNumber);

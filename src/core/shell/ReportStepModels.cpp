@@ -9,7 +9,11 @@ ReportStepModels::ReportStepModels(ProgramModels& models, ReportOutput& output,
                                    ReportActions::PictureMaker makePictures)
     : reportActions(
           models.state, models.platform, output,
-          [&models] { return ReportSourcesOf(models.fanform, models.multip, models.state); }, std::move(makePictures)),
+          [&models] {
+            return ReportSourcesOf(models.fanform.EstimateShown(), models.document.Current(),
+                                   models.multip.ShownTexts(), models.state);
+          },
+          std::move(makePictures)),
       emailReport(models.state, models.platform, reportActions, [&models] { return models.fanform.EmailFor.text; }) {
   reportActions.Written = [&models](const std::string& path) { models.form1.ReportExported(path); };
 }

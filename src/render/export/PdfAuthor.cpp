@@ -2,7 +2,7 @@
 
 #include <qpdf/qpdf-c.h>
 
-#include "render/LoadedLibrary.h"
+#include "core/platform/LoadedLibrary.h"
 
 namespace fvx {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/parameters/ParameterTables.h"
 #include "core/report/EstimationReport.h"
 #include "core/setup/TMULTIP.h"
+#include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
@@ -20,20 +21,27 @@ class ReportSourcesOfTest : public testing::Test {
     RegisterParameters(tables, state, fake.platform);
     setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
     wizard = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);
+    document = std::make_unique<ProjectDocument>(state, tables.ParameterTable, *wizard, *setup, fake.platform);
   }
   std::string Text(const std::string& name) { return Prepared().Find(name)->text; }
   bool Visible(const std::string& name) { return Prepared().Find(name)->visible; }
-  PreparedReport Prepared() { return EstimationReport().Prepare(state, ReportSourcesOf(*wizard, *setup, state)); }
+  // As the desktop gathers them: the project and the setup's texts as the windows hold them.
+  PreparedReport Prepared() {
+    return EstimationReport().Prepare(
+        state, ReportSourcesOf(wizard->EstimateShown(), document->Current(), setup->ShownTexts(), state));
+  }
 
   test::FakePlatform fake;
   ProjectState state;
   ParameterTables tables;
   std::unique_ptr<TMULTIP> setup;
   std::unique_ptr<TFANFORM> wizard;
+  std::unique_ptr<ProjectDocument> document;
 };
 
 // The report shows the estimate of what the wizard's fields show now, as the Energy Estimation
-// page shows it, whatever the page's labels were left holding, and the customer texts of step 1.
+// page shows it, whatever the page's labels were left holding, and the customer texts of step 1
+// as edited, before the project is saved.
 TEST_F(ReportSourcesOfTest, TheReportShowsTheEstimateOfTheWizardsFields) {
   test::UseWorkedExample(state);
   const EnergyFieldTexts fields = test::WorkedExampleFields();
@@ -69,12 +77,13 @@ TEST_F(ReportSourcesOfTest, TheReportShowsTheEstimateOfTheWizardsFields) {
   EXPECT_EQ(Text("PROJECT_NO_FIELD"), "Q-9");
 }
 
+// The company texts as the setup's fields hold them; the carbon source as the setup's OK puts it in
+// effect for the open project.
 TEST_F(ReportSourcesOfTest, CompanyTextsAndCarbonChoiceComeFromTheSetup) {
   setup->CompanyInfo.text = "Drives Inc.\r\n";
   setup->PRBY.text = "Ann\r\n";
-  setup->CFP01.checked = false;
-  setup->CFP04.checked = true;
-  setup->CFPDES.text = "Hydro";
+  state.CarbonFootprintMode = CarbonSource::UserDefined;
+  state.CarbonFootprintTitle = "Hydro";
   state.CarbonFactorCustom = 0.1;
   state.CarbonFootprintWeight = CarbonWeight::Kilograms;
   EXPECT_EQ(Text("COMPANY_INFO_FIELD"), "Drives Inc.\r\n");

@@ -92,8 +92,9 @@ TEST_P(TCALCREPFromWizardTest, AStaticShareIsToldWhereverTheDrivesFiguresAreRead
     EXPECT_EQ(models.calcrep.StaticShareNote.text, c.note);
     EXPECT_EQ(models.calcrep.SHP[3].text, c.shaftPowerAt70);
 
-    const PreparedReport report =
-        EstimationReport().Prepare(models.state, ReportSourcesOf(wizard, models.multip, models.state));
+    const PreparedReport report = EstimationReport().Prepare(
+        models.state,
+        ReportSourcesOf(wizard.EstimateShown(), models.document.Current(), models.multip.ShownTexts(), models.state));
     const auto& page1 = report.pages[0].objects;
     const auto line = std::find_if(page1.begin(), page1.end(),
                                    [](const ReportObject& object) { return object.name == "STATIC_SHARE_NOTE"; });

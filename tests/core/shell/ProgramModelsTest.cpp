@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/report/PreparedReport.h"
 #include "core/report/ReportOutput.h"
 #include "core/setup/NoPicture.h"
 #include "core/shell/ReportStepModels.h"
@@ -41,9 +42,13 @@ TEST(ProgramModels, StartsInTheProgramsOrderAndWiresTheMainWindowToTheOtherModel
 class RecordingOutput : public ReportOutput {
  public:
   bool Export(ExportFormat, const PreparedReport&, const std::string&) override { return true; }
-  void Preview(const PreparedReport&) override { ++previews; }
+  void Preview(const PreparedReport& report) override {
+    ++previews;
+    previewed = report;
+  }
   void Print(const PreparedReport&) override {}
   int previews = 0;
+  PreparedReport previewed;
 };
 
 TEST(ReportStepModels, ReadTheWizardAndMakeThePicturesBeforeEachOutput) {
@@ -61,6 +66,22 @@ TEST(ReportStepModels, ReadTheWizardAndMakeThePicturesBeforeEachOutput) {
   report.reportActions.PreviewReport();
   EXPECT_EQ(pictures, 1);
   EXPECT_EQ(output.previews, 1);
+}
+
+// What the windows show, edited and not yet saved, is what the report shows.
+TEST(ReportStepModels, ReportTheCustomerAndCompanyAsTheWindowsHoldThem) {
+  FakePlatform fake;
+  NoPicture logo;
+  ProgramModels models(fake.platform, logo, {});
+  RecordingOutput output;
+  ReportStepModels report(models, output, [] { return 0; });
+
+  models.fanform.Companyfor.text = "Acme";
+  models.multip.CompanyInfo.text = "Drives Inc.\r\n";
+  report.reportActions.PreviewReport();
+  ASSERT_EQ(output.previews, 1);
+  EXPECT_EQ(output.previewed.Find("CUSTOMER_INFO_FIELD")->text, "Acme\n");
+  EXPECT_EQ(output.previewed.Find("COMPANY_INFO_FIELD")->text, "Drives Inc.\r\n");
 }
 
 }  // namespace
