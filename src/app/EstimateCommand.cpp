@@ -11,6 +11,7 @@
 #include "app/AlignedTable.h"
 #include "app/EstimateJson.h"
 #include "app/HeadlessProject.h"
+#include "app/JsonWriter.h"
 #include "app/UsageError.h"
 #include "core/shell/CommandLinePath.h"
 #include "core/shell/EstimatePage.h"
@@ -36,15 +37,27 @@ void PrintText(std::ostream& out, const EstimatePage& page) {
   for (const std::string& warning : page.warnings) out << ControlsShown(warning) << '\n';
 }
 
-// What a run that ends early prints with --json: its status and every message it gave.
-void PrintStatusJson(std::ostream& out, int status, nlohmann::ordered_json messages) {
-  out << nlohmann::ordered_json{{"status", status}, {"messages", std::move(messages)}}.dump(1) << '\n';
+// The JSON of `--estimate --json`: one object, a space a level.
+constexpr int kEstimateIndent = 1;
+
+// What --json prints: the estimate's members where there is an estimate, then the run's status
+// and every message it gave.
+void PrintJson(std::ostream& out, int status, const std::vector<ShownMessage>& messages,
+               const EstimatePage* page = nullptr) {
+  std::string text;
+  JsonWriter json(text, kEstimateIndent);
+  json.Object();
+  if (page) WriteEstimateMembers(json, *page);
+  json.Member("status", status).Key("messages");
+  WriteMessages(json, messages);
+  json.End();
+  out << text << '\n';
 }
 
-nlohmann::ordered_json WithError(nlohmann::ordered_json messages, std::string text) {
+std::vector<ShownMessage> WithError(std::vector<ShownMessage> messages, std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '.')) text.pop_back();
   if (text.starts_with("Error: ")) text.erase(0, 7);
-  messages.push_back({{"kind", "Error"}, {"text", text}});
+  messages.push_back({MessageKind::Error, text});
   return messages;
 }
 
@@ -67,22 +80,19 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
   std::ostringstream refusal;
   if (!project.OpenFanOrPump(path, "there is nothing to estimate", refusal)) {
     std::cerr << refusal.str();
-    if (json) PrintStatusJson(out, NotLoaded, WithError(MessagesJson(project.Messages()), refusal.str()));
+    if (json) PrintJson(out, NotLoaded, WithError(project.Messages(), refusal.str()));
     return NotLoaded;
   }
   ProgramModels& models = project.models();
   const std::optional<fvx::Estimate> estimate = EstimateOfOpenedProject(models);
   if (!estimate) {
-    if (json) PrintStatusJson(out, DutyNot100, MessagesJson(project.Messages()));
+    if (json) PrintJson(out, DutyNot100, project.Messages());
     return DutyNot100;
   }
   const EstimatePage page = PageOf(*estimate, models.fanform.Wording(), models.state.ApplicationType);
   const int status = project.FinishedStatus(estimate->complete);
   if (json) {
-    nlohmann::ordered_json printed = EstimateJson(page);
-    printed["status"] = status;
-    printed["messages"] = MessagesJson(project.Messages());
-    out << printed.dump(1) << '\n';
+    PrintJson(out, status, project.Messages(), &page);
   } else {
     PrintText(out, page);
   }
@@ -91,8 +101,7 @@ int EstimateCommand::Estimate(const std::string& path, bool json, std::ostream& 
 
 int EstimateCommand::RefuseCommandLine(const std::string& mistake, std::ostream& out, std::ostream& err) const {
   PrintUsageError(err, mistake);
-  if (parser_.isSet(estimate_) && parser_.isSet(json_))
-    PrintStatusJson(out, ExitStatus::UsageError, WithError({}, mistake));
+  if (parser_.isSet(estimate_) && parser_.isSet(json_)) PrintJson(out, ExitStatus::UsageError, WithError({}, mistake));
   return ExitStatus::UsageError;
 }
 

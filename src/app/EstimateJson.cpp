@@ -1,31 +1,34 @@
 #include "app/EstimateJson.h"
 
 #include <cmath>
-#include <utility>
 
+#include "app/JsonWriter.h"
 #include "core/physics/SystemTerms.h"
 #include "core/shell/EstimatePage.h"
 
 namespace fvx {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // A whole percentage reads as one ("30", not "30.0").
-Json Percentage(double value) {
+void WritePercentage(JsonWriter& json, std::string_view key, double value) {
   const double whole = std::round(value);
-  return whole == value ? Json(static_cast<long long>(whole)) : Json(value);
+  json.Key(key);
+  if (whole == value) {
+    json.Value(static_cast<long long>(whole));
+  } else {
+    json.Value(value);
+  }
 }
 
 // The terms only where one other than the static share is in use, and the warnings only where
 // there is one, so that a project without them prints what it printed before they came in.
-void AddRealSystem(const EstimatePage& page, Json& estimate) {
+void WriteRealSystem(JsonWriter& json, const EstimatePage& page) {
   if (SystemTermsOf(page.staticShare, page.motorLoad, page.minimumSpeed, page.shutoffHead).BeyondStaticShare()) {
-    estimate["motorLoad"] = Percentage(page.motorLoad);
-    estimate["minimumSpeed"] = Percentage(page.minimumSpeed);
-    estimate["shutoffHead"] = Percentage(page.shutoffHead);
+    WritePercentage(json, "motorLoad", page.motorLoad);
+    WritePercentage(json, "minimumSpeed", page.minimumSpeed);
+    WritePercentage(json, "shutoffHead", page.shutoffHead);
   }
-  if (!page.warnings.empty()) estimate["warnings"] = page.warnings;
+  if (!page.warnings.empty()) json.Member("warnings", page.warnings);
 }
 
 const char* LifePaybackKindName(LifePaybackKind kind) {
@@ -37,92 +40,113 @@ const char* LifePaybackKindName(LifePaybackKind kind) {
   return "Never";
 }
 
-// Each compared method's money over the drive's life; a figure there is none of is null, with
-// the kind that has none beside it.
-Json LifeJson(const EstimatePage& page) {
-  Json methods = Json::array();
-  for (const ResultEntry& row : page.rows) {
-    if (!row.life) continue;
-    const LifeFigures& life = *row.life;
-    Json method = {{"method", row.method}, {"netPresentValue", life.netPresentValue}};
-    if (life.internalRateOfReturn) {
-      method["internalRateOfReturn"] = *life.internalRateOfReturn * 100;
-    } else {
-      // No rate brings the value to 0: the drive costs nothing net, or saves nothing.
-      const bool free = life.discountedPayback.kind == LifePaybackKind::Immediately;
-      method["internalRateOfReturn"] = nullptr;
-      method["internalRateOfReturnKind"] = free ? "Immediately" : "Never";
-    }
-    const LifePayback& payback = life.discountedPayback;
-    if (payback.kind == LifePaybackKind::Years) {
-      method["discountedPayback"] = payback.years;
-    } else {
-      method["discountedPayback"] = nullptr;
-      method["discountedPaybackKind"] = LifePaybackKindName(payback.kind);
-    }
-    methods.push_back(std::move(method));
+// A compared method's money over the drive's life; a figure there is none of is null, with the
+// kind that has none beside it.
+void WriteLifeMethod(JsonWriter& json, const std::string& method, const LifeFigures& life) {
+  json.Object().Member("method", method).Member("netPresentValue", life.netPresentValue);
+  if (life.internalRateOfReturn) {
+    json.Member("internalRateOfReturn", *life.internalRateOfReturn * 100);
+  } else {
+    // No rate brings the value to 0: the drive costs nothing net, or saves nothing.
+    const bool free = life.discountedPayback.kind == LifePaybackKind::Immediately;
+    json.Member("internalRateOfReturn", nullptr).Member("internalRateOfReturnKind", free ? "Immediately" : "Never");
   }
-  return {{"years", page.life.years},
-          {"discountRate", Percentage(page.life.discountRate)},
-          {"priceRise", Percentage(page.life.priceRise)},
-          {"methods", std::move(methods)}};
+  const LifePayback& payback = life.discountedPayback;
+  if (payback.kind == LifePaybackKind::Years) {
+    json.Member("discountedPayback", payback.years);
+  } else {
+    json.Member("discountedPayback", nullptr).Member("discountedPaybackKind", LifePaybackKindName(payback.kind));
+  }
+  json.End();
+}
+
+void WriteLife(JsonWriter& json, const EstimatePage& page) {
+  json.Key("life").Object().Member("years", page.life.years);
+  WritePercentage(json, "discountRate", page.life.discountRate);
+  WritePercentage(json, "priceRise", page.life.priceRise);
+  json.Key("methods").Array();
+  for (const ResultEntry& row : page.rows) {
+    if (row.life) WriteLifeMethod(json, row.method, *row.life);
+  }
+  json.End().End();
 }
 
 // The installed control and the life only where the project gives them, so that a project
 // without them prints what it printed before they came in.
-void AddLife(const EstimatePage& page, Json& estimate) {
-  if (!page.installedControl.empty()) estimate["installedControl"] = page.installedControl;
-  if (page.life.years > 0) estimate["life"] = LifeJson(page);
+void WriteControlAndLife(JsonWriter& json, const EstimatePage& page) {
+  if (!page.installedControl.empty()) json.Member("installedControl", page.installedControl);
+  if (page.life.years > 0) WriteLife(json, page);
+}
+
+// The figures after a step the estimate could not compute are null.
+template <typename Figure>
+void WriteFigure(JsonWriter& json, std::string_view key, const EstimatePage& page, const Figure& figure) {
+  json.Key(key);
+  if (page.complete) {
+    json.Value(figure);
+  } else {
+    json.Value(nullptr);
+  }
+}
+
+void WriteCostList(JsonWriter& json, const EstimatePage& page) {
+  json.Key("costList").Array();
+  for (const CostEntry& c : page.costList) {
+    json.Object().Member("method", c.method).Member("value", c.value);
+    WriteFigure(json, "annualCost", page, c.annualCost);
+    json.End();
+  }
+  json.End();
+}
+
+void WriteRows(JsonWriter& json, const EstimatePage& page) {
+  json.Key("rows").Array();
+  for (const ResultEntry& r : page.rows) {
+    json.Object().Member("method", r.method).Member("saving", r.saving);
+    WriteFigure(json, "savingValue", page, r.savingValue);
+    json.Member("payback", r.payback).Member("paybackRed", r.paybackRed).Member("kwh", r.kwh).Member("co2", r.co2);
+    json.End();
+  }
+  json.End();
+}
+
+void WriteOverview(JsonWriter& json, const EstimatePage& page) {
+  json.Key("overview").Array();
+  for (const OverviewEntry& o : page.overview) {
+    json.Object().Member("method", o.method);
+    WriteFigure(json, "stepPower", page, o.stepPower);
+    WriteFigure(json, "stepHourCost", page, o.stepHourCost);
+    WriteFigure(json, "stepYearCost", page, o.stepYearCost);
+    WriteFigure(json, "annualCost", page, o.annualCost);
+    if (o.speed) WriteFigure(json, "speed", page, *o.speed);
+    if (o.relativeEfficiency) WriteFigure(json, "relativeEfficiency", page, *o.relativeEfficiency);
+    json.End();
+  }
+  json.End();
 }
 
 }  // namespace
 
-Json MessagesJson(const std::vector<ShownMessage>& messages) {
-  Json list = Json::array();
+void WriteMessages(JsonWriter& json, const std::vector<ShownMessage>& messages) {
+  json.Array();
   for (const ShownMessage& message : messages) {
-    list.push_back({{"kind", MessageKindName(message.kind)}, {"text", message.text}});
+    json.Object().Member("kind", MessageKindName(message.kind)).Member("text", message.text).End();
   }
-  return list;
+  json.End();
 }
 
-nlohmann::ordered_json EstimateJson(const EstimatePage& page) {
-  const auto number = [&page](double value) { return page.complete ? Json(value) : Json(nullptr); };
-  const auto steps = [&page](const StepArray& values) { return page.complete ? Json(values) : Json(nullptr); };
-  Json costList = Json::array(), rows = Json::array(), overview = Json::array();
-  for (const auto& c : page.costList) {
-    costList.push_back({{"method", c.method}, {"value", c.value}, {"annualCost", number(c.annualCost)}});
-  }
-  for (const auto& r : page.rows) {
-    rows.push_back({{"method", r.method},
-                    {"saving", r.saving},
-                    {"savingValue", number(r.savingValue)},
-                    {"payback", r.payback},
-                    {"paybackRed", r.paybackRed},
-                    {"kwh", r.kwh},
-                    {"co2", r.co2}});
-  }
-  for (const auto& o : page.overview) {
-    overview.push_back({{"method", o.method},
-                        {"stepPower", steps(o.stepPower)},
-                        {"stepHourCost", steps(o.stepHourCost)},
-                        {"stepYearCost", steps(o.stepYearCost)},
-                        {"annualCost", number(o.annualCost)}});
-    if (o.speed) overview.back()["speed"] = steps(*o.speed);
-    if (o.relativeEfficiency) overview.back()["relativeEfficiency"] = steps(*o.relativeEfficiency);
-  }
-  Json estimate = {{"application", page.application},
-                   {"annualHours", page.annualHours},
-                   {"totalHours", page.totalHours},
-                   {"dutyCycle", page.dutyCycle},
-                   {"staticShare", Percentage(page.staticShare)},
-                   {"costList", std::move(costList)},
-                   {"rows", std::move(rows)},
-                   {"weightLabel", page.weightLabel},
-                   {"co2Label", page.co2Label},
-                   {"overview", std::move(overview)}};
-  AddRealSystem(page, estimate);
-  AddLife(page, estimate);
-  return estimate;
+void WriteEstimateMembers(JsonWriter& json, const EstimatePage& page) {
+  json.Member("application", page.application)
+      .Member("annualHours", page.annualHours)
+      .Member("totalHours", page.totalHours)
+      .Member("dutyCycle", page.dutyCycle);
+  WritePercentage(json, "staticShare", page.staticShare);
+  WriteCostList(json, page);
+  WriteRows(json, page);
+  json.Member("weightLabel", page.weightLabel).Member("co2Label", page.co2Label);
+  WriteOverview(json, page);
+  WriteRealSystem(json, page);
+  WriteControlAndLife(json, page);
 }
 
 }  // namespace fvx
