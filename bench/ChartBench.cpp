@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "QtBenchmarkMain.h"
 #include "core/analysis/EnergyCharts.h"
 #include "core/state/ProjectState.h"
 #include "render/ChartPainter.h"
-#include "QtBenchmarkMain.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "QtBenchmarkMain.h"
 #include "core/settings/DeferredFlushRegistry.h"
 #include "core/summary/PlantSummary.h"
 #include "platform/ContentFingerprint.h"
@@ -22,7 +23,6 @@
 #include "platform/HeadlessProgram.h"
 #include "platform/PlantSummaryRun.h"
 #include "platform/ProjectEstimator.h"
-#include "QtBenchmarkMain.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "QtBenchmarkMain.h"
 #include "core/summary/PlantSummary.h"
 #include "core/summary/PortfolioCurve.h"
 #include "platform/PlantSummaryRun.h"
 #include "render/PlantSummaryPages.h"
-#include "QtBenchmarkMain.h"
 
 namespace {
 

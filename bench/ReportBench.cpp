@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "QtBenchmarkMain.h"
 #include "core/report/EstimationReport.h"
 #include "core/state/ProjectState.h"
 #include "render/export/ReportExporter.h"
-#include "QtBenchmarkMain.h"
 
 namespace {
 

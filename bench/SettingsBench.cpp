@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "QtBenchmarkMain.h"
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTables.h"
 #include "core/setup/TMULTIP.h"
@@ -15,7 +16,6 @@
 #include "platform/HeadlessPlatform.h"
 #include "platform/QSettingsRegistry.h"
 #include "platform/QtSystem.h"
-#include "QtBenchmarkMain.h"
 
 namespace {
 
