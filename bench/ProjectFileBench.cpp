@@ -8,7 +8,7 @@
 
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TMULTIP.h"
 #include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
@@ -23,7 +23,7 @@ using namespace fvx;
 
 struct Program {
   Program() {
-    RegisterParameters(tables, state, platform);
+    RegisterParameters(parameters, state, platform);
     customer.PREPFOR.text = "Jürgen Müller";
     customer.PROJECTNAME.text = "Cooling water pump, hall 3";
   }
@@ -34,10 +34,10 @@ struct Program {
   HeadlessPlatform services{dialogs, store, system};
   Platform& platform = services.platform;
   ProjectState state;
-  ParameterTables tables;
-  TMULTIP setup{state, tables.ParameterTable, platform};
+  ParameterTable parameters;
+  TMULTIP setup{state, parameters, platform};
   FanFormCustomerPage customer;
-  ProjectDocument file{state, tables.ParameterTable, customer, setup, platform};
+  ProjectDocument file{state, parameters, customer, setup, platform};
 };
 
 std::string BenchFile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }

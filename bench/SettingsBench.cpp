@@ -9,7 +9,7 @@
 
 #include "QtBenchmarkMain.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
@@ -24,15 +24,15 @@ using namespace fvx;
 // One run of the program on the store at `path`: the registered table and the setup model.
 struct Run {
   explicit Run(const QString& path) : registry(path) {
-    RegisterParameters(tables, state, services.platform);
-    setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, services.platform);
+    RegisterParameters(parameters, state, services.platform);
+    setup = std::make_unique<TMULTIP>(state, parameters, services.platform);
   }
   HeadlessDialogs dialogs;
   QSettingsRegistry registry;
   QtSystem system;
   HeadlessPlatform services{dialogs, registry, system};
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
   std::unique_ptr<TMULTIP> setup;
 };
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "platform/HeadlessDialogs.h"
@@ -29,9 +29,9 @@ QByteArray FullStore(const QString& path) {
     QtSystem system;
     HeadlessPlatform services(dialogs, registry, system);
     ProjectState state;
-    ParameterTables tables;
-    RegisterParameters(tables, state, services.platform);
-    TMULTIP(state, tables.ParameterTable, services.platform).Load_OPT2();
+    ParameterTable parameters;
+    RegisterParameters(parameters, state, services.platform);
+    TMULTIP(state, parameters, services.platform).Load_OPT2();
     registry.Flush();
   }
   QFile file(path);

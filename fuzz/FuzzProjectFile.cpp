@@ -14,7 +14,7 @@
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TMULTIP.h"
 #include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
@@ -64,11 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fake.dialogs.answers.push_back((size >> bit) & 1 ? fvx::MessageAnswer::Cancel : fvx::MessageAnswer::Ok);
   }
   fvx::ProjectState state;
-  fvx::ParameterTables tables;
-  fvx::RegisterParameters(tables, state, fake.platform);
-  fvx::TMULTIP setup(state, tables.ParameterTable, fake.platform);
+  fvx::ParameterTable parameters;
+  fvx::RegisterParameters(parameters, state, fake.platform);
+  fvx::TMULTIP setup(state, parameters, fake.platform);
   fvx::FanFormCustomerPage customer;
-  fvx::ProjectDocument file(state, tables.ParameterTable, customer, setup, fake.platform);
+  fvx::ProjectDocument file(state, parameters, customer, setup, fake.platform);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const fvx::ReadMode mode = size % 2 == 0 ? fvx::ReadMode::Load : fvx::ReadMode::Test;
   if (size % 4 == 0) {
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     file.ReadProjectBytes(bytes, mode);
   }
-  CheckLimits(tables.ParameterTable);
+  CheckLimits(parameters);
   CheckLimits(file.project());
   const std::size_t keep = 1 + size % 11;
   if (SplitInPieces(bytes, keep, bytes.size() + 1) != SplitInPieces(bytes, keep, 1 + size % 7)) __builtin_trap();

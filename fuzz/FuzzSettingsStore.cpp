@@ -14,7 +14,7 @@
 #include <unordered_set>
 
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/platform/Platform.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
@@ -87,11 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fvx::test::FakePlatform fake;
     fvx::Platform platform = fake.Over(registry);
     fvx::ProjectState state;
-    fvx::ParameterTables tables;
-    fvx::RegisterParameters(tables, state, platform);
-    fvx::TMULTIP setup(state, tables.ParameterTable, platform);
+    fvx::ParameterTable parameters;
+    fvx::RegisterParameters(parameters, state, platform);
+    fvx::TMULTIP setup(state, parameters, platform);
     setup.Load_OPT2();
-    CheckLimits(tables.ParameterTable);
+    CheckLimits(parameters);
   }
   // The next input starts from its own bytes alone, not beside what this one set aside.
   if (!setAside.isEmpty()) QFile::remove(setAside);

@@ -16,7 +16,7 @@
 #include "core/analysis/Chart.h"
 #include "core/analysis/TFANFORM.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "desktop/analysis/ChartWidget.h"
@@ -38,11 +38,11 @@ struct Wizard {
   }
   test::FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
   // The window models need the table registered when they are made.
-  bool registered = (RegisterParameters(tables, state, fake.platform), true);
-  TMULTIP setup{state, tables.ParameterTable, fake.platform};
-  TFANFORM model{state, tables.ParameterTable, setup, fake.platform};
+  bool registered = (RegisterParameters(parameters, state, fake.platform), true);
+  TMULTIP setup{state, parameters, fake.platform};
+  TFANFORM model{state, parameters, setup, fake.platform};
   TFANFORMView view{model, state, fake.platform};
 };
 

@@ -8,7 +8,7 @@
 
 #include "core/analysis/TFANFORM.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportOutput.h"
 #include "core/setup/TMULTIP.h"
@@ -36,7 +36,7 @@ class ReportPageTest : public QObject {
  private:
   test::FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
   CountingOutput output;
   std::unique_ptr<TMULTIP> setup;
   std::unique_ptr<TFANFORM> wizard;
@@ -46,9 +46,9 @@ class ReportPageTest : public QObject {
  private slots:
   void init() {
     state.TempDir = fake.system.tempPath;
-    RegisterParameters(tables, state, fake.platform);
-    setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
-    wizard = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);
+    RegisterParameters(parameters, state, fake.platform);
+    setup = std::make_unique<TMULTIP>(state, parameters, fake.platform);
+    wizard = std::make_unique<TFANFORM>(state, parameters, *setup, fake.platform);
     actions = std::make_unique<ReportActions>(
         state, fake.platform, output, [] { return ReportSources{}; }, [] { return 0; });
     page = std::make_unique<ReportPage>(*actions, *wizard);
@@ -58,7 +58,7 @@ class ReportPageTest : public QObject {
     actions.reset();
     wizard.reset();
     setup.reset();
-    tables = ParameterTables{};
+    parameters = ParameterTable{};
     state = ProjectState{};
     fake.dialogs.fileRequests.clear();
   }

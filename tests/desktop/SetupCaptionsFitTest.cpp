@@ -9,7 +9,7 @@
 #include "core/formulas/TFM.h"
 #include "core/formulas/TFM2.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TCLG.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
@@ -29,7 +29,7 @@ class SetupCaptionsFitTest : public QObject {
  private:
   test::FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
   ImagePictureBox picture;
 
   // Every captioned button of the window, on every page, that is narrower than its caption needs.
@@ -52,7 +52,7 @@ class SetupCaptionsFitTest : public QObject {
  private slots:
   void initTestCase() {
     ApplyShellStyle(*qApp);
-    RegisterParameters(tables, state, fake.platform);
+    RegisterParameters(parameters, state, fake.platform);
   }
 
   void captionsFitTheirBoxes_data() {
@@ -70,7 +70,7 @@ class SetupCaptionsFitTest : public QObject {
       TCLGView view(model, picture);
       cut = CutCaptions(view);
     } else if (window == QLatin1String("TMULTIP")) {
-      TMULTIP model(state, tables.ParameterTable, fake.platform);
+      TMULTIP model(state, parameters, fake.platform);
       model.Load_OPT2();
       TMULTIPView view(model);
       cut = CutCaptions(view);

@@ -22,7 +22,7 @@
 #include "core/format/NumberFormat.h"
 #include "core/parameters/ParameterEntry.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportOutput.h"
 #include "core/report/TCALCREP.h"
@@ -44,11 +44,11 @@ struct SilentOutput : ReportOutput {
 // The program's models on an empty settings store, a fan project, and the wizard window shown.
 struct Wizard {
   Wizard() {
-    RegisterParameters(tables, state, fake.platform);
-    setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
+    RegisterParameters(parameters, state, fake.platform);
+    setup = std::make_unique<TMULTIP>(state, parameters, fake.platform);
     setup->Load_OPT2();
     state.ApplicationCode = ApplicationCode::Fan;
-    model = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);
+    model = std::make_unique<TFANFORM>(state, parameters, *setup, fake.platform);
     view = std::make_unique<TFANFORMView>(*model, state, fake.platform);
   }
   void Show() {
@@ -78,7 +78,7 @@ struct Wizard {
 
   test::FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
   std::unique_ptr<TMULTIP> setup;
   std::unique_ptr<TFANFORM> model;
   std::unique_ptr<TFANFORMView> view;
@@ -161,16 +161,16 @@ class TFANFORMViewTest : public QObject {
     }
     if (variant == QLatin1String("static")) {
       wizard.state.ApplicationCode = ApplicationCode::Pump;
-      wizard.tables.ParameterTable.Entry(79)->value = 90;
+      wizard.parameters.Entry(79)->value = 90;
     }
     if (variant == QLatin1String("life")) {
       wizard.state.Custom1Selected = wizard.state.Custom2Selected = true;
       wizard.state.CustomTitle1Text = "Two-speed Motor";
       wizard.state.CustomTitle2Text = "Eddy Current Coupling";
-      wizard.tables.ParameterTable.Entry(83)->value = 2;  // the outlet damper
-      wizard.tables.ParameterTable.Entry(84)->value = 40;
-      wizard.tables.ParameterTable.Entry(85)->value = 30;
-      wizard.tables.ParameterTable.Entry(86)->value = 20;
+      wizard.parameters.Entry(83)->value = 2;  // the outlet damper
+      wizard.parameters.Entry(84)->value = 40;
+      wizard.parameters.Entry(85)->value = 30;
+      wizard.parameters.Entry(86)->value = 20;
     }
     wizard.Show();
     wizard.Tabs()->setCurrentIndex(page);
@@ -318,7 +318,7 @@ class TFANFORMViewTest : public QObject {
     QTest::keyClick(hours, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saves, 1);
     QCOMPARE(hours->text(), QStringLiteral("24"));
-    QCOMPARE(wizard.tables.ParameterTable.Entry(1)->value, 24.0f);
+    QCOMPARE(wizard.parameters.Entry(1)->value, 24.0f);
     QVERIFY(hours->hasFocus());
 
     const struct {
@@ -357,13 +357,13 @@ class TFANFORMViewTest : public QObject {
     std::vector<int> numbers{73, 75, 79};
     for (int number = 1; number <= 19; ++number) numbers.push_back(number);
     for (int number : numbers) {
-      ParameterEntry* entry = wizard.tables.ParameterTable.Entry(number);
+      ParameterEntry* entry = wizard.parameters.Entry(number);
       entry->value = entry->maximum;
     }
     wizard.Show();
     wizard.Tabs()->setCurrentIndex(1);
     for (int number : numbers) {
-      const ParameterEntry* entry = wizard.tables.ParameterTable.Entry(number);
+      const ParameterEntry* entry = wizard.parameters.Entry(number);
       const QByteArray name = QStringLiteral("A1%1").arg(entry->listNumber, 2, 10, QLatin1Char('0')).toLatin1();
       const QString expected = QString::fromStdString(FormatGrouped(wizard.state, entry->Decimals(), entry->maximum));
       QCOMPARE(wizard.Find<QLineEdit>(name.constData())->text(), expected);
@@ -385,7 +385,7 @@ class TFANFORMViewTest : public QObject {
       if (number != 7) numbers.push_back(number);  // the drive's efficiency comes from the setup
     }
     for (int number : numbers) {
-      const ParameterEntry* entry = wizard.tables.ParameterTable.Entry(number);
+      const ParameterEntry* entry = wizard.parameters.Entry(number);
       const QByteArray name = QStringLiteral("A1%1").arg(entry->listNumber, 2, 10, QLatin1Char('0')).toLatin1();
       const QString grouped = QString::fromStdString(FormatGrouped(wizard.state, entry->Decimals(), entry->maximum));
       QLineEdit* field = wizard.Find<QLineEdit>(name.constData());
@@ -464,9 +464,9 @@ class TFANFORMViewTest : public QObject {
     QVERIFY(life->text().startsWith(QStringLiteral("Over 10 years at 8.0 %, against Inlet Vane Control: ")));
     QVERIFY(life->geometry().bottom() < wizard.Find<QLabel>("CO2LABELMAIN")->geometry().top());
     wizard.model->set_fields(1);
-    QCOMPARE(wizard.tables.ParameterTable.Entry(83)->value, 3.0f);
-    QCOMPARE(wizard.tables.ParameterTable.Entry(84)->value, 10.0f);
-    QCOMPARE(wizard.tables.ParameterTable.Entry(85)->value, 8.0f);
+    QCOMPARE(wizard.parameters.Entry(83)->value, 3.0f);
+    QCOMPARE(wizard.parameters.Entry(84)->value, 10.0f);
+    QCOMPARE(wizard.parameters.Entry(85)->value, 8.0f);
   }
 
   void theStaticShareRowSitsBelowTheOthersAndReachesTheResults() {
@@ -684,7 +684,7 @@ class TFANFORMViewTest : public QObject {
     wizard.model->A103.text = "40";
     QTest::mouseClick(wizard.Find<QPushButton>("BitBtn15"), Qt::LeftButton);
     QVERIFY(!wizard.view->isVisible());
-    QCOMPARE(wizard.tables.ParameterTable.Entry(3)->value, 40.0f);
+    QCOMPARE(wizard.parameters.Entry(3)->value, 40.0f);
   }
 
   void theGraphsAndReportPagesShowTheirContent() {
@@ -692,7 +692,7 @@ class TFANFORMViewTest : public QObject {
     SilentOutput output;
     ReportActions actions(
         wizard.state, wizard.fake.platform, output, [] { return ReportSources{}; }, [] { return 0; });
-    wizard.tables.ParameterTable.Entry(75)->value = 1;
+    wizard.parameters.Entry(75)->value = 1;
     wizard.view->SetReportContent(new ReportPage(actions, *wizard.model));
     wizard.Show();
     wizard.Tabs()->setCurrentIndex(3);

@@ -22,7 +22,6 @@
 #include "core/parameters/ParameterEntry.h"
 #include "core/parameters/ParameterRegistration.h"
 #include "core/parameters/ParameterTable.h"
-#include "core/parameters/ParameterTables.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "desktop/setup/TMULTIPView.h"
@@ -36,7 +35,7 @@ class TMULTIPViewTest : public QObject {
  private:
   std::unique_ptr<test::FakePlatform> fake;
   std::unique_ptr<ProjectState> state;
-  std::unique_ptr<ParameterTables> tables;
+  std::unique_ptr<ParameterTable> parameters;
   std::unique_ptr<TMULTIP> model;
   std::unique_ptr<TMULTIPView> view;
 
@@ -66,9 +65,9 @@ class TMULTIPViewTest : public QObject {
   void init() {
     fake = std::make_unique<test::FakePlatform>();
     state = std::make_unique<ProjectState>();
-    tables = std::make_unique<ParameterTables>();
-    RegisterParameters(*tables, *state, fake->platform);
-    model = std::make_unique<TMULTIP>(*state, tables->ParameterTable, fake->platform);
+    parameters = std::make_unique<ParameterTable>();
+    RegisterParameters(*parameters, *state, fake->platform);
+    model = std::make_unique<TMULTIP>(*state, *parameters, fake->platform);
     model->Load_OPT2();
     view = std::make_unique<TMULTIPView>(*model);
   }
@@ -145,7 +144,7 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(view->result(), result);
     QCOMPARE(Stored("EFF", "DE50"), stored);
     QCOMPARE(Stored("PROGRAM", "L3"), result == QDialog::Accepted ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(tables->ParameterTable.Entry(26)->value, parameter);
+    QCOMPARE(parameters->Entry(26)->value, parameter);
     QCOMPARE(state->UseCustomLogo, result == QDialog::Accepted);
     view->show();
     QCOMPARE(Find<QLineEdit>("DE50")->text(), stored);
@@ -174,7 +173,7 @@ class TMULTIPViewTest : public QObject {
       Click("cancel_button");
     QVERIFY(!view->isVisible());
     QVERIFY(!state->ProjectModified);
-    QCOMPARE(tables->ParameterTable.Entry(26)->value, 0.1767f);
+    QCOMPARE(parameters->Entry(26)->value, 0.1767f);
   }
 
   void enterIsOkAndAFocusedButtonTakesIt_data() {
@@ -287,7 +286,7 @@ class TMULTIPViewTest : public QObject {
     fields.push_back({"CFPLBS3", &model->CFPLBS3, &state->CarbonFactorOil});
     auto* pages = Find<QTabWidget>("PageControl1");
     for (const Field& field : fields) {
-      const ParameterEntry* entry = tables->ParameterTable.Entry(field.edit->tag);
+      const ParameterEntry* entry = parameters->Entry(field.edit->tag);
       QVERIFY(entry != nullptr);
       const QString grouped = QString::fromStdString(
           FormatGrouped(*state, ShownDecimals(entry->listNumber, entry->Decimals()), entry->maximum));
@@ -308,7 +307,7 @@ class TMULTIPViewTest : public QObject {
     QCOMPARE(fake->dialogs.beeps, 0);
     Click("SelectBtn");
     for (const Field& field : fields) {
-      QCOMPARE(*field.inEffect, static_cast<double>(tables->ParameterTable.Entry(field.edit->tag)->maximum));
+      QCOMPARE(*field.inEffect, static_cast<double>(parameters->Entry(field.edit->tag)->maximum));
     }
   }
 

@@ -5,8 +5,8 @@
 #include "core/format/NumberFormat.h"
 #include "core/parameters/BuiltInParameters.h"
 #include "core/parameters/FatalTableError.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/parameters/ParameterTableTexts.h"
-#include "core/parameters/ParameterTables.h"
 #include "core/state/ProjectState.h"
 
 namespace fvx {
@@ -26,12 +26,12 @@ std::optional<const char*> FirstFailedCheck(const ParameterEntry& definition) {
 
 }  // namespace
 
-void RegisterParameter(ParameterTables& tables, ProjectState& state, Platform& platform,
+void RegisterParameter(ParameterTable& parameters, ProjectState& state, Platform& platform,
                        const ParameterEntry& definition) {
   const TextTable& texts = ParameterTableTexts();
   ++state.ParameterCount;
-  // A number without a slot would write outside the tables: it is refused like a 301st entry.
-  if (state.ParameterCount > ParameterTable::kSlots || !tables.ParameterTable.Put(definition)) {
+  // A number without a slot would write outside the table: it is refused like a 301st entry.
+  if (state.ParameterCount > ParameterTable::kSlots || !parameters.Put(definition)) {
     FatalTableError(platform, MessageKind::Error, MessageButtons::Ok, texts.Text(parameter_texts::kMaximumExceeded));
   }
   if (const auto failed = FirstFailedCheck(definition)) {
@@ -40,7 +40,7 @@ void RegisterParameter(ParameterTables& tables, ProjectState& state, Platform& p
   }
 }
 
-void RegisterParameters(ParameterTables& tables, ProjectState& state, Platform& platform) {
+void RegisterParameters(ParameterTable& parameters, ProjectState& state, Platform& platform) {
   const auto builtIn = BuiltInParameters();
   for (std::size_t i = 0; i < builtIn.size(); ++i) {
     const BuiltInParameter& parameter = builtIn[i];
@@ -52,7 +52,7 @@ void RegisterParameters(ParameterTables& tables, ProjectState& state, Platform& 
     definition.maximum = parameter.maximum;
     definition.step = parameter.step;
     definition.editType = parameter.editType;
-    RegisterParameter(tables, state, platform, definition);
+    RegisterParameter(parameters, state, platform, definition);
   }
 }
 

@@ -12,10 +12,10 @@ ProjectState StartState(const System& system) {
   return state;
 }
 
-ParameterTables RegisteredTables(ProjectState& state, Platform& platform) {
-  ParameterTables tables;
-  RegisterParameters(tables, state, platform);
-  return tables;
+ParameterTable RegisteredTable(ProjectState& state, Platform& platform) {
+  ParameterTable parameters;
+  RegisterParameters(parameters, state, platform);
+  return parameters;
 }
 
 template <typename Calculator>
@@ -32,16 +32,16 @@ ProgramModels::ProgramModels(Platform& platform, PictureBox& logoPicture, const 
       loading(state, arguments),
       peers(*this),
       form1(state, platform, peers, TForm1Dialogs{welc, appsel2, guideIt, saveDialogMsg}),
-      tables(RegisteredTables(state, platform)),
+      parameters(RegisteredTable(state, platform)),
       aboutBox(state, platform.dialogs, platform.system),
-      multip(state, tables.ParameterTable, platform),
-      fanform(state, tables.ParameterTable, multip, platform),
+      multip(state, parameters, platform),
+      fanform(state, parameters, multip, platform),
       calcrep(state, platform, fanform.Power_Label, fanform.Computed()),
       welc(state, platform.registry),
       clg(state, platform, logoPicture),
       grsel(state),
       saveDialogMsg(platform.windows, state.ProgramTitle),
-      document(state, tables.ParameterTable, fanform, multip, platform) {
+      document(state, parameters, fanform, multip, platform) {
   SetHooks();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Every window model of the program and the parameter tables, created once in the start-up order
+// Every window model of the program and the parameter table, created once in the start-up order
 // and living for the whole run. The desktop program and the headless commands both build one.
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@
 #include "core/analysis/TGRSEL.h"
 #include "core/formulas/TFM.h"
 #include "core/formulas/TFM2.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/platform/Platform.h"
 #include "core/report/TCALCREP.h"
 #include "core/setup/TCLG.h"
@@ -45,7 +45,7 @@ class ProgramModels {
   // The windows, in the order the program creates them; creating the main window registers
   // the parameters.
   TForm1 form1;
-  ParameterTables tables;
+  ParameterTable parameters;
   TAboutBox aboutBox;
   TMULTIP multip;
   TFANFORM fanform;
@@ -56,7 +56,7 @@ class ProgramModels {
   TGRSEL grsel;
   TGuideIt guideIt;
   TSaveDialogMsg saveDialogMsg;
-  // The open project, shown in the wizard's customer texts, the setup dialog's choices and the tables.
+  // The open project, shown in the wizard's customer texts, the setup dialog's choices and the table.
   ProjectDocument document;
 
   // The formula calculators are built when first asked for: a run that never shows them, as a

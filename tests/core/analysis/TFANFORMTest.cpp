@@ -56,7 +56,7 @@ TEST_F(TFANFORMTest, TheStaticShareIsCaptionedByApplicationAndNamedOnTheResults)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     state.ApplicationCode = c.application;
-    tables.ParameterTable.Entry(79)->value = 0;
+    parameters.Entry(79)->value = 0;
     wizard.FormShow();
     EXPECT_EQ(wizard.StaticShareLabel.text, c.caption);
     EXPECT_EQ(wizard.A179.text, "0");
@@ -77,8 +77,8 @@ TEST_F(TFANFORMTest, UnitsCurrencyAndApplicationFollowTheProject) {
   state.PowerUnitsKW = true;
   state.CurrencySymbol = "€";
   state.ApplicationCode = ApplicationCode::Pump;
-  tables.ParameterTable.Entry(73)->value = 0;
-  tables.ParameterTable.Entry(75)->value = 1;
+  parameters.Entry(73)->value = 0;
+  parameters.Entry(75)->value = 1;
   wizard.FormShow();
   EXPECT_EQ(wizard.Power_Label.text, "kW");
   EXPECT_EQ(state.PowerFactor, 1.0);
@@ -92,8 +92,8 @@ TEST_F(TFANFORMTest, UnitsCurrencyAndApplicationFollowTheProject) {
 
 TEST_F(TFANFORMTest, TheFirstResultsShownUseTheProjectsIncentiveKind) {
   wizard.FormShow();  // an earlier project, one-time incentive
-  tables.ParameterTable.Entry(73)->value = 0;
-  tables.ParameterTable.Entry(8)->value = 10;
+  parameters.Entry(73)->value = 0;
+  parameters.Entry(8)->value = 10;
   wizard.FormShow();
   EXPECT_TRUE(wizard.Incentive02.checked);
   EXPECT_EQ(wizard.PAYBACKVALUE1.text, "0.147 Years");  // 12000 / (80406 + 150 x 10)
@@ -102,7 +102,7 @@ TEST_F(TFANFORMTest, TheFirstResultsShownUseTheProjectsIncentiveKind) {
 TEST_F(TFANFORMTest, TheCaptionNamesTheApplicationEvenWithAWrongDutyTotal) {
   wizard.FormShow();
   state.ApplicationCode = ApplicationCode::Pump;
-  tables.ParameterTable.Entry(19)->value = 5;  // the duty cycle now totals 105
+  parameters.Entry(19)->value = 5;  // the duty cycle now totals 105
   wizard.FormShow();
   EXPECT_EQ(wizard.Caption, "Brennivaldatronics Ferravix, Active Project: Pump Application");
   EXPECT_EQ(wizard.Label50.text, "105%");
@@ -181,7 +181,7 @@ TEST_F(TFANFORMTest, EveryNumberFieldTakesItsLargestValueTypedInFull) {
                             &wizard.A106, &wizard.A108, &wizard.A109, &wizard.A179};
   for (Edit* duty : wizard.DutyFields()) fields.push_back(duty);
   for (Edit* field : fields) {
-    const ParameterEntry* entry = tables.ParameterTable.Entry(field->tag);
+    const ParameterEntry* entry = parameters.Entry(field->tag);
     ASSERT_NE(entry, nullptr);
     const std::string largest = FormatGrouped(state, entry->Decimals(), entry->maximum);
     SCOPED_TRACE(largest);
@@ -226,8 +226,8 @@ TEST_F(TFANFORMTest, OnlyARealChangeMarksTheProjectAndTellsTheMainWindow) {
        }},
       {"duty reset of a project's own duty cycle",
        [&] {
-         tables.ParameterTable.Entry(10)->value = 2;
-         tables.ParameterTable.Entry(11)->value = 1;
+         parameters.Entry(10)->value = 2;
+         parameters.Entry(11)->value = 1;
          wizard.BitBtn19Click();
        }},
       {"typed and stored without leaving",
@@ -246,8 +246,8 @@ TEST_F(TFANFORMTest, OnlyARealChangeMarksTheProjectAndTellsTheMainWindow) {
     EXPECT_EQ(statusBarUpdates, 1);
     wizard.FormDeactivate();
     wizard.set_default_values();
-    tables.ParameterTable.Entry(73)->value = 1;
-    tables.ParameterTable.Entry(75)->value = 0;
+    parameters.Entry(73)->value = 1;
+    parameters.Entry(75)->value = 0;
   }
 }
 
@@ -483,7 +483,7 @@ TEST_F(TFANFORMTest, ACustomerTextTakesNoMoreThanTheProjectFileKeeps) {
     }
     wizard.CustomerTextChanged(*field, sixty + "tail");
   }
-  ProjectDocument file(state, tables.ParameterTable, wizard, setup, fake.platform);
+  ProjectDocument file(state, parameters, wizard, setup, fake.platform);
   const std::string path = testing::TempDir() + "/customer_texts.BFV";
   ASSERT_TRUE(file.WriteProjectFile(path));
   for (Edit* field : wizard.CustomerFields()) field->text.clear();
@@ -507,7 +507,7 @@ TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {
   EXPECT_EQ(Parameter(79), 40);
   EXPECT_EQ(Parameter(83), 4);
   EXPECT_EQ(Parameter(84), 15);
-  tables.ParameterTable.Entry(76)->value = 0.9f;
+  parameters.Entry(76)->value = 0.9f;
   wizard.set_default_values();
   EXPECT_EQ(Parameter(1), 24);
   EXPECT_EQ(Parameter(79), 0);  // the static share is the project's, like its operating data
@@ -523,7 +523,7 @@ TEST_F(TFANFORMTest, ANewProjectResetsTheInputsAndKeepsTheSettings) {
 // custom control switched on in the setup joins the list, and the choice made stays.
 TEST_F(TFANFORMTest, TheInstalledControlListsTheComparedMethodsAndKeepsTheProjectsChoice) {
   state.ApplicationCode = ApplicationCode::Pump;
-  tables.ParameterTable.Entry(83)->value = 3;  // an inlet vane, which a pump does not compare
+  parameters.Entry(83)->value = 3;  // an inlet vane, which a pump does not compare
   wizard.FormShow();
   EXPECT_EQ(wizard.A183.items, (std::vector<std::string>{"Not given", "No Speed Control", "Throttling Valve Control",
                                                          "Inlet Vane Control"}));

@@ -7,7 +7,7 @@
 #include "WorkedExample.h"
 #include "core/analysis/TFANFORM.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
@@ -16,9 +16,7 @@ namespace fvx::test {
 
 class WizardFixture : public ::testing::Test {
  protected:
-  WizardFixture()
-      : setup(Registered(), tables.ParameterTable, fake.platform),
-        wizard(state, tables.ParameterTable, setup, fake.platform) {
+  WizardFixture() : setup(Registered(), parameters, fake.platform), wizard(state, parameters, setup, fake.platform) {
     setup.Load_OPT2();
     UseDefaultCurves(state);
     state.ApplicationCode = ApplicationCode::Fan;
@@ -27,10 +25,10 @@ class WizardFixture : public ::testing::Test {
     wizard.SaveProject = [this] { ++saves; };
   }
   ProjectState& Registered() {
-    RegisterParameters(tables, state, fake.platform);
+    RegisterParameters(parameters, state, fake.platform);
     return state;
   }
-  float Parameter(int number) { return tables.ParameterTable.Entry(number)->value; }
+  float Parameter(int number) { return parameters.Entry(number)->value; }
   void SetDuty(std::initializer_list<const char*> duty) {
     int k = 0;
     for (const char* text : duty) wizard.DutyFields()[k++]->text = text;
@@ -43,7 +41,7 @@ class WizardFixture : public ::testing::Test {
 
   FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
   TMULTIP setup;
   TFANFORM wizard;
   int statusBarUpdates = 0;

@@ -7,7 +7,7 @@
 #include "core/forms/ComboBox.h"
 #include "core/forms/Edit.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 class ParameterFieldsTest : public testing::Test {
  protected:
-  void SetUp() override { RegisterParameters(tables, state, fake.platform); }
+  void SetUp() override { RegisterParameters(parameters, state, fake.platform); }
   Edit BoundEdit(int number) {
     Edit box;
     box.tag = number;
@@ -39,7 +39,7 @@ class ParameterFieldsTest : public testing::Test {
 
   test::FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
 };
 
 TEST_F(ParameterFieldsTest, BindsTheFieldsAModelOwns) {
@@ -50,7 +50,7 @@ TEST_F(ParameterFieldsTest, BindsTheFieldsAModelOwns) {
     if (listNumber <= 19) return BoundField{&edits[listNumber], nullptr};
     return BoundField{};
   };
-  BindParameterFields(tables.ParameterTable, state, fake.platform, lookup);
+  BindParameterFields(parameters, state, fake.platform, lookup);
   EXPECT_TRUE(fake.dialogs.messages.empty());
   ASSERT_EQ(edits.size(), 19u);
   for (const auto& [listNumber, edit] : edits) EXPECT_EQ(edit.tag, listNumber);
@@ -62,8 +62,8 @@ TEST_F(ParameterFieldsTest, ACodeNoFieldCarriesEndsTheProcess) {
   foreign.number = 87;
   foreign.listNumber = 87;
   foreign.maximum = 1;
-  RegisterParameter(tables, state, fake.platform, foreign);
-  EXPECT_THROW(BindParameterFields(tables.ParameterTable, state, fake.platform, [](int) { return BoundField{}; }),
+  RegisterParameter(parameters, state, fake.platform, foreign);
+  EXPECT_THROW(BindParameterFields(parameters, state, fake.platform, [](int) { return BoundField{}; }),
                test::Terminated);
   ASSERT_EQ(fake.dialogs.messages.size(), 1u);
   EXPECT_EQ(fake.dialogs.messages[0].text, "TAG NUMBER A1 NOT FOUND!");
@@ -75,8 +75,8 @@ TEST_F(ParameterFieldsTest, EntriesOfAnotherCodeAreSkipped) {
   other.letter = 'B';
   other.listNumber = 80;
   other.maximum = 1;
-  RegisterParameter(tables, state, fake.platform, other);
-  BindParameterFields(tables.ParameterTable, state, fake.platform, [](int) { return BoundField{}; });
+  RegisterParameter(parameters, state, fake.platform, other);
+  BindParameterFields(parameters, state, fake.platform, [](int) { return BoundField{}; });
   EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
@@ -95,10 +95,10 @@ TEST_F(ParameterFieldsTest, ShowsValuesWithTheirDecimalsInTheLocaleForm) {
     SCOPED_TRACE(c.number);
     state.DecimalChar = c.decimal;
     state.ThousandChar = c.thousand;
-    tables.ParameterTable.Entry(c.number)->value = c.value;
+    parameters.Entry(c.number)->value = c.value;
     Edit box = BoundEdit(c.number);
     box.enabled = false;
-    INITIALIZE_EDIT(box, FieldMode::Show, tables.ParameterTable, state, fake.platform);
+    INITIALIZE_EDIT(box, FieldMode::Show, parameters, state, fake.platform);
     EXPECT_EQ(box.text, c.shown);
     EXPECT_TRUE(box.enabled);
   }
@@ -109,12 +109,12 @@ TEST_F(ParameterFieldsTest, StoresTypedTextWithoutARangeCheck) {
   state.ThousandChar = '.';
   Edit box = BoundEdit(9);
   box.text = "1.234,5";
-  INITIALIZE_EDIT(box, FieldMode::Store, tables.ParameterTable, state, fake.platform);
-  EXPECT_EQ(tables.ParameterTable.Entry(9)->value, 1234.5f);
+  INITIALIZE_EDIT(box, FieldMode::Store, parameters, state, fake.platform);
+  EXPECT_EQ(parameters.Entry(9)->value, 1234.5f);
   box = BoundEdit(1);
   box.text = "99";
-  INITIALIZE_EDIT(box, FieldMode::Store, tables.ParameterTable, state, fake.platform);
-  EXPECT_EQ(tables.ParameterTable.Entry(1)->value, 99);
+  INITIALIZE_EDIT(box, FieldMode::Store, parameters, state, fake.platform);
+  EXPECT_EQ(parameters.Entry(1)->value, 99);
 }
 
 TEST_F(ParameterFieldsTest, AnEditWithoutAnEntryEndsTheProcess) {
@@ -122,8 +122,7 @@ TEST_F(ParameterFieldsTest, AnEditWithoutAnEntryEndsTheProcess) {
     SCOPED_TRACE(tag);
     for (const FieldMode mode : {FieldMode::Show, FieldMode::Store}) {
       Edit box = BoundEdit(tag);
-      ExpectFatalWarning([&] { INITIALIZE_EDIT(box, mode, tables.ParameterTable, state, fake.platform); },
-                         "LIST TAG NUMBER = 0");
+      ExpectFatalWarning([&] { INITIALIZE_EDIT(box, mode, parameters, state, fake.platform); }, "LIST TAG NUMBER = 0");
     }
   }
 }
@@ -135,25 +134,24 @@ TEST_F(ParameterFieldsTest, ListsShowAndStoreTheItemIndex) {
   } cases[] = {{1, 1}, {0, 0}, {0.6f, 1}, {0.4f, 0}, {2, -1}, {-1, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    tables.ParameterTable.Entry(71)->value = c.value;
+    parameters.Entry(71)->value = c.value;
     ComboBox box = BoundList(71);
     box.enabled = false;
-    INITIALIZE_COMBO(box, FieldMode::Show, tables.ParameterTable, fake.platform);
+    INITIALIZE_COMBO(box, FieldMode::Show, parameters, fake.platform);
     EXPECT_EQ(box.itemIndex, c.index);
     EXPECT_TRUE(box.enabled);
   }
   ComboBox box = BoundList(72);
   box.itemIndex = 1;
-  INITIALIZE_COMBO(box, FieldMode::Store, tables.ParameterTable, fake.platform);
-  EXPECT_EQ(tables.ParameterTable.Entry(72)->value, 1);
+  INITIALIZE_COMBO(box, FieldMode::Store, parameters, fake.platform);
+  EXPECT_EQ(parameters.Entry(72)->value, 1);
 }
 
 TEST_F(ParameterFieldsTest, AListOverTheWrongEntryEndsTheProcess) {
   ComboBox unbound = BoundList(0);
-  ExpectFatalWarning([&] { INITIALIZE_COMBO(unbound, FieldMode::Show, tables.ParameterTable, fake.platform); },
-                     "TAG NUMBER = 0");
+  ExpectFatalWarning([&] { INITIALIZE_COMBO(unbound, FieldMode::Show, parameters, fake.platform); }, "TAG NUMBER = 0");
   ComboBox number = BoundList(5);
-  ExpectFatalWarning([&] { INITIALIZE_COMBO(number, FieldMode::Show, tables.ParameterTable, fake.platform); },
+  ExpectFatalWarning([&] { INITIALIZE_COMBO(number, FieldMode::Show, parameters, fake.platform); },
                      "Parameter not of List Type ! = NO : 5 TAG NO : 5");
 }
 

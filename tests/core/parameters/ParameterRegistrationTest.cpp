@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "core/parameters/BuiltInParameters.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
 
@@ -25,7 +25,7 @@ class ParameterRegistrationTest : public testing::Test {
     entry.step = 1;
     return entry;
   }
-  void Register(const ParameterEntry& definition) { RegisterParameter(tables, state, fake.platform, definition); }
+  void Register(const ParameterEntry& definition) { RegisterParameter(parameters, state, fake.platform, definition); }
   // Registration that must end the process: the one box shown before it.
   std::string FatalMessage(const ParameterEntry& definition) {
     EXPECT_THROW(Register(definition), test::Terminated);
@@ -37,28 +37,28 @@ class ParameterRegistrationTest : public testing::Test {
 
   test::FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
 };
 
 TEST_F(ParameterRegistrationTest, RegistersTheProgramsParameters) {
-  RegisterParameters(tables, state, fake.platform);
+  RegisterParameters(parameters, state, fake.platform);
   EXPECT_TRUE(fake.dialogs.messages.empty());
   EXPECT_EQ(state.ParameterCount, 86);
   for (int number = 1; number <= 86; ++number) {
     SCOPED_TRACE(number);
-    const ParameterEntry* entry = tables.ParameterTable.Entry(number);
+    const ParameterEntry* entry = parameters.Entry(number);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->listNumber, number);
     EXPECT_EQ(entry->letter, 'A');
     EXPECT_EQ(entry->digit, '1');
     EXPECT_EQ(entry->value, BuiltInParameters()[number - 1].defaultValue);
   }
-  EXPECT_EQ(tables.ParameterTable.Entry(87), nullptr);
+  EXPECT_EQ(parameters.Entry(87), nullptr);
 }
 
 TEST_F(ParameterRegistrationTest, BuiltInValuesOfNote) {
-  RegisterParameters(tables, state, fake.platform);
-  const ParameterTable& table = tables.ParameterTable;
+  RegisterParameters(parameters, state, fake.platform);
+  const ParameterTable& table = parameters;
   float duty = 0;
   for (int number = 10; number <= 19; ++number) duty += table.Entry(number)->value;
   EXPECT_EQ(duty, 100);
@@ -140,7 +140,7 @@ TEST_F(ParameterRegistrationTest, AcceptsDefaultsOnTheLimitsAndEditTypeTwo) {
     EXPECT_NO_THROW(Register(definition));
   }
   EXPECT_TRUE(fake.dialogs.messages.empty());
-  EXPECT_EQ(tables.ParameterTable.Entry(2)->value, 10);
+  EXPECT_EQ(parameters.Entry(2)->value, 10);
 }
 
 TEST_F(ParameterRegistrationTest, CutsNameAndUnit) {
@@ -148,8 +148,8 @@ TEST_F(ParameterRegistrationTest, CutsNameAndUnit) {
   definition.name = std::string(50, 'n');
   definition.unit = "kilowatt-hours";
   Register(definition);
-  EXPECT_EQ(tables.ParameterTable.Entry(3)->name.str(), std::string(38, 'n'));
-  EXPECT_EQ(tables.ParameterTable.Entry(3)->unit.str(), "kilowatt-h");
+  EXPECT_EQ(parameters.Entry(3)->name.str(), std::string(38, 'n'));
+  EXPECT_EQ(parameters.Entry(3)->unit.str(), "kilowatt-h");
 }
 
 TEST_F(ParameterRegistrationTest, TheThreeHundredAndFirstEntryEndsTheProcess) {

@@ -9,7 +9,7 @@
 #include "ProjectFileFixture.h"
 #include "core/analysis/FanFormCustomerPage.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TMULTIP.h"
 #include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
@@ -23,16 +23,16 @@ const std::string kHeader = "[APPLICATION]\r\nPUMP\r\n[POWER]\r\nKW\r\n[CURRENCY
 // One program's models over fakes, to open a file in one way or the other.
 struct Opener {
   explicit Opener(const std::vector<MessageAnswer>& answers) {
-    RegisterParameters(tables, state, fake.platform);
+    RegisterParameters(parameters, state, fake.platform);
     fake.dialogs.answers.assign(answers.begin(), answers.end());
   }
 
   FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
-  TMULTIP setup{state, tables.ParameterTable, fake.platform};
+  ParameterTable parameters;
+  TMULTIP setup{state, parameters, fake.platform};
   FanFormCustomerPage customer;
-  ProjectDocument file{state, tables.ParameterTable, customer, setup, fake.platform};
+  ProjectDocument file{state, parameters, customer, setup, fake.platform};
 };
 
 using Shown = std::vector<std::tuple<MessageKind, std::string, MessageButtons>>;
@@ -57,7 +57,7 @@ void ExpectAlike(Opener& twice, bool twiceResult, Opener& once, bool onceResult)
   EXPECT_EQ(onceResult, twiceResult);
   EXPECT_EQ(ShownBy(once), ShownBy(twice));
   EXPECT_EQ(once.fake.dialogs.beeps, twice.fake.dialogs.beeps);
-  EXPECT_EQ(Values(once.tables.ParameterTable), Values(twice.tables.ParameterTable));
+  EXPECT_EQ(Values(once.parameters), Values(twice.parameters));
   EXPECT_EQ(once.state.FileApplicationCode, twice.state.FileApplicationCode);
   EXPECT_EQ(once.state.PowerUnitsKW, twice.state.PowerUnitsKW);
   EXPECT_EQ(once.state.CurrencyMode, twice.state.CurrencyMode);
@@ -162,7 +162,7 @@ TEST_F(ProjectFileCheckedReadTest, AFileReadInPiecesOpensAsItsBytesDo) {
     ASSERT_EQ(bytes.substr(kPiece, 1), c.text.substr(c.split, 1));
     Opener fromFile({});
     EXPECT_TRUE(OpenAsItsBytes(bytes, fromFile));
-    EXPECT_EQ(fromFile.tables.ParameterTable.Entry(2)->value, 3);
+    EXPECT_EQ(fromFile.parameters.Entry(2)->value, 3);
     EXPECT_EQ(fromFile.fake.dialogs.messages.size(), 2u) << "the malformed line's box in each read";
     EXPECT_EQ(fromFile.customer.PREPFOR.text, c.info);
   }

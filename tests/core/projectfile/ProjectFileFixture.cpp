@@ -8,7 +8,7 @@
 namespace fvx::test {
 
 ProjectFileFixture::ProjectFileFixture() {
-  RegisterParameters(tables, state, fake.platform);
+  RegisterParameters(parameters, state, fake.platform);
   folder = std::filesystem::temp_directory_path() / ("ferravix-project-test-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(folder);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A program's worth of models for reading and writing project files: the shared state, the
-// registered parameter tables, the setup model and the wizard's customer page, over fakes, and
+// registered parameter table, the setup model and the wizard's customer page, over fakes, and
 // a private folder for the files a test writes.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/analysis/FanFormCustomerPage.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TMULTIP.h"
 #include "core/shell/ProjectDocument.h"
 #include "core/state/ProjectState.h"
@@ -25,16 +25,16 @@ class ProjectFileFixture : public testing::Test {
   std::string TempFile(const std::string& name) const { return (folder / name).string(); }
   static std::string DataFile(const std::string& name) { return std::string(FERRAVIX_TEST_DATA) + "/" + name; }
   static void WriteBytes(const std::string& path, const std::string& bytes);
-  float Value(int number) const { return tables.ParameterTable.Entry(number)->value; }
+  float Value(int number) const { return parameters.Entry(number)->value; }
   std::vector<std::string> MessageTexts() const;
   std::string Stored(const std::string& name) const;
 
   FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
-  TMULTIP setup{state, tables.ParameterTable, fake.platform};
+  ParameterTable parameters;
+  TMULTIP setup{state, parameters, fake.platform};
   FanFormCustomerPage customer;
-  ProjectDocument file{state, tables.ParameterTable, customer, setup, fake.platform};
+  ProjectDocument file{state, parameters, customer, setup, fake.platform};
   std::filesystem::path folder;
 };
 

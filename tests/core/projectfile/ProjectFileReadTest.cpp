@@ -155,7 +155,7 @@ TEST_F(ProjectFileReadTest, ParameterLinesAskAndGoOnOrStop) {
     SCOPED_TRACE(c.name);
     fake.dialogs.messages.clear();
     fake.dialogs.answers.assign(c.answers.begin(), c.answers.end());
-    tables.ParameterTable.Entry(1)->value = 24;
+    parameters.Entry(1)->value = 24;
     EXPECT_EQ(Load(kHeader + c.lines), c.result);
     std::vector<std::pair<MessageKind, std::string>> shown;
     for (const auto& message : fake.dialogs.messages) shown.emplace_back(message.kind, message.text);
@@ -214,7 +214,7 @@ TEST_F(ProjectFileReadTest, TheNewerParametersReadAsTheirDefaultsUnlessTheFileHo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake.dialogs.messages.clear();
-    for (const auto& [number, value] : openBefore) tables.ParameterTable.Entry(number)->value = value;
+    for (const auto& [number, value] : openBefore) parameters.Entry(number)->value = value;
     EXPECT_TRUE(Load(kHeader + c.lines));
     EXPECT_EQ(Value(c.parameter), c.value);
     EXPECT_EQ(MessageTexts(), c.messages);
@@ -240,7 +240,7 @@ TEST_F(ProjectFileReadTest, TheStaticShareReadsAsZeroUnlessTheFileHoldsAGoodOne)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake.dialogs.messages.clear();
-    tables.ParameterTable.Entry(79)->value = 40;  // the project open before
+    parameters.Entry(79)->value = 40;  // the project open before
     EXPECT_TRUE(Load(kHeader + c.lines));
     EXPECT_EQ(Value(79), c.share);
     EXPECT_EQ(MessageTexts(), c.messages);

@@ -129,11 +129,11 @@ TEST(FileDecimalsTest, AValueKeepsTheDecimalsItHolds) {
 
 TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   for (int number = 1; number <= 79; ++number) {
-    ParameterEntry& entry = *tables.ParameterTable.Entry(number);
+    ParameterEntry& entry = *parameters.Entry(number);
     entry.value = entry.minimum + (entry.maximum - entry.minimum) * 0.123456f;
   }
-  tables.ParameterTable.Entry(22)->value = 0.7683f;
-  const ParameterTable written = tables.ParameterTable;
+  parameters.Entry(22)->value = 0.7683f;
+  const ParameterTable written = parameters;
   state.PowerUnitsKW = true;
   state.CurrencyMode = CurrencyMode::UserDefined;
   state.CustomCurrency = "CHF";
@@ -149,9 +149,9 @@ TEST_F(ProjectFileWriteTest, ReadBackKeepsEveryParameterAtItsWrittenDecimals) {
   fresh.ParameterCount = state.ParameterCount;
   state = fresh;
   for (Edit* field : customer.CustomerFields()) field->text = "old";
-  ParameterTables reloaded;
+  ParameterTable reloaded;
   RegisterParameters(reloaded, fresh, fake.platform);
-  tables = reloaded;
+  parameters = reloaded;
   fake.dialogs.messages.clear();
   ASSERT_TRUE(file.ReadProjectFile(path, ReadMode::Test));
   ASSERT_TRUE(file.ReadProjectFile(path, ReadMode::Load));
@@ -198,7 +198,7 @@ TEST_F(ProjectFileWriteTest, WritesTheStaticShareOnlyWhenItIsSet) {
   for (const Case& c :
        {Case{0, 78, "P078=A1-78=0.55;"}, Case{30, 79, "P079=A1-79=30;"}, Case{90, 79, "P079=A1-79=90;"}}) {
     SCOPED_TRACE(c.lastLine);
-    tables.ParameterTable.Entry(79)->value = c.share;
+    parameters.Entry(79)->value = c.share;
     const std::string path = TempFile("static.BFV");
     ASSERT_TRUE(file.WriteProjectFile(path));
     const auto lines = Lines(FileBytes(path));
@@ -226,7 +226,7 @@ TEST_F(ProjectFileWriteTest, WritesTheRealSystemTermsOnlyWhenTheyAreSet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int i = 0; i < 3; ++i) tables.ParameterTable.Entry(80 + i)->value = c.values[i];
+    for (int i = 0; i < 3; ++i) parameters.Entry(80 + i)->value = c.values[i];
     const std::string path = TempFile("terms.BFV");
     ASSERT_TRUE(file.WriteProjectFile(path));
     EXPECT_EQ(NewerParameterLines(FileBytes(path)), c.lines);
@@ -250,7 +250,7 @@ TEST_F(ProjectFileWriteTest, WritesTheInstalledControlAndTheLifeOnlyWhenTheyAreS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int i = 0; i < 4; ++i) tables.ParameterTable.Entry(83 + i)->value = c.values[i];
+    for (int i = 0; i < 4; ++i) parameters.Entry(83 + i)->value = c.values[i];
     const std::string path = TempFile("life.BFV");
     ASSERT_TRUE(file.WriteProjectFile(path));
     EXPECT_EQ(NewerParameterLines(FileBytes(path)), c.lines);

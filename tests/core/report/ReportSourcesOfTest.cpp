@@ -5,7 +5,7 @@
 #include "../analysis/WorkedExample.h"
 #include "core/analysis/TFANFORM.h"
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/report/EstimationReport.h"
 #include "core/setup/TMULTIP.h"
 #include "core/shell/ProjectDocument.h"
@@ -18,10 +18,10 @@ namespace {
 class ReportSourcesOfTest : public testing::Test {
  protected:
   ReportSourcesOfTest() {
-    RegisterParameters(tables, state, fake.platform);
-    setup = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
-    wizard = std::make_unique<TFANFORM>(state, tables.ParameterTable, *setup, fake.platform);
-    document = std::make_unique<ProjectDocument>(state, tables.ParameterTable, *wizard, *setup, fake.platform);
+    RegisterParameters(parameters, state, fake.platform);
+    setup = std::make_unique<TMULTIP>(state, parameters, fake.platform);
+    wizard = std::make_unique<TFANFORM>(state, parameters, *setup, fake.platform);
+    document = std::make_unique<ProjectDocument>(state, parameters, *wizard, *setup, fake.platform);
   }
   std::string Text(const std::string& name) { return Prepared().Find(name)->text; }
   bool Visible(const std::string& name) { return Prepared().Find(name)->visible; }
@@ -33,7 +33,7 @@ class ReportSourcesOfTest : public testing::Test {
 
   test::FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
   std::unique_ptr<TMULTIP> setup;
   std::unique_ptr<TFANFORM> wizard;
   std::unique_ptr<ProjectDocument> document;

@@ -79,7 +79,7 @@ TEST_P(TCALCREPFromWizardTest, AStaticShareIsToldWhereverTheDrivesFiguresAreRead
   TFANFORM& wizard = models.fanform;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.share);
-    models.tables.ParameterTable.Entry(79)->value = c.share;
+    models.parameters.Entry(79)->value = c.share;
     wizard.FormShow();
     const bool told = c.share > 0;
     EXPECT_EQ(wizard.StaticShareNote.visible, told);

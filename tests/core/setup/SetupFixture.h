@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/parameters/ParameterRegistration.h"
-#include "core/parameters/ParameterTables.h"
+#include "core/parameters/ParameterTable.h"
 #include "core/setup/TMULTIP.h"
 #include "core/state/ProjectState.h"
 #include "support/FakePlatform.h"
@@ -17,8 +17,8 @@ namespace fvx::test {
 class SetupFixture : public ::testing::Test {
  protected:
   SetupFixture() {
-    RegisterParameters(tables, state, fake.platform);
-    window = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
+    RegisterParameters(parameters, state, fake.platform);
+    window = std::make_unique<TMULTIP>(state, parameters, fake.platform);
   }
   static std::string Key(const std::string& subKey) { return std::string(SettingsKey) + "\\" + subKey; }
   // The stored text, or "<missing>".
@@ -33,22 +33,22 @@ class SetupFixture : public ::testing::Test {
     state.DecimalChar = ',';
     state.ThousandChar = '.';
   }
-  float Parameter(int number) { return tables.ParameterTable.Entry(number)->value; }
+  float Parameter(int number) { return parameters.Entry(number)->value; }
   // A new run of the program on the same store.
   void Restart() {
     ProjectState fresh;
     fresh.DecimalChar = state.DecimalChar;
     fresh.ThousandChar = state.ThousandChar;
     state = fresh;
-    tables = ParameterTables{};
-    RegisterParameters(tables, state, fake.platform);
-    window = std::make_unique<TMULTIP>(state, tables.ParameterTable, fake.platform);
+    parameters = ParameterTable{};
+    RegisterParameters(parameters, state, fake.platform);
+    window = std::make_unique<TMULTIP>(state, parameters, fake.platform);
     window->Load_OPT2();
   }
 
   FakePlatform fake;
   ProjectState state;
-  ParameterTables tables;
+  ParameterTable parameters;
   std::unique_ptr<TMULTIP> window;
 };
 

@@ -112,7 +112,7 @@ TEST_F(SettingsTest, AStoredValueOutsideItsLimitsTakesItsDefaultAtStartUp) {
   EXPECT_EQ(Stored("EFF", "DE40"), "0.1012");
   EXPECT_NE(Stored("CARBONFP", "CBFPCONV"), "-3");
   for (int number = 1; number <= ParameterTable::kSlots; ++number) {
-    const ParameterEntry* entry = tables.ParameterTable.Entry(number);
+    const ParameterEntry* entry = parameters.Entry(number);
     if (entry == nullptr) continue;
     EXPECT_TRUE(entry->value >= entry->minimum && entry->value <= entry->maximum) << number;
   }
@@ -226,10 +226,10 @@ TEST_F(SettingsTest, LoadOptTakesTheProjectsCopyFromTheParameterTable) {
   window->Load_OPT2();
   Plant("EFF", "VFDE90", "0.5");
   Plant("EFF", "CUSTOM1", "0");
-  tables.ParameterTable.Entry(20)->value = 0.9f;
-  tables.ParameterTable.Entry(35)->value = 0.3f;
-  tables.ParameterTable.Entry(71)->value = 0.6f;
-  tables.ParameterTable.Entry(78)->value = 12.5f;
+  parameters.Entry(20)->value = 0.9f;
+  parameters.Entry(35)->value = 0.3f;
+  parameters.Entry(71)->value = 0.6f;
+  parameters.Entry(78)->value = 12.5f;
   window->Load_OPT();
   // The project's drive efficiency at full flow; the stored curve's shape below it.
   const EfficiencyCurve& drive = state.EfficiencyCurves[CurveVFDE];

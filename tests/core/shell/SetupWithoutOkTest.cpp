@@ -52,7 +52,7 @@ TEST_F(SetupWithoutOkTest, LeavesTheProjectFileTheStoreAndTheSettingsAsTheyWere)
   const auto values = [&] {
     std::vector<float> all;
     for (int number = 1; number <= models.state.ParameterCount; ++number) {
-      all.push_back(models.tables.ParameterTable.Entry(number)->value);
+      all.push_back(models.parameters.Entry(number)->value);
     }
     return all;
   };
