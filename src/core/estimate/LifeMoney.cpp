@@ -2,15 +2,10 @@
 
 namespace fvx {
 
-double NetInvestmentOf(const PaybackInputs& in) {
-  return in.yearlyIncentive ? in.vfdCost : in.vfdCost - in.motorPower * in.incentiveRate;
-}
-
 DriveLife DriveLifeOf(const PaybackInputs& in, const LifeInputs& life) {
-  const double incentive = in.motorPower * in.incentiveRate;
   DriveLife drive;
   drive.netCost = NetInvestmentOf(in);
-  drive.yearlySaving = in.yearlyIncentive ? in.saving + incentive : in.saving;
+  drive.yearlySaving = YearlySavingOf(in);
   drive.years = life.years;
   drive.discountRate = life.discountRate / 100;
   drive.priceRise = life.priceRise / 100;

@@ -18,10 +18,7 @@ struct LifeFigures {
   bool operator==(const LifeFigures&) const = default;
 };
 
-// The drive's cost less a one-time incentive: what the customer lays out; the saving is not used.
-double NetInvestmentOf(const PaybackInputs& payback);
-// The net cost is the net investment, the first year's saving the method's saving plus a yearly
-// incentive.
+// The net cost and the first year's saving are those the payback divides.
 DriveLife DriveLifeOf(const PaybackInputs& payback, const LifeInputs& life);
 LifeFigures LifeFiguresOf(const PaybackInputs& payback, const LifeInputs& life);
 

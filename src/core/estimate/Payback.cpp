@@ -16,14 +16,21 @@ int Rank(PaybackKind kind) {
 }  // namespace
 
 Payback PaybackOf(const PaybackInputs& in) {
-  const double incentive = in.motorPower * in.incentiveRate;
+  const double net = NetInvestmentOf(in);
   if (in.yearlyIncentive) {
-    const double yearly = in.saving + incentive;
-    return yearly > 0 ? Payback{PaybackKind::Years, in.vfdCost / yearly} : Payback{PaybackKind::Never};
+    const double yearly = YearlySavingOf(in);
+    return yearly > 0 ? Payback{PaybackKind::Years, net / yearly} : Payback{PaybackKind::Never};
   }
   if (in.saving <= 0) return {PaybackKind::Never};
-  const double net = in.vfdCost - incentive;
   return net > 0 ? Payback{PaybackKind::Years, net / in.saving} : Payback{PaybackKind::Immediately};
+}
+
+double NetInvestmentOf(const PaybackInputs& in) {
+  return in.yearlyIncentive ? in.vfdCost : in.vfdCost - in.motorPower * in.incentiveRate;
+}
+
+double YearlySavingOf(const PaybackInputs& in) {
+  return in.yearlyIncentive ? in.saving + in.motorPower * in.incentiveRate : in.saving;
 }
 
 bool PaysBackSooner(const Payback& a, const Payback& b) {

@@ -27,6 +27,10 @@ struct PaybackInputs {
 // incentive lowers the drive's cost instead, and a net cost of 0 or less pays back immediately.
 // Every division is by a quantity known to be above 0; otherwise the drive never pays back.
 Payback PaybackOf(const PaybackInputs& inputs);
+// The drive's cost less a one-time incentive: what the customer lays out; the saving is not used.
+double NetInvestmentOf(const PaybackInputs& inputs);
+// The method's saving, and a yearly incentive with it.
+double YearlySavingOf(const PaybackInputs& inputs);
 
 // Orders paybacks for sorting: Immediately first, then by years, then Never, then no figure.
 bool PaysBackSooner(const Payback& a, const Payback& b);
