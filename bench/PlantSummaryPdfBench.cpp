@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
