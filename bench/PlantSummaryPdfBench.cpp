@@ -1,7 +1,7 @@
 // The plant summary's PDF of 50,000 projects in 50 sites, side by side: painting and saving it
-// whole, with and without every project in one list, which the window once did on its own thread
-// and now hands to a thread of its own; the copy of the summary the window's thread still makes
-// before it hands the painting over, and the portfolio's charts it makes when a filter changes.
+// whole, with and without every project in one list, as the window's painting thread does; the
+// copy of the summary the window's thread makes before it hands the painting over, and the
+// portfolio's charts it makes when a filter changes.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

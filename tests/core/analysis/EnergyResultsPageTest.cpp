@@ -249,7 +249,7 @@ TEST_F(EnergyResultsPageTest, SeparatorsOfTheLocale) {
   EXPECT_EQ(page.PAYBACKVALUE2.text, "0,229 Years");
 }
 
-// The method the customer runs now is marked in its row; the payback column names it as before.
+// The method the customer runs now is marked in its row; the payback column leaves the mark out.
 TEST_F(EnergyResultsPageTest, TheInstalledControlsRowIsMarked) {
   struct Case {
     int installed;
