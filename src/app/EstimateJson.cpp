@@ -21,7 +21,7 @@ void WritePercentage(JsonWriter& json, std::string_view key, double value) {
 }
 
 // The terms only where one other than the static share is in use, and the warnings only where
-// there is one, so that a project without them prints what it printed before they came in.
+// there is one, so that the JSON of a project without them keeps the members its readers know.
 void WriteRealSystem(JsonWriter& json, const EstimatePage& page) {
   if (SystemTermsOf(page.staticShare, page.motorLoad, page.minimumSpeed, page.shutoffHead).BeyondStaticShare()) {
     WritePercentage(json, "motorLoad", page.motorLoad);
@@ -71,8 +71,8 @@ void WriteLife(JsonWriter& json, const EstimatePage& page) {
   json.End().End();
 }
 
-// The installed control and the life only where the project gives them, so that a project
-// without them prints what it printed before they came in.
+// The installed control and the life only where the project gives them, so that the JSON of a
+// project without them keeps the members its readers know.
 void WriteControlAndLife(JsonWriter& json, const EstimatePage& page) {
   if (!page.installedControl.empty()) json.Member("installedControl", page.installedControl);
   if (page.life.years > 0) WriteLife(json, page);

@@ -7,7 +7,7 @@
 namespace fvx {
 
 // The families of `wanted` that are installed, in their order; `wanted` itself when none is,
-// so that the system's stand-in is found as before.
+// so that Qt still looks for the system's stand-in.
 QStringList InstalledFamilies(const QStringList& wanted);
 
 }  // namespace fvx
