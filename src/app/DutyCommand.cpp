@@ -151,7 +151,7 @@ int DutyCommand::Duty(Request request, std::ostream& out, std::ostream& err) {
     return outcome.error->problem == DutyLogProblem::SeveralColumns ? ExitStatus::UsageError : ExitStatus::NotLoaded;
   }
   if (request.json) {
-    out << MeasuredDutyJson(request.log, kind, *outcome.duty).dump(1) << '\n';
+    out << MeasuredDutyJson(request.log, kind, *outcome.duty) << '\n';
   } else {
     PrintMeasuredDuty(out, request.log, *outcome.duty, separators);
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AlignedTable.h"
+#include "app/JsonWriter.h"
 #include "core/dutylog/MeasuredDutyText.h"
 #include "core/dutylog/MeasuredDutyTexts.h"
 
@@ -13,10 +14,6 @@ namespace {
 namespace t = measured_duty_text;
 
 std::string Text(const char* key) { return MeasuredDutyTexts().Text(key); }
-
-nlohmann::ordered_json Lines(std::int64_t count, const std::vector<std::int64_t>& first) {
-  return {{"count", count}, {"first", first}};
-}
 
 }  // namespace
 
@@ -43,27 +40,21 @@ void PrintMeasuredDuty(std::ostream& out, const std::string& log, const Measured
   for (const std::string& line : MeasuredDutyLines(duty, separators)) out << line << '\n';
 }
 
-nlohmann::ordered_json MeasuredDutyJson(const std::string& log, ReadingKind kind, const MeasuredDuty& duty) {
-  nlohmann::ordered_json shares = nlohmann::ordered_json::object();
-  for (int k = 0; k < 10; ++k) shares[std::to_string(100 - 10 * k)] = duty.shares[k];
+std::string MeasuredDutyJson(const std::string& log, ReadingKind kind, const MeasuredDuty& duty) {
+  std::string text;
+  JsonWriter json(text, 1);
+  json.Object().Member("log", log).Member("column", duty.column).Member("kind", KindName(kind));
+  json.Member("fraction", duty.fraction).Member("timed", duty.timed).Key("dutyCycle").Object();
+  for (int k = 0; k < 10; ++k) json.Member(std::to_string(100 - 10 * k), duty.shares[k]);
   const std::array<int, 3> hours = RunningHoursFields(duty);
-  return {
-      {"log", log},
-      {"column", duty.column},
-      {"kind", KindName(kind)},
-      {"fraction", duty.fraction},
-      {"timed", duty.timed},
-      {"dutyCycle", shares},
-      {"runningShare", duty.runningShare},
-      {"runningHoursPerYear", duty.hoursPerYear},
-      {"hoursPerDay", hours[0]},
-      {"daysPerWeek", hours[1]},
-      {"weeksPerYear", hours[2]},
-      {"readings", duty.readings},
-      {"stopped", duty.stopped},
-      {"skippedLines", Lines(duty.skipped, duty.skippedLines)},
-      {"gaps", {{"count", duty.gaps}, {"hours", duty.gapHours}, {"first", duty.gapLines}}},
-  };
+  json.End().Member("runningShare", duty.runningShare).Member("runningHoursPerYear", duty.hoursPerYear);
+  json.Member("hoursPerDay", hours[0]).Member("daysPerWeek", hours[1]).Member("weeksPerYear", hours[2]);
+  json.Member("readings", duty.readings).Member("stopped", duty.stopped);
+  json.Key("skippedLines").Object().Member("count", duty.skipped).Member("first", duty.skippedLines).End();
+  json.Key("gaps").Object().Member("count", duty.gaps).Member("hours", duty.gapHours);
+  json.Member("first", duty.gapLines).End();
+  json.End();
+  return text;
 }
 
 }  // namespace fvx

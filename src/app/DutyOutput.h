@@ -2,7 +2,6 @@
 // What `--duty` prints: the ten shares with the counts and running hours, as an aligned table
 // or as one JSON object.
 #include <iosfwd>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/dutylog/DutyLogReader.h"
@@ -12,7 +11,7 @@ namespace fvx {
 
 void PrintMeasuredDuty(std::ostream& out, const std::string& log, const MeasuredDuty& duty,
                        const Separators& separators);
-nlohmann::ordered_json MeasuredDutyJson(const std::string& log, ReadingKind kind, const MeasuredDuty& duty);
+std::string MeasuredDutyJson(const std::string& log, ReadingKind kind, const MeasuredDuty& duty);
 // The name --kind takes for `kind`.
 const char* KindName(ReadingKind kind);
 
