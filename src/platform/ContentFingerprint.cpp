@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include <string>
+#include <cstring>
 
 #include "core/platform/LoadedLibrary.h"
 
@@ -55,9 +55,13 @@ void ContentFingerprint::Add(std::string_view bytes) {
 FileFingerprint ContentFingerprint::Result() {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
-  if (!sound_ || Library().finish(context_.get(), digest, &size) != 1) return {};
+  const bool made = sound_ && Library().finish(context_.get(), digest, &size) == 1;
   sound_ = false;
-  return {true, std::string(reinterpret_cast<const char*>(digest), size)};
+  FileFingerprint fingerprint;
+  if (!made || size != fingerprint.digest.size()) return fingerprint;
+  std::memcpy(fingerprint.digest.data(), digest, size);
+  fingerprint.read = true;
+  return fingerprint;
 }
 
 }  // namespace fvx

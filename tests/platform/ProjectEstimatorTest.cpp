@@ -59,7 +59,8 @@ struct WholeProgram {
 };
 
 std::string Hex(const FileFingerprint& fingerprint) {
-  return QByteArray::fromStdString(fingerprint.digest).toHex().toStdString();
+  const auto* bytes = reinterpret_cast<const char*>(fingerprint.digest.data());
+  return QByteArray(bytes, static_cast<qsizetype>(fingerprint.digest.size())).toHex().toStdString();
 }
 
 // Ends the run at the start-up's first question, as a fatal box of the start-up would.

@@ -11,7 +11,7 @@ namespace {
 // Each project in the order met: the first of a content counts, every later one names it; the
 // same file given twice is no copy of itself, and a file not read is no copy of anything.
 TEST(ProjectCopiesTest, ALaterFileWithTheSameContentIsACopyOfTheFirst) {
-  const FileFingerprint fan{true, "digest of fan"}, pump{true, "digest of pump"}, unread{};
+  const FileFingerprint fan{true, {'f', 'a', 'n'}}, pump{true, {'p', 'u', 'm', 'p'}}, unread{};
   const struct {
     const char* path;
     FileFingerprint content;
