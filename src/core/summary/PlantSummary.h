@@ -117,9 +117,6 @@ class PlantSummary {
   // True when the first text goes before the second, as the user's language orders them.
   using TextOrder = std::function<bool(const std::string&, const std::string&)>;
   void SetTextOrder(TextOrder before) { textBefore_ = std::move(before); }
-  // By the payback against the method of each row's best saving, soonest first. Row i then is
-  // the one that was row order[i] before.
-  std::vector<std::size_t> SortByBestPayback() { return SortByPayback(std::nullopt, true); }
 
   // Of the projects shown, in the order each currency first appears.
   std::vector<SummaryTotal> Totals() const { return TotalsOf(false); }
